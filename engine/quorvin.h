@@ -1,0 +1,186 @@
+// Interface types and configuration of the engine: the codes every unit
+// shares, the Position and Gameinfo values the front ends hold, the
+// configuration globals written by option parsing, and the engine calling
+// interface (the quorvin_ functions).
+#pragma once
+
+#include <cstdio>
+
+#include "sgftree.h"
+
+// ---------------------------------------------------------------------------
+// Board limits and colours
+// ---------------------------------------------------------------------------
+
+constexpr int MAX_BOARD = 21;       // largest board side held by the tables
+constexpr int MIN_BOARD = 3;        // smallest board side the front ends accept
+constexpr int MAX_HANDICAP = 9;     // most handicap stones the front ends accept
+
+constexpr int EMPTY = 0;
+constexpr int WHITE = 1;
+constexpr int BLACK = 2;
+constexpr int GRAY = 3;             // off board in a pattern window; both as ko master
+constexpr int WHITE_BORDER = 4;     // white eye space / region bordered by white only
+constexpr int BLACK_BORDER = 5;     // black eye space / region bordered by black only
+
+#define OTHER_COLOR(color) (WHITE + BLACK - (color))
+
+using Intersection = unsigned char; // one board point, holding a colour
+
+// Reading results.
+constexpr int KO_B = 1;             // success only through a ko where a threat is needed first
+constexpr int KO_A = 2;             // success through a ko the reader takes first
+constexpr int WIN = 3;
+
+// Dragon status and safety.  Several names share values on purpose.
+constexpr int DEAD = 0;
+constexpr int ALIVE = 1;
+constexpr int CRITICAL = 2;
+constexpr int UNKNOWN = 3;
+constexpr int UNCHECKED = 4;
+constexpr int INESSENTIAL = 3;
+constexpr int TACTICALLY_DEAD = 4;
+constexpr int WEAK = 5;
+constexpr int WEAKLY_ALIVE = 6;
+constexpr int ALIVE_IN_SEKI = 7;
+constexpr int STRONGLY_ALIVE = 8;
+constexpr int INVINCIBLE = 9;
+constexpr int INSUBSTANTIAL = 10;
+constexpr int CAN_THREATEN_ATTACK = 11;
+constexpr int CAN_THREATEN_DEFENSE = 12;
+
+// Final status of a point after the aftermath.
+constexpr int BLACK_TERRITORY = 13;
+constexpr int WHITE_TERRITORY = 14;
+constexpr int DAME = 15;
+
+// Debug bits of `debug` (set with -d, combined by exclusive or).
+constexpr int DEBUG_INFLUENCE = 0x1;
+constexpr int DEBUG_EYES = 0x2;
+constexpr int DEBUG_OWL_REASONS = 0x4;
+constexpr int DEBUG_ESCAPE = 0x8;
+constexpr int DEBUG_MATCHER = 0x10;
+constexpr int DEBUG_DRAGONS = 0x20;
+constexpr int DEBUG_SEMEAI = 0x40;
+constexpr int DEBUG_LOADSGF = 0x80;
+constexpr int DEBUG_HELPER = 0x100;
+constexpr int DEBUG_WORMS = 0x400;
+constexpr int DEBUG_MOVE_REASONS = 0x800;
+constexpr int DEBUG_OWL_PERFORMANCE = 0x1000;
+constexpr int DEBUG_LIFE = 0x2000;
+constexpr int DEBUG_FILLLIB = 0x4000;
+constexpr int DEBUG_READING_PERFORMANCE = 0x8000;
+constexpr int DEBUG_SCORING = 0x10000;
+constexpr int DEBUG_AFTERMATH = 0x20000;
+constexpr int DEBUG_ATARI_ATARI = 0x40000;
+
+// Playing levels are clamped to this range everywhere a level is set, so
+// every depth and node limit derived from the level is defined.
+constexpr int MIN_LEVEL = -1;
+constexpr int MAX_LEVEL = 30;
+int clamp_level(int level);
+
+// ---------------------------------------------------------------------------
+// Values the front ends hold
+// ---------------------------------------------------------------------------
+
+struct Position {
+  int boardsize;                                // side of the board
+  Intersection board[MAX_BOARD][MAX_BOARD];     // colour of every point
+  int ko_i, ko_j;                               // ko point, -1 when none
+  int last_i[2], last_j[2];                     // last two moves, [0] latest, -1 none
+  int white_captured, black_captured;           // stones of that colour captured
+};
+
+struct Gameinfo {
+  int handicap;
+  float komi;
+  Position position;
+  int move_number;
+  int to_move;                  // colour to move
+  SGFTree moves;                // the game's record tree
+  int seed;                     // random seed of the game
+  int computer_player;          // WHITE, BLACK, 0 both, other values nobody
+  char outfilename[128];        // record file name, at most 127 characters
+  FILE *outfile;
+};
+
+// ---------------------------------------------------------------------------
+// Configuration globals (engine/globals.cpp).  Only option parsing and the
+// few commands that change them (GTP level, the level file) write these.
+// ---------------------------------------------------------------------------
+
+extern int level;               // playing level, 10 by default
+extern int verbose;             // trace level, raised by each -t
+extern int debug;               // bit mask of topic traces (DEBUG_*)
+extern int quiet;               // no banner and no SIGTERM message
+extern int hashflags;           // routines whose results are cached (bit 1 << routine)
+extern int fusekidb;            // opening book on
+extern int josekidb;            // joseki database on
+extern int life;                // eye-space reader on (--life)
+extern int life_eyesize;        // largest eye space it reads
+extern int chinese_rules;
+extern int allow_suicide;
+extern int capture_all_dead;
+extern int play_out_aftermath;
+
+// Display and statistics switches.
+extern int showstack;
+extern int showstatistics;
+extern int showtime;
+extern int showscore;
+extern int printworms;
+extern int printmoyo;
+extern int printboard;
+extern int allpats;
+extern int profile_patterns;
+
+// Run-time flags of the move generator.
+extern int urgent;
+extern int disable_threat_computation;
+extern int disable_endgame_patterns;
+extern int doing_scoring;
+
+// Reading-trace state: the number of the next variation (0 when not
+// counting) and the open reading-trace tree (null when none).
+extern int count_variations;
+extern SGFTree *sgf_dumptree;
+
+// Score estimate of the current move generation (white minus black).
+extern float score;
+extern float lower_bound;
+extern float upper_bound;
+
+// Reading depths fixed on the command line; -1 means derive from the level.
+extern int mandated_depth;
+extern int mandated_backfill_depth;
+extern int mandated_backfill2_depth;
+extern int mandated_superstring_depth;
+extern int mandated_fourlib_depth;
+extern int mandated_ko_depth;
+extern int mandated_branch_depth;
+extern int mandated_aa_depth;
+extern int mandated_owl_distrust_depth;
+extern int mandated_owl_branch_depth;
+extern int mandated_owl_reading_depth;
+extern int mandated_owl_node_limit;
+
+// ---------------------------------------------------------------------------
+// Engine calling interface (engine/interface.cpp)
+// ---------------------------------------------------------------------------
+
+void init_quorvin(float memory);
+
+void position_to_globals(const Position *pos);
+void globals_to_position(Position *pos);
+void store_position(Position *pos);
+void restore_position(const Position *pos);
+void quorvin_force_to_globals(const Position *pos);
+void quorvin_clear_position(Position *pos, int boardsize);
+void quorvin_copy_position(Position *to, const Position *from);
+
+void quorvin_add_stone(Position *pos, int i, int j, int color);
+void quorvin_remove_stone(Position *pos, int i, int j);
+int quorvin_is_legal(Position *pos, int i, int j, int color);
+int quorvin_is_suicide(Position *pos, int i, int j, int color);
+int quorvin_placehand(Position *pos, int handicap);

@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Feed a GTP script to the program and compare its answers byte for byte.
+
+Usage: run_gtp.py PROGRAM SCRIPT.gtp
+
+Header lines of the script (they are GTP comments, so the program ignores
+them) set up the run:
+  # args: OPTIONS...     extra command-line options (default: none)
+  # exit: N              expected exit status (default 0)
+The expected standard output is SCRIPT.out; when SCRIPT.err exists, the
+error stream must match it too.  Every answer is also checked for framing:
+'=' or '?', an optional id, a blank, and an empty line after the body.
+"""
+import os
+import re
+import shlex
+import subprocess
+import sys
+
+
+def read_header(script_text):
+    args, status = [], 0
+    for line in script_text.splitlines():
+        m = re.match(r"#\s*args:(.*)$", line)
+        if m:
+            args += shlex.split(m.group(1))
+        m = re.match(r"#\s*exit:\s*(-?\d+)", line)
+        if m:
+            status = int(m.group(1))
+    return args, status
+
+
+def check_framing(out):
+    """Split the output into answers and check each one's frame."""
+    problems = []
+    if not out:
+        return problems
+    if not out.endswith(b"\n\n"):
+        problems.append("output does not end with an empty line")
+    for block in out.split(b"\n\n"):
+        if not block:
+            continue
+        if not re.match(rb"^[=?](\d+)? ", block) and block != b"! panic":
+            problems.append("bad answer frame: %r" % block[:60])
+    return problems
+
+
+def main():
+    program, script = sys.argv[1], sys.argv[2]
+    base = os.path.splitext(script)[0]
+    with open(script, "rb") as f:
+        script_bytes = f.read()
+    args, want_status = read_header(script_bytes.decode("latin-1"))
+    proc = subprocess.run([program, "--mode", "gtp", "--quiet"] + args,
+                          input=script_bytes, capture_output=True,
+                          cwd=os.path.dirname(os.path.abspath(script)), timeout=600)
+    failed = False
+    with open(base + ".out", "rb") as f:
+        want_out = f.read()
+    if proc.stdout != want_out:
+        failed = True
+        sys.stdout.write("standard output differs\n--- expected\n%s\n--- got\n%s\n"
+                         % (want_out.decode("latin-1"), proc.stdout.decode("latin-1")))
+    if os.path.exists(base + ".err"):
+        with open(base + ".err", "rb") as f:
+            want_err = f.read()
+        if proc.stderr != want_err:
+            failed = True
+            sys.stdout.write("error stream differs\n--- expected\n%s\n--- got\n%s\n"
+                             % (want_err.decode("latin-1"), proc.stderr.decode("latin-1")))
+    for problem in check_framing(proc.stdout):
+        failed = True
+        sys.stdout.write(problem + "\n")
+    if proc.returncode != want_status:
+        failed = True
+        sys.stdout.write("exit status %d, expected %d\nstderr:\n%s\n"
+                         % (proc.returncode, want_status, proc.stderr.decode("latin-1")))
+    if b"runtime error" in proc.stderr or b"Sanitizer" in proc.stderr:
+        failed = True
+        sys.stdout.write("sanitizer report:\n%s\n" % proc.stderr.decode("latin-1"))
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
