@@ -65,8 +65,10 @@ void propident(char name[3])
 }
 
 // Reads "[...]" into value_buffer.  A backslash takes the next character as
-// it is; an escaped line break (CR, LF, CR LF or LF CR) is dropped and the
-// character after it is taken.  Trailing white space is removed, never the
+// it is; an escaped line break (CR, LF, CR LF or LF CR) is a soft line
+// break: it is dropped and reading goes on with the character after it as
+// with any other (so "\" LF "]" still ends the value, as SGF editors that
+// wrap long lines expect).  Trailing white space is removed, never the
 // first character.
 void propvalue()
 {
@@ -75,15 +77,12 @@ void propvalue()
   while (lookahead != ']' && lookahead != '\0' && lookahead != EOF) {
     if (lookahead == '\\') {
       lookahead = std::getc(sgffile);
-      if (lookahead == '\r') {
+      if (lookahead == '\r' || lookahead == '\n') {
+        int other = lookahead == '\r' ? '\n' : '\r';
         lookahead = std::getc(sgffile);
-        if (lookahead == '\n')
+        if (lookahead == other)
           lookahead = std::getc(sgffile);
-      }
-      else if (lookahead == '\n') {
-        lookahead = std::getc(sgffile);
-        if (lookahead == '\r')
-          lookahead = std::getc(sgffile);
+        continue;
       }
       if (lookahead == EOF || lookahead == '\0')
         break;

@@ -49,6 +49,10 @@ const ReaderCase reader_cases[] = {
     {"soft line break CR LF", "(;GM[1]C[ab\\\r\ncd])", ";GM[1]C[abcd]", ""},
     {"soft line break LF CR", "(;GM[1]C[ab\\\n\rcd])", ";GM[1]C[abcd]", ""},
     {"soft line break CR", "(;GM[1]C[ab\\\rcd])", ";GM[1]C[abcd]", ""},
+    {"soft line break before the closing bracket", "(;GM[1]C[ab\\\n]SZ[9])", ";GM[1]C[ab]SZ[9]",
+     ""},
+    {"soft line break before an escape", "(;GM[1]C[a\\\r\n\\]b])", ";GM[1]C[a]b]", ""},
+    {"two soft line breaks", "(;GM[1]C[a\\\n\\\nb])", ";GM[1]C[ab]", ""},
     {"white space between tokens", "( ;GM [1]\n SZ [9] ;\tB\n[ee] )", ";GM[1]SZ[9];B[ee]", ""},
     {"white space inside a name", "(;G M[1])", ";GM[1]", ""},
     {"lower-case letters dropped from a name", "(;GM[1]AddBlack[aa]PLayer[W])",
@@ -199,13 +203,12 @@ TEST(SgfReader, DeepNestingWithinTheLimitReadsAndWrites)
   for (SGFNode *n = root->child; n; n = n->child)
     depth++;
   EXPECT_EQ(depth, SGF_MAX_NESTING);
-  std::string description = describe(root);
   std::string text = sgftest::write_text(root);
   sgfFreeNode(root);
 
   root = read_text(text);
   ASSERT_NE(root, nullptr);
-  EXPECT_EQ(describe(root), description);
+  EXPECT_EQ(sgftest::write_text(root), text);
   sgfFreeNode(root);
 }
 
