@@ -105,6 +105,11 @@ int is_legal(int i, int j, int color);
 int is_suicide(int m, int n, int color);
 int is_illegal_ko_capture(int i, int j, int color);
 
+// Reading-trace hooks of the move stack (sgf_trace.cpp): append a trial
+// move with its comment to the open trace tree, and climb back on popgo.
+void sgf_trace_trial_move(int color, int i, int j, const char *comment);
+void sgf_trace_pop();
+
 // Rebuilds the strings from p when they are stale (all queries do this).
 void init_board();
 

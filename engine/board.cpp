@@ -1,0 +1,992 @@
+// The board: game position, strings with their liberties and neighbours,
+// the undo stacks, the move stack with trial moves, legality and the ko
+// master scheme.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "board_internal.h"
+#include "sgftree.h"
+
+// ---------------------------------------------------------------------------
+// Tables
+// ---------------------------------------------------------------------------
+
+const int deltai[8] = {1, 0, -1, 0, 1, -1, -1, 1};
+const int deltaj[8] = {0, -1, 0, 1, -1, -1, 1, 1};
+
+int board_size = 19;
+Intersection p[MAX_BOARD][MAX_BOARD];
+int board_ko_i = -1, board_ko_j = -1;
+int white_captured = 0, black_captured = 0;
+int last_moves_i[2] = {-1, -1}, last_moves_j[2] = {-1, -1};
+int movenum = 0;
+int position_number = 0;
+Hash_data hashdata;
+
+int stackp = 0;
+int stacki[MAXSTACK], stackj[MAXSTACK];
+int move_color[MAXSTACK];
+Hash_data hashdata_stack[MAXSTACK];
+Intersection shadow[MAX_BOARD][MAX_BOARD];
+stats_data stats;
+
+string_data string[MAX_STRINGS];
+int next_string = 0;
+int string_number[MAX_BOARD][MAX_BOARD];
+int next_stonei[MAX_BOARD][MAX_BOARD];
+int next_stonej[MAX_BOARD][MAX_BOARD];
+int ml[MAX_BOARD][MAX_BOARD];
+int liberty_mark = 0;
+int string_mark = 0;
+int strings_initialized = 0;
+int trymove_counter = 0;
+
+std::vector<change_stack_entry> change_stack;
+std::vector<vertex_stack_entry> vertex_stack;
+
+namespace {
+
+inline void push_change(int &word)
+{
+  change_stack.push_back({&word, word});
+}
+
+inline void push_vertex(int i, int j)
+{
+  vertex_stack.push_back({&p[i][j], p[i][j]});
+}
+
+inline void push_markers()
+{
+  change_stack.push_back({nullptr, 0});
+  vertex_stack.push_back({nullptr, 0});
+}
+
+// The first string number created by the trial move being played; records
+// at or above it need no undo entries.
+int first_new_string = 0;
+
+inline bool is_new_string(int s)
+{
+  return s >= first_new_string;
+}
+
+inline bool on_top_left_of(int i, int j, int oi, int oj)
+{
+  return i < oi || (i == oi && j < oj);
+}
+
+// Appends (i, j) to the stored liberties of s and counts it.
+void append_liberty(int s, int i, int j)
+{
+  string_data &str = string[s];
+  if (!is_new_string(s))
+    push_change(str.liberties);
+  if (str.liberties < MAX_LIBERTIES) {
+    if (!is_new_string(s)) {
+      push_change(str.libi[str.liberties]);
+      push_change(str.libj[str.liberties]);
+    }
+    str.libi[str.liberties] = i;
+    str.libj[str.liberties] = j;
+  }
+  str.liberties++;
+}
+
+// Appends string n to the neighbour list of s.
+void append_neighbor(int s, int n)
+{
+  string_data &str = string[s];
+  if (!is_new_string(s))
+    push_change(str.neighbors);
+  str.neighborlist[str.neighbors++] = n;
+}
+
+// Flood fill of the rebuild: every stone reached joins string s and is
+// inserted into the circular list right after the opening stone.
+void propagate_string(int i, int j, int s, int oi, int oj)
+{
+  for (int k = 0; k < 4; k++) {
+    int ai = i + deltai[k];
+    int aj = j + deltaj[k];
+    if (!ON_BOARD(ai, aj) || p[ai][aj] != p[oi][oj] || string_number[ai][aj] != -1)
+      continue;
+    string_number[ai][aj] = s;
+    string[s].size++;
+    next_stonei[ai][aj] = next_stonei[oi][oj];
+    next_stonej[ai][aj] = next_stonej[oi][oj];
+    next_stonei[oi][oj] = ai;
+    next_stonej[oi][oj] = aj;
+    propagate_string(ai, aj, s, oi, oj);
+  }
+}
+
+void find_liberties_and_neighbors(int s)
+{
+  string_data &str = string[s];
+  liberty_mark++;
+  string_mark++;
+  int i = str.origini;
+  int j = str.originj;
+  do {
+    FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+      if (p[ai][aj] == EMPTY) {
+        if (ml[ai][aj] != liberty_mark) {
+          if (str.liberties < MAX_LIBERTIES) {
+            str.libi[str.liberties] = ai;
+            str.libj[str.liberties] = aj;
+          }
+          str.liberties++;
+          ml[ai][aj] = liberty_mark;
+        }
+      }
+      else if (p[ai][aj] != str.color) {
+        int n = string_number[ai][aj];
+        if (string[n].mark != string_mark) {
+          str.neighborlist[str.neighbors++] = n;
+          string[n].mark = string_mark;
+        }
+      }
+    }
+    int ni = next_stonei[i][j];
+    j = next_stonej[i][j];
+    i = ni;
+  } while (i != str.origini || j != str.originj);
+}
+
+// Collects the liberties of s anew by walking its stones.
+void update_liberties(int s)
+{
+  string_data &str = string[s];
+  if (!is_new_string(s)) {
+    push_change(str.liberties);
+    int stored = str.liberties < MAX_LIBERTIES ? str.liberties : MAX_LIBERTIES;
+    for (int k = 0; k < stored; k++) {
+      push_change(str.libi[k]);
+      push_change(str.libj[k]);
+    }
+  }
+  liberty_mark++;
+  str.liberties = 0;
+  int i = str.origini;
+  int j = str.originj;
+  do {
+    FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+      if (p[ai][aj] == EMPTY && ml[ai][aj] != liberty_mark) {
+        if (str.liberties < MAX_LIBERTIES) {
+          str.libi[str.liberties] = ai;
+          str.libj[str.liberties] = aj;
+        }
+        str.liberties++;
+        ml[ai][aj] = liberty_mark;
+      }
+    }
+    int ni = next_stonei[i][j];
+    j = next_stonej[i][j];
+    i = ni;
+  } while (i != str.origini || j != str.originj);
+}
+
+void remove_liberty(int s, int i, int j)
+{
+  string_data &str = string[s];
+  if (str.liberties > MAX_LIBERTIES) {
+    update_liberties(s);
+    return;
+  }
+  for (int k = 0; k < str.liberties; k++) {
+    if (str.libi[k] != i || str.libj[k] != j)
+      continue;
+    int last = str.liberties - 1;
+    push_change(str.libi[last]);
+    push_change(str.libj[last]);
+    push_change(str.libi[k]);
+    push_change(str.libj[k]);
+    push_change(str.liberties);
+    str.libi[k] = str.libi[last];
+    str.libj[k] = str.libj[last];
+    str.liberties--;
+    return;
+  }
+}
+
+void remove_neighbor(int s, int n)
+{
+  string_data &str = string[s];
+  int done = 0;
+  for (int k = 0; k < str.neighbors; k++) {
+    if (str.neighborlist[k] != n)
+      continue;
+    int last = str.neighbors - 1;
+    push_change(str.neighborlist[last]);
+    push_change(str.neighborlist[k]);
+    push_change(str.neighbors);
+    str.neighborlist[k] = str.neighborlist[last];
+    str.neighbors--;
+    done = 1;
+    break;
+  }
+  ASSERT1(done, str.origini, str.originj);
+}
+
+// Removes string s from the board; returns the number of stones removed.
+int do_remove_string(int s)
+{
+  string_data &str = string[s];
+  int i = str.origini;
+  int j = str.originj;
+  do {
+    push_change(string_number[i][j]);
+    push_change(next_stonei[i][j]);
+    push_change(next_stonej[i][j]);
+    push_vertex(i, j);
+    hashdata_invert_stone(&hashdata, i, j, p[i][j]);
+    p[i][j] = EMPTY;
+    int ni = next_stonei[i][j];
+    j = next_stonej[i][j];
+    i = ni;
+  } while (i != str.origini || j != str.originj);
+
+  for (int k = 0; k < str.neighbors; k++) {
+    int n = str.neighborlist[k];
+    remove_neighbor(n, s);
+    update_liberties(n);
+  }
+
+  if (str.color == WHITE)
+    white_captured += str.size;
+  else
+    black_captured += str.size;
+  return str.size;
+}
+
+// Opens a string for the lone stone at (i, j).
+int open_string(int i, int j, int color)
+{
+  push_change(next_string);
+  int s = next_string++;
+  string_data &str = string[s];
+  str.color = color;
+  str.size = 1;
+  str.origini = i;
+  str.originj = j;
+  str.liberties = 0;
+  str.neighbors = 0;
+  str.mark = 0;
+  string_number[i][j] = s;
+  next_stonei[i][j] = i;
+  next_stonej[i][j] = j;
+  return s;
+}
+
+// Links the new or grown string s and the opponent string n both ways.
+void link_neighbors(int s, int n)
+{
+  append_neighbor(s, n);
+  append_neighbor(n, s);
+  string[n].mark = string_mark;
+}
+
+void create_new_string(int i, int j)
+{
+  int color = p[i][j];
+  int s = open_string(i, j, color);
+  string_mark++;
+  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+    if (p[ai][aj] == EMPTY)
+      append_liberty(s, ai, aj);
+    else if (p[ai][aj] == OTHER_COLOR(color)) {
+      int n = string_number[ai][aj];
+      if (string[n].mark != string_mark)
+        link_neighbors(s, n);
+    }
+  }
+}
+
+// True when a stone of string s other than (i, j) is next to (ai, aj).
+bool touches_string(int ai, int aj, int s, int i, int j)
+{
+  FOR_EACH_BOARD_NEIGHBOR(ai, aj, bi, bj) {
+    if (bi == i && bj == j)
+      continue;
+    if (p[bi][bj] == string[s].color && string_number[bi][bj] == s)
+      return true;
+  }
+  return false;
+}
+
+void extend_neighbor_string(int i, int j, int s)
+{
+  string_data &str = string[s];
+  int oi = str.origini;
+  int oj = str.originj;
+
+  push_change(next_stonei[oi][oj]);
+  push_change(next_stonej[oi][oj]);
+  next_stonei[i][j] = next_stonei[oi][oj];
+  next_stonej[i][j] = next_stonej[oi][oj];
+  next_stonei[oi][oj] = i;
+  next_stonej[oi][oj] = j;
+
+  if (on_top_left_of(i, j, oi, oj)) {
+    push_change(str.origini);
+    push_change(str.originj);
+    str.origini = i;
+    str.originj = j;
+  }
+
+  string_number[i][j] = s;
+  push_change(str.size);
+  str.size++;
+
+  if (str.liberties <= MAX_LIBERTIES) {
+    remove_liberty(s, i, j);
+    FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+      if (p[ai][aj] == EMPTY && !touches_string(ai, aj, s, i, j))
+        append_liberty(s, ai, aj);
+    }
+  }
+  else
+    update_liberties(s);
+
+  string_mark++;
+  for (int k = 0; k < str.neighbors; k++)
+    string[str.neighborlist[k]].mark = string_mark;
+  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+    if (p[ai][aj] == OTHER_COLOR(str.color)) {
+      int n = string_number[ai][aj];
+      if (string[n].mark != string_mark)
+        link_neighbors(s, n);
+    }
+  }
+}
+
+// Absorbs the string at (ai, aj) into the new string s.
+void assimilate_string(int s, int ai, int aj)
+{
+  string_data &str = string[s];
+  int t = string_number[ai][aj];
+  string_data &old = string[t];
+
+  str.size += old.size;
+  int i = old.origini;
+  int j = old.originj;
+  int lasti = i;
+  int lastj = j;
+  do {
+    push_change(string_number[i][j]);
+    string_number[i][j] = s;
+    lasti = i;
+    lastj = j;
+    int ni = next_stonei[i][j];
+    j = next_stonej[i][j];
+    i = ni;
+  } while (i != old.origini || j != old.originj);
+
+  int oi = str.origini;
+  int oj = str.originj;
+  push_change(next_stonei[lasti][lastj]);
+  push_change(next_stonej[lasti][lastj]);
+  push_change(next_stonei[oi][oj]);
+  push_change(next_stonej[oi][oj]);
+  next_stonei[lasti][lastj] = next_stonei[oi][oj];
+  next_stonej[lasti][lastj] = next_stonej[oi][oj];
+  next_stonei[oi][oj] = old.origini;
+  next_stonej[oi][oj] = old.originj;
+  if (on_top_left_of(old.origini, old.originj, oi, oj)) {
+    str.origini = old.origini;
+    str.originj = old.originj;
+  }
+
+  if (old.liberties <= MAX_LIBERTIES) {
+    for (int k = 0; k < old.liberties; k++) {
+      int li = old.libi[k];
+      int lj = old.libj[k];
+      if (p[li][lj] == EMPTY && ml[li][lj] != liberty_mark) {
+        append_liberty(s, li, lj);
+        ml[li][lj] = liberty_mark;
+      }
+    }
+  }
+  else {
+    liberty_mark++;
+    str.liberties = 0;
+    update_liberties(s);
+  }
+
+  for (int k = 0; k < old.neighbors; k++) {
+    int n = old.neighborlist[k];
+    remove_neighbor(n, t);
+    if (string[n].mark != string_mark)
+      link_neighbors(s, n);
+  }
+}
+
+void assimilate_neighbor_strings(int i, int j)
+{
+  int color = p[i][j];
+  int s = open_string(i, j, color);
+  string[s].mark = ++string_mark;
+  liberty_mark++;
+
+  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+    if (p[ai][aj] == EMPTY) {
+      if (ml[ai][aj] != liberty_mark) {
+        append_liberty(s, ai, aj);
+        ml[ai][aj] = liberty_mark;
+      }
+    }
+    else if (p[ai][aj] == OTHER_COLOR(color)) {
+      int n = string_number[ai][aj];
+      if (string[n].mark != string_mark)
+        link_neighbors(s, n);
+    }
+    else if (string_number[ai][aj] != s)
+      assimilate_string(s, ai, aj);
+  }
+}
+
+// A move of color at (i, j) with no liberty that captures nothing.
+void do_commit_suicide(int i, int j, int color)
+{
+  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+    if (p[ai][aj] == color)
+      do_remove_string(string_number[ai][aj]);
+  }
+}
+
+// Plays a stone of color at the empty point (i, j): captures, string
+// update, hash and the new ko point.  Callers check legality and clear the
+// old ko point.
+void do_play_move(int i, int j, int color)
+{
+  if (!strings_initialized)
+    init_board();
+  first_new_string = next_string;
+
+  int other = OTHER_COLOR(color);
+  int captured_stones = 0;
+  bool has_liberty = false;
+  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+    if (p[ai][aj] == other && string_at(ai, aj).liberties == 1)
+      captured_stones += do_remove_string(string_number[ai][aj]);
+    else if (p[ai][aj] == EMPTY
+             || (p[ai][aj] == color && string_at(ai, aj).liberties > 1))
+      has_liberty = true;
+  }
+
+  if (!has_liberty && captured_stones == 0) {
+    do_commit_suicide(i, j, color);
+    return;
+  }
+
+  push_vertex(i, j);
+  p[i][j] = (Intersection)color;
+  hashdata_invert_stone(&hashdata, i, j, color);
+
+  string_mark++;
+  int allies = 0;
+  int ally = -1;
+  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+    if (p[ai][aj] == EMPTY)
+      continue;
+    int s = string_number[ai][aj];
+    if (string[s].mark == string_mark)
+      continue;
+    if (p[ai][aj] == color) {
+      allies++;
+      ally = s;
+    }
+    else
+      remove_liberty(s, i, j);
+    string[s].mark = string_mark;
+  }
+
+  if (allies == 0)
+    create_new_string(i, j);
+  else if (allies == 1) {
+    int s = ally;
+    ASSERT1(s >= 0, i, j);
+    extend_neighbor_string(i, j, s);
+  }
+  else
+    assimilate_neighbor_strings(i, j);
+
+  string_data &str = string_at(i, j);
+  if (str.size == 1 && str.liberties == 1 && captured_stones == 1) {
+    board_ko_i = str.libi[0];
+    board_ko_j = str.libj[0];
+    hashdata_set_ko(&hashdata, board_ko_i, board_ko_j);
+  }
+}
+
+// The stone next to the ko point that tells which colour made the ko: the
+// one above, or on the top row the one below.
+bool ko_rule_refuses(int i, int j, int color)
+{
+  if (i != board_ko_i || j != board_ko_j)
+    return false;
+  int ni = (i > 0) ? i - 1 : i + 1;
+  return p[ni][j] != color;
+}
+
+// The ko and suicide tests of a move, traced at verbose 3 when they refuse.
+bool refused_by_ko(int i, int j, int color)
+{
+  if (!ko_rule_refuses(i, j, color))
+    return false;
+  if (verbose >= 3)
+    gprintf("%m would violate the ko rule\n", i, j);
+  return true;
+}
+
+bool refused_as_suicide(int i, int j, int color)
+{
+  if (!is_suicide(i, j, color))
+    return false;
+  if (verbose >= 3)
+    gprintf("%m would be suicide\n", i, j);
+  return true;
+}
+
+void report_truncation()
+{
+  std::fprintf(stderr, "quorvin: Truncating search. This is beyond my reading ability!\n");
+}
+
+// The common core of trymove and tryko: 1 when the move is on the stack.
+int push_trial_move(int i, int j, int color, bool ignore_ko)
+{
+  ASSERT_ON_BOARD(i, j);
+  ASSERT1(color == 2 || color == 1, i, j);
+
+  shadow[i][j] = 1;
+  if (p[i][j] != EMPTY)
+    return 0;
+
+  if (!ignore_ko && refused_by_ko(i, j, color))
+    return 0;
+  if (refused_as_suicide(i, j, color))
+    return 0;
+
+  if (stackp >= MAX_TRYMOVE_STACKP) {
+    report_truncation();
+    if (verbose > 0) {
+      showboard(0);
+      dump_stack();
+    }
+    return 0;
+  }
+
+  trymove_counter++;
+  stacki[stackp] = i;
+  stackj[stackp] = j;
+  move_color[stackp] = color;
+  push_markers();
+  push_change(board_ko_i);
+  push_change(board_ko_j);
+  hashdata_stack[stackp] = hashdata;
+  board_ko_i = -1;
+  board_ko_j = -1;
+  hashdata_remove_ko(&hashdata);
+  push_change(black_captured);
+  push_change(white_captured);
+
+  if (showstack)
+    gprintf("        *** STACK before push: %d\n", stackp);
+  stackp++;
+  if (verbose == 4)
+    dump_stack();
+
+  do_play_move(i, j, color);
+  return 1;
+}
+
+void undo_trial_move()
+{
+  ASSERT1(strings_initialized, -1, -1);
+  while (!change_stack.empty()) {
+    change_stack_entry e = change_stack.back();
+    change_stack.pop_back();
+    if (!e.address)
+      break;
+    *e.address = e.value;
+  }
+  while (!vertex_stack.empty()) {
+    vertex_stack_entry e = vertex_stack.back();
+    vertex_stack.pop_back();
+    if (!e.address)
+      break;
+    *e.address = (Intersection)e.value;
+  }
+  hashdata = hashdata_stack[stackp];
+}
+
+// Column letter and row number of a point for the reading-trace comments.
+char trace_column(int j)
+{
+  return (char)('A' + j + (j >= 8));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Rebuild
+// ---------------------------------------------------------------------------
+
+void init_board()
+{
+  next_string = 0;
+  liberty_mark = 0;
+  string_mark = 0;
+  change_stack.clear();
+  vertex_stack.clear();
+  std::memset(string, 0, sizeof string);
+  std::memset(ml, 0, sizeof ml);
+  for (int i = 0; i < MAX_BOARD; i++)
+    for (int j = 0; j < MAX_BOARD; j++)
+      string_number[i][j] = -1;
+
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      if (p[i][j] == EMPTY || string_number[i][j] != -1)
+        continue;
+      int s = next_string;
+      string_data &str = string[s];
+      string_number[i][j] = s;
+      next_stonei[i][j] = i;
+      next_stonej[i][j] = j;
+      str.size = 1;
+      propagate_string(i, j, s, i, j);
+      str.color = p[i][j];
+      str.origini = i;
+      str.originj = j;
+      str.mark = 0;
+      next_string++;
+    }
+
+  for (int s = 0; s < next_string; s++)
+    find_liberties_and_neighbors(s);
+  strings_initialized = 1;
+}
+
+void new_position()
+{
+  position_number++;
+  strings_initialized = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Game-position changes (stack level 0)
+// ---------------------------------------------------------------------------
+
+void setup_board(const Intersection new_p[MAX_BOARD][MAX_BOARD], int koi, int koj,
+                 const int *last_i, const int *last_j, int w_captured, int b_captured)
+{
+  std::memcpy(p, new_p, sizeof p);
+  board_ko_i = koi;
+  board_ko_j = koj;
+  for (int k = 0; k < 2; k++) {
+    last_moves_i[k] = last_i[k];
+    last_moves_j[k] = last_j[k];
+  }
+  white_captured = w_captured;
+  black_captured = b_captured;
+  hashdata_recalc(&hashdata, p, board_ko_i, board_ko_j);
+  new_position();
+}
+
+void clear_board()
+{
+  ASSERT1(board_size > 0 && board_size <= 21, -1, -1);
+  std::memset(p, EMPTY, sizeof p);
+  board_ko_i = -1;
+  board_ko_j = -1;
+  for (int k = 0; k < 2; k++) {
+    last_moves_i[k] = -1;
+    last_moves_j[k] = -1;
+  }
+  white_captured = 0;
+  black_captured = 0;
+  hashdata_recalc(&hashdata, p, -1, -1);
+  new_position();
+  movenum = 0;
+}
+
+void add_stone(int i, int j, int color)
+{
+  ASSERT1(stackp == 0, i, j);
+  ASSERT_ON_BOARD(i, j);
+  ASSERT1(p[i][j] == EMPTY, i, j);
+  p[i][j] = (Intersection)color;
+  hashdata_invert_stone(&hashdata, i, j, color);
+  new_position();
+}
+
+void remove_stone(int i, int j)
+{
+  ASSERT1(stackp == 0, i, j);
+  ASSERT_ON_BOARD(i, j);
+  ASSERT1(p[i][j] != EMPTY, i, j);
+  hashdata_invert_stone(&hashdata, i, j, p[i][j]);
+  p[i][j] = EMPTY;
+  new_position();
+}
+
+void play_move(int i, int j, int color)
+{
+  ASSERT1(stackp == 0, i, j);
+  last_moves_i[1] = last_moves_i[0];
+  last_moves_j[1] = last_moves_j[0];
+  last_moves_i[0] = i;
+  last_moves_j[0] = j;
+  board_ko_i = -1;
+  board_ko_j = -1;
+  hashdata_remove_ko(&hashdata);
+  if (!is_pass(i, j)) {
+    ASSERT_ON_BOARD(i, j);
+    ASSERT1(p[i][j] == EMPTY, i, j);
+    do_play_move(i, j, color);
+  }
+  movenum++;
+  new_position();
+}
+
+// ---------------------------------------------------------------------------
+// Trial moves
+// ---------------------------------------------------------------------------
+
+int trymove(int i, int j, int color, const char *message, int k, int l,
+            int komaster, int kom_i, int kom_j)
+{
+  if (!push_trial_move(i, j, color, false))
+    return 0;
+
+  if (sgf_dumptree) {
+    char buf[100];
+    unsigned long hash = hashdata.hashval;
+    if (k == -1) {
+      if (komaster != EMPTY)
+        std::snprintf(buf, sizeof buf, "%s (variation %d, hash %lx, komaster %s:%c%d)",
+                      message, count_variations, hash, color_to_string(komaster),
+                      trace_column(kom_j), board_size - kom_i);
+      else
+        std::snprintf(buf, sizeof buf, "%s (variation %d, hash %lx)",
+                      message, count_variations, hash);
+    }
+    else {
+      if (komaster != EMPTY)
+        std::snprintf(buf, sizeof buf,
+                      "%s at %c%d (variation %d, hash %lx, komaster %s:%c%d)",
+                      message, trace_column(l), board_size - k, count_variations, hash,
+                      color_to_string(komaster), trace_column(kom_j), board_size - kom_i);
+      else
+        std::snprintf(buf, sizeof buf, "%s at %c%d (variation %d, hash %lx)",
+                      message, trace_column(l), board_size - k, count_variations, hash);
+    }
+    sgf_trace_trial_move(color, i, j, buf);
+  }
+
+  if (count_variations)
+    count_variations++;
+  stats.nodes++;
+  return 1;
+}
+
+int tryko(int i, int j, int color, const char *message, int komaster, int kom_i, int kom_j)
+{
+  if (!push_trial_move(i, j, color, true))
+    return 0;
+
+  if (sgf_dumptree) {
+    char buf[100];
+    unsigned long hash = hashdata.hashval;
+    if (!message)
+      message = "???";
+    if (komaster != EMPTY)
+      std::snprintf(buf, sizeof buf, "tryko: %s (variation %d, %lx, komaster %s:%c%d)",
+                    message, count_variations, hash, color_to_string(komaster),
+                    trace_column(kom_j), board_size - kom_i);
+    else
+      std::snprintf(buf, sizeof buf, "tryko: %s (variation %d, %lx)",
+                    message, count_variations, hash);
+    sgf_trace_trial_move(color, -1, -1, "tenuki (ko threat)");
+    sgf_trace_trial_move(OTHER_COLOR(color), -1, -1, "tenuki (answers ko threat)");
+    sgf_trace_trial_move(color, i, j, buf);
+  }
+
+  if (count_variations)
+    count_variations++;
+  stats.nodes++;
+  return 1;
+}
+
+void popgo()
+{
+  stackp--;
+  if (showstack)
+    gprintf("<=    *** STACK  after pop: %d\n", stackp);
+  undo_trial_move();
+  if (sgf_dumptree)
+    sgf_trace_pop();
+}
+
+void silent_popgo()
+{
+  stackp--;
+  undo_trial_move();
+}
+
+// Pushes a move without counting a reading node and without tracing it;
+// the self-atari test uses it.
+int trymove_untraced(int i, int j, int color)
+{
+  return push_trial_move(i, j, color, true);
+}
+
+void dump_stack()
+{
+  for (int n = 0; n < stackp; n++)
+    gprintf("%o%s:%m ", move_color[n] == BLACK ? "B" : "W", stacki[n], stackj[n]);
+  if (count_variations)
+    gprintf("%o (variation %d)", count_variations - 1);
+  gprintf("%o\n");
+}
+
+// ---------------------------------------------------------------------------
+// Ko master scheme
+// ---------------------------------------------------------------------------
+
+namespace {
+
+bool is_ko_capture_for(int i, int j, int color)
+{
+  return is_ko(i, j, color, nullptr, nullptr);
+}
+
+// Whether the ko master state survives: dropped when its ko point is filled
+// or, failing a ko capture there, when a move there would be suicide.
+bool keep_komaster(int komaster, int kom_i, int kom_j)
+{
+  if (!ON_BOARD(kom_i, kom_j) || p[kom_i][kom_j] != EMPTY)
+    return false;
+  if (komaster == GRAY) {
+    if (is_ko_capture_for(kom_i, kom_j, BLACK) || is_ko_capture_for(kom_i, kom_j, WHITE))
+      return true;
+    return !is_suicide(kom_i, kom_j, BLACK) && !is_suicide(kom_i, kom_j, WHITE);
+  }
+  int opponent = OTHER_COLOR(komaster);
+  if (is_ko_capture_for(kom_i, kom_j, opponent))
+    return true;
+  return !is_suicide(kom_i, kom_j, opponent);
+}
+
+}  // namespace
+
+int komaster_trymove(int i, int j, int color, const char *message, int si, int sj,
+                     int komaster, int kom_i, int kom_j,
+                     int *new_komaster, int *new_kom_i, int *new_kom_j,
+                     int *is_conditional_ko, int consider_conditional_ko)
+{
+  int other = OTHER_COLOR(color);
+
+  if (komaster != EMPTY && !keep_komaster(komaster, kom_i, kom_j)) {
+    komaster = EMPTY;
+    kom_i = -1;
+    kom_j = -1;
+  }
+
+  *new_komaster = komaster;
+  *new_kom_i = kom_i;
+  *new_kom_j = kom_j;
+  *is_conditional_ko = 0;
+
+  int ko_i = -1;
+  int ko_j = -1;
+  int ko_move = is_ko(i, j, color, &ko_i, &ko_j);
+  if (ko_move) {
+    if (komaster == other && i == kom_i && j == kom_j)
+      return 0;
+    if (komaster == GRAY)
+      return 0;
+    if (komaster == color && (std::abs(ko_i - kom_i) != 1 || std::abs(ko_j - kom_j) != 1))
+      return 0;
+  }
+
+  if (!trymove(i, j, color, message, si, sj, komaster, kom_i, kom_j)) {
+    if (!consider_conditional_ko)
+      return 0;
+    if (!tryko(i, j, color, message, komaster, kom_i, kom_j))
+      return 0;
+    *is_conditional_ko = 1;
+    if (komaster == EMPTY) {
+      *new_komaster = color;
+      *new_kom_i = ko_i;
+      *new_kom_j = ko_j;
+      return 1;
+    }
+  }
+
+  if (ko_move) {
+    if (komaster == other)
+      *new_komaster = GRAY;
+    else if (komaster == color) {
+      *new_kom_i = ko_i;
+      *new_kom_j = ko_j;
+    }
+  }
+  return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Legality
+// ---------------------------------------------------------------------------
+
+int is_pass(int i, int j)
+{
+  if (i < 0) {
+    ASSERT1(j < 0, i, j);
+    return 1;
+  }
+  return 0;
+}
+
+int is_legal(int i, int j, int color)
+{
+  if (i == -1 && j == -1)
+    return 1;
+  ASSERT_ON_BOARD(i, j);
+  if (p[i][j] != EMPTY)
+    return 0;
+  if (refused_by_ko(i, j, color))
+    return 0;
+  if (stackp >= MAX_TRYMOVE_STACKP) {
+    report_truncation();
+    return 0;
+  }
+  return allow_suicide || !refused_as_suicide(i, j, color);
+}
+
+int is_suicide(int m, int n, int color)
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(p[m][n] == 0, m, n);
+  if (!strings_initialized)
+    init_board();
+  FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
+    if (p[ai][aj] == EMPTY)
+      return 0;
+    int libs = string_at(ai, aj).liberties;
+    if (p[ai][aj] == color ? libs > 1 : libs == 1)
+      return 0;
+  }
+  return 1;
+}
+
+int is_illegal_ko_capture(int i, int j, int color)
+{
+  ASSERT_ON_BOARD(i, j);
+  ASSERT1(p[i][j] == EMPTY, i, j);
+  return ko_rule_refuses(i, j, color);
+}

@@ -1,0 +1,409 @@
+// Questions the readers ask the board: liberties, stones and neighbouring
+// strings, liberties a stone would have, self-atari, ko and captures.
+#include "board_internal.h"
+
+namespace {
+
+inline void ensure_strings()
+{
+  if (!strings_initialized)
+    init_board();
+}
+
+#define BACK_TO_FIRST_STONE(s, i, j) \
+  ((i) == string[s].origini && (j) == string[s].originj)
+
+inline void next_stone(int &i, int &j)
+{
+  int ni = next_stonei[i][j];
+  j = next_stonej[i][j];
+  i = ni;
+}
+
+// Counts (and lists, while fewer than maxlib are listed) the point (i, j)
+// as a liberty of the stone being tested; returns true once maxlib is hit.
+inline bool count_liberty(int i, int j, int maxlib, int *libi, int *libj, int &count)
+{
+  if (libi && count < maxlib) {
+    libi[count] = i;
+    libj[count] = j;
+  }
+  ml[i][j] = liberty_mark;
+  return ++count >= maxlib;
+}
+
+// approxlib for more than 20 liberties: walks the own strings stone by stone.
+int slow_approxlib(int m, int n, int color, int maxlib, int *libi, int *libj)
+{
+  int count = 0;
+  liberty_mark++;
+  string_mark++;
+  ml[m][n] = liberty_mark;
+  for (int k = 0; k < 4; k++) {
+    int ai = m + deltai[k];
+    int aj = n + deltaj[k];
+    if (!ON_BOARD(ai, aj))
+      continue;
+    if (p[ai][aj] == EMPTY) {
+      if (ml[ai][aj] != liberty_mark && count_liberty(ai, aj, maxlib, libi, libj, count))
+        return count;
+    }
+    else if (p[ai][aj] == color && string_at(ai, aj).mark != string_mark) {
+      string_data &str = string_at(ai, aj);
+      int i = str.origini;
+      int j = str.originj;
+      do {
+        for (int l = 0; l < 4; l++) {
+          int bi = i + deltai[l];
+          int bj = j + deltaj[l];
+          if (ON_BOARD(bi, bj) && p[bi][bj] == EMPTY && ml[bi][bj] != liberty_mark
+              && count_liberty(bi, bj, maxlib, libi, libj, count))
+            return count;
+        }
+        next_stone(i, j);
+      } while (!BACK_TO_FIRST_STONE(string_number[ai][aj], i, j));
+      str.mark = string_mark;
+    }
+  }
+  return count;
+}
+
+// The neighbour test that decides most self-atari questions without
+// playing: 0 not a self-atari, 1 a self-atari, -1 undecided.
+int incremental_sloppy_self_atari(int m, int n, int color)
+{
+  int other = OTHER_COLOR(color);
+  int empties = 0;
+  int captures = 0;
+  int allies_in_two = 0;
+  string_mark++;
+  FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
+    if (p[ai][aj] == EMPTY)
+      empties++;
+    else if (p[ai][aj] == color) {
+      int libs = string_at(ai, aj).liberties;
+      if (libs >= 3)
+        return 0;
+      if (libs == 2)
+        allies_in_two++;
+    }
+    else if (p[ai][aj] == other) {
+      string_data &str = string_at(ai, aj);
+      if (str.liberties == 1 && str.mark != string_mark) {
+        captures++;
+        str.mark = string_mark;
+      }
+    }
+  }
+  if (empties + captures >= 2)
+    return 0;
+  if (allies_in_two > 0 && captures > 0)
+    return 0;
+  if (captures == 1)
+    return -1;
+  if (empties + allies_in_two <= 1)
+    return 1;
+  return -1;
+}
+
+}  // namespace
+
+int countlib(int m, int n)
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(p[m][n] != EMPTY, m, n);
+  ensure_strings();
+  return string_at(m, n).liberties;
+}
+
+int findlib(int m, int n, int maxlib, int *libi, int *libj)
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(p[m][n] != EMPTY, m, n);
+  ASSERT1(libi != NULL && libj != NULL, m, n);
+  ensure_strings();
+
+  int s = string_number[m][n];
+  string_data &str = string[s];
+  int libs = str.liberties;
+  if (libs <= MAX_LIBERTIES || maxlib <= MAX_LIBERTIES) {
+    int count = libs < maxlib ? libs : maxlib;
+    for (int k = 0; k < count; k++) {
+      libi[k] = str.libi[k];
+      libj[k] = str.libj[k];
+    }
+    return libs;
+  }
+
+  liberty_mark++;
+  int k = 0;
+  int i = str.origini;
+  int j = str.originj;
+  while (k < maxlib && k < libs) {
+    for (int l = 0; l < 4 && k < maxlib; l++) {
+      int ai = i + up_di[l];
+      int aj = j + up_dj[l];
+      if (ON_BOARD(ai, aj) && p[ai][aj] == EMPTY && ml[ai][aj] != liberty_mark) {
+        libi[k] = ai;
+        libj[k] = aj;
+        k++;
+        ml[ai][aj] = liberty_mark;
+      }
+    }
+    next_stone(i, j);
+    if (k < maxlib)
+      ASSERT1(k == libs || !BACK_TO_FIRST_STONE(s, i, j), m, n);
+  }
+  return libs;
+}
+
+int approxlib(int m, int n, int color, int maxlib, int *libi, int *libj)
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(((libi != NULL) ^ (libj != NULL)) == 0, m, n);
+  ASSERT1(color != EMPTY, m, n);
+  ASSERT1(p[m][n] == EMPTY, m, n);
+  ensure_strings();
+
+  if (maxlib > MAX_LIBERTIES)
+    return slow_approxlib(m, n, color, maxlib, libi, libj);
+
+  int count = 0;
+  liberty_mark++;
+  ml[m][n] = liberty_mark;
+  FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
+    if (p[ai][aj] == EMPTY) {
+      if (ml[ai][aj] != liberty_mark && count_liberty(ai, aj, maxlib, libi, libj, count))
+        return count;
+    }
+    else if (p[ai][aj] == color) {
+      string_data &str = string_at(ai, aj);
+      int stored = str.liberties < MAX_LIBERTIES ? str.liberties : MAX_LIBERTIES;
+      for (int l = 0; l < stored; l++) {
+        int li = str.libi[l];
+        int lj = str.libj[l];
+        if (p[li][lj] == EMPTY && ml[li][lj] != liberty_mark
+            && count_liberty(li, lj, maxlib, libi, libj, count))
+          return count;
+      }
+    }
+  }
+  return count;
+}
+
+int countstones(int m, int n)
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(p[m][n] != EMPTY, m, n);
+  ensure_strings();
+  return string_at(m, n).size;
+}
+
+int findstones(int m, int n, int maxstones, int *stonei, int *stonej)
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(p[m][n] != EMPTY, m, n);
+  ensure_strings();
+  int s = string_number[m][n];
+  string_data &str = string[s];
+  int i = str.origini;
+  int j = str.originj;
+  for (int k = 0; k < str.size && k < maxstones; k++) {
+    stonei[k] = i;
+    stonej[k] = j;
+    next_stone(i, j);
+  }
+  return str.size;
+}
+
+int chainlinks(int m, int n, int *adji, int *adjj)
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(p[m][n] != EMPTY, m, n);
+  ensure_strings();
+  string_data &str = string_at(m, n);
+  for (int k = 0; k < str.neighbors; k++) {
+    string_data &t = string[str.neighborlist[k]];
+    adji[k] = t.origini;
+    adjj[k] = t.originj;
+  }
+  return str.neighbors;
+}
+
+int chainlinks2(int m, int n, int *adji, int *adjj, int lib)
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(p[m][n] != EMPTY, m, n);
+  ensure_strings();
+  string_data &str = string_at(m, n);
+  int count = 0;
+  for (int k = 0; k < str.neighbors; k++) {
+    string_data &t = string[str.neighborlist[k]];
+    if (t.liberties == lib) {
+      adji[count] = t.origini;
+      adjj[count] = t.originj;
+      count++;
+    }
+  }
+  return count;
+}
+
+void find_origin(int m, int n, int *origini, int *originj)
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(p[m][n] != 0, m, n);
+  ensure_strings();
+  string_data &str = string_at(m, n);
+  *origini = str.origini;
+  *originj = str.originj;
+}
+
+int is_self_atari(int m, int n, int color)
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(p[m][n] == EMPTY, m, n);
+  ASSERT1(color != EMPTY, m, n);
+  ensure_strings();
+
+  int quick = incremental_sloppy_self_atari(m, n, color);
+  if (quick >= 0)
+    return quick;
+
+  if (!trymove_untraced(m, n, color))
+    return 1;
+  int result = countlib(m, n) < 2;
+  silent_popgo();
+  return result;
+}
+
+int neighbor_of_string(int ai, int aj, int si, int sj)
+{
+  ASSERT_ON_BOARD(si, sj);
+  ASSERT1(p[si][sj] != 0, si, sj);
+  ensure_strings();
+  int color = p[si][sj];
+  int s = string_number[si][sj];
+  FOR_EACH_BOARD_NEIGHBOR(ai, aj, bi, bj) {
+    if (p[bi][bj] == color && string_number[bi][bj] == s)
+      return 1;
+  }
+  return 0;
+}
+
+int liberty_of_string(int ai, int aj, int si, int sj)
+{
+  if (!ON_BOARD(ai, aj) || p[ai][aj] != EMPTY)
+    return 0;
+  return neighbor_of_string(ai, aj, si, sj);
+}
+
+int same_string(int ai, int aj, int bi, int bj)
+{
+  ASSERT_ON_BOARD(ai, aj);
+  ASSERT_ON_BOARD(bi, bj);
+  ASSERT1(p[ai][aj] != EMPTY, ai, aj);
+  ASSERT1(p[bi][bj] != EMPTY, bi, bj);
+  return string_number[ai][aj] == string_number[bi][bj];
+}
+
+int is_ko(int m, int n, int color, int *ko_i, int *ko_j)
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(color == WHITE || color == BLACK, m, n);
+  ensure_strings();
+
+  int other = OTHER_COLOR(color);
+  int captured = 0;
+  int ci = -1;
+  int cj = -1;
+  FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
+    if (p[ai][aj] != other)
+      return 0;
+    string_data &str = string_at(ai, aj);
+    if (str.liberties == 1) {
+      captured += str.size;
+      if (captured > 1)
+        return 0;
+      ci = ai;
+      cj = aj;
+    }
+  }
+  if (captured != 1)
+    return 0;
+  if (ko_i) {
+    *ko_i = ci;
+    *ko_j = cj;
+  }
+  return 1;
+}
+
+int does_capture_something(int m, int n, int color)
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(p[m][n] == 0, m, n);
+  ensure_strings();
+  int other = OTHER_COLOR(color);
+  FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
+    if (p[ai][aj] == other && string_at(ai, aj).liberties == 1)
+      return 1;
+  }
+  return 0;
+}
+
+void mark_string(int m, int n, char mx[MAX_BOARD][MAX_BOARD], char mark)
+{
+  int s = string_number[m][n];
+  int i = string[s].origini;
+  int j = string[s].originj;
+  do {
+    mx[i][j] = mark;
+    next_stone(i, j);
+  } while (!BACK_TO_FIRST_STONE(s, i, j));
+}
+
+int move_in_stack(int m, int n, int cutoff)
+{
+  for (int k = cutoff; k < stackp; k++)
+    if (stacki[k] == m && stackj[k] == n)
+      return 1;
+  return 0;
+}
+
+void get_move_from_stack(int k, int *i, int *j, int *color)
+{
+  ASSERT1(k < stackp, -1, -1);
+  *i = stacki[k];
+  *j = stackj[k];
+  *color = move_color[k];
+}
+
+int stones_on_board(int color)
+{
+  static int stone_count_for_position = -1;
+  static int white_stones = 0;
+  static int black_stones = 0;
+
+  if (stone_count_for_position != position_number) {
+    white_stones = 0;
+    black_stones = 0;
+    for (int i = 0; i < board_size; i++)
+      for (int j = 0; j < board_size; j++) {
+        if (p[i][j] == WHITE)
+          white_stones++;
+        else if (p[i][j] == BLACK)
+          black_stones++;
+      }
+    stone_count_for_position = position_number;
+  }
+  return ((color & WHITE) ? white_stones : 0) + ((color & BLACK) ? black_stones : 0);
+}
+
+void reset_trymove_counter()
+{
+  trymove_counter = 0;
+}
+
+int get_trymove_counter()
+{
+  return trymove_counter;
+}

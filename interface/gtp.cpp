@@ -1,0 +1,321 @@
+#include "gtp.h"
+
+#include <cassert>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "quorvin.h"
+
+namespace {
+
+int gtp_boardsize = -1;   // the protocol's own copy of the board size
+
+// Reads one line of any length; false at end of input.
+bool read_line(std::string &line)
+{
+  line.clear();
+  int c;
+  while ((c = std::getc(stdin)) != EOF) {
+    line.push_back((char)c);
+    if (c == '\n')
+      return true;
+  }
+  return !line.empty();
+}
+
+const char *skip_blanks(const char *s)
+{
+  while (*s && std::isspace((unsigned char)*s))
+    s++;
+  return s;
+}
+
+// Reads an optional sign and digits like "%d" does, with a range check.
+// Returns the characters consumed (0 when there is no number); `overflow`
+// is set when the digits do not fit an int.
+int scan_int(const char *s, long *value, bool *overflow)
+{
+  const char *start = s;
+  s = skip_blanks(s);
+  const char *number = s;
+  if (*s == '+' || *s == '-')
+    s++;
+  if (!std::isdigit((unsigned char)*s))
+    return 0;
+  errno = 0;
+  char *end;
+  long v = std::strtol(number, &end, 10);
+  *overflow = errno == ERANGE || v > INT_MAX || v < INT_MIN;
+  *value = v;
+  return (int)(end - start);
+}
+
+char column_letter(int j)
+{
+  return (char)('A' + j + (j >= 8));
+}
+
+void print_vertex_text(int i, int j)
+{
+  if (i == -1 && j == -1)
+    std::fputs("PASS", stdout);
+  else if (i < 0 || i >= gtp_boardsize || j < 0 || j >= gtp_boardsize)
+    std::fputs("??", stdout);
+  else
+    std::printf("%c%d", column_letter(j), gtp_boardsize - i);
+}
+
+}  // namespace
+
+void gtp_main_loop(const gtp_command commands[])
+{
+  std::string line;
+  int status = GTP_OK;
+  while (read_line(line)) {
+    std::string::size_type hash = line.find('#');
+    if (hash != std::string::npos)
+      line.erase(hash);
+
+    const char *p = line.c_str();
+    int id = -1;
+    long value;
+    bool overflow;
+    int n = scan_int(p, &value, &overflow);
+    if (n > 0) {
+      p += n;
+      if (overflow) {
+        gtp_failure(-1, "invalid id");
+        continue;
+      }
+      id = (int)value;
+    }
+
+    p = skip_blanks(p);
+    const char *word = p;
+    while (*p && !std::isspace((unsigned char)*p))
+      p++;
+    if (p == word)
+      continue;
+    std::string command(word, p);
+    p = skip_blanks(p);
+
+    // Handlers may write into their argument, so hand them a copy.
+    std::string rest(p);
+    const gtp_command *entry = commands;
+    while (entry->name && command != entry->name)
+      entry++;
+    if (entry->name)
+      status = entry->function(rest.data(), id);
+    else
+      status = gtp_failure(id, "unknown command: '%s'", command.c_str());
+
+    if (status == GTP_FATAL)
+      gtp_panic();
+    std::fflush(stdout);
+    if (status != GTP_OK)
+      return;
+  }
+}
+
+void gtp_internal_set_boardsize(int size)
+{
+  gtp_boardsize = size;
+}
+
+void gtp_printid(int id, int status)
+{
+  std::putchar(status == 0 ? '=' : '?');
+  if (id >= 0)
+    std::printf("%d ", id);
+  else
+    std::putchar(' ');
+}
+
+int gtp_finish_response()
+{
+  std::fputs("\n\n", stdout);
+  std::fflush(stdout);
+  return GTP_OK;
+}
+
+static int gtp_answer(int id, int status, const char *format, va_list ap)
+{
+  gtp_printid(id, status);
+  std::vprintf(format, ap);
+  return gtp_finish_response();
+}
+
+int gtp_success(int id, const char *format, ...)
+{
+  va_list ap;
+  va_start(ap, format);
+  int result = gtp_answer(id, 0, format, ap);
+  va_end(ap);
+  return result;
+}
+
+int gtp_failure(int id, const char *format, ...)
+{
+  va_list ap;
+  va_start(ap, format);
+  int result = gtp_answer(id, 1, format, ap);
+  va_end(ap);
+  return result;
+}
+
+void gtp_panic()
+{
+  std::fputs("! panic\n\n", stdout);
+  std::fflush(stdout);
+}
+
+void gtp_printf(const char *format, ...)
+{
+  va_list ap;
+  va_start(ap, format);
+  std::vprintf(format, ap);
+  va_end(ap);
+}
+
+void gtp_mprintf(const char *format, ...)
+{
+  va_list ap;
+  va_start(ap, format);
+  for (const char *fmt = format; *fmt; fmt++) {
+    if (*fmt != '%') {
+      std::putchar(*fmt);
+      continue;
+    }
+    char directive = *++fmt;
+    if (directive == '\0')
+      break;
+    switch (directive) {
+    case 'c':
+      std::putchar(va_arg(ap, int));
+      break;
+    case 'd':
+      std::printf("%d", va_arg(ap, int));
+      break;
+    case 'f':
+      std::printf("%f", va_arg(ap, double));
+      break;
+    case 's':
+      std::fputs(va_arg(ap, const char *), stdout);
+      break;
+    case 'm': {
+      int i = va_arg(ap, int);
+      int j = va_arg(ap, int);
+      print_vertex_text(i, j);
+      break;
+    }
+    case 'C': {
+      int color = va_arg(ap, int);
+      std::fputs(color == WHITE ? "white" : color == BLACK ? "black" : "empty", stdout);
+      break;
+    }
+    default:
+      // Reported on the error stream: a message in the answer would break
+      // the protocol's framing.
+      std::fprintf(stderr, "\n\nUnknown format character '%c'\n", directive);
+      break;
+    }
+  }
+  va_end(ap);
+}
+
+int gtp_decode_color(const char *s, int *color)
+{
+  assert(gtp_boardsize > 0);
+  const char *start = s;
+  s = skip_blanks(s);
+  char word[7];
+  int n = 0;
+  while (s[n] && !std::isspace((unsigned char)s[n]) && n < 6) {
+    word[n] = (char)std::tolower((unsigned char)s[n]);
+    n++;
+  }
+  word[n] = '\0';
+  if (n == 0)
+    return 0;
+  if (std::strcmp(word, "b") == 0 || std::strcmp(word, "black") == 0)
+    *color = BLACK;
+  else if (std::strcmp(word, "w") == 0 || std::strcmp(word, "white") == 0)
+    *color = WHITE;
+  else
+    return 0;
+  return (int)(s + n - start);
+}
+
+int gtp_decode_coord(const char *s, int *i, int *j)
+{
+  assert(gtp_boardsize > 0);
+  const char *start = s;
+  s = skip_blanks(s);
+  if (*s == '\0')
+    return 0;
+  char letter = *s++;
+  long number;
+  bool overflow;
+  int n = scan_int(s, &number, &overflow);
+  if (n == 0 || overflow)
+    return 0;
+  s += n;
+  int lower = std::tolower((unsigned char)letter);
+  if (lower == 'i')
+    return 0;
+  int col = lower - 'a';
+  if (lower > 'i')
+    col--;
+  long row = gtp_boardsize - number;
+  if (row < 0 || row >= gtp_boardsize || col < 0 || col >= gtp_boardsize)
+    return 0;
+  *i = (int)row;
+  *j = col;
+  return (int)(s - start);
+}
+
+int gtp_decode_move(const char *s, int *color, int *i, int *j)
+{
+  int n1 = gtp_decode_color(s, color);
+  if (n1 == 0)
+    return 0;
+  int n2 = gtp_decode_coord(s + n1, i, j);
+  if (n2 == 0)
+    return 0;
+  return n1 + n2;
+}
+
+void sort_moves(int n, int movei[], int movej[])
+{
+  for (int a = 0; a < n; a++)
+    for (int b = a + 1; b < n; b++)
+      if (movei[b] < movei[a] || (movei[b] == movei[a] && movej[b] < movej[a])) {
+        int ti = movei[a];
+        int tj = movej[a];
+        movei[a] = movei[b];
+        movej[a] = movej[b];
+        movei[b] = ti;
+        movej[b] = tj;
+      }
+}
+
+void gtp_print_vertices(int n, int movei[], int movej[])
+{
+  assert(gtp_boardsize > 0);
+  sort_moves(n, movei, movej);
+  for (int k = 0; k < n; k++) {
+    if (k > 0)
+      std::putchar(' ');
+    print_vertex_text(movei[k], movej[k]);
+  }
+}
+
+void gtp_print_vertex(int i, int j)
+{
+  gtp_print_vertices(1, &i, &j);
+}

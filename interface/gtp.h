@@ -1,0 +1,35 @@
+// The GTP protocol core: command loop, answer framing, decoders of colours,
+// vertices and moves, and printers of vertices and formatted answers.
+#pragma once
+
+#include <cstdarg>
+
+// A handler gets the rest of the line after the command word and the
+// command's id (-1 when none); it writes the whole answer and returns
+// GTP_OK to go on, GTP_QUIT to end the loop or GTP_FATAL after a panic.
+using gtp_fn_ptr = int (*)(char *s, int id);
+
+constexpr int GTP_OK = 0;
+constexpr int GTP_QUIT = -1;
+constexpr int GTP_FATAL = 1;
+
+struct gtp_command {
+  const char *name;
+  gtp_fn_ptr function;
+};
+
+void gtp_main_loop(const gtp_command commands[]);
+void gtp_internal_set_boardsize(int size);
+void gtp_printid(int id, int status);
+int gtp_finish_response();
+int gtp_success(int id, const char *format, ...) __attribute__((format(printf, 2, 3)));
+int gtp_failure(int id, const char *format, ...) __attribute__((format(printf, 2, 3)));
+void gtp_panic();
+void gtp_printf(const char *format, ...) __attribute__((format(printf, 1, 2)));
+void gtp_mprintf(const char *format, ...);
+int gtp_decode_color(const char *s, int *color);
+int gtp_decode_coord(const char *s, int *i, int *j);
+int gtp_decode_move(const char *s, int *color, int *i, int *j);
+void sort_moves(int n, int movei[], int movej[]);
+void gtp_print_vertices(int n, int movei[], int movej[]);
+void gtp_print_vertex(int i, int j);

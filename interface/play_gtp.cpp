@@ -1,0 +1,400 @@
+// The GTP mode: its command table and the handlers that set up the game,
+// play and take back moves and answer questions about the board.  The
+// handlers work on the engine's global board directly and keep their own
+// list of played moves for undo.
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "gtp.h"
+#include "interface.h"
+#include "liberty.h"
+#include "qv_utils.h"
+
+namespace {
+
+struct game_move_data {
+  int i;
+  int j;
+  int color;
+};
+
+// The moves played since starting_position, in order; a pass is (-1, -1).
+// The list grows with the game.
+std::vector<game_move_data> game_move;
+// The position undo replays the recorded moves from, and its move number.
+Position starting_position;
+int starting_movenum = 0;
+// GTP's komi, used by the scoring commands.
+float komi = 0.0;
+
+void record_move(int i, int j, int color)
+{
+  game_move.push_back({i, j, color});
+}
+
+void new_starting_position()
+{
+  store_position(&starting_position);
+  starting_movenum = movenum;
+  game_move.clear();
+}
+
+// Position-changing commands refuse while trial moves are on the stack:
+// the game position may only change at stack level 0.
+bool trial_moves_pending(int id)
+{
+  if (stackp == 0)
+    return false;
+  gtp_failure(id, "trial moves on the stack");
+  return true;
+}
+
+// Reads an int like "%d"; false when there is no number.  Values beyond
+// the range of int are clamped, so they are refused as out of range.
+bool read_int(const char *s, int *value)
+{
+  while (*s && std::isspace((unsigned char)*s))
+    s++;
+  const char *digits = (*s == '+' || *s == '-') ? s + 1 : s;
+  if (!std::isdigit((unsigned char)*digits))
+    return false;
+  errno = 0;
+  long v = std::strtol(s, nullptr, 10);
+  if (v > INT_MAX || (errno == ERANGE && v > 0))
+    v = INT_MAX;
+  if (v < INT_MIN || (errno == ERANGE && v < 0))
+    v = INT_MIN;
+  *value = (int)v;
+  return true;
+}
+
+// Decodes a vertex that must hold a stone; answers the failure otherwise.
+bool decode_stone(char *s, int id, int *i, int *j)
+{
+  if (!gtp_decode_coord(s, i, j)) {
+    gtp_failure(id, "invalid coordinate");
+    return false;
+  }
+  if (p[*i][*j] == EMPTY) {
+    gtp_failure(id, "vertex must not be empty");
+    return false;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Protocol and setup
+// ---------------------------------------------------------------------------
+
+int gtp_quit(char *, int id)
+{
+  gtp_success(id, "%s", "");
+  return GTP_QUIT;
+}
+
+int gtp_protocol_version(char *, int id)
+{
+  return gtp_success(id, "1");
+}
+
+int gtp_name(char *, int id)
+{
+  return gtp_success(id, "Quorvin");
+}
+
+int gtp_version(char *, int id)
+{
+  return gtp_success(id, "%s", qv_version());
+}
+
+int gtp_set_boardsize(char *s, int id)
+{
+  int boardsize;
+  if (!read_int(s, &boardsize))
+    return gtp_failure(id, "boardsize not an integer");
+  if (boardsize < MIN_BOARD || boardsize > MAX_BOARD)
+    return gtp_failure(id, "unacceptable boardsize");
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  board_size = boardsize;
+  clear_board();
+  gtp_internal_set_boardsize(boardsize);
+  new_starting_position();
+  return gtp_success(id, "%s", "");
+}
+
+int gtp_set_komi(char *s, int id)
+{
+  char *end;
+  errno = 0;
+  float value = std::strtof(s, &end);
+  if (end == s || !std::isfinite(value))
+    return gtp_failure(id, "komi not a float");
+  komi = value;
+  return gtp_success(id, "%s", "");
+}
+
+int gtp_set_level(char *s, int id)
+{
+  int new_level;
+  if (!read_int(s, &new_level))
+    return gtp_failure(id, "level not an integer");
+  level = clamp_level(new_level);
+  return gtp_success(id, "%s", "");
+}
+
+int gtp_fixed_handicap(char *s, int id)
+{
+  int handicap;
+  if (!read_int(s, &handicap))
+    return gtp_failure(id, "handicap not an integer");
+  if (trial_moves_pending(id))
+    return GTP_OK;
+
+  Position saved;
+  store_position(&saved);
+  int saved_movenum = movenum;
+  clear_board();
+  if (placehand(handicap) != handicap) {
+    restore_position(&saved);
+    movenum = saved_movenum;
+    return gtp_failure(id, "invalid handicap");
+  }
+
+  gtp_printid(id, 0);
+  bool first = true;
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      if (p[i][j] != EMPTY) {
+        if (!first)
+          gtp_printf(" ");
+        gtp_mprintf("%m", i, j);
+        first = false;
+      }
+  new_starting_position();
+  return gtp_finish_response();
+}
+
+// ---------------------------------------------------------------------------
+// Moves
+// ---------------------------------------------------------------------------
+
+int play(char *s, int id, int color)
+{
+  for (char *c = s; *c; c++)
+    *c = (char)std::tolower((unsigned char)*c);
+  int i = -1;
+  int j = -1;
+  if (std::strncmp(s, "pass", 4) != 0 && !gtp_decode_coord(s, &i, &j))
+    return gtp_failure(id, "invalid coordinate");
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  if (!is_legal(i, j, color))
+    return gtp_failure(id, "illegal move");
+  play_move(i, j, color);
+  record_move(i, j, color);
+  return gtp_success(id, "%s", "");
+}
+
+int gtp_playblack(char *s, int id)
+{
+  return play(s, id, BLACK);
+}
+
+int gtp_playwhite(char *s, int id)
+{
+  return play(s, id, WHITE);
+}
+
+int gtp_undo(char *, int id)
+{
+  if (game_move.empty())
+    return gtp_failure(id, "no moves to take back");
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  restore_position(&starting_position);
+  movenum = starting_movenum;
+  game_move.pop_back();
+  for (const game_move_data &m : game_move)
+    play_move(m.i, m.j, m.color);
+  return gtp_success(id, "%s", "");
+}
+
+int gtp_trymove(char *s, int id)
+{
+  int color, i, j;
+  if (!gtp_decode_move(s, &color, &i, &j))
+    return gtp_failure(id, "invalid color or coordinate");
+  if (!trymove(i, j, color, "gtp_trymove", -1, -1, EMPTY, -1, -1))
+    return gtp_failure(id, "illegal move");
+  return gtp_success(id, "%s", "");
+}
+
+int gtp_popgo(char *, int id)
+{
+  if (stackp == 0)
+    return gtp_failure(id, "Stack empty.\n");
+  popgo();
+  return gtp_success(id, "%s", "");
+}
+
+// ---------------------------------------------------------------------------
+// Questions about the board
+// ---------------------------------------------------------------------------
+
+int gtp_what_color(char *s, int id)
+{
+  int i, j;
+  if (!gtp_decode_coord(s, &i, &j))
+    return gtp_failure(id, "invalid coordinate");
+  return gtp_success(id, "%s", color_to_string(p[i][j]));
+}
+
+int gtp_countlib(char *s, int id)
+{
+  int i, j;
+  if (!decode_stone(s, id, &i, &j))
+    return GTP_OK;
+  return gtp_success(id, "%d", countlib(i, j));
+}
+
+int gtp_findlib(char *s, int id)
+{
+  int i, j;
+  if (!decode_stone(s, id, &i, &j))
+    return GTP_OK;
+  int libi[MAXLIBS];
+  int libj[MAXLIBS];
+  int libs = findlib(i, j, MAXLIBS, libi, libj);
+  if (libs > MAXLIBS)
+    libs = MAXLIBS;
+  gtp_printid(id, 0);
+  gtp_print_vertices(libs, libi, libj);
+  return gtp_finish_response();
+}
+
+int gtp_is_legal(char *s, int id)
+{
+  int color, i, j;
+  if (!gtp_decode_move(s, &color, &i, &j))
+    return gtp_failure(id, "invalid color or coordinate");
+  return gtp_success(id, "%d", is_legal(i, j, color));
+}
+
+int gtp_all_legal(char *s, int id)
+{
+  int color;
+  if (!gtp_decode_color(s, &color))
+    return gtp_failure(id, "invalid color");
+  int movei[MAX_BOARD * MAX_BOARD];
+  int movej[MAX_BOARD * MAX_BOARD];
+  int moves = 0;
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      if (p[i][j] == EMPTY && is_legal(i, j, color)) {
+        movei[moves] = i;
+        movej[moves] = j;
+        moves++;
+      }
+  gtp_printid(id, 0);
+  gtp_print_vertices(moves, movei, movej);
+  return gtp_finish_response();
+}
+
+int gtp_captures(char *s, int id)
+{
+  int color;
+  if (!gtp_decode_color(s, &color))
+    return gtp_failure(id, "invalid color");
+  return gtp_success(id, "%d", color == BLACK ? white_captured : black_captured);
+}
+
+// ---------------------------------------------------------------------------
+// Debugging and utility commands
+// ---------------------------------------------------------------------------
+
+int gtp_reset_trymove_counter(char *, int id)
+{
+  reset_trymove_counter();
+  return gtp_success(id, "%s", "");
+}
+
+int gtp_get_trymove_counter(char *, int id)
+{
+  return gtp_success(id, "%d", get_trymove_counter());
+}
+
+int gtp_showboard(char *, int id)
+{
+  showboard(0);
+  return gtp_success(id, "%s", "");
+}
+
+int gtp_dump_stack(char *, int id)
+{
+  dump_stack();
+  return gtp_success(id, "%s", "");
+}
+
+int gtp_echo(char *s, int id)
+{
+  return gtp_success(id, "%s", s);
+}
+
+int gtp_help(char *, int id);
+
+// The command table, searched in this order and listed by help.
+const gtp_command commands[] = {
+  {"all_legal", gtp_all_legal},
+  {"black", gtp_playblack},
+  {"boardsize", gtp_set_boardsize},
+  {"color", gtp_what_color},
+  {"countlib", gtp_countlib},
+  {"dump_stack", gtp_dump_stack},
+  {"echo", gtp_echo},
+  {"findlib", gtp_findlib},
+  {"fixed_handicap", gtp_fixed_handicap},
+  {"get_trymove_counter", gtp_get_trymove_counter},
+  {"help", gtp_help},
+  {"is_legal", gtp_is_legal},
+  {"komi", gtp_set_komi},
+  {"level", gtp_set_level},
+  {"name", gtp_name},
+  {"popgo", gtp_popgo},
+  {"captures", gtp_captures},
+  {"protocol_version", gtp_protocol_version},
+  {"quit", gtp_quit},
+  {"reset_trymove_counter", gtp_reset_trymove_counter},
+  {"showboard", gtp_showboard},
+  {"trymove", gtp_trymove},
+  {"undo", gtp_undo},
+  {"version", gtp_version},
+  {"white", gtp_playwhite},
+  {nullptr, nullptr},
+};
+
+int gtp_help(char *, int id)
+{
+  gtp_printid(id, 0);
+  for (const gtp_command *c = commands; c->name; c++)
+    gtp_printf("%s\n", c->name);
+  gtp_printf("\n");
+  return GTP_OK;
+}
+
+}  // namespace
+
+void play_gtp()
+{
+  board_size = 19;
+  gtp_internal_set_boardsize(19);
+  reset_engine();
+  new_starting_position();
+  gtp_main_loop(commands);
+}
