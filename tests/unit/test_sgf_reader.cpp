@@ -7,12 +7,20 @@
 #include <unistd.h>
 
 #include "sgf_test_util.h"
+#include "test_support.h"
 #include "sgftree.h"
 
 using sgftest::describe;
 using sgftest::read_text;
 
 namespace {
+
+// Every case starts from the common reset, although the SGF library keeps
+// no board state of its own.
+class SgfReader : public testing::Test {
+protected:
+  void SetUp() override { reset_engine_state(); }
+};
 
 const char *const NO_GM_WARNING =
     "Couldn't find the game type (GM) attribute!\n"
@@ -104,7 +112,10 @@ void PrintTo(const ReaderCase &c, std::ostream *os)
   *os << c.title;
 }
 
-class ReaderTable : public testing::TestWithParam<ReaderCase> {};
+class ReaderTable : public testing::TestWithParam<ReaderCase> {
+protected:
+  void SetUp() override { reset_engine_state(); }
+};
 
 TEST_P(ReaderTable, ReadsOrFails)
 {
@@ -134,7 +145,7 @@ std::string case_name(const testing::TestParamInfo<ReaderCase> &info)
 
 INSTANTIATE_TEST_SUITE_P(Sgf, ReaderTable, testing::ValuesIn(reader_cases), case_name);
 
-TEST(SgfReader, VariationsLinkToTheLastNodeOfTheSequence)
+TEST_F(SgfReader, VariationsLinkToTheLastNodeOfTheSequence)
 {
   SGFNode *root = read_text("(;GM[1];B[aa](;W[bb])(;W[cc]))");
   ASSERT_NE(root, nullptr);
@@ -149,7 +160,7 @@ TEST(SgfReader, VariationsLinkToTheLastNodeOfTheSequence)
   sgfFreeNode(root);
 }
 
-TEST(SgfReader, MissingFileGivesNullWithoutMessage)
+TEST_F(SgfReader, MissingFileGivesNullWithoutMessage)
 {
   testing::internal::CaptureStderr();
   SGFNode *root = readsgffile("/nonexistent/quorvin/none.sgf");
@@ -158,7 +169,7 @@ TEST(SgfReader, MissingFileGivesNullWithoutMessage)
 }
 
 // A failed read leaves nothing behind: the next read works as usual.
-TEST(SgfReader, RecoversAfterAnError)
+TEST_F(SgfReader, RecoversAfterAnError)
 {
   std::string err;
   EXPECT_EQ(read_text("(;GM[1](;B[aa](;W[bb]", &err), nullptr);
@@ -170,7 +181,7 @@ TEST(SgfReader, RecoversAfterAnError)
   sgfFreeNode(root);
 }
 
-TEST(SgfReader, LongValueKeepsItsFirst3999Characters)
+TEST_F(SgfReader, LongValueKeepsItsFirst3999Characters)
 {
   std::string text(5000, 'x');
   SGFNode *root = read_text("(;GM[1]C[" + text + "];B[aa])");
@@ -195,7 +206,7 @@ std::string nested(int levels)
   return text + ")";
 }
 
-TEST(SgfReader, DeepNestingWithinTheLimitReadsAndWrites)
+TEST_F(SgfReader, DeepNestingWithinTheLimitReadsAndWrites)
 {
   SGFNode *root = read_text(nested(SGF_MAX_NESTING));
   ASSERT_NE(root, nullptr);
@@ -212,7 +223,7 @@ TEST(SgfReader, DeepNestingWithinTheLimitReadsAndWrites)
   sgfFreeNode(root);
 }
 
-TEST(SgfReader, NestingBeyondTheLimitIsAnError)
+TEST_F(SgfReader, NestingBeyondTheLimitIsAnError)
 {
   std::string err;
   EXPECT_EQ(read_text(nested(SGF_MAX_NESTING + 1), &err), nullptr);
@@ -224,7 +235,7 @@ TEST(SgfReader, NestingBeyondTheLimitIsAnError)
 }
 
 // "-" reads standard input and leaves it open for the command loop.
-TEST(SgfReader, StandardInputStaysOpen)
+TEST_F(SgfReader, StandardInputStaysOpen)
 {
   sgftest::TempFile file;
   file.write("(;GM[1];B[aa])\nboardsize 9\n");

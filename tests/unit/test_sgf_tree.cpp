@@ -9,11 +9,34 @@
 #include "quorvin.h"
 #include "sgf_properties.h"
 #include "sgf_test_util.h"
+#include "test_support.h"
 #include "sgftree.h"
 
 using sgftest::describe;
 
 namespace {
+
+// Every case starts from the common reset, although the SGF library keeps
+// no board state of its own.
+class SgfNode : public testing::Test {
+protected:
+  void SetUp() override { reset_engine_state(); }
+};
+
+class SgfTree : public testing::Test {
+protected:
+  void SetUp() override { reset_engine_state(); }
+};
+
+class SgfUtils : public testing::Test {
+protected:
+  void SetUp() override { reset_engine_state(); }
+};
+
+class SgfNodeDeathTest : public testing::Test {
+protected:
+  void SetUp() override { reset_engine_state(); }
+};
 
 // A node owned by the test and freed at its end.
 struct Owned {
@@ -21,7 +44,7 @@ struct Owned {
   ~Owned() { sgfFreeNode(node); }
 };
 
-TEST(SgfNode, AddPlayMakesTheFirstChild)
+TEST_F(SgfNode, AddPlayMakesTheFirstChild)
 {
   Owned root;
   SGFNode *play = sgfAddPlay(root.node, BLACK, 3, 15);
@@ -32,7 +55,7 @@ TEST(SgfNode, AddPlayMakesTheFirstChild)
   EXPECT_STREQ(play->props->value, "pd");
 }
 
-TEST(SgfNode, AddPlayBeforeExistingChildrenKeepsThem)
+TEST_F(SgfNode, AddPlayBeforeExistingChildrenKeepsThem)
 {
   Owned root;
   SGFNode *first = sgfAddPlay(root.node, BLACK, 0, 0);
@@ -49,7 +72,7 @@ TEST(SgfNode, AddPlayBeforeExistingChildrenKeepsThem)
   EXPECT_EQ(sgfRoot(second), root.node);
 }
 
-TEST(SgfNode, PassIsAnEmptyValue)
+TEST_F(SgfNode, PassIsAnEmptyValue)
 {
   Owned root;
   SGFNode *play = sgfAddPlay(root.node, WHITE, -1, -1);
@@ -62,7 +85,7 @@ TEST(SgfNode, PassIsAnEmptyValue)
   EXPECT_EQ(find_move(play), WHITE);
 }
 
-TEST(SgfNode, LookupsCompareTheNameAsGiven)
+TEST_F(SgfNode, LookupsCompareTheNameAsGiven)
 {
   Owned node;
   sgfAddComment(node.node, "hello");
@@ -80,7 +103,7 @@ TEST(SgfNode, LookupsCompareTheNameAsGiven)
   EXPECT_EQ(untouched, 7);
 }
 
-TEST(SgfNode, OverwriteChangesOnlyTheFirst)
+TEST_F(SgfNode, OverwriteChangesOnlyTheFirst)
 {
   Owned node;
   sgfAddPropertyInt(node.node, "HA", 4);
@@ -94,7 +117,7 @@ TEST(SgfNode, OverwriteChangesOnlyTheFirst)
   EXPECT_EQ(describe(node.node), ";HA[2]HA[5]KM[-0.5]C[y]");
 }
 
-TEST(SgfNode, NumbersAreFormattedWithinTheirLimits)
+TEST_F(SgfNode, NumbersAreFormattedWithinTheirLimits)
 {
   Owned node;
   sgfAddPropertyInt(node.node, "SZ", 19);
@@ -111,7 +134,7 @@ struct NumberCase {
 };
 
 // Numbers read like atoi and atof, but saturate instead of overflowing.
-TEST(SgfNode, NumbersAreReadWithRangeChecks)
+TEST_F(SgfNode, NumbersAreReadWithRangeChecks)
 {
   const NumberCase cases[] = {
       {"19", 19, 19.0f},
@@ -143,7 +166,7 @@ TEST(SgfNode, NumbersAreReadWithRangeChecks)
   }
 }
 
-TEST(SgfNode, StonesCommentsAndMarkers)
+TEST_F(SgfNode, StonesCommentsAndMarkers)
 {
   Owned node;
   sgfAddStone(node.node, BLACK, 0, 1);
@@ -163,7 +186,7 @@ TEST(SgfNode, StonesCommentsAndMarkers)
   EXPECT_EQ(find_move(node.node), 0);
 }
 
-TEST(SgfNode, MkPropertyLinksBehindTheGivenProperty)
+TEST_F(SgfNode, MkPropertyLinksBehindTheGivenProperty)
 {
   Owned node;
   SGFProperty *a = sgfMkProperty("AB", "aa", node.node, nullptr);
@@ -173,7 +196,7 @@ TEST(SgfNode, MkPropertyLinksBehindTheGivenProperty)
   EXPECT_EQ(describe(node.node), ";C[first]AB[aa]AB[bb]AW[cc]");
 }
 
-TEST(SgfNode, VariantsAndChildren)
+TEST_F(SgfNode, VariantsAndChildren)
 {
   Owned root;
   SGFNode *a = sgfAddChild(root.node);
@@ -188,14 +211,14 @@ TEST(SgfNode, VariantsAndChildren)
     EXPECT_EQ(n->parent, root.node);
 }
 
-TEST(SgfNode, HeaderNode)
+TEST_F(SgfNode, HeaderNode)
 {
   SGFNode *root = sgfCreateHeaderNode(9, 5.5);
   EXPECT_EQ(describe(root), ";SZ[9]KM[5.5]");
   sgfFreeNode(root);
 }
 
-TEST(SgfNode, FreeingAVariationUnlinksIt)
+TEST_F(SgfNode, FreeingAVariationUnlinksIt)
 {
   SGFNode *root = sgftest::read_text("(;GM[1](;B[aa];W[bb](;B[cc])(;B[dd]))(;B[ee])(;B[ff]))");
   ASSERT_NE(root, nullptr);
@@ -211,7 +234,7 @@ TEST(SgfNode, FreeingAVariationUnlinksIt)
 }
 
 // A main line far longer than any call stack could recurse over.
-TEST(SgfNode, FreeingALongMainLine)
+TEST_F(SgfNode, FreeingALongMainLine)
 {
   SGFTree tree;
   sgftreeCreateHeaderNode(&tree, 19, 6.5);
@@ -228,7 +251,7 @@ TEST(SgfNode, FreeingALongMainLine)
 // Reading and freeing many files keeps the heap flat.  (Under the address
 // sanitizer the allocator's figures are not available; the check then
 // passes trivially and the sanitizer's own checks take over.)
-TEST(SgfNode, ReadingAndFreeingDoesNotGrow)
+TEST_F(SgfNode, ReadingAndFreeingDoesNotGrow)
 {
   sgftest::TempFile file;
   std::string text = "(;GM[1]SZ[19]C[some comment]";
@@ -252,7 +275,7 @@ TEST(SgfNode, ReadingAndFreeingDoesNotGrow)
   EXPECT_LE(after, before + 4096);
 }
 
-TEST(SgfTree, OperationsAddAtTheDefaultNode)
+TEST_F(SgfTree, OperationsAddAtTheDefaultNode)
 {
   SGFTree tree;
   sgftree_clear(&tree);
@@ -278,7 +301,7 @@ TEST(SgfTree, OperationsAddAtTheDefaultNode)
   sgftree_free(&tree);
 }
 
-TEST(SgfTree, ReadFileFillsTheTree)
+TEST_F(SgfTree, ReadFileFillsTheTree)
 {
   sgftest::TempFile file;
   file.write("(;GM[1]SZ[9];B[ee])");
@@ -301,7 +324,7 @@ struct PointCase {
 
 // get_moveXY and sgf_point_kind agree on the coordinates, and never give a
 // coordinate off the board.
-TEST(SgfUtils, PointValues)
+TEST_F(SgfUtils, PointValues)
 {
   const PointCase cases[] = {
       {"pd", 19, SGF_POINT, 3, 15},
@@ -346,7 +369,7 @@ TEST(SgfUtils, PointValues)
   }
 }
 
-TEST(SgfUtils, MoveNodes)
+TEST_F(SgfUtils, MoveNodes)
 {
   SGFNode *root = sgftest::read_text("(;GM[1]AB[aa];C[x]W[tt]B[cc];B[dd])");
   ASSERT_NE(root, nullptr);
@@ -362,7 +385,7 @@ TEST(SgfUtils, MoveNodes)
   sgfFreeNode(root);
 }
 
-TEST(SgfUtils, ShowTreeCountsEveryNode)
+TEST_F(SgfUtils, ShowTreeCountsEveryNode)
 {
   SGFNode *root = sgftest::read_text("(;GM[1]SZ[9];B[aa](;W[bb];B[cc])(;W[dd]))");
   ASSERT_NE(root, nullptr);
@@ -382,7 +405,7 @@ TEST(SgfUtils, ShowTreeCountsEveryNode)
 // Running out of memory ends the process with status 2.  The address
 // sanitizer reports such a request itself, so the check runs without it.
 #if !defined(__SANITIZE_ADDRESS__)
-TEST(SgfNodeDeathTest, OutOfMemoryExitsWithStatus2)
+TEST_F(SgfNodeDeathTest, OutOfMemoryExitsWithStatus2)
 {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(xalloc((size_t)-1 / 2), testing::ExitedWithCode(2), "xalloc: Out of memory!");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <random>
 #include <string>
@@ -11,6 +13,7 @@
 #include "qv_utils.h"
 #include "quorvin.h"
 #include "sgf_test_util.h"
+#include "test_support.h"
 #include "sgftree.h"
 
 using sgftest::describe;
@@ -19,7 +22,14 @@ using sgftest::write_text;
 
 namespace {
 
-TEST(SgfWriter, MinimalGame)
+// Every case starts from the common reset, although the SGF library keeps
+// no board state of its own.
+class SgfWriter : public testing::Test {
+protected:
+  void SetUp() override { reset_engine_state(); }
+};
+
+TEST_F(SgfWriter, MinimalGame)
 {
   SGFNode *root = sgfCreateHeaderNode(9, 5.5);
   sgfAddPlay(root, BLACK, 4, 4);
@@ -27,7 +37,7 @@ TEST(SgfWriter, MinimalGame)
   sgfFreeNode(root);
 }
 
-TEST(SgfWriter, WellKnownPropertiesComeFirst)
+TEST_F(SgfWriter, WellKnownPropertiesComeFirst)
 {
   SGFNode *root = sgfNewNode();
   const char *props[][2] = {{"KM", "6.5"}, {"C", "root"}, {"PW", "w"}, {"PB", "b"},
@@ -45,7 +55,21 @@ TEST(SgfWriter, WellKnownPropertiesComeFirst)
   sgfFreeNode(root);
 }
 
-TEST(SgfWriter, PlayerRanksStandInForMissingNames)
+// A whole game record: the header lines, then one line per move, and the
+// variations as nested trees.
+TEST_F(SgfWriter, GameRecordLayout)
+{
+  const std::string data = QV_TEST_DATA;
+  SGFNode *root = readsgffile((data + "/sgf/interop/game.sgf").c_str());
+  ASSERT_NE(root, nullptr);
+  std::ifstream golden(data + "/sgf/game.written.sgf", std::ios::binary);
+  std::stringstream expected;
+  expected << golden.rdbuf();
+  EXPECT_EQ(write_text(root), expected.str());
+  sgfFreeNode(root);
+}
+
+TEST_F(SgfWriter, PlayerRanksStandInForMissingNames)
 {
   SGFNode *root = sgfNewNode();
   sgfAddProperty(root, "GM", "1");
@@ -60,7 +84,7 @@ TEST(SgfWriter, PlayerRanksStandInForMissingNames)
   sgfFreeNode(root);
 }
 
-TEST(SgfWriter, CommentsShareOneBracket)
+TEST_F(SgfWriter, CommentsShareOneBracket)
 {
   SGFNode *root = sgfNewNode();
   sgfAddProperty(root, "GM", "1");
@@ -76,7 +100,7 @@ TEST(SgfWriter, CommentsShareOneBracket)
 
 // Brackets and backslashes are escaped everywhere, a colon only after the
 // separator of a composed value; every value reads back as stored.
-TEST(SgfWriter, EscapesSoValuesReadBack)
+TEST_F(SgfWriter, EscapesSoValuesReadBack)
 {
   SGFNode *root = sgfNewNode();
   sgfAddProperty(root, "GM", "1");
@@ -99,7 +123,7 @@ TEST(SgfWriter, EscapesSoValuesReadBack)
   sgfFreeNode(root);
 }
 
-TEST(SgfWriter, ResultText)
+TEST_F(SgfWriter, ResultText)
 {
   const struct {
     float score;
@@ -124,7 +148,7 @@ TEST(SgfWriter, ResultText)
   sgfFreeNode(node);
 }
 
-TEST(SgfWriter, HeaderKeepsOrOverwrites)
+TEST_F(SgfWriter, HeaderKeepsOrOverwrites)
 {
   SGFNode *root = sgfNewNode();
   for (const char *name : {"GN", "DT", "AP", "RU", "FF", "KM"})
@@ -153,7 +177,7 @@ TEST(SgfWriter, HeaderKeepsOrOverwrites)
   sgfFreeNode(root);
 }
 
-TEST(SgfWriter, OpenFailureIsReported)
+TEST_F(SgfWriter, OpenFailureIsReported)
 {
   SGFNode *root = sgfCreateHeaderNode(9, 5.5);
   testing::internal::CaptureStderr();
@@ -163,7 +187,7 @@ TEST(SgfWriter, OpenFailureIsReported)
 }
 
 // A full disk shows only when the buffered text is flushed.
-TEST(SgfWriter, WriteFailureIsReported)
+TEST_F(SgfWriter, WriteFailureIsReported)
 {
   FILE *probe = std::fopen("/dev/full", "w");
   if (!probe)
@@ -176,7 +200,7 @@ TEST(SgfWriter, WriteFailureIsReported)
   sgfFreeNode(root);
 }
 
-TEST(SgfWriter, StandardOutputStaysOpen)
+TEST_F(SgfWriter, StandardOutputStaysOpen)
 {
   SGFNode *root = sgfCreateHeaderNode(9, 5.5);
   testing::internal::CaptureStdout();
@@ -298,7 +322,7 @@ private:
   std::mt19937 rng_;
 };
 
-TEST(SgfWriter, RandomTreesRoundTrip)
+TEST_F(SgfWriter, RandomTreesRoundTrip)
 {
   RandomTrees trees(20240601);
   for (int round = 0; round < 200; round++) {
