@@ -1,9 +1,11 @@
 // The SGF writer: a node tree as SGF text, with the well-known properties
 // in a fixed order so that a game record reads naturally, and the header
 // and result properties of a root.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <vector>
 
 #include "qv_utils.h"
@@ -16,14 +18,6 @@ namespace {
 // The properties of the node being written that a printer has already
 // written; sgfPrintAllProperties writes the others and starts afresh.
 std::vector<const SGFProperty *> written;
-
-bool was_written(const SGFProperty *prop)
-{
-  for (const SGFProperty *p : written)
-    if (p == prop)
-      return true;
-  return false;
-}
 
 short stored_name(const char *name)
 {
@@ -129,18 +123,29 @@ int sgfPrintCommentProperty(FILE *file, SGFNode *node, const char *name)
   return found;
 }
 
+// The properties are taken in node order; a local flag per property marks
+// those written, so a node with thousands of setup stones is written in
+// time linear in its size (times the number of distinct names).
 void sgfPrintAllProperties(FILE *file, SGFNode *node)
 {
-  for (SGFProperty *prop = node->props; prop; prop = prop->next) {
-    if (was_written(prop))
+  std::less<const SGFProperty *> before;
+  std::sort(written.begin(), written.end(), before);
+  std::vector<const SGFProperty *> props;
+  for (const SGFProperty *prop = node->props; prop; prop = prop->next)
+    props.push_back(prop);
+  std::vector<char> done(props.size());
+  for (size_t k = 0; k < props.size(); k++)
+    done[k] = std::binary_search(written.begin(), written.end(), props[k], before);
+
+  for (size_t k = 0; k < props.size(); k++) {
+    if (done[k])
       continue;
-    std::fprintf(file, "%c%c", prop->name & 0xff, (prop->name >> 8) & 0xff);
-    write_value(file, prop);
-    written.push_back(prop);
-    for (SGFProperty *same = prop->next; same; same = same->next)
-      if (same->name == prop->name && !was_written(same)) {
-        write_value(file, same);
-        written.push_back(same);
+    short name = props[k]->name;
+    std::fprintf(file, "%c%c", name & 0xff, (name >> 8) & 0xff);
+    for (size_t m = k; m < props.size(); m++)
+      if (!done[m] && props[m]->name == name) {
+        write_value(file, props[m]);
+        done[m] = 1;
       }
   }
   written.clear();
