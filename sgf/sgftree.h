@@ -68,6 +68,8 @@ int sgfGetIntProperty(SGFNode *node, const char *name, int *value);
 int sgfGetFloatProperty(SGFNode *node, const char *name, float *value);
 int sgfGetCharProperty(SGFNode *node, const char *name, char **value);
 
+// Replace the value of the first property of the name (packed as when
+// adding, so "C" finds the comment), or append one when there is none.
 void sgfOverwriteProperty(SGFNode *node, const char *name, const char *text);
 void sgfOverwritePropertyInt(SGFNode *node, const char *name, int value);
 void sgfOverwritePropertyFloat(SGFNode *node, const char *name, float value);
