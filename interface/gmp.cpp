@@ -169,6 +169,12 @@ void writePacket(Gmp *ge)
   }
 }
 
+// The command and value of the last packet sent.
+PendingSend lastSent(const Gmp *ge)
+{
+  return {(ge->sendData[2] >> 4) & 7, ((ge->sendData[2] & 7) << 7) | (ge->sendData[3] & 0x7f)};
+}
+
 void queueCommand(Gmp *ge, int cmd, int val, bool atFront)
 {
   if (ge->sendsQueued == GMP_SENDSBUFSIZE) {
@@ -234,9 +240,8 @@ bool heartbeat(Gmp *ge)
   }
   if (++ge->sendFailures > GMP_TIMEOUTRETRIES)
     return false;
-  int cmd = (ge->sendData[2] >> 4) & 7;
-  int val = ((ge->sendData[2] & 7) << 7) | (ge->sendData[3] & 0x7f);
-  traceSend(cmd, val, " (retry)");
+  PendingSend sent = lastSent(ge);
+  traceSend(sent.cmd, sent.val, " (retry)");
   writePacket(ge);
   return true;
 }
@@ -477,11 +482,10 @@ void sendingConflict(Gmp *ge)
 {
   if (gmp_debug)
     std::fprintf(stderr, "Sending conflict.\n");
-  int cmd = (ge->sendData[2] >> 4) & 7;
-  int val = ((ge->sendData[2] & 7) << 7) | (ge->sendData[3] & 0x7f);
+  PendingSend sent = lastSent(ge);
   ge->myLastSeq ^= 1;
   ge->waitingHighAck = 0;
-  queueCommand(ge, cmd, val, true);
+  queueCommand(ge, sent.cmd, sent.val, true);
 }
 
 GmpResult parsePacket(Gmp *ge, int *out1, int *out2, const char **error)
