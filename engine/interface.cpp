@@ -100,3 +100,10 @@ int quorvin_placehand(Position *pos, int handicap)
   globals_to_position(pos);
   return placed;
 }
+
+int quorvin_genmove(Position *pos, int *i, int *j, int color, int move_number)
+{
+  position_to_globals(pos);
+  movenum = move_number;
+  return genmove(i, j, color);
+}

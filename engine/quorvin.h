@@ -146,6 +146,15 @@ extern int doing_scoring;
 extern int count_variations;
 extern SGFTree *sgf_dumptree;
 
+// The game's komi (GTP komi, --komi, a loaded file's KM), which the move
+// generator hands to its score estimate.
+extern float komi;
+
+// 1 in the GTP and GMP modes, where standard output carries the protocol:
+// statistics and other debug prints meant for standard output then go to
+// the error stream.  Set by main before the mode starts.
+extern int protocol_on_stdout;
+
 // Score estimate of the current move generation (white minus black).
 extern float score;
 extern float lower_bound;
@@ -184,3 +193,4 @@ void quorvin_remove_stone(Position *pos, int i, int j);
 int quorvin_is_legal(Position *pos, int i, int j, int color);
 int quorvin_is_suicide(Position *pos, int i, int j, int color);
 int quorvin_placehand(Position *pos, int handicap);
+int quorvin_genmove(Position *pos, int *i, int *j, int color, int move_number);
