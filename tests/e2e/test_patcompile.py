@@ -26,7 +26,25 @@ anchor O
 class VALUE
 value 12.5
 constraint countlib(a) == 1 && play_attack_defend_n(color, 1, 2, *, b, a)
+
+pattern ActionOnly
+diagram
+    O*
+anchor O
+action add_antisuji_move(*)
+
+pattern Both
+diagram
+    O*
+anchor O
+constraint safe_move(*, other)
+action add_antisuji_move(*)
 """
+
+
+def function_body(text, name):
+    start = text.index(name + "(")
+    return text[start:text.index("\n}\n", start)]
 
 # (name, source, expected part of the message)
 BAD = [
@@ -107,6 +125,17 @@ def main():
                          "play_attack_defend_n(color, 1, 2, ti, tj, bi, bj, ai, aj)", "12.5f"):
                 if want not in text:
                     failures.append("good source: output lacks " + want)
+            # The right operand of && is read only inside the test of the left one.
+            good = function_body(text, "autohelperdemo0")
+            if good.index("countlib(") > good.index("if (") or \
+                    good.index("play_attack_defend_n(") < good.index("if ("):
+                failures.append("good source: && is not sequenced: " + good)
+            # An action-only function performs its action whatever "action" says;
+            # one with both tests it first.
+            if "if (action" in function_body(text, "autohelperdemo1"):
+                failures.append("action-only function tests its action argument")
+            if "if (action == 0)" not in function_body(text, "autohelperdemo2"):
+                failures.append("constraint-and-action function does not branch")
         for name, source, want in BAD:
             proc, out = run(source, tmp)
             if proc.returncode != 1:
