@@ -422,7 +422,7 @@ class BLOCKS_OPPONENT_INFLUENCE
 order X(-1,1) O(0,0) O(1,0) o(2,0) .(0,3) .(0,2) .(0,1) .(-1,3) .(0,4) .(1,2) .(1,3) .(1,4) .(1,1) .(2,1) .(2,2) .(2,3) .(2,4)
 
 pattern Def40
-# Bent two stones in atari: extend from the upper stone.
+# Two stones with two liberties: extend sideways from the upper stone.
 diagram
     ?X.?
     XO*.
