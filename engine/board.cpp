@@ -47,10 +47,6 @@ std::vector<vertex_stack_entry> vertex_stack;
 
 namespace {
 
-// The board code looks at neighbours in the order up, down, left, right.
-constexpr int up_di[4] = {-1, 1, 0, 0};
-constexpr int up_dj[4] = {0, 0, -1, 1};
-
 inline void push_change(int &word)
 {
   change_stack.push_back({&word, word});
@@ -134,11 +130,7 @@ void find_liberties_and_neighbors(int s)
   int i = str.origini;
   int j = str.originj;
   do {
-    for (int k = 0; k < 4; k++) {
-      int ai = i + up_di[k];
-      int aj = j + up_dj[k];
-      if (!ON_BOARD(ai, aj))
-        continue;
+    FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
       if (p[ai][aj] == EMPTY) {
         if (ml[ai][aj] != liberty_mark) {
           if (str.liberties < MAX_LIBERTIES) {
@@ -180,10 +172,8 @@ void update_liberties(int s)
   int i = str.origini;
   int j = str.originj;
   do {
-    for (int k = 0; k < 4; k++) {
-      int ai = i + up_di[k];
-      int aj = j + up_dj[k];
-      if (ON_BOARD(ai, aj) && p[ai][aj] == EMPTY && ml[ai][aj] != liberty_mark) {
+    FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+      if (p[ai][aj] == EMPTY && ml[ai][aj] != liberty_mark) {
         if (str.liberties < MAX_LIBERTIES) {
           str.libi[str.liberties] = ai;
           str.libj[str.liberties] = aj;
@@ -303,11 +293,7 @@ void create_new_string(int i, int j)
   int color = p[i][j];
   int s = open_string(i, j, color);
   string_mark++;
-  for (int k = 0; k < 4; k++) {
-    int ai = i + up_di[k];
-    int aj = j + up_dj[k];
-    if (!ON_BOARD(ai, aj))
-      continue;
+  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
     if (p[ai][aj] == EMPTY)
       append_liberty(s, ai, aj);
     else if (p[ai][aj] == OTHER_COLOR(color)) {
@@ -321,10 +307,8 @@ void create_new_string(int i, int j)
 // True when a stone of string s other than (i, j) is next to (ai, aj).
 bool touches_string(int ai, int aj, int s, int i, int j)
 {
-  for (int k = 0; k < 4; k++) {
-    int bi = ai + up_di[k];
-    int bj = aj + up_dj[k];
-    if ((bi == i && bj == j) || !ON_BOARD(bi, bj))
+  FOR_EACH_BOARD_NEIGHBOR(ai, aj, bi, bj) {
+    if (bi == i && bj == j)
       continue;
     if (p[bi][bj] == string[s].color && string_number[bi][bj] == s)
       return true;
@@ -358,10 +342,8 @@ void extend_neighbor_string(int i, int j, int s)
 
   if (str.liberties <= MAX_LIBERTIES) {
     remove_liberty(s, i, j);
-    for (int k = 0; k < 4; k++) {
-      int ai = i + up_di[k];
-      int aj = j + up_dj[k];
-      if (ON_BOARD(ai, aj) && p[ai][aj] == EMPTY && !touches_string(ai, aj, s, i, j))
+    FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+      if (p[ai][aj] == EMPTY && !touches_string(ai, aj, s, i, j))
         append_liberty(s, ai, aj);
     }
   }
@@ -371,10 +353,8 @@ void extend_neighbor_string(int i, int j, int s)
   string_mark++;
   for (int k = 0; k < str.neighbors; k++)
     string[str.neighborlist[k]].mark = string_mark;
-  for (int k = 0; k < 4; k++) {
-    int ai = i + up_di[k];
-    int aj = j + up_dj[k];
-    if (ON_BOARD(ai, aj) && p[ai][aj] == OTHER_COLOR(str.color)) {
+  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+    if (p[ai][aj] == OTHER_COLOR(str.color)) {
       int n = string_number[ai][aj];
       if (string[n].mark != string_mark)
         link_neighbors(s, n);
@@ -450,11 +430,7 @@ void assimilate_neighbor_strings(int i, int j)
   string[s].mark = ++string_mark;
   liberty_mark++;
 
-  for (int k = 0; k < 4; k++) {
-    int ai = i + up_di[k];
-    int aj = j + up_dj[k];
-    if (!ON_BOARD(ai, aj))
-      continue;
+  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
     if (p[ai][aj] == EMPTY) {
       if (ml[ai][aj] != liberty_mark) {
         append_liberty(s, ai, aj);
@@ -474,10 +450,8 @@ void assimilate_neighbor_strings(int i, int j)
 // A move of color at (i, j) with no liberty that captures nothing.
 void do_commit_suicide(int i, int j, int color)
 {
-  for (int k = 0; k < 4; k++) {
-    int ai = i + up_di[k];
-    int aj = j + up_dj[k];
-    if (ON_BOARD(ai, aj) && p[ai][aj] == color)
+  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+    if (p[ai][aj] == color)
       do_remove_string(string_number[ai][aj]);
   }
 }
@@ -494,11 +468,7 @@ void do_play_move(int i, int j, int color)
   int other = OTHER_COLOR(color);
   int captured_stones = 0;
   bool has_liberty = false;
-  for (int k = 0; k < 4; k++) {
-    int ai = i + up_di[k];
-    int aj = j + up_dj[k];
-    if (!ON_BOARD(ai, aj))
-      continue;
+  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
     if (p[ai][aj] == other && string_at(ai, aj).liberties == 1)
       captured_stones += do_remove_string(string_number[ai][aj]);
     else if (p[ai][aj] == EMPTY
@@ -518,10 +488,8 @@ void do_play_move(int i, int j, int color)
   string_mark++;
   int allies = 0;
   int ally = -1;
-  for (int k = 0; k < 4; k++) {
-    int ai = i + up_di[k];
-    int aj = j + up_dj[k];
-    if (!ON_BOARD(ai, aj) || p[ai][aj] == EMPTY)
+  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+    if (p[ai][aj] == EMPTY)
       continue;
     int s = string_number[ai][aj];
     if (string[s].mark == string_mark)
@@ -563,6 +531,25 @@ bool ko_rule_refuses(int i, int j, int color)
   return p[ni][j] != color;
 }
 
+// The ko and suicide tests of a move, traced at verbose 3 when they refuse.
+bool refused_by_ko(int i, int j, int color)
+{
+  if (!ko_rule_refuses(i, j, color))
+    return false;
+  if (verbose >= 3)
+    gprintf("%m would violate the ko rule\n", i, j);
+  return true;
+}
+
+bool refused_as_suicide(int i, int j, int color)
+{
+  if (!is_suicide(i, j, color))
+    return false;
+  if (verbose >= 3)
+    gprintf("%m would be suicide\n", i, j);
+  return true;
+}
+
 void report_truncation()
 {
   std::fprintf(stderr, "quorvin: Truncating search. This is beyond my reading ability!\n");
@@ -578,17 +565,10 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
   if (p[i][j] != EMPTY)
     return 0;
 
-  if (!ignore_ko && ko_rule_refuses(i, j, color)) {
-    if (verbose >= 3)
-      gprintf("%m would violate the ko rule\n", i, j);
+  if (!ignore_ko && refused_by_ko(i, j, color))
     return 0;
-  }
-
-  if (is_suicide(i, j, color)) {
-    if (verbose >= 3)
-      gprintf("%m would be suicide\n", i, j);
+  if (refused_as_suicide(i, j, color))
     return 0;
-  }
 
   if (stackp >= MAX_TRYMOVE_STACKP) {
     report_truncation();
@@ -979,23 +959,13 @@ int is_legal(int i, int j, int color)
   ASSERT_ON_BOARD(i, j);
   if (p[i][j] != EMPTY)
     return 0;
-  if (ko_rule_refuses(i, j, color)) {
-    if (verbose >= 3)
-      gprintf("%m would violate the ko rule\n", i, j);
+  if (refused_by_ko(i, j, color))
     return 0;
-  }
   if (stackp >= MAX_TRYMOVE_STACKP) {
     report_truncation();
     return 0;
   }
-  if (allow_suicide)
-    return 1;
-  if (is_suicide(i, j, color)) {
-    if (verbose >= 3)
-      gprintf("%m would be suicide\n", i, j);
-    return 0;
-  }
-  return 1;
+  return allow_suicide || !refused_as_suicide(i, j, color);
 }
 
 int is_suicide(int m, int n, int color)
@@ -1004,11 +974,7 @@ int is_suicide(int m, int n, int color)
   ASSERT1(p[m][n] == 0, m, n);
   if (!strings_initialized)
     init_board();
-  for (int k = 0; k < 4; k++) {
-    int ai = m + up_di[k];
-    int aj = n + up_dj[k];
-    if (!ON_BOARD(ai, aj))
-      continue;
+  FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
     if (p[ai][aj] == EMPTY)
       return 0;
     int libs = string_at(ai, aj).liberties;

@@ -4,10 +4,6 @@
 
 namespace {
 
-// The board code looks at neighbours in the order up, down, left, right.
-constexpr int up_di[4] = {-1, 1, 0, 0};
-constexpr int up_dj[4] = {0, 0, -1, 1};
-
 inline void ensure_strings()
 {
   if (!strings_initialized)
@@ -81,11 +77,7 @@ int incremental_sloppy_self_atari(int m, int n, int color)
   int captures = 0;
   int allies_in_two = 0;
   string_mark++;
-  for (int k = 0; k < 4; k++) {
-    int ai = m + up_di[k];
-    int aj = n + up_dj[k];
-    if (!ON_BOARD(ai, aj))
-      continue;
+  FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
     if (p[ai][aj] == EMPTY)
       empties++;
     else if (p[ai][aj] == color) {
@@ -179,11 +171,7 @@ int approxlib(int m, int n, int color, int maxlib, int *libi, int *libj)
   int count = 0;
   liberty_mark++;
   ml[m][n] = liberty_mark;
-  for (int k = 0; k < 4; k++) {
-    int ai = m + up_di[k];
-    int aj = n + up_dj[k];
-    if (!ON_BOARD(ai, aj))
-      continue;
+  FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
     if (p[ai][aj] == EMPTY) {
       if (ml[ai][aj] != liberty_mark && count_liberty(ai, aj, maxlib, libi, libj, count))
         return count;
@@ -295,10 +283,8 @@ int neighbor_of_string(int ai, int aj, int si, int sj)
   ensure_strings();
   int color = p[si][sj];
   int s = string_number[si][sj];
-  for (int k = 0; k < 4; k++) {
-    int bi = ai + up_di[k];
-    int bj = aj + up_dj[k];
-    if (ON_BOARD(bi, bj) && p[bi][bj] == color && string_number[bi][bj] == s)
+  FOR_EACH_BOARD_NEIGHBOR(ai, aj, bi, bj) {
+    if (p[bi][bj] == color && string_number[bi][bj] == s)
       return 1;
   }
   return 0;
@@ -330,11 +316,7 @@ int is_ko(int m, int n, int color, int *ko_i, int *ko_j)
   int captured = 0;
   int ci = -1;
   int cj = -1;
-  for (int k = 0; k < 4; k++) {
-    int ai = m + up_di[k];
-    int aj = n + up_dj[k];
-    if (!ON_BOARD(ai, aj))
-      continue;
+  FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
     if (p[ai][aj] != other)
       return 0;
     string_data &str = string_at(ai, aj);
@@ -361,10 +343,8 @@ int does_capture_something(int m, int n, int color)
   ASSERT1(p[m][n] == 0, m, n);
   ensure_strings();
   int other = OTHER_COLOR(color);
-  for (int k = 0; k < 4; k++) {
-    int ai = m + up_di[k];
-    int aj = n + up_dj[k];
-    if (ON_BOARD(ai, aj) && p[ai][aj] == other && string_at(ai, aj).liberties == 1)
+  FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
+    if (p[ai][aj] == other && string_at(ai, aj).liberties == 1)
       return 1;
   }
   return 0;

@@ -31,11 +31,8 @@ inline int words_in_use()
 
 }  // namespace
 
-void hash_init()
+void hash_draw_keys()
 {
-  if (is_initialized)
-    return;
-
   // Draw the keys without disturbing the game's own random sequence.
   qv_rand_state state;
   qv_get_rand_state(&state);
@@ -51,7 +48,19 @@ void hash_init()
     white_patterns[k] = (Compacttype)1 << (2 * k);
     black_patterns[k] = (Compacttype)2 << (2 * k);
   }
+}
+
+void hash_init()
+{
+  if (is_initialized)
+    return;
+  hash_draw_keys();
   is_initialized = 1;
+}
+
+Hashvalue hash_key_of_stone(int i, int j, int color)
+{
+  return color == WHITE ? white_hash[i][j] : black_hash[i][j];
 }
 
 void hashdata_recalc(Hash_data *target, const Intersection board[MAX_BOARD][MAX_BOARD],

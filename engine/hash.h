@@ -24,6 +24,10 @@ struct Hash_data {
 };
 
 void hash_init();
+// Draws a fresh set of keys from the seeded generator and restores the
+// generator's state; hash_init does this once.
+void hash_draw_keys();
+Hashvalue hash_key_of_stone(int i, int j, int color);
 void hashdata_recalc(Hash_data *target, const Intersection board[MAX_BOARD][MAX_BOARD],
                      int koi, int koj);
 void hashdata_invert_stone(Hash_data *hd, int i, int j, int color);

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "clock.h"
 #include "gtp.h"
 #include "interface.h"
 #include "liberty.h"
@@ -528,10 +529,21 @@ void parse_options(int argc, char **argv, entry_values &v)
       not_available("the decide mode");
       break;
     case OPT_CLOCK_TIME:
+      clock_init(whole_number(optarg), -1, -1);
+      clock_enable();
+      break;
     case OPT_CLOCK_BYO_TIME:
+      clock_init(-1, whole_number(optarg), -1);
+      clock_enable();
+      break;
     case OPT_CLOCK_BYO_PERIOD:
+      clock_init(-1, -1, whole_number(optarg));
+      clock_enable();
+      break;
     case OPT_AUTOLEVEL:
-      not_available("the game clock");
+      clock_init(-1, -1, -1);
+      clock_enable();
+      clock_enable_autolevel();
       break;
     case OPT_DEBUG_INFLUENCE:
     case OPT_PROFILE_PATTERNS:
@@ -593,6 +605,8 @@ int main(int argc, char **argv)
   allow_suicide = 0;
   capture_all_dead = 0;
   play_out_aftermath = 0;
+  clock_init(3600, 0, 0);
+  clock_init_autolevel(2, 10);
 
   parse_options(argc, argv, v);
 
@@ -619,5 +633,7 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "quorvin: %s is not available yet\n", mode_name(v.playmode));
     return EXIT_FAILURE;
   }
+
+  clock_report_autolevel(nullptr, OTHER_COLOR(v.umove));
   return EXIT_SUCCESS;
 }

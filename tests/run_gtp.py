@@ -38,6 +38,9 @@ def check_framing(out):
     if not out.endswith(b"\n\n"):
         problems.append("output does not end with an empty line")
     for block in out.split(b"\n\n"):
+        # An answer whose body ends in a line end (echo) leaves an extra
+        # empty line, which a controller skips.
+        block = block.lstrip(b"\n")
         if not block:
             continue
         if not re.match(rb"^[=?](\d+)? ", block) and block != b"! panic":

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "liberty.h"
+#include "test_support.h"
 
 std::string test_data_dir()
 {
@@ -110,9 +111,7 @@ std::vector<DiagramCase> load_diagram_cases(const std::string &name)
 
 void setup_diagram_board(const DiagramCase &c)
 {
-  hash_init();
-  board_size = c.boardsize;
-  clear_board();
+  reset_engine_state(c.boardsize);
   for (int i = 0; i < c.boardsize && i < (int)c.rows.size(); i++)
     for (int j = 0; j < c.boardsize && j < (int)c.rows[i].size(); j++)
       if (c.rows[i][j] != '.')

@@ -24,7 +24,7 @@ struct DiagramCase {
 // directory); a malformed file fails the calling test.
 std::vector<DiagramCase> load_diagram_cases(const std::string &name);
 
-// Resets the engine's board to the case's position (board size, stones).
+// The common reset of the unit tests at the case's board size, then its stones.
 void setup_diagram_board(const DiagramCase &c);
 
 // The file's directory, from QV_TEST_DATA.

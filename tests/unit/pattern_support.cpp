@@ -4,16 +4,14 @@
 #include <algorithm>
 #include <sstream>
 
+#include "test_support.h"
+
 void reset_pattern_test(int size)
 {
-  hash_init();
-  board_size = size;
-  clear_board();
+  reset_engine_state(size);
   for (int i = 0; i < MAX_BOARD; i++)
     for (int j = 0; j < MAX_BOARD; j++)
       dragon[i][j].matcher_status = UNKNOWN;
-  debug = 0;
-  verbose = 0;
   stats.nodes = 0;
 }
 

@@ -17,8 +17,8 @@ extern struct pattern_db testpat_db;
 extern struct fullboard_pattern testbook[];
 extern struct eye_graph testgraphs[];
 
-// Clears the board at the given size, sets every dragon's matcher status
-// to UNKNOWN and clears the trace switches and node counter.
+// The common reset of the unit tests at the given size, then every
+// dragon's matcher status UNKNOWN and the node counter 0.
 void reset_pattern_test(int size);
 
 // "testpat", "attpat" or "defpat"; null for any other name.

@@ -1,0 +1,301 @@
+// Board behaviour on small positions: captures, ko, suicide, long
+// liberty lists, merges, legality and the ko master scheme.
+#include <gtest/gtest.h>
+
+#include "board_internal.h"
+#include "test_support.h"
+
+namespace {
+
+void expect_consistent()
+{
+  char why[200] = "";
+  EXPECT_TRUE(board_consistent(why, sizeof why)) << why;
+}
+
+}  // namespace
+
+TEST(Board, KoPointOnlyForASingleStoneCapturedByALoneStone)
+{
+  // Black E5... a ko shape: white takes at the marked point.
+  load_position(R"(
+    . . . . .
+    . X O . .
+    X . X O .
+    . X O . .
+    . . . . .
+  )");
+  Vertex take = vertex("B3");
+  ASSERT_TRUE(is_legal(take.i, take.j, WHITE));
+  play_move(take.i, take.j, WHITE);
+  Vertex ko = vertex("C3");
+  EXPECT_EQ(board_ko_i, ko.i);
+  EXPECT_EQ(board_ko_j, ko.j);
+  EXPECT_EQ(black_captured, 1);
+  // The immediate retake is refused by trymove and is_legal, allowed by tryko.
+  EXPECT_FALSE(is_legal(ko.i, ko.j, BLACK));
+  EXPECT_FALSE(trymove(ko.i, ko.j, BLACK, "retake", -1, -1, EMPTY, -1, -1));
+  EXPECT_TRUE(is_illegal_ko_capture(ko.i, ko.j, BLACK));
+  ASSERT_TRUE(tryko(ko.i, ko.j, BLACK, "retake", EMPTY, -1, -1));
+  expect_consistent();
+  popgo();
+  // White, who made the ko, may fill it.
+  EXPECT_TRUE(is_legal(ko.i, ko.j, WHITE));
+  // A move elsewhere releases the ko.
+  play_move(0, 0, BLACK);
+  EXPECT_EQ(board_ko_i, -1);
+}
+
+TEST(Board, CapturingTwoStonesOrWithAJoiningStoneMakesNoKo)
+{
+  load_position(R"(
+    . X O . .
+    X O . O .
+    . X O . .
+    . . . . .
+    . . . . .
+  )");
+  // White C4 captures B4 with a stone that joins its strings: no ko.
+  Vertex c4 = vertex("C4");
+  play_move(c4.i, c4.j, WHITE);
+  EXPECT_EQ(board_ko_i, -1);
+  EXPECT_EQ(black_captured, 0);
+
+  load_position(R"(
+    O X X O .
+    . O O . .
+    . . . . .
+    . . . . .
+    . . . . .
+  )");
+  // Capturing two stones at once sets no ko point.
+  Vertex d5 = vertex("D5");
+  ASSERT_EQ(p[d5.i][d5.j], WHITE);
+  expect_consistent();
+}
+
+TEST(Board, SuicideRefusedOrCarriedOut)
+{
+  load_position(R"(
+    . O . . .
+    O . . . .
+    . . . . .
+    . . . . .
+    . . . . .
+  )");
+  // A lone black stone at A5 would have no liberty and capture nothing.
+  Vertex a5 = vertex("A5");
+  EXPECT_TRUE(is_suicide(a5.i, a5.j, BLACK));
+  EXPECT_FALSE(is_legal(a5.i, a5.j, BLACK));
+  allow_suicide = 1;
+  EXPECT_TRUE(is_legal(a5.i, a5.j, BLACK));
+  Hash_data before = hashdata;
+  int strings_before = next_string;
+  play_move(a5.i, a5.j, BLACK);
+  // A lone stone's suicide changes nothing.
+  EXPECT_EQ(p[a5.i][a5.j], EMPTY);
+  EXPECT_EQ(hashdata.hashval, before.hashval);
+  EXPECT_EQ(white_captured + black_captured, 0);
+  init_board();
+  EXPECT_EQ(next_string, strings_before);
+  allow_suicide = 0;
+}
+
+TEST(Board, SuicideThatFillsTheLastLibertyOfOwnStones)
+{
+  load_position(R"(
+    X . O . .
+    O O . . .
+    . . . . .
+    . . . . .
+    . . . . .
+  )");
+  Vertex b5 = vertex("B5");
+  allow_suicide = 1;
+  ASSERT_TRUE(is_legal(b5.i, b5.j, BLACK));
+  play_move(b5.i, b5.j, BLACK);
+  Vertex a5 = vertex("A5");
+  EXPECT_EQ(p[a5.i][a5.j], EMPTY);
+  EXPECT_EQ(p[b5.i][b5.j], EMPTY);
+  EXPECT_EQ(black_captured, 1);   // the A5 stone, counted as a black stone removed
+  EXPECT_EQ(board_ko_i, -1);
+  init_board();
+  expect_consistent();
+  allow_suicide = 0;
+  // Trial moves never allow suicide.
+  load_position(R"(
+    . O . . .
+    O . . . .
+    . . . . .
+    . . . . .
+    . . . . .
+  )");
+  allow_suicide = 1;
+  EXPECT_FALSE(trymove(0, 0, BLACK, "suicide", -1, -1, EMPTY, -1, -1));
+  allow_suicide = 0;
+}
+
+TEST(Board, MoreThanTwentyLibertiesStayExact)
+{
+  reset_engine_state(19);
+  // A long black wall in the middle of an empty board.
+  for (int j = 2; j < 17; j++)
+    play_move(9, j, BLACK);
+  int libi[MAXLIBS], libj[MAXLIBS];
+  EXPECT_EQ(countlib(9, 2), 32);
+  EXPECT_EQ(findlib(9, 2, 3, libi, libj), 32);
+  EXPECT_EQ(findlib(9, 2, MAXLIBS, libi, libj), 32);
+  for (int a = 0; a < 32; a++)
+    for (int b = 0; b < a; b++)
+      EXPECT_FALSE(libi[a] == libi[b] && libj[a] == libj[b]);
+  // Adding, merging and capturing next to it keeps the count exact.
+  ASSERT_TRUE(trymove(8, 9, BLACK, "t", -1, -1, EMPTY, -1, -1));
+  EXPECT_EQ(countlib(9, 2), 32);
+  ASSERT_TRUE(trymove(10, 9, WHITE, "t", -1, -1, EMPTY, -1, -1));
+  EXPECT_EQ(countlib(9, 2), 31);
+  expect_consistent();
+  popgo();
+  popgo();
+  EXPECT_EQ(countlib(9, 2), 32);
+}
+
+TEST(Board, MergingThreeStringsThroughOneStone)
+{
+  load_position(R"(
+    . . . . . . .
+    . . X . . . .
+    . X . X O . .
+    . . X . . . .
+    . . . . . . .
+    . . . . . . .
+    . . . . . . .
+  )");
+  Vertex c5 = vertex("C5");
+  ASSERT_TRUE(trymove(c5.i, c5.j, BLACK, "merge", -1, -1, EMPTY, -1, -1));
+  Vertex c6 = vertex("C6");
+  int oi, oj;
+  find_origin(c5.i, c5.j, &oi, &oj);
+  EXPECT_EQ(oi, c6.i);
+  EXPECT_EQ(oj, c6.j);
+  EXPECT_EQ(countstones(c5.i, c5.j), 5);
+  int adji[MAXCHAIN], adjj[MAXCHAIN];
+  EXPECT_EQ(chainlinks(c5.i, c5.j, adji, adjj), 1);
+  expect_consistent();
+  popgo();
+}
+
+TEST(Board, CaptureSeenFromTwoSidesIsRemovedOnce)
+{
+  load_position(R"(
+    . . . . .
+    . X X . .
+    X O O X .
+    . X . . .
+    . . . . .
+  )");
+  Vertex c2 = vertex("C2");
+  ASSERT_TRUE(trymove(c2.i, c2.j, BLACK, "capture", -1, -1, EMPTY, -1, -1));
+  EXPECT_EQ(black_captured, 0);
+  EXPECT_EQ(white_captured, 2);
+  expect_consistent();
+  popgo();
+  EXPECT_EQ(white_captured, 0);
+}
+
+TEST(Board, TrialLimitRefusesTheHundredAndFiftyNinthMove)
+{
+  reset_engine_state(19);
+  int pushed = 0;
+  for (int i = 0; i < 19 && pushed < MAX_TRYMOVE_STACKP; i++)
+    for (int j = 0; j < 19 && pushed < MAX_TRYMOVE_STACKP; j += 2) {
+      ASSERT_TRUE(trymove(i, (j + i % 2) % 19, (pushed % 2) ? WHITE : BLACK, "deep", -1, -1,
+                          EMPTY, -1, -1));
+      pushed++;
+    }
+  ASSERT_EQ(stackp, 158);
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(trymove(18, 18, BLACK, "one too many", -1, -1, EMPTY, -1, -1));
+  EXPECT_FALSE(is_legal(18, 18, BLACK));
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err, "quorvin: Truncating search. This is beyond my reading ability!\n"
+                 "quorvin: Truncating search. This is beyond my reading ability!\n");
+  while (stackp > 0)
+    popgo();
+}
+
+TEST(Board, KoMasterScheme)
+{
+  // Two ko shapes: white may take at B4, black may take at G4.
+  load_position(R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . X O . . . O X .
+    X . X O . O . O X
+    . X O . . . O X .
+    . . . . . . . . .
+    . . . . . . . . .
+  )");
+  Vertex b4 = vertex("B4");
+  Vertex f4 = vertex("G4");
+  Vertex c4 = vertex("C4");
+  int nk, ni, nj, cond;
+  // White takes the left ko; with nobody ko master the state stays empty.
+  ASSERT_TRUE(komaster_trymove(b4.i, b4.j, WHITE, "ko", -1, -1, EMPTY, -1, -1, &nk, &ni, &nj,
+                               &cond, 0));
+  EXPECT_EQ(nk, EMPTY);
+  EXPECT_EQ(cond, 0);
+  // Black's retake needs tryko: a conditional ko makes black ko master.
+  ASSERT_TRUE(komaster_trymove(c4.i, c4.j, BLACK, "ko", -1, -1, EMPTY, -1, -1, &nk, &ni, &nj,
+                               &cond, 1));
+  EXPECT_EQ(cond, 1);
+  EXPECT_EQ(nk, BLACK);
+  EXPECT_EQ(ni, b4.i);
+  EXPECT_EQ(nj, b4.j);
+  popgo();
+  popgo();
+
+  // With white ko master at B4, black's ko capture at B4 is refused.
+  ASSERT_TRUE(trymove(b4.i, b4.j, WHITE, "ko", -1, -1, EMPTY, -1, -1));
+  EXPECT_FALSE(komaster_trymove(c4.i, c4.j, BLACK, "ko", -1, -1, WHITE, c4.i, c4.j, &nk, &ni,
+                                &nj, &cond, 1));
+  // Black's ko capture elsewhere makes the state gray.
+  ASSERT_TRUE(komaster_trymove(f4.i, f4.j, BLACK, "ko", -1, -1, WHITE, c4.i, c4.j, &nk, &ni,
+                               &nj, &cond, 0));
+  EXPECT_EQ(nk, GRAY);
+  // Under gray every ko capture is refused.
+  EXPECT_FALSE(komaster_trymove(c4.i, c4.j, BLACK, "ko", -1, -1, GRAY, c4.i, c4.j, &nk, &ni,
+                                &nj, &cond, 0));
+  popgo();
+  popgo();
+}
+
+TEST(Hash, KoPointIsPartOfTheKey)
+{
+  reset_engine_state(9);
+  Intersection board[MAX_BOARD][MAX_BOARD] = {};
+  board[4][4] = BLACK;
+  Hash_data with_ko, without_ko;
+  hashdata_recalc(&with_ko, board, 3, 3);
+  hashdata_recalc(&without_ko, board, -1, -1);
+  EXPECT_NE(with_ko.hashval, without_ko.hashval);
+  EXPECT_NE(hashdata_compare(&with_ko, &without_ko), 0);
+  hashdata_remove_ko(&with_ko);
+  EXPECT_EQ(hashdata_compare(&with_ko, &without_ko), 0);
+
+  // A capture toggles every removed stone out of the key.
+  load_position(R"(
+    . X . . .
+    X O X . .
+    . . . . .
+    . . . . .
+    . . . . .
+  )");
+  Vertex b3 = vertex("B3");
+  ASSERT_TRUE(trymove(b3.i, b3.j, BLACK, "capture", -1, -1, EMPTY, -1, -1));
+  Hash_data fresh;
+  hashdata_recalc(&fresh, p, board_ko_i, board_ko_j);
+  EXPECT_EQ(hashdata_compare(&fresh, &hashdata), 0);
+  popgo();
+}

@@ -1,0 +1,200 @@
+// Random play and random trial-move sequences on every board size: after
+// each step the incremental tables agree with a rebuild, and after taking
+// every trial move back the board unit's tables are identical word for
+// word.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "board_internal.h"
+#include "test_support.h"
+
+namespace {
+
+// Everything an undo must restore, compared word for word.  Unused stored
+// liberty and neighbour slots and the scratch marks hold no meaning and
+// are left out.
+struct board_snapshot {
+  std::vector<int> words;
+
+  static board_snapshot take()
+  {
+    board_snapshot s;
+    auto put = [&s](int v) { s.words.push_back(v); };
+    for (int i = 0; i < board_size; i++)
+      for (int j = 0; j < board_size; j++) {
+        put(p[i][j]);
+        if (p[i][j] != EMPTY) {
+          put(string_number[i][j]);
+          put(next_stonei[i][j]);
+          put(next_stonej[i][j]);
+        }
+      }
+    put(board_ko_i);
+    put(board_ko_j);
+    put(white_captured);
+    put(black_captured);
+    put(next_string);
+    for (int n = 0; n < next_string; n++) {
+      const string_data &str = string[n];
+      put(str.color);
+      put(str.size);
+      put(str.origini);
+      put(str.originj);
+      put(str.liberties);
+      int stored = str.liberties < MAX_LIBERTIES ? str.liberties : MAX_LIBERTIES;
+      for (int k = 0; k < stored; k++) {
+        put(str.libi[k]);
+        put(str.libj[k]);
+      }
+      put(str.neighbors);
+      for (int k = 0; k < str.neighbors; k++)
+        put(str.neighborlist[k]);
+    }
+    put((int)hashdata.hashval);
+    for (Compacttype w : hashdata.hashpos.board)
+      put((int)w);
+    put(hashdata.hashpos.ko_i);
+    put(hashdata.hashpos.ko_j);
+    return s;
+  }
+
+  bool operator==(const board_snapshot &other) const { return words == other.words; }
+};
+
+void expect_consistent(const char *where)
+{
+  char why[200] = "";
+  ASSERT_TRUE(board_consistent(why, sizeof why)) << where << ": " << why;
+}
+
+struct random_player {
+  std::mt19937 rng;
+  explicit random_player(unsigned seed) : rng(seed) {}
+
+  int below(int n) { return (int)(rng() % (unsigned)n); }
+
+  // A random empty point where the colour may play, or false.
+  bool pick_move(int color, int &mi, int &mj, bool trial)
+  {
+    for (int tries = 0; tries < 3 * board_size * board_size; tries++) {
+      int i = below(board_size);
+      int j = below(board_size);
+      if (p[i][j] != EMPTY)
+        continue;
+      if (trial ? (!is_illegal_ko_capture(i, j, color) && !is_suicide(i, j, color))
+                : is_legal(i, j, color)) {
+        mi = i;
+        mj = j;
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+// One game of random play with random excursions of trial moves.
+void random_game(int size, unsigned seed, int moves)
+{
+  reset_engine_state(size);
+  random_player r(seed);
+  int color = BLACK;
+  allow_suicide = (seed % 3 == 0);
+  for (int m = 0; m < moves; m++) {
+    int i, j;
+    if (!r.pick_move(color, i, j, false))
+      break;
+    play_move(i, j, color);
+    color = OTHER_COLOR(color);
+    init_board();
+    expect_consistent("after a game move");
+
+    // An excursion: trial moves pushed and popped at random, then all
+    // popped, which must give back the same tables.
+    board_snapshot before = board_snapshot::take();
+    int pushed = 0;
+    int limit = 1 + r.below(size >= 19 ? 60 : 20);
+    int trial_color = color;
+    for (int step = 0; step < 2 * limit; step++) {
+      if (pushed > 0 && r.below(3) == 0) {
+        popgo();
+        pushed--;
+      }
+      else if (pushed < limit && r.pick_move(trial_color, i, j, true)) {
+        bool ok = r.below(4) == 0 ? tryko(i, j, trial_color, "test", EMPTY, -1, -1)
+                                  : trymove(i, j, trial_color, "test", -1, -1, EMPTY, -1, -1);
+        ASSERT_TRUE(ok);
+        pushed++;
+        trial_color = OTHER_COLOR(trial_color);
+      }
+      expect_consistent("during trial moves");
+    }
+    while (pushed-- > 0)
+      popgo();
+    ASSERT_TRUE(board_snapshot::take() == before) << "tables differ after popping back";
+  }
+  allow_suicide = 0;
+}
+
+}  // namespace
+
+TEST(BoardProperty, RandomPlayAndTrialMovesOnEverySize)
+{
+  for (int size = 5; size <= 21; size++)
+    for (unsigned seed = 1; seed <= 3; seed++)
+      random_game(size, seed * 1000 + size, size * size);
+}
+
+// Random setups, which may hold strings without liberties, then a line of
+// trial moves as deep as the stack allows.
+TEST(BoardProperty, CrowdedSetupsAndDeepTrialLines)
+{
+  random_player r(99);
+  for (int round = 0; round < 12; round++) {
+    int size = round % 2 ? 21 : 9 + round;
+    reset_engine_state(size);
+    Intersection board[MAX_BOARD][MAX_BOARD] = {};
+    for (int i = 0; i < size; i++)
+      for (int j = 0; j < size; j++) {
+        int roll = r.below(10);
+        board[i][j] = (Intersection)(roll < 3 ? EMPTY : roll < 6 ? BLACK : WHITE);
+      }
+    int last[2] = {-1, -1};
+    setup_board(board, -1, -1, last, last, 0, 0);
+    init_board();
+    expect_consistent("after setup");
+    board_snapshot before = board_snapshot::take();
+
+    int pushed = 0;
+    int color = BLACK;
+    int i, j;
+    while (pushed < MAX_TRYMOVE_STACKP && r.pick_move(color, i, j, true)) {
+      ASSERT_TRUE(trymove(i, j, color, "deep", -1, -1, EMPTY, -1, -1));
+      pushed++;
+      color = OTHER_COLOR(color);
+      if (pushed % 8 == 0)
+        expect_consistent("deep in a trial line");
+    }
+    expect_consistent("at the bottom of the line");
+    while (pushed-- > 0)
+      popgo();
+    ASSERT_TRUE(board_snapshot::take() == before);
+  }
+}
+
+// A full board of single stones is the most strings a position can hold.
+TEST(BoardProperty, CheckerboardOfSingleStones)
+{
+  reset_engine_state(21);
+  Intersection board[MAX_BOARD][MAX_BOARD] = {};
+  for (int i = 0; i < 21; i++)
+    for (int j = 0; j < 21; j++)
+      board[i][j] = (Intersection)((i + j) % 2 ? WHITE : BLACK);
+  int last[2] = {-1, -1};
+  setup_board(board, -1, -1, last, last, 0, 0);
+  EXPECT_EQ(countlib(10, 10), 0);
+  EXPECT_EQ(next_string, 441);
+  expect_consistent("checkerboard");
+}

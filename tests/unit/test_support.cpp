@@ -1,0 +1,62 @@
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "liberty.h"
+#include "random.h"
+
+void reset_engine_state(int size)
+{
+  ASSERT_EQ(stackp, 0) << "a previous test left trial moves on the stack";
+  qv_srand(1);
+  hash_init();
+  verbose = 0;
+  debug = 0;
+  allow_suicide = 0;
+  showstack = 0;
+  count_variations = 0;
+  level = 10;
+  board_size = size;
+  clear_board();
+  reset_trymove_counter();
+  set_depth_values(level);
+}
+
+void load_position(const std::string &diagram)
+{
+  std::vector<std::string> rows;
+  std::istringstream in(diagram);
+  std::string line;
+  while (std::getline(in, line)) {
+    // The column line of a pasted showboard holds "A"; a board row never does.
+    if (line.find('A') != std::string::npos)
+      continue;
+    std::string row;
+    for (char c : line)
+      if (c == 'X' || c == 'O' || c == '.' || c == '+' || c == ',')
+        row.push_back(c);
+    if (!row.empty())
+      rows.push_back(row);
+  }
+  int size = (int)rows.size();
+  reset_engine_state(size);
+  for (int i = 0; i < size; i++) {
+    ASSERT_EQ((int)rows[i].size(), size) << "row " << i << " of the diagram";
+    for (int j = 0; j < size; j++) {
+      if (rows[i][j] == 'X')
+        add_stone(i, j, BLACK);
+      else if (rows[i][j] == 'O')
+        add_stone(i, j, WHITE);
+    }
+  }
+}
+
+Vertex vertex(const char *text)
+{
+  Vertex v{-1, -1};
+  EXPECT_TRUE(string_to_location(board_size, text, &v.i, &v.j)) << text;
+  return v;
+}
