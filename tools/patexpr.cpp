@@ -7,6 +7,7 @@
 // right operand inside an if, so a reading that is not needed never runs and
 // no result depends on the C++ compiler's choice of evaluation order.
 #include <cctype>
+#include <cstdio>
 #include <functional>
 #include <set>
 
@@ -601,11 +602,21 @@ private:
   {
     switch (n.kind) {
     case NodeKind::Number: {
-      bool is_float = n.text.find('.') != std::string::npos;
+      // Written out again in decimal, so that "08" is not read as octal.
       double d;
       if (!parse_float(n.text, &d))
         fail(n.line, "bad number '" + n.text + "'");
-      return {n.text, is_float ? Type::Float : Type::Int};
+      if (n.text.find('.') != std::string::npos) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.17g", d);
+        std::string f = buf;
+        if (f.find_first_of(".e") == std::string::npos)
+          f += ".0";
+        return {f, Type::Float};
+      }
+      if (d > 1000000000.0)
+        fail(n.line, "number '" + n.text + "' is too large");
+      return {std::to_string((long)d), Type::Int};
     }
     case NodeKind::Name: {
       auto it = constants().find(n.text);
