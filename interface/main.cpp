@@ -17,6 +17,7 @@
 #include "gtp.h"
 #include "interface.h"
 #include "liberty.h"
+#include "patterns.h"
 #include "qv_utils.h"
 #include "random.h"
 
@@ -545,8 +546,11 @@ void parse_options(int argc, char **argv, entry_values &v)
       clock_enable();
       clock_enable_autolevel();
       break;
-    case OPT_DEBUG_INFLUENCE:
     case OPT_PROFILE_PATTERNS:
+      profile_patterns = 1;
+      prepare_pattern_profiling();
+      break;
+    case OPT_DEBUG_INFLUENCE:
       not_available("this debugging option");
       break;
     default:
@@ -634,6 +638,8 @@ int main(int argc, char **argv)
     return EXIT_FAILURE;
   }
 
+  if (profile_patterns)
+    report_pattern_profiling();
   clock_report_autolevel(nullptr, OTHER_COLOR(v.umove));
   return EXIT_SUCCESS;
 }
