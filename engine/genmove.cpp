@@ -240,7 +240,7 @@ void estimate_position_score(int color)
     return;
   }
   double start = timer_start();
-  estimate_score(komi, &lower_bound, &upper_bound);
+  estimate_score(game_komi, &lower_bound, &upper_bound);
   score = (color == WHITE) ? lower_bound : upper_bound;
   if (verbose || showscore)
     print_score_estimate();

@@ -182,6 +182,15 @@ void eye_origin(int i, int j, int color, int *oi, int *oj)
   *oj = j;
 }
 
+// No cut marks exist until the connection patterns mark eye spaces.
+int cut_possible(int i, int j, int color)
+{
+  (void)i;
+  (void)j;
+  (void)color;
+  return 0;
+}
+
 void eye_dragon(int i, int j, int color, int *di, int *dj)
 {
   (void)i;
@@ -555,7 +564,8 @@ int fill_liberty(int *i, int *j, int color)
     return 1;
   for (int m = 0; m < board_size; m++)
     for (int n = 0; n < board_size; n++) {
-      if (p[m][n] != EMPTY || !touches_color(m, n, color) || !touches_color(m, n, OTHER_COLOR(color)))
+      if (p[m][n] != EMPTY || !touches_color(m, n, color)
+          || !touches_color(m, n, OTHER_COLOR(color)))
         continue;
       if (is_legal(m, n, color) && safe_filling(m, n, color)) {
         *i = m;

@@ -363,6 +363,7 @@ int play_break_through_n(int color, int num_moves, ...);
 int does_attack(int ti, int tj, int ai, int aj);
 int does_defend(int ti, int tj, int ai, int aj);
 int defend_against(int ti, int tj, int color, int ai, int aj);
+int cut_possible(int i, int j, int color);
 int somewhere(int color, int last_move, ...);
 int find_lunch(int m, int n, int *wi, int *wj, int *ai, int *aj);
 void change_attack(int ai, int aj, int ti, int tj, int acode);

@@ -108,14 +108,14 @@ int lookup_pair(const int *first, const int *second, int entries, int a, int b)
 
 }  // namespace
 
-int find_connection(int dragon1, int dragon2)
+int find_connection(int d1, int d2)
 {
-  int k = lookup_pair(conn_dragon1, conn_dragon2, next_connection, dragon1, dragon2);
+  int k = lookup_pair(conn_dragon1, conn_dragon2, next_connection, d1, d2);
   if (k >= 0)
     return k;
   ASSERT1(next_connection < MAX_CONNECTIONS, -1, -1);
-  conn_dragon1[next_connection] = dragon1 < dragon2 ? dragon1 : dragon2;
-  conn_dragon2[next_connection] = dragon1 < dragon2 ? dragon2 : dragon1;
+  conn_dragon1[next_connection] = d1 < d2 ? d1 : d2;
+  conn_dragon2[next_connection] = d1 < d2 ? d2 : d1;
   return next_connection++;
 }
 

@@ -193,13 +193,13 @@ int strategically_sound_defense(int ai, int aj, int ti, int tj);
 // Move valuation (value_moves.cpp)
 // ---------------------------------------------------------------------------
 
-void value_moves(int color, float pure_threat_value, float score);
-float value_move_reasons(int m, int n, int color, float pure_threat_value, float score);
+void value_moves(int color, float pure_threat_value, float score_estimate);
+float value_move_reasons(int m, int n, int color, float pure_threat_value, float score_estimate);
 void find_stones_saved_by_move(int m, int n, int color,
                                char saved_stones[MAX_BOARD][MAX_BOARD]);
 void estimate_territorial_value(int m, int n, int color,
-                                char saved_stones[MAX_BOARD][MAX_BOARD], float score);
-void estimate_strategical_value(int m, int n, int color, float score);
+                                char saved_stones[MAX_BOARD][MAX_BOARD], float score_estimate);
+void estimate_strategical_value(int m, int n, int color, float score_estimate);
 void estimate_influence_value(int m, int n, int color,
                               char saved_stones[MAX_BOARD][MAX_BOARD]);
 float dragon_safety(int ai, int aj, int ignore_dead_dragons);
@@ -213,7 +213,7 @@ int compare_move_reasons(const void *p1, const void *p2);
 // ---------------------------------------------------------------------------
 
 int review_move_reasons(int *i, int *j, float *val, int color, float pure_threat_value,
-                        float score);
+                        float score_estimate);
 void print_top_moves();
 void reevaluate_ko_threats();
 void list_move_reasons(int color);

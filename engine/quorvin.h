@@ -148,7 +148,7 @@ extern SGFTree *sgf_dumptree;
 
 // The game's komi (GTP komi, --komi, a loaded file's KM), which the move
 // generator hands to its score estimate.
-extern float komi;
+extern float game_komi;
 
 // 1 in the GTP and GMP modes, where standard output carries the protocol:
 // statistics and other debug prints meant for standard output then go to

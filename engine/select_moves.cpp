@@ -101,7 +101,7 @@ void reevaluate_ko_threats()
 }
 
 int review_move_reasons(int *i, int *j, float *val, int color, float pure_threat_value,
-                        float score)
+                        float score_estimate)
 {
   step_timer timer;
   if (!urgent || allpats) {
@@ -132,7 +132,7 @@ int review_move_reasons(int *i, int *j, float *val, int color, float pure_threat
   if (printworms || save_verbose)
     list_move_reasons(color);
 
-  value_moves(color, pure_threat_value, score);
+  value_moves(color, pure_threat_value, score_estimate);
   timer.report("value_moves");
 
   print_top_moves();

@@ -108,14 +108,14 @@ int single_worm_of_dragon(int d)
   return find_worm(worm[di][dj].origini, worm[di][dj].originj);
 }
 
-bool mover_leads(int color, float score)
+bool mover_leads(int color, float score_estimate)
 {
-  return (color == BLACK && score < 0.0) || (color == WHITE && score > 0.0);
+  return (color == BLACK && score_estimate < 0.0) || (color == WHITE && score_estimate > 0.0);
 }
 
-bool mover_behind(int color, float score)
+bool mover_behind(int color, float score_estimate)
 {
-  return (color == BLACK && score > 0.0) || (color == WHITE && score < 0.0);
+  return (color == BLACK && score_estimate > 0.0) || (color == WHITE && score_estimate < 0.0);
 }
 
 // The dragon recorded for the eye space of an eye index.
@@ -484,7 +484,8 @@ bool owl_reason_excluded(int m, int n, int d, const char *what)
   return false;
 }
 
-void value_owl_prevent_threat(int m, int n, int color, int d, float score, territory_sums &t)
+void value_owl_prevent_threat(int m, int n, int color, int d, float score_estimate,
+                              territory_sums &t)
 {
   int di = dragoni[d];
   int dj = dragonj[d];
@@ -496,8 +497,8 @@ void value_owl_prevent_threat(int m, int n, int color, int d, float score, terri
       TRACE("  %m: %f - attack last move played, although it seems dead\n", m, n, 1.5 * eff);
       return;
     }
-    if (mover_leads(color, score)) {
-      float v = std::fabs(score) / 2.0;
+    if (mover_leads(color, score_estimate)) {
+      float v = std::fabs(score_estimate) / 2.0;
       if (1.5 * eff < v)
         v = 1.5 * eff;
       t.tot_value += v;
@@ -514,7 +515,8 @@ void value_owl_prevent_threat(int m, int n, int color, int d, float score, terri
           dj);
 }
 
-void value_owl_uncertain_defense(int m, int n, int color, int d, float score, territory_sums &t)
+void value_owl_uncertain_defense(int m, int n, int color, int d, float score_estimate,
+                                 territory_sums &t)
 {
   if (owl_reason_excluded(m, n, d, "owl uncertain attack/defend"))
     return;
@@ -530,8 +532,8 @@ void value_owl_uncertain_defense(int m, int n, int color, int d, float score, te
     }
   }
   float v = 0.0;
-  if (!mover_behind(color, score)) {
-    v = std::fabs(score) / 2.0;
+  if (!mover_behind(color, score_estimate)) {
+    v = std::fabs(score_estimate) / 2.0;
     if (2.0 * dragon_eff(d) < v)
       v = 2.0 * dragon_eff(d);
   }
@@ -540,7 +542,7 @@ void value_owl_uncertain_defense(int m, int n, int color, int d, float score, te
   TRACE("  %m: %f - owl uncertain attack/defend for %m\n", m, n, v, di, dj);
 }
 
-void value_territorial_reason(int m, int n, int color, const move_reason &r, float score,
+void value_territorial_reason(int m, int n, int color, const move_reason &r, float score_estimate,
                               territory_sums &t)
 {
   switch (r.type) {
@@ -594,10 +596,10 @@ void value_territorial_reason(int m, int n, int color, const move_reason &r, flo
     break;
   }
   case OWL_PREVENT_THREAT_MOVE:
-    value_owl_prevent_threat(m, n, color, r.what, score, t);
+    value_owl_prevent_threat(m, n, color, r.what, score_estimate, t);
     break;
   case OWL_UNCERTAIN_DEFENSE_MOVE:
-    value_owl_uncertain_defense(m, n, color, r.what, score, t);
+    value_owl_uncertain_defense(m, n, color, r.what, score_estimate, t);
     break;
   case MY_ATARI_ATARI_MOVE: {
     float v = 2.0 * r.what + 3.0;
@@ -623,11 +625,11 @@ void value_territorial_reason(int m, int n, int color, const move_reason &r, flo
 }  // namespace
 
 void estimate_territorial_value(int m, int n, int color, char saved_stones[MAX_BOARD][MAX_BOARD],
-                                float score)
+                                float score_estimate)
 {
   territory_sums t;
   FOR_EACH_REASON(m, n, r)
-    value_territorial_reason(m, n, color, r, score, t);
+    value_territorial_reason(m, n, color, r, score_estimate, t);
 
   move_data &md = move[m][n];
   float territory = 0.0;
@@ -711,7 +713,7 @@ float value_tactical_strategy(int m, int n, int color, const move_reason &r)
   return bonus;
 }
 
-void value_connection(int m, int n, int color, const move_reason &r, float score)
+void value_connection(int m, int n, int color, const move_reason &r, float score_estimate)
 {
   if (r.type == CONNECTION_MOVE && !move[m][n].move_safety)
     return;
@@ -720,8 +722,8 @@ void value_connection(int m, int n, int color, const move_reason &r, float score
   int a = conn_dragon1[r.what];
   int b = conn_dragon2[r.what];
   float margin = 0.0;
-  if ((color == WHITE && score > 20.0) || (color == BLACK && score < -20.0))
-    margin = std::fabs(score);
+  if ((color == WHITE && score_estimate > 20.0) || (color == BLACK && score_estimate < -20.0))
+    margin = std::fabs(score_estimate);
   int ai = dragoni[a], aj = dragonj[a];
   int bi = dragoni[b], bj = dragonj[b];
   raise_dragon_value(a, connection_value(ai, aj, bi, bj, m, n, margin));
@@ -756,7 +758,7 @@ float value_either_or_both(int m, int n, const move_reason &r)
 
 }  // namespace
 
-void estimate_strategical_value(int m, int n, int color, float score)
+void estimate_strategical_value(int m, int n, int color, float score_estimate)
 {
   float tot_value = 0.0;
   for (int d = 0; d < next_dragon; d++)
@@ -770,7 +772,7 @@ void estimate_strategical_value(int m, int n, int color, float score)
       break;
     case CONNECTION_MOVE:
     case CUT_MOVE:
-      value_connection(m, n, color, r, score);
+      value_connection(m, n, color, r, score_estimate);
       break;
     case ATTACK_EITHER_MOVE:
     case DEFEND_BOTH_MOVE:
@@ -779,7 +781,8 @@ void estimate_strategical_value(int m, int n, int color, float score)
     case STRATEGICAL_ATTACK_MOVE:
     case STRATEGICAL_DEFENSE_MOVE: {
       int d = r.what;
-      raise_dragon_value(d, 0.75 * (1.0 - dragon_safety(dragoni[d], dragonj[d], 1)) * dragon_eff(d));
+      float safety = dragon_safety(dragoni[d], dragonj[d], 1);
+      raise_dragon_value(d, 0.75 * (1.0 - safety) * dragon_eff(d));
       break;
     }
     case VITAL_EYE_MOVE: {
@@ -808,7 +811,8 @@ void estimate_strategical_value(int m, int n, int color, float score)
         && (move_reason_known(m, n, ATTACK_MOVE, single)
             || move_reason_known(m, n, DEFENSE_MOVE, single)))
       continue;
-    if (!move_reason_known(m, n, OWL_ATTACK_MOVE, d) && !move_reason_known(m, n, OWL_DEFENSE_MOVE, d)
+    if (!move_reason_known(m, n, OWL_ATTACK_MOVE, d)
+        && !move_reason_known(m, n, OWL_DEFENSE_MOVE, d)
         && !move_reason_known(m, n, SEMEAI_MOVE, d)) {
       tot_value += dragon_value[d];
       TRACE("  %m: %f - strategic effect on %m\n", m, n, dragon_value[d], di, dj);
@@ -942,7 +946,7 @@ float threat_raise(int m, int n, int color, float pure_threat_value, float tot_v
 
 }  // namespace
 
-float value_move_reasons(int m, int n, int color, float pure_threat_value, float score)
+float value_move_reasons(int m, int n, int color, float pure_threat_value, float score_estimate)
 {
   ASSERT1(stackp == 0, m, n);
   move_data &md = move[m][n];
@@ -956,8 +960,8 @@ float value_move_reasons(int m, int n, int color, float pure_threat_value, float
     std::qsort(md.reason, count, sizeof md.reason[0], compare_move_reasons);
     static char saved_stones[MAX_BOARD][MAX_BOARD];
     find_stones_saved_by_move(m, n, color, saved_stones);
-    estimate_territorial_value(m, n, color, saved_stones, score);
-    estimate_strategical_value(m, n, color, score);
+    estimate_territorial_value(m, n, color, saved_stones, score_estimate);
+    estimate_strategical_value(m, n, color, score_estimate);
     estimate_influence_value(m, n, color, saved_stones);
   }
 
@@ -981,13 +985,13 @@ float value_move_reasons(int m, int n, int color, float pure_threat_value, float
   return tot_value;
 }
 
-void value_moves(int color, float pure_threat_value, float score)
+void value_moves(int color, float pure_threat_value, float score_estimate)
 {
   TRACE("\nMove valuation:\n");
   for (int n = 0; n < board_size; n++)
     for (int m = board_size - 1; m >= 0; m--) {
       move_data &md = move[m][n];
-      md.value = value_move_reasons(m, n, color, pure_threat_value, score);
+      md.value = value_move_reasons(m, n, color, pure_threat_value, score_estimate);
       if (md.value == 0.0)
         continue;
       if (p[m][n] != EMPTY

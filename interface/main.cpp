@@ -409,6 +409,7 @@ void parse_options(int argc, char **argv, entry_values &v)
         std::fprintf(stderr, "Invalid komi selection: %s\n", optarg);
         fail_with_try_line();
       }
+      game_komi = v.komi;
       break;
     case 'h':
       handle_help(argc, argv);
@@ -643,6 +644,7 @@ int main(int argc, char **argv)
     show_copyright();
   }
 
+  protocol_on_stdout = v.playmode == MODE_GTP || v.playmode == MODE_GMP;
   switch (v.playmode) {
   case MODE_GTP:
     play_gtp();
