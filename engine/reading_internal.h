@@ -113,7 +113,9 @@ struct reader_frame {
   int finish(int *i, int *j);
   // A subsidiary reader's answer, in the mover's terms: true on WIN (the
   // caller returns win()), a ko code is recorded with the reader's move.
-  bool take(int code, int mi, int mj)
+  // The move is taken by reference: callers pass the variables the reader
+  // call in the same expression writes.
+  bool take(int code, const int &mi, const int &mj)
   {
     if (code == WIN)
       return true;

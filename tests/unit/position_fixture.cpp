@@ -261,11 +261,27 @@ bool is_generator(const std::string &name)
          || name == "break_chain2_moves" || name == "double_atari_chain2";
 }
 
+// The liberty count a reader insists on, 0 for any.
+int required_liberties(const std::string &name)
+{
+  static const std::map<std::string, int> table = {
+    {"attack1", 1}, {"attack2", 2}, {"attack3", 3}, {"attack4", 4},
+    {"defend1", 1}, {"defend2", 2}, {"defend3", 3}, {"defend4", 4},
+    {"special_rescue3", 3}, {"special_rescue4", 3}, {"special_attack3", 2},
+    {"special_attack4", 2}, {"restricted_defend1", 1}, {"restricted_attack2", 2},
+  };
+  auto it = table.find(name);
+  return it == table.end() ? 0 : it->second;
+}
+
 std::string run_special(const std::string &name, query_args &a)
 {
   int si, sj;
   if (!a.stone(0, &si, &sj))
     return a.error;
+  int required = required_liberties(name);
+  if (required && countlib(si, sj) != required)
+    return "error: " + name + " needs a string of " + std::to_string(required) + " liberties";
   int mi = -1, mj = -1;
   int code;
   if (auto it = direct_readers().find(name); it != direct_readers().end())
