@@ -13,9 +13,10 @@
 
 namespace {
 
+// Whether a recorded move exists: (-1, -1) means none.
 bool has_point(int i, int j)
 {
-  return i != -1 && j != -1;
+  return ON_BOARD(i, j);
 }
 
 }  // namespace
