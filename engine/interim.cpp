@@ -293,15 +293,15 @@ int atari_atari_confirm_safety(int color, int ti, int tj, int *i, int *j, int mi
 // ---------------------------------------------------------------------------
 // Influence: until the influence function is built, every empty point
 // belongs to the colour whose living stones are strictly nearest, counted
-// in steps through empty points and dead stones: territory within 3
-// steps, moyo within 4, area within 5.
+// in steps through empty points and dead stones: territory within 2
+// steps, moyo within 3, area within 4.
 // ---------------------------------------------------------------------------
 
 namespace {
 
-constexpr int TERRITORY_REACH = 3;
-constexpr int MOYO_REACH = 4;
-constexpr int AREA_REACH = 5;
+constexpr int TERRITORY_REACH = 2;
+constexpr int MOYO_REACH = 3;
+constexpr int AREA_REACH = 4;
 
 struct ownership_map {
   int dist[MAX_BOARD][MAX_BOARD];   // steps to the nearest source, -1 beyond the area reach
