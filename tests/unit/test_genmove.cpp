@@ -242,3 +242,4 @@ TEST(Genmove, ScoreEstimateUsesTheGameKomi)
 }
 
 }  // namespace
+

@@ -194,4 +194,31 @@ TEST(MoveReasons, LunchesAreKeptOnceAndRemovedByMovingTheLast)
   EXPECT_EQ(lunch_worm[0], find_worm(worm[1][5].origini, worm[1][5].originj));
 }
 
+// A legal 21x21 position can hold far more than 294 strings (single
+// stones in atari around one empty point in five): every point may need
+// its own worm and dragon index, with every worm kind on each.
+TEST(MoveReasons, IndexTablesHoldAWholeBoardOfObjects)
+{
+  std::string diagram;
+  for (int i = 0; i < 21; i++)
+    diagram += std::string(21, '.') + "\n";
+  setup_analysis(diagram);
+  for (int i = 0; i < 21; i++)
+    for (int j = 0; j < 21; j++) {
+      int w = find_worm(i, j);
+      int d = find_dragon(i, j);
+      for (int type : {ATTACK_MOVE, DEFENSE_MOVE, ATTACK_THREAT_MOVE, DEFENSE_THREAT_MOVE,
+                       NON_ATTACK_MOVE, NON_DEFENSE_MOVE})
+        add_move_reason((i + 1) % 21, j, type, w);
+      for (int type : {SEMEAI_MOVE, OWL_ATTACK_MOVE, OWL_DEFENSE_MOVE, OWL_PREVENT_THREAT_MOVE})
+        add_move_reason(i, (j + 1) % 21, type, d);
+    }
+  EXPECT_EQ(next_worm, 21 * 21);
+  EXPECT_EQ(next_dragon, 21 * 21);
+  EXPECT_EQ(next_reason, 10 * 21 * 21);
+  for (int i = 0; i < 21; i++)
+    for (int j = 0; j < 21; j++)
+      EXPECT_EQ(slots_used(i, j), 10);
+}
+
 }  // namespace
