@@ -1,8 +1,22 @@
 // The engine calling interface: moving a Position into the engine's tables
-// and back, and the quorvin_ wrappers that run engine operations on one.
+// and back, the quorvin_ wrappers that run engine operations on one, and
+// the Gameinfo of a front end with the replays of SGF game records.
+#include <cctype>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include "liberty.h"
+#include "sgf_properties.h"
+
+// The game clock is pressed for every move played through
+// quorvin_play_move; this is its only call site.
+#if __has_include("clock.h")
+#include "clock.h"
+#define QV_PRESS_CLOCK(color) clock_push_button(color)
+#else
+#define QV_PRESS_CLOCK(color) ((void)(color))
+#endif
 
 void init_quorvin(float memory)
 {
@@ -99,4 +113,27 @@ int quorvin_placehand(Position *pos, int handicap)
   int placed = placehand(handicap);
   globals_to_position(pos);
   return placed;
+}
+
+int quorvin_sethand(Position *pos, int handicap, SGFNode *node)
+{
+  position_to_globals(pos);
+  int placed = placehand(handicap);
+  sgffile_recordboard(node);
+  globals_to_position(pos);
+  return placed;
+}
+
+void quorvin_recordboard(Position *pos, SGFNode *node)
+{
+  position_to_globals(pos);
+  sgffile_recordboard(node);
+}
+
+void quorvin_play_move(Position *pos, int i, int j, int color)
+{
+  position_to_globals(pos);
+  play_move(i, j, color);
+  QV_PRESS_CLOCK(color);
+  globals_to_position(pos);
 }
