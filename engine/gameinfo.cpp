@@ -54,6 +54,10 @@ bool move_point(const Position *pos, const SGFProperty *prop, int *i, int *j)
 // Plays a move of the file once it is known to be legal.
 bool play_file_move(Position *pos, const SGFProperty *prop, int i, int j, int color)
 {
+  if (i >= 0 && pos->board[i][j] != EMPTY) {
+    refuse(prop, "point already occupied");
+    return false;
+  }
   if (!quorvin_is_legal(pos, i, j, color)) {
     refuse(prop, "illegal move");
     return false;
@@ -372,6 +376,9 @@ int gameinfo_play_sgftree(Gameinfo *ginfo, SGFNode *root, const char *untilstr)
   if (!boardsize)
     return EMPTY;
   quorvin_clear_position(&ginfo->position, boardsize);
+  // The engine takes the game's board at once, so that the traces show
+  // vertices on it.
+  position_to_globals(&ginfo->position);
 
   replay_state r;
   r.ginfo = ginfo;
