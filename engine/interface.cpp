@@ -1,22 +1,10 @@
 // The engine calling interface: moving a Position into the engine's tables
 // and back, the quorvin_ wrappers that run engine operations on one, and
 // the Gameinfo of a front end with the replays of SGF game records.
-#include <cctype>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 
-#include "liberty.h"
-#include "sgf_properties.h"
-
-// The game clock is pressed for every move played through
-// quorvin_play_move; this is its only call site.
-#if __has_include("clock.h")
 #include "clock.h"
-#define QV_PRESS_CLOCK(color) clock_push_button(color)
-#else
-#define QV_PRESS_CLOCK(color) ((void)(color))
-#endif
+#include "liberty.h"
 
 void init_quorvin(float memory)
 {
@@ -134,6 +122,6 @@ void quorvin_play_move(Position *pos, int i, int j, int color)
 {
   position_to_globals(pos);
   play_move(i, j, color);
-  QV_PRESS_CLOCK(color);
+  clock_push_button(color);
   globals_to_position(pos);
 }

@@ -13,9 +13,11 @@
 #include <cstring>
 #include <ctime>
 
+#include "clock.h"
 #include "gtp.h"
 #include "interface.h"
 #include "liberty.h"
+#include "patterns.h"
 #include "qv_utils.h"
 #include "random.h"
 
@@ -545,13 +547,27 @@ void parse_options(int argc, char **argv, entry_values &v)
       not_available("the decide mode");
       break;
     case OPT_CLOCK_TIME:
+      clock_init(whole_number(optarg), -1, -1);
+      clock_enable();
+      break;
     case OPT_CLOCK_BYO_TIME:
+      clock_init(-1, whole_number(optarg), -1);
+      clock_enable();
+      break;
     case OPT_CLOCK_BYO_PERIOD:
+      clock_init(-1, -1, whole_number(optarg));
+      clock_enable();
+      break;
     case OPT_AUTOLEVEL:
-      not_available("the game clock");
+      clock_init(-1, -1, -1);
+      clock_enable();
+      clock_enable_autolevel();
+      break;
+    case OPT_PROFILE_PATTERNS:
+      profile_patterns = 1;
+      prepare_pattern_profiling();
       break;
     case OPT_DEBUG_INFLUENCE:
-    case OPT_PROFILE_PATTERNS:
       not_available("this debugging option");
       break;
     default:
@@ -662,6 +678,8 @@ int main(int argc, char **argv)
   allow_suicide = 0;
   capture_all_dead = 0;
   play_out_aftermath = 0;
+  clock_init(3600, 0, 0);
+  clock_init_autolevel(2, 10);
   sgftree_clear(&v.sgftree);
   gameinfo_clear(&v.gameinfo, 19);
 
@@ -712,6 +730,9 @@ int main(int argc, char **argv)
 
   if (v.outfile)
     close_record(v.outfile);
+  if (profile_patterns)
+    report_pattern_profiling();
+  clock_report_autolevel(nullptr, OTHER_COLOR(v.umove));
   sgftree_free(&v.sgftree);
   return EXIT_SUCCESS;
 }

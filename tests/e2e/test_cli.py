@@ -61,6 +61,11 @@ class Options(unittest.TestCase):
             self.assertEqual(r.returncode, 0, args)
             self.assertEqual(r.stdout, b"= Quorvin\n\n", args)
 
+    def test_pattern_profile_after_the_mode(self):
+        r = run("--mode", "gtp", "--quiet", "--profile-patterns", stdin=b"name\n")
+        self.assertEqual(r.returncode, 0)
+        self.assertTrue(r.stderr.decode().endswith("------ ---------\n     0,      0         0\n"))
+
     def test_banner_unless_quiet(self):
         r = run("--mode", "gtp", stdin=b"")
         self.assertIn("Quorvin Version", r.stderr.decode())

@@ -1,0 +1,61 @@
+# Pattern databases: every source under patterns/ (*.pat) is compiled by
+# our pattern compiler (tools/) into one C++ unit in the build tree; an
+# index of the profiled databases is generated from the list of sources.
+# Test fixtures under tests/patterns/ are compiled the same way into the
+# library qv_test_patterns, which only the unit tests link.
+
+# The compiler runs on the build machine while the engine is built: it is
+# built without the sanitizer flags and optimised whatever the build type.
+file(GLOB QV_TOOL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/*.cpp)
+add_executable(patcompile ${QV_TOOL_SOURCES})
+set_target_properties(patcompile PROPERTIES
+  COMPILE_OPTIONS "-Wall;-Wextra;-Wshadow;-O2"
+  LINK_OPTIONS ""
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+
+set(QV_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+file(MAKE_DIRECTORY ${QV_GENERATED_DIR} ${QV_GENERATED_DIR}/tests)
+
+# Adds a custom command that compiles SOURCE into OUTDIR/NAME.cpp and
+# appends the output to the list variable OUTVAR.
+function(qv_compile_patterns source outdir outvar)
+  get_filename_component(name ${source} NAME_WE)
+  set(output ${outdir}/${name}.cpp)
+  file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} ${source})
+  add_custom_command(OUTPUT ${output}
+    COMMAND patcompile -o ${output} ${shown}
+    DEPENDS patcompile ${source}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "Compiling pattern source ${shown}"
+    VERBATIM)
+  set(${outvar} ${${outvar}} ${output} PARENT_SCOPE)
+endfunction()
+
+file(GLOB QV_PATTERN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/patterns/*.pat)
+set(QV_GENERATED_SOURCES "")
+foreach(source ${QV_PATTERN_SOURCES})
+  qv_compile_patterns(${source} ${QV_GENERATED_DIR} QV_GENERATED_SOURCES)
+endforeach()
+
+set(QV_PATTERN_INDEX ${QV_GENERATED_DIR}/pattern_index.cpp)
+add_custom_command(OUTPUT ${QV_PATTERN_INDEX}
+  COMMAND patcompile --index -o ${QV_PATTERN_INDEX} ${QV_PATTERN_SOURCES}
+  DEPENDS patcompile ${QV_PATTERN_SOURCES}
+  COMMENT "Indexing the pattern databases"
+  VERBATIM)
+list(APPEND QV_GENERATED_SOURCES ${QV_PATTERN_INDEX})
+
+add_custom_target(qv_patterns DEPENDS ${QV_GENERATED_SOURCES})
+set(QV_GENERATED_TARGETS qv_patterns)
+
+if(QV_TESTS)
+  file(GLOB QV_TEST_PATTERN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/patterns/*.pat)
+  set(QV_TEST_GENERATED_SOURCES "")
+  foreach(source ${QV_TEST_PATTERN_SOURCES})
+    qv_compile_patterns(${source} ${QV_GENERATED_DIR}/tests QV_TEST_GENERATED_SOURCES)
+  endforeach()
+  if(QV_TEST_GENERATED_SOURCES)
+    add_library(qv_test_patterns STATIC ${QV_TEST_GENERATED_SOURCES})
+    target_link_libraries(qv_test_patterns PUBLIC quorvin_lib)
+  endif()
+endif()

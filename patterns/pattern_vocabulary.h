@@ -1,0 +1,20 @@
+// Everything a generated pattern function may use: the engine's tables and
+// queries, the matcher's offset, the hand-written helpers and the analysis
+// that constraints consult.  Every generated database unit includes this
+// header and nothing else.
+#pragma once
+
+#include <cstddef>
+
+#include "liberty.h"
+#include "patterns.h"
+// The analysis units that have not landed yet; see that header.
+#include "pending_vocabulary.h"
+
+// The dragon at (i, j) lives: its safety is ALIVE, STRONGLY_ALIVE or
+// INVINCIBLE.  Valid while dragon2 is (after make_dragons).
+inline int dragon_lives(int i, int j)
+{
+  int safety = dragon2[dragon[i][j].id].safety;
+  return safety == ALIVE || safety == STRONGLY_ALIVE || safety == INVINCIBLE;
+}
