@@ -1,6 +1,5 @@
 // The engine calling interface: moving a Position into the engine's tables
-// and back, the quorvin_ wrappers that run engine operations on one, and
-// the Gameinfo of a front end with the replays of SGF game records.
+// and back, and the quorvin_ wrappers that run engine operations on one.
 #include <cstring>
 
 #include "clock.h"

@@ -192,7 +192,7 @@ void quorvin_recordboard(Position *pos, SGFNode *node);
 void quorvin_play_move(Position *pos, int i, int j, int color);
 
 // ---------------------------------------------------------------------------
-// Game records on a Position or Gameinfo (engine/interface.cpp)
+// Game records on a Position or Gameinfo (engine/gameinfo.cpp)
 //
 // The replays refuse what a Go board cannot hold instead of passing it to
 // the engine: a board size outside MIN_BOARD to MAX_BOARD, a setup point
