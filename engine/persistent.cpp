@@ -25,6 +25,7 @@ struct reading_cache {
   int stacki[STORED_STACK];         // first stack moves; unused -1, -1, 0
   int stackj[STORED_STACK];
   int move_color[STORED_STACK];
+  int ko_i, ko_j;                   // the ko point when stored, -1 for none
 };
 
 reading_cache persistent_reading_cache[MAX_CACHE_SIZE];
@@ -216,7 +217,8 @@ int search_persistent_reading_cache(int routine, int si, int sj, int *result, in
   for (int k = 0; k < persistent_reading_cache_size; k++) {
     reading_cache &entry = persistent_reading_cache[k];
     if (entry.routine != routine || entry.si != si || entry.sj != sj
-        || entry.remaining_depth < depth - stackp || !stack_points_match(entry)
+        || entry.remaining_depth < depth - stackp || entry.ko_i != board_ko_i
+        || entry.ko_j != board_ko_j || !stack_points_match(entry)
         || !verify_stored_board(entry.board))
       continue;
     entry.score = entry.score > INT_MAX - entry.nodes ? INT_MAX : entry.score + entry.nodes;
@@ -254,6 +256,9 @@ void store_persistent_reading_cache(int routine, int si, int sj, int result, int
   entry.result = result;
   entry.i = i;
   entry.j = j;
+  // The image does not show the ko point, which the answer may depend on.
+  entry.ko_i = board_ko_i;
+  entry.ko_j = board_ko_j;
   for (int k = 0; k < STORED_STACK; k++) {
     entry.stacki[k] = -1;
     entry.stackj[k] = -1;

@@ -310,6 +310,25 @@ TEST(PersistentCache, FarMovesKeepTheAnswerNearMovesDoNot)
   EXPECT_GT(get_reading_node_counter(), nodes);
 }
 
+TEST(PersistentCache, TheKoPointIsPartOfTheEntry)
+{
+  // The same stones with and without the ko point: a capture as a ko the
+  // attacker takes first, then one that needs a threat first.
+  const std::vector<std::string> ko = {". . . . . . .", ". . . . . . .", ". . X O . . .",
+                                       ". X O . O . .", ". . X O . . .", ". . . . . . .",
+                                       ". . . . . . ."};
+  setup_rows(ko);
+  int i, j;
+  EXPECT_EQ(attack(3, 2, &i, &j), KO_A);
+  Intersection board[MAX_BOARD][MAX_BOARD];
+  std::memcpy(board, p, sizeof board);
+  int last[2] = {-1, -1};
+  setup_board(board, 3, 3, last, last, 0, 0);
+  EXPECT_EQ(attack(3, 2, &i, &j), KO_B);
+  setup_board(board, -1, -1, last, last, 0, 0);
+  EXPECT_EQ(attack(3, 2, &i, &j), KO_A);
+}
+
 TEST(PersistentCache, AnswersAreNotStoredDeeperThanFiveMoves)
 {
   setup_rows(ladder_19);
