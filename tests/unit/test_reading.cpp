@@ -120,6 +120,44 @@ TEST(Reading, AttackAndDefend)
   EXPECT_EQ(di, -1);
 }
 
+// Pushes far-away moves until the stack holds `level` of them.
+void push_far_moves(int target_level)
+{
+  for (int k = stackp; k < target_level; k++) {
+    int n = k / 2;
+    int i = k % 2 ? 8 : 0;
+    ASSERT_TRUE(trymove(i, n, k % 2 ? BLACK : WHITE, "far", -1, -1, EMPTY, -1, -1));
+  }
+}
+
+TEST(Reading, StringsBeyondTheDepthsCountAsSafe)
+{
+  reset_reading_state(9);
+  add_stone(4, 4, BLACK);  // E5, four liberties
+  int i = 7, j = 7;
+  push_far_moves(fourlib_depth + 1);
+  reset_reading_node_counter();
+  EXPECT_EQ(do_attack(4, 4, &i, &j, EMPTY, -1, -1), 0);
+  EXPECT_EQ(get_reading_node_counter(), 0);
+  EXPECT_EQ(do_find_defense(4, 4, &i, &j, EMPTY, -1, -1), WIN);
+  EXPECT_GT(get_reading_node_counter(), 0);  // read by defend4
+  while (stackp > 0)
+    popgo();
+
+  add_stone(3, 4, WHITE);  // E6: three liberties left
+  push_far_moves(depth + 1);
+  reset_reading_node_counter();
+  i = j = 7;
+  EXPECT_EQ(do_find_defense(4, 4, &i, &j, EMPTY, -1, -1), WIN);
+  EXPECT_EQ(i, -1);
+  EXPECT_EQ(j, -1);
+  EXPECT_EQ(get_reading_node_counter(), 0);
+  EXPECT_EQ(do_attack(4, 4, &i, &j, EMPTY, -1, -1), 0);
+  EXPECT_EQ(get_reading_node_counter(), 1);  // attack3 fails at once
+  while (stackp > 0)
+    popgo();
+}
+
 TEST(Reading, DeepMandatedDepthReadsCorrectly)
 {
   // With the reading depth raised to 40, stack levels beyond 31 are read
