@@ -1,9 +1,11 @@
 // The engine reset before each move generation and the fixed placement of
 // handicap stones.
+#include "cache.h"
 #include "liberty.h"
 
 void reset_engine()
 {
+  reading_cache_clear();
   hashdata_recalc(&hashdata, p, board_ko_i, board_ko_j);
   set_depth_values(level);
 }

@@ -2,13 +2,13 @@
 // and back, and the quorvin_ wrappers that run engine operations on one.
 #include <cstring>
 
+#include "cache.h"
 #include "clock.h"
 #include "liberty.h"
 
 void init_quorvin(float memory)
 {
-  (void)memory;
-  hash_init();
+  reading_cache_init((double)memory * 1024 * 1024);
   clear_board();
 }
 

@@ -1,13 +1,13 @@
 // Reading-trace hooks: the move stack appends its trial moves to the open
 // trace tree, and the readers their result comments.  They are reached
 // only while a trace tree is open (sgf_dumptree set, sgffile.cpp).
+#include <string>
+
+#include "cache.h"
 #include "liberty.h"
 #include "qv_utils.h"
 
 namespace {
-
-// Trace comments are at most this long.
-constexpr int MAX_TRACE_COMMENT = 99;
 
 char trace_column(int j)
 {
@@ -40,23 +40,29 @@ void sgf_trace_comment(const char *comment)
 void sgf_trace(const char *func, int si, int sj, int i, int j, int result,
                const char *message)
 {
-  char comment[MAX_TRACE_COMMENT + 1];
-  char answer[64];
+  char buf[64];
+  std::string comment = func;
+  qv_snprintf(buf, sizeof buf, " %c%d: ", trace_column(sj), board_size - si);
+  comment += buf;
   if (result == 0)
-    qv_snprintf(answer, sizeof answer, "0");
-  else if (ON_BOARD(i, j))
-    qv_snprintf(answer, sizeof answer, "%s %c%d", result_to_string(result), trace_column(j),
+    comment += "0";
+  else if (ON_BOARD(i, j)) {
+    qv_snprintf(buf, sizeof buf, "%s %c%d", result_to_string(result), trace_column(j),
                 board_size - i);
-  else if (i == -1 && j == -1)
-    qv_snprintf(answer, sizeof answer, "%s PASS", result_to_string(result));
-  else
-    qv_snprintf(answer, sizeof answer, "%s [%d,%d]", result_to_string(result), i, j);
-
-  if (message)
-    qv_snprintf(comment, sizeof comment, "%s %c%d: %s (%s)", func, trace_column(sj),
-                board_size - si, answer, message);
-  else
-    qv_snprintf(comment, sizeof comment, "%s %c%d: %s", func, trace_column(sj),
-                board_size - si, answer);
-  sgf_trace_comment(comment);
+    comment += buf;
+  }
+  else if (i == -1 && j == -1) {
+    comment += result_to_string(result);
+    comment += " PASS";
+  }
+  else {
+    qv_snprintf(buf, sizeof buf, "%s [%d,%d]", result_to_string(result), i, j);
+    comment += buf;
+  }
+  if (message) {
+    comment += " (";
+    comment += message;
+    comment += ")";
+  }
+  sgf_trace_comment(comment.c_str());
 }

@@ -6,6 +6,8 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cfloat>
+#include <cmath>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -310,6 +312,18 @@ int number_with_base(const char *s)
 
 // A whole number as the count options take it: text that is not a number
 // reads as 0, and values beyond an int are clamped instead of overflowing.
+// The cache budget in megabytes, read like atof; values beyond the range
+// of a float become infinite, which the cache sizing refuses.
+float megabytes(const char *s)
+{
+  double v = std::atof(s);
+  if (v > FLT_MAX)
+    return HUGE_VALF;
+  if (v < -FLT_MAX)
+    return -HUGE_VALF;
+  return (float)v;
+}
+
 int whole_number(const char *s)
 {
   errno = 0;
@@ -532,7 +546,7 @@ void parse_options(int argc, char **argv, entry_values &v)
       hashflags = number_with_base(optarg);
       break;
     case 'M':
-      memory = (float)std::atof(optarg);
+      memory = megabytes(optarg);
       break;
     case OPT_SCORE:
     case 'b':

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cache.h"
 #include "gtp.h"
 #include "interface.h"
 #include "liberty.h"
@@ -370,8 +371,96 @@ int gtp_captures(char *s, int id)
 }
 
 // ---------------------------------------------------------------------------
+// Reading
+// ---------------------------------------------------------------------------
+
+// A reading result as GTP writes it: 0 stays 0, otherwise 4 minus the code
+// (WIN "1", KO_A "2", KO_B "3").
+void gtp_print_code(int code)
+{
+  gtp_printf("%d", code == 0 ? 0 : 4 - code);
+}
+
+int answer_reading(int id, int code, int i, int j)
+{
+  gtp_printid(id, 0);
+  gtp_print_code(code);
+  if (code > 0) {
+    gtp_printf(" ");
+    gtp_print_vertex(i, j);
+  }
+  return gtp_finish_response();
+}
+
+int gtp_attack(char *s, int id)
+{
+  int i, j;
+  if (!decode_stone(s, id, &i, &j))
+    return GTP_OK;
+  int ai = -1, aj = -1;
+  int code = attack(i, j, &ai, &aj);
+  return answer_reading(id, code, ai, aj);
+}
+
+int gtp_defend(char *s, int id)
+{
+  int i, j;
+  if (!decode_stone(s, id, &i, &j))
+    return GTP_OK;
+  int di = -1, dj = -1;
+  int code = find_defense(i, j, &di, &dj);
+  return answer_reading(id, code, di, dj);
+}
+
+// Answers already cached were read at the old depths; the reading cache
+// is cleared so that the next question is read at the new ones.
+int gtp_increase_depths(char *, int id)
+{
+  increase_depth_values();
+  reading_cache_clear();
+  return gtp_success(id, "%s", "");
+}
+
+int gtp_decrease_depths(char *, int id)
+{
+  decrease_depth_values();
+  reading_cache_clear();
+  return gtp_success(id, "%s", "");
+}
+
+// ---------------------------------------------------------------------------
 // Debugging and utility commands
 // ---------------------------------------------------------------------------
+
+int gtp_reset_reading_node_counter(char *, int id)
+{
+  reset_reading_node_counter();
+  return gtp_success(id, "%s", "");
+}
+
+int gtp_get_reading_node_counter(char *, int id)
+{
+  return gtp_success(id, "%d", get_reading_node_counter());
+}
+
+int gtp_tune_move_ordering(char *s, int id)
+{
+  int params[MOVE_ORDERING_PARAMETERS];
+  for (int k = 0; k < MOVE_ORDERING_PARAMETERS; k++) {
+    while (*s && std::isspace((unsigned char)*s))
+      s++;
+    char *end;
+    errno = 0;
+    long v = std::strtol(s, &end, 10);
+    if (end == s || errno == ERANGE || v > INT_MAX || v < INT_MIN)
+      return gtp_failure(id, "incorrect arguments, expected %d integers",
+                         MOVE_ORDERING_PARAMETERS);
+    params[k] = (int)v;
+    s = end;
+  }
+  tune_move_ordering(params);
+  return gtp_success(id, "%s", "");
+}
 
 int gtp_reset_trymove_counter(char *, int id)
 {
@@ -406,16 +495,21 @@ int gtp_help(char *, int id);
 // The command table, searched in this order and listed by help.
 const gtp_command commands[] = {
   {"all_legal", gtp_all_legal},
+  {"attack", gtp_attack},
   {"black", gtp_playblack},
   {"boardsize", gtp_set_boardsize},
   {"color", gtp_what_color},
   {"countlib", gtp_countlib},
+  {"decrease_depths", gtp_decrease_depths},
+  {"defend", gtp_defend},
   {"dump_stack", gtp_dump_stack},
   {"echo", gtp_echo},
   {"findlib", gtp_findlib},
   {"fixed_handicap", gtp_fixed_handicap},
+  {"get_reading_node_counter", gtp_get_reading_node_counter},
   {"get_trymove_counter", gtp_get_trymove_counter},
   {"help", gtp_help},
+  {"increase_depths", gtp_increase_depths},
   {"is_legal", gtp_is_legal},
   {"komi", gtp_set_komi},
   {"level", gtp_set_level},
@@ -425,9 +519,11 @@ const gtp_command commands[] = {
   {"captures", gtp_captures},
   {"protocol_version", gtp_protocol_version},
   {"quit", gtp_quit},
+  {"reset_reading_node_counter", gtp_reset_reading_node_counter},
   {"reset_trymove_counter", gtp_reset_trymove_counter},
   {"showboard", gtp_showboard},
   {"trymove", gtp_trymove},
+  {"tune_move_ordering", gtp_tune_move_ordering},
   {"undo", gtp_undo},
   {"version", gtp_version},
   {"white", gtp_playwhite},

@@ -25,8 +25,6 @@ namespace {
 struct worm_data worm[MAX_BOARD][MAX_BOARD];
 struct dragon_data dragon[MAX_BOARD][MAX_BOARD];
 
-int attack(int, int, int *, int *) { not_available("attack"); }
-int safe_move(int, int, int) { not_available("safe_move"); }
 int accurate_approxlib(int, int, int, int, int *, int *) { not_available("accurate_approxlib"); }
 int play_attack_defend_n(int, int, int, ...) { not_available("play_attack_defend_n"); }
 void remove_attack_move(int, int, int, int) { not_available("remove_attack_move"); }

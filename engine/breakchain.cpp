@@ -1,0 +1,312 @@
+// Break-chain moves: saving a string short of liberties by capturing or
+// attacking the opponent strings around it.  The generators add candidates
+// (score 0); break_chain2, break_chain3 and superstring_breakchain try
+// them for the defence readers.
+#include <cstdlib>
+#include <cstring>
+
+#include "reading_internal.h"
+
+namespace {
+
+bool on_edge(int i, int j)
+{
+  return i == 0 || i == board_size - 1 || j == 0 || j == board_size - 1;
+}
+
+bool on_second_line(int i, int j)
+{
+  return i == 1 || i == board_size - 2 || j == 1 || j == board_size - 2;
+}
+
+// The efficient moves against one neighbour A of two liberties.
+void efficient_moves_against(int si, int sj, int ai, int aj, reading_moves *moves)
+{
+  int color = p[si][sj];
+  int own_i[MAXCHAIN], own_j[MAXCHAIN];
+  int in_atari = chainlinks2(ai, aj, own_i, own_j, 1);
+  if (in_atari == 1 && countlib(si, sj) > 2) {
+    int li, lj;
+    findlib(own_i[0], own_j[0], 1, &li, &lj);
+    add_move(moves, li, lj, 0);
+    return;
+  }
+  if (in_atari > 1)
+    return;
+
+  int li[2], lj[2];
+  findlib(ai, aj, 2, li, lj);
+  int a_color = p[ai][aj];
+  if (approxlib(li[0], lj[0], a_color, 3, nullptr, nullptr) <= 2)
+    add_move(moves, li[1], lj[1], 0);
+  if (approxlib(li[1], lj[1], a_color, 3, nullptr, nullptr) <= 2)
+    add_move(moves, li[0], lj[0], 0);
+  if (std::abs(li[0] - li[1]) != 1 || std::abs(lj[0] - lj[1]) != 1 || !on_second_line(ai, aj))
+    return;
+  if (on_edge(li[0], lj[0]) && !is_self_atari(li[1], lj[1], color))
+    add_move(moves, li[1], lj[1], 0);
+  if (on_edge(li[1], lj[1]) && !is_self_atari(li[0], lj[0], color))
+    add_move(moves, li[0], lj[0], 0);
+}
+
+struct ko_state {
+  int komaster;
+  int kom_i;
+  int kom_j;
+};
+
+// break_chain2 after the defender's move m left its new stone in atari:
+// the opponent takes it, and the string must still be safe.  Answers WIN
+// when m saves the string outright; ko results go to r.saved.
+int answer_capture_of_move(reader_frame &r, int si, int sj, int mi, int mj, ko_state after_m)
+{
+  int color = p[si][sj];
+  int other = OTHER_COLOR(color);
+  int li, lj;
+  int liberties = findlib(mi, mj, 1, &li, &lj);
+  ASSERT1(liberties == 1, mi, mj);
+
+  int consider_ko = r.saved.code == 0 && stackp <= ko_depth;
+  ko_state after_l;
+  int ko_move;
+  if (!komaster_trymove(li, lj, other, "break_chain2-C", si, sj, after_m.komaster, after_m.kom_i,
+                        after_m.kom_j, &after_l.komaster, &after_l.kom_i, &after_l.kom_j,
+                        &ko_move, consider_ko))
+    return 0;
+
+  bool try_harder;
+  if (ko_move) {
+    try_harder = true;
+    ASSERT1(p[si][sj] != 0, si, sj);
+    if (do_find_defense(si, sj, nullptr, nullptr, after_l.komaster, after_l.kom_i,
+                        after_l.kom_j))
+      r.saved.set(KO_A, mi, mj);
+    popgo();
+  }
+  else {
+    try_harder = countlib(li, lj) <= 2;
+    if (p[si][sj] != EMPTY) {
+      int dcode = do_find_defense(si, sj, nullptr, nullptr, after_l.komaster, after_l.kom_i,
+                                  after_l.kom_j);
+      if (dcode == WIN && !try_harder) {
+        popgo();
+        return WIN;
+      }
+      if (dcode == KO_A || dcode == KO_B)
+        r.saved.record(dcode, mi, mj);
+    }
+    popgo();
+  }
+
+  if (!try_harder)
+    return 0;
+  int acode = do_attack(si, sj, nullptr, nullptr, after_m.komaster, after_m.kom_i,
+                        after_m.kom_j);
+  if (acode == 0)
+    return -WIN;
+  r.saved.record(answer_to_mover(acode), mi, mj);
+  return 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Generators
+// ---------------------------------------------------------------------------
+
+void break_chain_moves(int si, int sj, reading_moves *moves)
+{
+  int adji[MAXCHAIN], adjj[MAXCHAIN];
+  int adj = chainlinks2(si, sj, adji, adjj, 1);
+  for (int k = 0; k < adj; k++) {
+    int li, lj;
+    findlib(adji[k], adjj[k], 1, &li, &lj);
+    add_move(moves, li, lj, 0);
+  }
+}
+
+void break_chain2_efficient_moves(int si, int sj, reading_moves *moves)
+{
+  int adji[MAXCHAIN], adjj[MAXCHAIN];
+  int adj = chainlinks2(si, sj, adji, adjj, 2);
+  for (int k = 0; k < adj; k++)
+    efficient_moves_against(si, sj, adji[k], adjj[k], moves);
+}
+
+void break_chain2_moves(int si, int sj, reading_moves *moves, int require_safe)
+{
+  int color = p[si][sj];
+  int adji[MAXCHAIN], adjj[MAXCHAIN];
+  int adj = chainlinks2(si, sj, adji, adjj, 2);
+  for (int k = 0; k < adj; k++) {
+    int li[2], lj[2];
+    findlib(adji[k], adjj[k], 2, li, lj);
+    int a_color = p[adji[k]][adjj[k]];
+    for (int l = 0; l < 2; l++)
+      if (!is_self_atari(li[l], lj[l], color)
+          || (!require_safe && approxlib(li[l], lj[l], a_color, 5, nullptr, nullptr) <= 4))
+        add_move(moves, li[l], lj[l], 0);
+    if (stackp <= backfill2_depth)
+      break_chain_moves(adji[k], adjj[k], moves);
+  }
+}
+
+void double_atari_chain2(int si, int sj, reading_moves *moves)
+{
+  int color = p[si][sj];
+  int mw[MAX_BOARD][MAX_BOARD];
+  std::memset(mw, 0, sizeof mw);
+  int adji[MAXCHAIN], adjj[MAXCHAIN];
+  int adj = chainlinks2(si, sj, adji, adjj, 2);
+  for (int k = 0; k < adj; k++) {
+    int li[2], lj[2];
+    findlib(adji[k], adjj[k], 2, li, lj);
+    for (int l = 0; l < 2; l++)
+      if (++mw[li[l]][lj[l]] == 2 && !is_self_atari(li[l], lj[l], color))
+        add_move(moves, li[l], lj[l], 0);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Readers
+// ---------------------------------------------------------------------------
+
+int break_chain2(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
+{
+  int color = p[si][sj];
+  reader_frame r("break_chain2", si, sj);
+  if (verbose > 2)
+    gprintf("in break_chain2 at %m\n", si, sj);
+  reading_moves moves;
+  break_chain2_moves(si, sj, &moves, 0);
+  order_candidates(si, sj, &moves, 0, color, "break_chain2");
+
+  for (int k = 0; k < moves.num; k++) {
+    int mi = moves.movei[k];
+    int mj = moves.movej[k];
+    int consider_ko = r.saved.code == 0 && stackp <= ko_depth;
+    ko_state after_m;
+    int ko_move;
+    if (!komaster_trymove(mi, mj, color, "break_chain2-A", si, sj, komaster, kom_i, kom_j,
+                          &after_m.komaster, &after_m.kom_i, &after_m.kom_j, &ko_move,
+                          consider_ko))
+      continue;
+
+    if (ko_move) {
+      if (do_attack(si, sj, nullptr, nullptr, after_m.komaster, after_m.kom_i, after_m.kom_j)
+          != WIN)
+        r.saved.set(KO_B, mi, mj);
+      popgo();
+      continue;
+    }
+    if (countlib(mi, mj) >= 2) {
+      int acode = do_attack(si, sj, nullptr, nullptr, after_m.komaster, after_m.kom_i,
+                            after_m.kom_j);
+      popgo();
+      if (acode == 0)
+        return r.win(mi, mj, i, j, "attack defended-A");
+      r.saved.record(answer_to_mover(acode), mi, mj);
+      continue;
+    }
+    if (stackp > backfill_depth) {
+      popgo();
+      continue;
+    }
+    int outcome = answer_capture_of_move(r, si, sj, mi, mj, after_m);
+    popgo();
+    if (outcome == WIN)
+      return r.win(mi, mj, i, j, "attack defended-B");
+    if (outcome == -WIN)
+      return r.win(mi, mj, i, j, "attack defended-C");
+  }
+  return r.finish(i, j);
+}
+
+int break_chain3(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
+{
+  int color = p[si][sj];
+  int libs = countlib(si, sj);
+  reader_frame r("break_chain3", si, sj);
+  if (verbose > 2)
+    gprintf("in break_chain3 at %m\n", si, sj);
+
+  // Each point at most once; the list can hold every point of the board.
+  char mw[MAX_BOARD][MAX_BOARD];
+  std::memset(mw, 0, sizeof mw);
+  int movei[MAX_BOARD * MAX_BOARD], movej[MAX_BOARD * MAX_BOARD];
+  int moves = 0;
+  int adji[MAXCHAIN], adjj[MAXCHAIN];
+  int adj = chainlinks2(si, sj, adji, adjj, 3);
+  for (int k = 0; k < adj; k++) {
+    int ai[3], aj[3], c[3];
+    findlib(adji[k], adjj[k], 3, ai, aj);
+    int a_color = p[adji[k]][adjj[k]];
+    for (int l = 0; l < 3; l++)
+      c[l] = approxlib(ai[l], aj[l], a_color, 4, nullptr, nullptr);
+    if (!(c[0] <= 3 || c[1] <= 3) || !((c[0] <= 3 && c[1] <= 3) || c[2] <= 2))
+      continue;
+    int only = -1;
+    for (int l = 0; l < 3 && only < 0; l++)
+      if (c[l] >= 4 && !mw[ai[l]][aj[l]])
+        only = l;
+    for (int l = 0; l < 3; l++) {
+      if ((only >= 0 && l != only) || mw[ai[l]][aj[l]])
+        continue;
+      mw[ai[l]][aj[l]] = 1;
+      movei[moves] = ai[l];
+      movej[moves] = aj[l];
+      moves++;
+    }
+  }
+
+  for (int k = 0; k < moves; k++) {
+    int mi = movei[k];
+    int mj = movej[k];
+    if (!trymove(mi, mj, color, "break_chain3-A", si, sj, komaster, kom_i, kom_j))
+      continue;
+    if ((countlib(mi, mj) == 1 && stackp > backfill2_depth) || countlib(si, sj) < libs) {
+      popgo();
+      continue;
+    }
+    int acode = do_attack(si, sj, nullptr, nullptr, komaster, kom_i, kom_j);
+    popgo();
+    if (acode == 0)
+      return r.win(mi, mj, i, j, "attack defended");
+    r.saved.record(answer_to_mover(acode), mi, mj);
+  }
+  return r.finish(i, j);
+}
+
+int superstring_breakchain(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j,
+                           int liberty_cap)
+{
+  int color = p[si][sj];
+  reader_frame r("superstring_breakchain", si, sj);
+  int adj;
+  int adji[MAXCHAIN], adjj[MAXCHAIN];
+  proper_superstring_chainlinks(si, sj, &adj, adji, adjj, liberty_cap);
+  for (int k = 0; k < adj; k++) {
+    if (countlib(adji[k], adjj[k]) != 1)
+      continue;
+    int li, lj;
+    findlib(adji[k], adjj[k], 1, &li, &lj);
+    int consider_ko = r.saved.code == 0 && stackp <= ko_depth;
+    ko_state after;
+    int ko_move;
+    if (!komaster_trymove(li, lj, color, "superstring_break_chain", si, sj, komaster, kom_i,
+                          kom_j, &after.komaster, &after.kom_i, &after.kom_j, &ko_move,
+                          consider_ko))
+      continue;
+    int acode = do_attack(si, sj, nullptr, nullptr, after.komaster, after.kom_i, after.kom_j);
+    popgo();
+    if (ko_move) {
+      if (acode != WIN)
+        r.saved.set(KO_B, li, lj);
+    }
+    else if (acode == 0)
+      return r.win(li, lj, i, j, "attack defended");
+    else
+      r.saved.record(answer_to_mover(acode), li, lj);
+  }
+  return r.finish(i, j);
+}

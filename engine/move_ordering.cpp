@@ -1,0 +1,275 @@
+// Move ordering of reading candidates: each candidate's base score gets a
+// sum of weighted local features of the move, and the list is sorted best
+// first.  The weights can be replaced at run time (tune_move_ordering).
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "reading_internal.h"
+
+namespace {
+
+// Weight tables, indexed by a count capped at the last entry.
+int defend_lib_score[6] = {-5, -4, 0, 2, 5, 20};
+int defend_not_adjacent_lib_score[5] = {0, 0, 2, 4, 6};
+int defend_capture_score[6] = {0, 6, 9, 13, 18, 24};
+int defend_atari_score[6] = {0, 2, 4, 6, 8, 10};
+int defend_save_score[6] = {0, 3, 6, 8, 10, 12};
+int defend_open_score[5] = {0, 1, 2, 3, 4};
+int attack_own_lib_score[5] = {10, -4, 2, 3, 4};
+int attack_string_lib_score[6] = {-5, 1, 3, 7, 12, 20};
+int attack_capture_score[6] = {-4, 4, 10, 15, 20, 25};
+int attack_save_score[6] = {0, 11, 15, 18, 21, 24};
+int attack_open_score[5] = {0, 1, 2, 3, 4};
+int defend_not_edge_score = 5;
+int attack_not_edge_score = 1;
+int attack_ko_score = -15;
+int cannot_defend_penalty = -20;
+int safe_atari_score = 5;
+
+struct weight_table {
+  const char *name;
+  int *values;
+  int size;                     // 1 for a scalar
+};
+
+const weight_table weight_tables[] = {
+  {"defend_lib_score", defend_lib_score, 6},
+  {"defend_not_adjacent_lib_score", defend_not_adjacent_lib_score, 5},
+  {"defend_capture_score", defend_capture_score, 6},
+  {"defend_atari_score", defend_atari_score, 6},
+  {"defend_save_score", defend_save_score, 6},
+  {"defend_open_score", defend_open_score, 5},
+  {"attack_own_lib_score", attack_own_lib_score, 5},
+  {"attack_string_lib_score", attack_string_lib_score, 6},
+  {"attack_capture_score", attack_capture_score, 6},
+  {"attack_save_score", attack_save_score, 6},
+  {"attack_open_score", attack_open_score, 5},
+  {"defend_not_edge_score", &defend_not_edge_score, 1},
+  {"attack_not_edge_score", &attack_not_edge_score, 1},
+  {"attack_ko_score", &attack_ko_score, 1},
+  {"cannot_defend_penalty", &cannot_defend_penalty, 1},
+  {"safe_atari_score", &safe_atari_score, 1},
+};
+
+// The up, down, left, right neighbours the features count.
+constexpr int up_di[4] = {-1, 1, 0, 0};
+constexpr int up_dj[4] = {0, 0, -1, 1};
+
+struct move_features {
+  int number_edges = 0;
+  int number_open = 0;
+  int number_own = 0;
+  int number_opponent = 0;
+  int captured_stones = 0;
+  int threatened_stones = 0;
+  int saved_stones = 0;
+  int number_same_string = 0;
+};
+
+// Stones of the strings of `color` in atari next to the string at (i, j).
+int stones_in_atari_around(int i, int j)
+{
+  int adji[MAXCHAIN], adjj[MAXCHAIN];
+  int adj = chainlinks2(i, j, adji, adjj, 1);
+  int stones = 0;
+  for (int k = 0; k < adj; k++)
+    stones += countstones(adji[k], adjj[k]);
+  return stones;
+}
+
+move_features incremental_order_moves(int mi, int mj, int color, int si, int sj)
+{
+  move_features f;
+  int threatened_i[4], threatened_j[4];
+  int threatened = 0;
+  for (int k = 0; k < 4; k++) {
+    int ai = mi + up_di[k];
+    int aj = mj + up_dj[k];
+    if (!ON_BOARD(ai, aj)) {
+      f.number_edges++;
+      continue;
+    }
+    if (p[ai][aj] == EMPTY) {
+      f.number_open++;
+      continue;
+    }
+    if (same_string(ai, aj, si, sj))
+      f.number_same_string++;
+    int libs = countlib(ai, aj);
+    if (p[ai][aj] == color) {
+      f.number_own++;
+      if (libs == 1)
+        f.saved_stones += countstones(ai, aj);
+      continue;
+    }
+    f.number_opponent++;
+    if (libs == 1) {
+      f.captured_stones += countstones(ai, aj);
+      f.saved_stones += stones_in_atari_around(ai, aj);
+    }
+    else if (libs == 2) {
+      int oi, oj;
+      find_origin(ai, aj, &oi, &oj);
+      bool seen = false;
+      for (int l = 0; l < threatened; l++)
+        if (threatened_i[l] == oi && threatened_j[l] == oj)
+          seen = true;
+      if (!seen) {
+        threatened_i[threatened] = oi;
+        threatened_j[threatened] = oj;
+        threatened++;
+        f.threatened_stones += countstones(ai, aj);
+      }
+    }
+  }
+  ASSERT1(f.number_open <= 4, mi, mj);
+  return f;
+}
+
+inline int capped(const int *table, int size, int index)
+{
+  return table[index < size ? index : size - 1];
+}
+
+// Above the table, the last entry plus the count.
+inline int beyond(const int *table, int size, int index)
+{
+  return index < size ? table[index] : table[size - 1] + index;
+}
+
+int defence_score(int mi, int mj, int color, const move_features &f)
+{
+  int score = 0;
+  int l = approxlib(mi, mj, color, 5, nullptr, nullptr);
+  if (f.number_same_string > 0) {
+    if (l == 4 && stackp > fourlib_depth)
+      score += defend_lib_score[5];
+    else
+      score += capped(defend_lib_score, 6, l);
+  }
+  else
+    score += capped(defend_not_adjacent_lib_score, 5, l);
+  score += defend_open_score[f.number_open];
+  if (f.number_edges == 0 || f.captured_stones > 0)
+    score += defend_not_edge_score;
+  score += beyond(defend_capture_score, 6, f.captured_stones);
+  if (f.captured_stones + l >= 2)
+    score += beyond(defend_atari_score, 6, f.threatened_stones);
+  score += capped(defend_save_score, 6, f.saved_stones);
+  return score;
+}
+
+int attack_score(int mi, int mj, int color, int si, int sj, const move_features &f)
+{
+  int score = 0;
+  int a = approxlib(mi, mj, color, 4, nullptr, nullptr);
+  score += capped(attack_own_lib_score, 5, a);
+  if (a == 0 && f.captured_stones == 1)
+    score += attack_ko_score;
+
+  int string_libs = countlib(si, sj);
+  if (f.number_same_string > 0
+      && (f.captured_stones + a >= 2 || (string_libs <= 2 && f.number_own == 0))) {
+    int d = approxlib(mi, mj, p[si][sj], 5, nullptr, nullptr);
+    if (d > 5 || (d == 4 && stackp > fourlib_depth))
+      d = 5;
+    score += attack_string_lib_score[d];
+    if (string_libs <= 2 && a + f.captured_stones >= 2)
+      score += safe_atari_score;
+    else if (d == 1 && f.saved_stones == 0)
+      score += cannot_defend_penalty;
+  }
+  score += attack_open_score[f.number_open];
+  if (f.number_edges == 0)
+    score += attack_not_edge_score;
+  score += capped(attack_capture_score, 6, f.captured_stones);
+  score += capped(attack_save_score, 6, f.saved_stones);
+  return score;
+}
+
+char trace_column(int j)
+{
+  return (char)('A' + j + (j >= 8));
+}
+
+void trace_move_order(int num_moves, const int *movei, const int *movej, const int *scores,
+                      const char *funcname)
+{
+  std::string comment = "Move order for ";
+  comment += funcname;
+  comment += ": ";
+  char buf[32];
+  for (int k = 0; k < num_moves; k++) {
+    std::snprintf(buf, sizeof buf, "%c%d (%d) ", trace_column(movej[k]), board_size - movei[k],
+                  scores[k]);
+    comment += buf;
+  }
+  sgf_trace_comment(comment.c_str());
+}
+
+}  // namespace
+
+void order_moves(int si, int sj, int num_moves, int *movei, int *movej, int *scores,
+                 int color, const char *funcname)
+{
+  if (num_moves < 2)
+    return;
+  bool defending = p[si][sj] == color;
+  for (int k = 0; k < num_moves; k++) {
+    int mi = movei[k];
+    int mj = movej[k];
+    // Only empty points have features; anything else fails its trial move.
+    if (!ON_BOARD(mi, mj) || p[mi][mj] != EMPTY)
+      continue;
+    move_features f = incremental_order_moves(mi, mj, color, si, sj);
+    scores[k] += defending ? defence_score(mi, mj, color, f)
+                           : attack_score(mi, mj, color, si, sj, f);
+  }
+
+  // Selection sort: a later candidate replaces the best so far only with a
+  // strictly higher score.
+  for (int k = 0; k < num_moves - 1; k++) {
+    int best = k;
+    for (int l = k + 1; l < num_moves; l++)
+      if (scores[l] > scores[best])
+        best = l;
+    if (best != k) {
+      std::swap(movei[k], movei[best]);
+      std::swap(movej[k], movej[best]);
+      std::swap(scores[k], scores[best]);
+    }
+  }
+
+  if (sgf_dumptree)
+    trace_move_order(num_moves, movei, movej, scores, funcname);
+}
+
+void tune_move_ordering(const int params[MOVE_ORDERING_PARAMETERS])
+{
+  int k = 0;
+  for (const weight_table &t : weight_tables)
+    for (int l = 0; l < t.size; l++)
+      t.values[l] = params[k++];
+
+  if (!verbose)
+    return;
+  for (const weight_table &t : weight_tables) {
+    std::string head = "static int ";
+    head += t.name;
+    if (t.size > 1) {
+      head += '[';
+      head += std::to_string(t.size);
+      head += ']';
+    }
+    std::fprintf(stderr, "%-44s= ", head.c_str());
+    if (t.size == 1) {
+      std::fprintf(stderr, "%d;\n", t.values[0]);
+      continue;
+    }
+    std::fprintf(stderr, "{");
+    for (int l = 0; l < t.size; l++)
+      std::fprintf(stderr, l ? ", %d" : "%d", t.values[l]);
+    std::fprintf(stderr, "};\n");
+  }
+}
