@@ -263,3 +263,11 @@ void begin_sgftreedump(SGFTree *tree);
 void sgftree_printboard(SGFTree *tree);
 // Writes the tree and ends the trace; the tree stays its owner's to free.
 int end_sgftreedump(const char *filename);
+
+// ---------------------------------------------------------------------------
+// Decide tools (sgfdecide.cpp): answer one reading question on the error
+// stream, tracing the reading into `file` when it is not null.  They return
+// 0 when the question could not be asked or the trace not be written.
+// ---------------------------------------------------------------------------
+
+int decidestring(int m, int n, const char *file);

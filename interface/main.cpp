@@ -175,6 +175,7 @@ struct entry_values {
   const char *untilstring = nullptr;    // -L
   const char *outfile = nullptr;        // -o
   const char *printsgffile = nullptr;   // --printsgf
+  char decide_this[8] = "";             // the vertex of a decide mode
   float komi = 0.0;
   unsigned int seed = 0;
 };
@@ -554,6 +555,13 @@ void parse_options(int argc, char **argv, entry_values &v)
       not_available("working with SGF files");
       break;
     case OPT_DECIDE_STRING:
+      if (std::strlen(optarg) > 3) {
+        std::fprintf(stderr, "Invalid board coordinate: %s\n", optarg);
+        std::exit(EXIT_FAILURE);
+      }
+      qv_snprintf(v.decide_this, sizeof v.decide_this, "%s", optarg);
+      v.playmode = MODE_DECIDE_STRING;
+      break;
     case OPT_DECIDE_DRAGON:
     case OPT_DECIDE_SEMEAI:
     case OPT_DECIDE_POSITION:
@@ -675,6 +683,34 @@ void load_and_print(entry_values &v)
   sgffile_printboard(next);
 }
 
+// The vertex of a decide mode on the loaded game's board.  The letter I is
+// refused, as GTP refuses it.
+bool decide_vertex(const char *text, int boardsize, int *m, int *n)
+{
+  if (text[0] == 'i' || text[0] == 'I')
+    return false;
+  return string_to_location(boardsize, text, m, n);
+}
+
+// --decide-string: replay the game and read the string at the vertex.
+void decide_string(entry_values &v)
+{
+  SGFNode *root = v.sgftree.root;
+  if (!root) {
+    std::fprintf(stderr, "quorvin: --decide-string must be used with -l\n");
+    std::exit(EXIT_FAILURE);
+  }
+  if (gameinfo_play_sgftree(&v.gameinfo, root, v.untilstring) == EMPTY)
+    cannot_load(v.infilename);
+  int m, n;
+  if (!decide_vertex(v.decide_this, v.gameinfo.position.boardsize, &m, &n)) {
+    std::fprintf(stderr, "quorvin: --decide-string: strange coordinate \n");
+    std::exit(EXIT_FAILURE);
+  }
+  if (!decidestring(m, n, v.outfile))
+    std::exit(EXIT_FAILURE);
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -737,12 +773,15 @@ int main(int argc, char **argv)
   case MODE_LOAD_AND_PRINT:
     load_and_print(v);
     break;
+  case MODE_DECIDE_STRING:
+    decide_string(v);
+    break;
   default:
     std::fprintf(stderr, "quorvin: %s is not available yet\n", mode_name(v.playmode));
     return EXIT_FAILURE;
   }
 
-  if (v.outfile)
+  if (v.outfile && !decide_mode)
     close_record(v.outfile);
   if (profile_patterns)
     report_pattern_profiling();
