@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cache.h"
+#include "clock.h"
 #include "liberty.h"
 
 void init_quorvin(float memory)
@@ -99,6 +100,29 @@ int quorvin_placehand(Position *pos, int handicap)
   int placed = placehand(handicap);
   globals_to_position(pos);
   return placed;
+}
+
+int quorvin_sethand(Position *pos, int handicap, SGFNode *node)
+{
+  position_to_globals(pos);
+  int placed = placehand(handicap);
+  sgffile_recordboard(node);
+  globals_to_position(pos);
+  return placed;
+}
+
+void quorvin_recordboard(Position *pos, SGFNode *node)
+{
+  position_to_globals(pos);
+  sgffile_recordboard(node);
+}
+
+void quorvin_play_move(Position *pos, int i, int j, int color)
+{
+  position_to_globals(pos);
+  play_move(i, j, color);
+  clock_push_button(color);
+  globals_to_position(pos);
 }
 
 int quorvin_genmove(Position *pos, int *i, int *j, int color, int move_number)

@@ -109,6 +109,12 @@ int is_illegal_ko_capture(int i, int j, int color);
 // move with its comment to the open trace tree, and climb back on popgo.
 void sgf_trace_trial_move(int color, int i, int j, const char *comment);
 void sgf_trace_pop();
+// A reader's result on the current node of the trace tree ("attack D4: WIN
+// C3 (message)"), and a comment there; callers call them only while
+// sgf_dumptree is set.
+void sgf_trace(const char *func, int si, int sj, int i, int j, int result,
+               const char *message);
+void sgf_trace_comment(const char *comment);
 
 // Rebuilds the strings from p when they are stale (all queries do this).
 void init_board();

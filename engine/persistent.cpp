@@ -25,6 +25,7 @@ struct reading_cache {
   int stacki[STORED_STACK];         // first stack moves; unused -1, -1, 0
   int stackj[STORED_STACK];
   int move_color[STORED_STACK];
+  int ko_i, ko_j;                   // the ko point when stored, -1 for none
 };
 
 reading_cache persistent_reading_cache[MAX_CACHE_SIZE];
@@ -40,11 +41,6 @@ void check_board_size()
     persistent_reading_cache_size = 0;
     cache_board_size = board_size;
   }
-}
-
-bool move_is_valid(int result, int i, int j)
-{
-  return result == 0 || (i == -1 && j == -1) || ON_BOARD(i, j);
 }
 
 // The stored stack moves stand on the current board as the image holds.
@@ -214,19 +210,21 @@ int search_persistent_reading_cache(int routine, int si, int sj, int *result, in
 {
   check_board_size();
   for (int k = 0; k < persistent_reading_cache_size; k++) {
-    reading_cache &entry = persistent_reading_cache[k];
-    if (entry.routine != routine || entry.si != si || entry.sj != sj
-        || entry.remaining_depth < depth - stackp || !stack_points_match(entry)
-        || !verify_stored_board(entry.board))
+    reading_cache *entry = &persistent_reading_cache[k];
+    if (entry->routine != routine || entry->si != si || entry->sj != sj
+        || entry->remaining_depth < depth - stackp || entry->ko_i != board_ko_i
+        || entry->ko_j != board_ko_j || !stack_points_match(*entry)
+        || !verify_stored_board(entry->board))
       continue;
-    entry.score = entry.score > INT_MAX - entry.nodes ? INT_MAX : entry.score + entry.nodes;
-    *result = entry.result;
+    entry->score = entry->score > INT_MAX - entry->nodes ? INT_MAX : entry->score + entry->nodes;
+    *result = entry->result;
     if (i)
-      *i = entry.i;
+      *i = entry->i;
     if (j)
-      *j = entry.j;
-    ASSERT1(move_is_valid(entry.result, entry.i, entry.j), entry.i, entry.j);
-    trace_cached(entry);
+      *j = entry->j;
+    ASSERT1(entry->result == 0 || (entry->i == -1 && entry->j == -1) || ON_BOARD(entry->i, entry->j),
+            entry->i, entry->j);
+    trace_cached(*entry);
     return 1;
   }
   return 0;
@@ -237,7 +235,7 @@ void store_persistent_reading_cache(int routine, int si, int sj, int result, int
 {
   if (stackp > 5)
     return;
-  ASSERT1(move_is_valid(result, i, j), i, j);
+  ASSERT1(result == 0 || (i == -1 && j == -1) || ON_BOARD(i, j), i, j);
   check_board_size();
   int slot = slot_for_new_entry(nodes);
   if (slot < 0)
@@ -254,6 +252,9 @@ void store_persistent_reading_cache(int routine, int si, int sj, int result, int
   entry.result = result;
   entry.i = i;
   entry.j = j;
+  // The image does not show the ko point, which the answer may depend on.
+  entry.ko_i = board_ko_i;
+  entry.ko_j = board_ko_j;
   for (int k = 0; k < STORED_STACK; k++) {
     entry.stacki[k] = -1;
     entry.stackj[k] = -1;

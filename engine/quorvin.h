@@ -194,3 +194,90 @@ int quorvin_is_legal(Position *pos, int i, int j, int color);
 int quorvin_is_suicide(Position *pos, int i, int j, int color);
 int quorvin_placehand(Position *pos, int handicap);
 int quorvin_genmove(Position *pos, int *i, int *j, int color, int move_number);
+// Places the fixed handicap and records the black stones (the record file
+// and, when given, the node); returns the number of stones placed.
+int quorvin_sethand(Position *pos, int handicap, SGFNode *node);
+void quorvin_recordboard(Position *pos, SGFNode *node);
+// Plays the move (a pass is (-1, -1)) and presses the game clock.
+void quorvin_play_move(Position *pos, int i, int j, int color);
+
+// ---------------------------------------------------------------------------
+// Game records on a Position or Gameinfo (engine/gameinfo.cpp)
+//
+// The replays refuse what a Go board cannot hold instead of passing it to
+// the engine: a board size outside MIN_BOARD to MAX_BOARD, a setup point
+// that is off the board, empty or already occupied, a move that is off the
+// board or illegal, an IL point that is occupied or has no stone beside it
+// to tell whose ko it is.  Each refusal names the property on the error
+// stream, and the replay returns EMPTY in place of the colour to move.
+// ---------------------------------------------------------------------------
+
+// The board size of a game tree (its root's SZ, 19 when absent); 0 with a
+// message on the error stream when SZ lies outside MIN_BOARD to MAX_BOARD.
+int sgf_root_boardsize(SGFNode *root);
+
+// Applies one node's B, W, AB, AW and PL to the position; returns the
+// colour to move afterwards, EMPTY when the node cannot be applied.
+int quorvin_play_sgfnode(Position *pos, SGFNode *node, int to_move);
+// Replays the main line from an emptied position of its own size.  Moves
+// count from 1; the move numbered `*until` is not played: `*curnode` is
+// set to its node's parent and its colour returned.  Otherwise `*until`
+// becomes the number of moves played.  EMPTY when a node cannot be applied.
+int quorvin_play_sgftree(Position *pos, SGFNode *root, int *until, SGFNode **curnode);
+
+void gameinfo_clear(Gameinfo *ginfo, int boardsize);
+void gameinfo_print(Gameinfo *ginfo);
+// Empties the position for the root's SZ and takes HA (when positive) and
+// KM from the root; 0 when the board size is out of range.
+int gameinfo_load_sgfheader(Gameinfo *ginfo, SGFNode *root);
+void gameinfo_play_move(Gameinfo *ginfo, int i, int j, int color);
+// Replays the main line into the game, placing a fixed handicap when the
+// file has HA but no setup stones before its first move, and stopping
+// before the move the until text names: a move number ("5", counted in
+// the move number but not played) or a vertex ("Q16", either case).  The
+// engine's tables hold the final position.  Returns the colour to move,
+// EMPTY when the file holds something the board cannot take.
+int gameinfo_play_sgftree(Gameinfo *ginfo, SGFNode *root, const char *untilstr);
+
+// ---------------------------------------------------------------------------
+// Engine SGF output (engine/sgffile.cpp)
+//
+// The game record: SGF text written straight to one stream while a game
+// goes on (the -o file, the print mode's position file); nothing is kept
+// in memory.  Every writer does nothing (returning 0 where it has a
+// result) when no record is open, and the writers other than
+// sgffile_write_gameinfo also wait for the record's header, so a record in
+// which no game was started stays empty instead of holding stray text.
+// ---------------------------------------------------------------------------
+
+// Closes an open record first; "-" is standard output.  1 when open.
+int sgffile_open_file(const char *name);
+// Writes the closing ")" when a game was started, closes the stream
+// (standard output is flushed only) and forgets it; 1 when one was open.
+int sgffile_close_file();
+// 1 when a write, flush or close of the record opened last has failed.
+int sgffile_write_error();
+int sgffile_flush_file();
+int sgffile_write_line(const char *format, ...) __attribute__((format(printf, 1, 2)));
+int sgffile_write_comment(const char *text);
+void sgffile_put_stone(int i, int j, int color);
+void sgffile_recordboard(SGFNode *node);
+int sgffile_write_gameinfo(Gameinfo *ginfo, const char *gametype);
+void sgffile_move_made(int i, int j, int color, int value);
+void sgffile_dragon_status(int i, int j, int status);
+void sgffile_printboard(int next);
+
+// The reading trace: while sgf_dumptree is set, the move stack appends each
+// trial move to the tree and the readers their results (sgf_trace.cpp).
+void begin_sgftreedump(SGFTree *tree);
+void sgftree_printboard(SGFTree *tree);
+// Writes the tree and ends the trace; the tree stays its owner's to free.
+int end_sgftreedump(const char *filename);
+
+// ---------------------------------------------------------------------------
+// Decide tools (sgfdecide.cpp): answer one reading question on the error
+// stream, tracing the reading into `file` when it is not null.  They return
+// 0 when the question could not be asked or the trace not be written.
+// ---------------------------------------------------------------------------
+
+int decidestring(int m, int n, const char *file);

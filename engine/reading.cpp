@@ -284,24 +284,26 @@ int superstring_liberty_defence(reader_frame &r, int si, int sj, const char *lab
 }
 
 // The common start of defend1 .. defend4.
-bool defence_entry(reader_frame &r, int routine, int expected_libs, int *si, int *sj,
+bool defence_entry(reader_frame &r, int routine, int expected_libs, int *psi, int *psj,
                    ko_state ko, int *i, int *j, int *code)
 {
+  int si = *psi;
+  int sj = *psj;
   reading_node_counter++;
-  ASSERT1(p[*si][*sj] != 0, -1, -1);
+  ASSERT1(p[si][sj] != 0, -1, -1);
   switch (expected_libs) {
-  case 1: ASSERT1(countlib(*si, *sj) == 1, -1, -1); break;
-  case 2: ASSERT1(countlib(*si, *sj) == 2, -1, -1); break;
-  case 3: ASSERT1(countlib(*si, *sj) == 3, -1, -1); break;
-  default: ASSERT1(countlib(*si, *sj) == 4, -1, -1); break;
+  case 1: ASSERT1(countlib(si, sj) == 1, -1, -1); break;
+  case 2: ASSERT1(countlib(si, sj) == 2, -1, -1); break;
+  case 3: ASSERT1(countlib(si, sj) == 3, -1, -1); break;
+  default: ASSERT1(countlib(si, sj) == 4, -1, -1); break;
   }
   if (verbose > 2) {
     if (expected_libs == 1)
-      gprintf("try to escape atari on %m.\n", *si, *sj);
+      gprintf("try to escape atari on %m.\n", si, sj);
     else
-      gprintf("trying to rescue %m\n", *si, *sj);
+      gprintf("trying to rescue %m\n", si, sj);
   }
-  return r.cache_lookup(routine, ko.komaster, ko.kom_i, ko.kom_j, si, sj, i, j, code);
+  return r.cache_lookup(routine, ko.komaster, ko.kom_i, ko.kom_j, psi, psj, i, j, code);
 }
 
 int defence_failed(reader_frame &r, int *i, int *j)
@@ -374,12 +376,15 @@ bool superstring_attack(reader_frame &r, int si, int sj, int cap, const char *la
 }
 
 // The common start of attack3 and attack4.
-bool attack_entry(reader_frame &r, int routine, int *si, int *sj, ko_state ko, int *i, int *j,
-                  int *code)
+bool attack_entry(reader_frame &r, int routine, int *psi, int *psj, ko_state ko, int *i,
+                  int *j, int *code)
 {
+  int si = *psi;
+  int sj = *psj;
   reading_node_counter++;
-  ASSERT1(p[*si][*sj] != 0, -1, -1);
-  if (routine >= 0 && r.cache_lookup(routine, ko.komaster, ko.kom_i, ko.kom_j, si, sj, i, j, code))
+  ASSERT1(p[si][sj] != 0, -1, -1);
+  if (routine >= 0
+      && r.cache_lookup(routine, ko.komaster, ko.kom_i, ko.kom_j, psi, psj, i, j, code))
     return true;
   if (stackp > depth) {
     *code = r.finish_with(0, -1, -1, i, j, "stackp > depth");
@@ -799,6 +804,52 @@ int attack1(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
   return r.finish_with(0, -1, -1, i, j, nullptr);
 }
 
+namespace {
+
+// attack2's candidates.  Answers false when the attack fails at once (an
+// attacker string of several stones in atari beyond the reading depth);
+// sets *atari_possible when some liberty is no self-atari for the attacker.
+bool attack2_candidates(int si, int sj, const int libi[2], const int libj[2],
+                        reading_moves *moves, bool *atari_possible)
+{
+  int other = OTHER_COLOR(p[si][sj]);
+  int adji[MAXCHAIN], adjj[MAXCHAIN];
+  int adj = chainlinks2(si, sj, adji, adjj, 1);
+  for (int k = 0; k < adj; k++) {
+    if (stackp > depth && countstones(adji[k], adjj[k]) >= 2)
+      return false;
+    if (stackp <= depth)
+      break_chain_moves(adji[k], adjj[k], moves);
+    int li, lj;
+    findlib(adji[k], adjj[k], 1, &li, &lj);
+    add_move(moves, li, lj, 0);
+  }
+
+  bool adjacent_liberties = std::abs(libi[0] - libi[1]) + std::abs(libj[0] - libj[1]) == 1;
+  *atari_possible = false;
+  for (int k = 0; k < 2; k++) {
+    if (!is_self_atari(libi[k], libj[k], other))
+      *atari_possible = true;
+    add_liberty_candidate(moves, libi[k], libj[k], other, stackp > depth && !adjacent_liberties);
+    int bi[2], bj[2];
+    if (stackp <= backfill_depth && approxlib(libi[k], libj[k], other, 2, bi, bj) == 1)
+      add_move(moves, bi[0], bj[0], 0);
+  }
+  if (!*atari_possible)
+    for (int k = 0; k < 2; k++)
+      edge_block(si, sj, libi[k], libj[k], moves);
+
+  adj = chainlinks2(si, sj, adji, adjj, 2);
+  for (int k = 0; k < adj; k++)
+    if (liberty_of_string(libi[0], libj[0], adji[k], adjj[k])
+        && liberty_of_string(libi[1], libj[1], adji[k], adjj[k]))
+      break_chain_moves(adji[k], adjj[k], moves);
+  propose_edge_moves(si, sj, libi, libj, 2, moves, other);
+  return true;
+}
+
+}  // namespace
+
 int attack2(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
 {
   reading_node_counter++;
@@ -812,46 +863,15 @@ int attack2(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
   int code;
   if (r.cache_lookup(ATTACK2, komaster, kom_i, kom_j, &si, &sj, i, j, &code))
     return code;
-  int color = p[si][sj];
-  int other = OTHER_COLOR(color);
-
-  reading_moves moves;
-  int adji[MAXCHAIN], adjj[MAXCHAIN];
-  int adj = chainlinks2(si, sj, adji, adjj, 1);
-  for (int k = 0; k < adj; k++) {
-    if (stackp > depth && countstones(adji[k], adjj[k]) >= 2)
-      return r.finish_with(0, -1, -1, i, j, "boundary in atari");
-    if (stackp <= depth)
-      break_chain_moves(adji[k], adjj[k], &moves);
-    int li, lj;
-    findlib(adji[k], adjj[k], 1, &li, &lj);
-    add_move(&moves, li, lj, 0);
-  }
+  int other = OTHER_COLOR(p[si][sj]);
 
   int libi[2], libj[2];
   int liberties = findlib(si, sj, 2, libi, libj);
   ASSERT1(liberties == 2, si, sj);
-  bool adjacent_liberties = std::abs(libi[0] - libi[1]) + std::abs(libj[0] - libj[1]) == 1;
-  bool atari_possible = false;
-  for (int k = 0; k < 2; k++) {
-    if (!is_self_atari(libi[k], libj[k], other))
-      atari_possible = true;
-    add_liberty_candidate(&moves, libi[k], libj[k], other,
-                          stackp > depth && !adjacent_liberties);
-    int bi[2], bj[2];
-    if (stackp <= backfill_depth && approxlib(libi[k], libj[k], other, 2, bi, bj) == 1)
-      add_move(&moves, bi[0], bj[0], 0);
-  }
-  if (!atari_possible)
-    for (int k = 0; k < 2; k++)
-      edge_block(si, sj, libi[k], libj[k], &moves);
-
-  adj = chainlinks2(si, sj, adji, adjj, 2);
-  for (int k = 0; k < adj; k++)
-    if (liberty_of_string(libi[0], libj[0], adji[k], adjj[k])
-        && liberty_of_string(libi[1], libj[1], adji[k], adjj[k]))
-      break_chain_moves(adji[k], adjj[k], &moves);
-  propose_edge_moves(si, sj, libi, libj, 2, &moves, other);
+  reading_moves moves;
+  bool atari_possible;
+  if (!attack2_candidates(si, sj, libi, libj, &moves, &atari_possible))
+    return r.finish_with(0, -1, -1, i, j, "boundary in atari");
   order_candidates(si, sj, &moves, 0, other, "attack2");
 
   int wi, wj, ti, tj;

@@ -1,29 +1,11 @@
-// Reading-trace hooks: the move stack appends its trial moves here, and the
-// readers their result comments.  They are only reached while a trace tree
-// is open (sgf_dumptree set).  Until the trace tree exists they format what
-// they would write and write nothing.
+// Reading-trace hooks: the move stack appends its trial moves to the open
+// trace tree, and the readers their result comments.  They are reached
+// only while a trace tree is open (sgf_dumptree set, sgffile.cpp).
 #include <string>
 
 #include "cache.h"
 #include "liberty.h"
 #include "qv_utils.h"
-
-void sgf_trace_trial_move(int color, int i, int j, const char *comment)
-{
-  (void)color;
-  (void)i;
-  (void)j;
-  (void)comment;
-}
-
-void sgf_trace_pop()
-{
-}
-
-void sgf_trace_comment(const char *comment)
-{
-  (void)comment;
-}
 
 namespace {
 
@@ -34,13 +16,33 @@ char trace_column(int j)
 
 }  // namespace
 
+void sgf_trace_trial_move(int color, int i, int j, const char *comment)
+{
+  sgftreeAddPlayLast(sgf_dumptree, nullptr, color, i, j);
+  sgf_trace_comment(comment);
+}
+
+// The node before the move becomes current; the two pass nodes in front of
+// a ko capture are left together with it.
+void sgf_trace_pop()
+{
+  SGFNode *node = sgftreeNodeCheck(sgf_dumptree, nullptr)->parent;
+  while (node && is_pass_node(node, board_size))
+    node = node->parent;
+  sgftreeSetLastNode(sgf_dumptree, node ? node : sgf_dumptree->root);
+}
+
+void sgf_trace_comment(const char *comment)
+{
+  sgftreeAddComment(sgf_dumptree, nullptr, comment);
+}
+
 void sgf_trace(const char *func, int si, int sj, int i, int j, int result,
                const char *message)
 {
   char buf[64];
-  std::string comment;
+  std::string comment = func;
   qv_snprintf(buf, sizeof buf, " %c%d: ", trace_column(sj), board_size - si);
-  comment = func;
   comment += buf;
   if (result == 0)
     comment += "0";

@@ -101,7 +101,8 @@ void add_chainlinks(superstring_search &s, int m, int n, bool added)
 
 void superstring_add_string(superstring_search &s, int m, int n, bool added)
 {
-  ASSERT1(s.mx[m][n] == 0, m, n);
+  char (&mx)[MAX_BOARD][MAX_BOARD] = s.mx;
+  ASSERT1(mx[m][n] == 0, m, n);
   int size = countstones(m, n);
   add_stones(s, m, n, added);
   if (s.libi)

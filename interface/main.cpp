@@ -166,9 +166,16 @@ const char try_line[] = "Try `quorvin --help' for more information.\n";
 
 // The values main works with while it starts the program.
 struct entry_values {
+  Gameinfo gameinfo;                    // the game the mode plays or loads
+  SGFTree sgftree;                      // the file of -l, empty when none
   int boardsize = 19;
   int umove = BLACK;
   mode playmode = MODE_UNKNOWN;
+  const char *infilename = nullptr;     // -l or the bare argument
+  const char *untilstring = nullptr;    // -L
+  const char *outfile = nullptr;        // -o
+  const char *printsgffile = nullptr;   // --printsgf
+  char decide_this[8] = "";             // the vertex of a decide mode
   float komi = 0.0;
   unsigned int seed = 0;
 };
@@ -356,7 +363,19 @@ void parse_options(int argc, char **argv, entry_values &v)
   while ((c = getopt_long(argc, argv, short_options, long_options, nullptr)) != -1) {
     switch (c) {
     case 1:
-      not_available("loading SGF files");
+    case 'l':
+      v.infilename = optarg;
+      break;
+    case 'L':
+      v.untilstring = optarg;
+      break;
+    case 'o':
+      v.outfile = optarg;
+      qv_snprintf(v.gameinfo.outfilename, sizeof v.gameinfo.outfilename, "%s", optarg);
+      break;
+    case OPT_PRINTSGF:
+      v.printsgffile = optarg;
+      v.playmode = MODE_LOAD_AND_PRINT;
       break;
     case OPT_MODE:
       if (std::strcmp(optarg, "ascii") == 0)
@@ -384,6 +403,7 @@ void parse_options(int argc, char **argv, entry_values &v)
         fail_with_try_line();
       }
       v.boardsize = size;
+      quorvin_clear_position(&v.gameinfo.position, size);
       break;
     }
     case OPT_COLOR:
@@ -402,6 +422,7 @@ void parse_options(int argc, char **argv, entry_values &v)
         std::fprintf(stderr, "Illegal handicap: %d.\n", handicap);
         fail_with_try_line();
       }
+      v.gameinfo.handicap = handicap;
       break;
     }
     case OPT_KOMI:
@@ -409,6 +430,7 @@ void parse_options(int argc, char **argv, entry_values &v)
         std::fprintf(stderr, "Invalid komi selection: %s\n", optarg);
         fail_with_try_line();
       }
+      v.gameinfo.komi = v.komi;
       game_komi = v.komi;
       break;
     case 'h':
@@ -528,16 +550,19 @@ void parse_options(int argc, char **argv, entry_values &v)
     case 'M':
       memory = megabytes(optarg);
       break;
-    case 'l':
-    case 'L':
-    case 'o':
-    case OPT_PRINTSGF:
     case OPT_SCORE:
     case 'b':
     case OPT_TESTMODE:
       not_available("working with SGF files");
       break;
     case OPT_DECIDE_STRING:
+      if (std::strlen(optarg) > 3) {
+        std::fprintf(stderr, "Invalid board coordinate: %s\n", optarg);
+        std::exit(EXIT_FAILURE);
+      }
+      qv_snprintf(v.decide_this, sizeof v.decide_this, "%s", optarg);
+      v.playmode = MODE_DECIDE_STRING;
+      break;
     case OPT_DECIDE_DRAGON:
     case OPT_DECIDE_SEMEAI:
     case OPT_DECIDE_POSITION:
@@ -603,8 +628,88 @@ const char *mode_name(mode m)
   case MODE_ASCII_BRELK: return "the brelk mode";
   case MODE_GMP: return "the GMP mode";
   case MODE_TEST: return "the test mode";
+  case MODE_LOAD_AND_ANALYZE: return "the load and analyze mode";
+  case MODE_LOAD_AND_SCORE: return "the load and score mode";
+  case MODE_SOLO: return "the solo mode";
   default: return "this mode";
   }
+}
+
+[[noreturn]] void cannot_load(const char *infilename)
+{
+  std::fprintf(stderr, "Cannot open or parse '%s'\n", infilename);
+  std::exit(EXIT_FAILURE);
+}
+
+// Opens the SGF record file; a file that cannot be opened ends the run.
+void open_record(const char *name)
+{
+  if (!sgffile_open_file(name)) {
+    std::fprintf(stderr, "Error: could not open '%s'\n", name);
+    std::exit(EXIT_FAILURE);
+  }
+}
+
+// Closes the SGF record file; a record that could not be written
+// completely ends the run with status 1.
+void close_record(const char *name)
+{
+  if (sgffile_close_file() && sgffile_write_error()) {
+    std::fprintf(stderr, "Error: could not write '%s'\n", name);
+    std::exit(EXIT_FAILURE);
+  }
+}
+
+// The load-and-print mode: the game of the file, replayed, as a record in
+// the -o file, and its final position as setup properties in the
+// --printsgf file.
+void load_and_print(entry_values &v)
+{
+  SGFNode *root = v.sgftree.root;
+  if (!root) {
+    std::fprintf(stderr, "quorvin: --printsgf must be used with -l\n");
+    std::exit(EXIT_FAILURE);
+  }
+  if (!gameinfo_load_sgfheader(&v.gameinfo, root))
+    cannot_load(v.infilename);
+  sgffile_write_gameinfo(&v.gameinfo, "load and print");
+  int next = gameinfo_play_sgftree(&v.gameinfo, root, v.untilstring);
+  if (next == EMPTY)
+    cannot_load(v.infilename);
+  if (v.outfile)
+    close_record(v.outfile);
+  open_record(v.printsgffile);
+  v.outfile = v.printsgffile;
+  sgffile_write_gameinfo(&v.gameinfo, "load and print");
+  sgffile_printboard(next);
+}
+
+// The vertex of a decide mode on the loaded game's board.  The letter I is
+// refused, as GTP refuses it.
+bool decide_vertex(const char *text, int boardsize, int *m, int *n)
+{
+  if (text[0] == 'i' || text[0] == 'I')
+    return false;
+  return string_to_location(boardsize, text, m, n);
+}
+
+// --decide-string: replay the game and read the string at the vertex.
+void decide_string(entry_values &v)
+{
+  SGFNode *root = v.sgftree.root;
+  if (!root) {
+    std::fprintf(stderr, "quorvin: --decide-string must be used with -l\n");
+    std::exit(EXIT_FAILURE);
+  }
+  if (gameinfo_play_sgftree(&v.gameinfo, root, v.untilstring) == EMPTY)
+    cannot_load(v.infilename);
+  int m, n;
+  if (!decide_vertex(v.decide_this, v.gameinfo.position.boardsize, &m, &n)) {
+    std::fprintf(stderr, "quorvin: --decide-string: strange coordinate \n");
+    std::exit(EXIT_FAILURE);
+  }
+  if (!decidestring(m, n, v.outfile))
+    std::exit(EXIT_FAILURE);
 }
 
 }  // namespace
@@ -626,15 +731,27 @@ int main(int argc, char **argv)
   play_out_aftermath = 0;
   clock_init(3600, 0, 0);
   clock_init_autolevel(2, 10);
+  sgftree_clear(&v.sgftree);
+  gameinfo_clear(&v.gameinfo, 19);
 
   parse_options(argc, argv, v);
 
-  if (v.playmode == MODE_UNKNOWN)
-    v.playmode = isatty(STDIN_FILENO) ? MODE_ASCII : MODE_GMP;
+  // The board size is checked here, before anything uses the board.
+  if (v.infilename
+      && (!sgftree_readfile(&v.sgftree, v.infilename) || !sgf_root_boardsize(v.sgftree.root)))
+    cannot_load(v.infilename);
+
+  if (v.playmode == MODE_UNKNOWN) {
+    if (v.infilename)
+      v.playmode = MODE_LOAD_AND_ANALYZE;
+    else
+      v.playmode = isatty(STDIN_FILENO) ? MODE_ASCII : MODE_GMP;
+  }
 
   if (v.seed == 0)
     v.seed = (unsigned int)std::time(nullptr);
   qv_srand(v.seed);
+  v.gameinfo.seed = (int)v.seed;
 
   init_quorvin(memory);
 
@@ -645,17 +762,32 @@ int main(int argc, char **argv)
   }
 
   protocol_on_stdout = v.playmode == MODE_GTP || v.playmode == MODE_GMP;
+  bool decide_mode = v.playmode >= MODE_DECIDE_STRING && v.playmode <= MODE_DECIDE_EYE;
+  if (v.outfile && !decide_mode)
+    open_record(v.outfile);
+
   switch (v.playmode) {
   case MODE_GTP:
+    if (!v.sgftree.root)
+      sgftreeCreateHeaderNode(&v.sgftree, v.boardsize, v.komi);
     play_gtp();
+    break;
+  case MODE_LOAD_AND_PRINT:
+    load_and_print(v);
+    break;
+  case MODE_DECIDE_STRING:
+    decide_string(v);
     break;
   default:
     std::fprintf(stderr, "quorvin: %s is not available yet\n", mode_name(v.playmode));
     return EXIT_FAILURE;
   }
 
+  if (v.outfile && !decide_mode)
+    close_record(v.outfile);
   if (profile_patterns)
     report_pattern_profiling();
   clock_report_autolevel(nullptr, OTHER_COLOR(v.umove));
+  sgftree_free(&v.sgftree);
   return EXIT_SUCCESS;
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "cache.h"
@@ -34,6 +35,9 @@ Position starting_position;
 int starting_movenum = 0;
 // GTP's komi, used by the scoring commands.
 float komi = 0.0;
+// The handicap and the colour to move of the game loadsgf loaded last.
+int handicap = 0;
+int color_to_move = BLACK;
 
 void record_move(int i, int j, int color)
 {
@@ -154,8 +158,8 @@ int gtp_set_level(char *s, int id)
 
 int gtp_fixed_handicap(char *s, int id)
 {
-  int handicap;
-  if (!read_int(s, &handicap))
+  int stones;
+  if (!read_int(s, &stones))
     return gtp_failure(id, "handicap not an integer");
   if (trial_moves_pending(id))
     return GTP_OK;
@@ -164,7 +168,7 @@ int gtp_fixed_handicap(char *s, int id)
   store_position(&saved);
   int saved_movenum = movenum;
   clear_board();
-  if (placehand(handicap) != handicap) {
+  if (placehand(stones) != stones) {
     restore_position(&saved);
     movenum = saved_movenum;
     return gtp_failure(id, "invalid handicap");
@@ -182,6 +186,57 @@ int gtp_fixed_handicap(char *s, int id)
       }
   new_starting_position();
   return gtp_finish_response();
+}
+
+// loadsgf FILE [UNTIL]: the game of an SGF file, replayed up to the move
+// the until text names (a move number or a vertex; the whole game without
+// one).  A file that cannot be read or replayed leaves the game as it was.
+int gtp_loadsgf(char *s, int id)
+{
+  const char *start = s;
+  while (*start && std::isspace((unsigned char)*start))
+    start++;
+  const char *end = start;
+  while (*end && !std::isspace((unsigned char)*end))
+    end++;
+  if (end == start)
+    return gtp_failure(id, "missing filename");
+  std::string filename(start, end);
+  while (*end && std::isspace((unsigned char)*end))
+    end++;
+  const char *until = end;
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  // Standard input carries the commands; it holds no file to load.
+  SGFNode *root = filename == "-" ? nullptr : readsgffile(filename.c_str());
+  if (!root)
+    return gtp_failure(id, "cannot open or parse '%s'", filename.c_str());
+
+  Position saved;
+  store_position(&saved);
+  int saved_movenum = movenum;
+  Gameinfo game;
+  gameinfo_clear(&game, 19);
+  int next = EMPTY;
+  if (gameinfo_load_sgfheader(&game, root))
+    next = gameinfo_play_sgftree(&game, root, until);
+  sgfFreeNode(root);
+  if (next == EMPTY) {
+    restore_position(&saved);
+    movenum = saved_movenum;
+    return gtp_failure(id, "cannot open or parse '%s'", filename.c_str());
+  }
+
+  quorvin_force_to_globals(&game.position);
+  movenum = game.move_number;
+  komi = game.komi;
+  game_komi = game.komi;
+  handicap = game.handicap;
+  color_to_move = next;
+  gtp_internal_set_boardsize(game.position.boardsize);
+  reset_engine();
+  new_starting_position();
+  return gtp_success(id, "%s", color_to_string(next));
 }
 
 // ---------------------------------------------------------------------------
@@ -580,6 +635,7 @@ const gtp_command commands[] = {
   {"is_legal", gtp_is_legal},
   {"komi", gtp_set_komi},
   {"level", gtp_set_level},
+  {"loadsgf", gtp_loadsgf},
   {"name", gtp_name},
   {"popgo", gtp_popgo},
   {"captures", gtp_captures},

@@ -10,6 +10,9 @@ command -v python3 >/dev/null || need+=(python3)
 # package into the build tree itself (tests/e2e/test_sgf_interop.py).
 command -v node >/dev/null || need+=(nodejs)
 command -v npm >/dev/null || need+=(npm)
+# sgf2dg turns the SGF files the program writes into diagrams
+# (tests/e2e/test_sgf_output_interop.py).
+command -v sgf2dg >/dev/null || need+=(sgf2dg)
 if [ ${#need[@]} -gt 0 ]; then
   sudo_cmd=""
   [ "$(id -u)" -ne 0 ] && sudo_cmd=sudo

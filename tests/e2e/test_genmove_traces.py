@@ -48,6 +48,18 @@ def main():
     check(re.search(r"Score estimate: W \d", err) is not None,
           "--showscore: the estimate does not favour White with komi 40.5: %r" % err[-300:])
 
+    with tempfile.TemporaryDirectory() as tmp:
+        game = os.path.join(tmp, "komi.sgf")
+        with open(game, "w") as f:
+            f.write("(;GM[1]SZ[7]KM[40.5];B[dc];W[dd])\n")
+        status, out, err = run(program, ["--showscore"], "loadsgf %s\ngenmove_black\n" % game)
+        check(re.search(r"Score estimate: W \d", err) is not None,
+              "--showscore: the estimate ignores the loaded file's komi: %r" % err[-300:])
+        status, out, err = run(program, ["--showscore", "--komi", "40.5"], position
+                               + "genmove_black\n")
+        check(re.search(r"Score estimate: W \d", err) is not None,
+              "--showscore: the estimate ignores --komi: %r" % err[-300:])
+
     status, out, err = run(program, ["-w"], position + "genmove_black\n")
     check("Move reasons:" in err and "Move at D3 attacks D4" in err,
           "-w: the move reasons are not listed")

@@ -23,29 +23,13 @@ import subprocess
 import sys
 import tempfile
 
-SABAKI_VERSION = "3.4.7"
+from sabaki_npm import ensure_packages
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIXTURES = os.path.join(os.path.dirname(HERE), "sgf", "interop")
 POINT_LISTS = {"AB", "AW", "AE", "TR", "CR", "SQ", "MA", "SL", "DD", "VW", "TB", "TW"}
 WHITESPACE = " \t\n\v\f\r"
 LETTERS = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-
-
-def ensure_sabaki(prefix):
-    """Installs @sabaki/sgf into prefix unless that version is there."""
-    package = os.path.join(prefix, "node_modules", "@sabaki", "sgf", "package.json")
-    try:
-        with open(package) as f:
-            if json.load(f).get("version") == SABAKI_VERSION:
-                return
-    except (OSError, ValueError):
-        pass
-    if not shutil.which("node") or not shutil.which("npm"):
-        sys.exit("node and npm are needed (tests/install-deps.sh installs them)")
-    os.makedirs(prefix, exist_ok=True)
-    subprocess.run(["npm", "install", "--prefix", prefix, "--no-audit", "--no-fund",
-                    "--loglevel=error", "@sabaki/sgf@" + SABAKI_VERSION],
-                   check=True, timeout=600, stdout=sys.stderr)
 
 
 # ---------------------------------------------------------------------------
@@ -194,8 +178,7 @@ def first_difference(a, b, path="root"):
 def main():
     build = os.environ.get("QV_BUILD_DIR") or os.path.dirname(os.path.abspath(sys.argv[1]))
     tool = os.path.join(build, "test-tools", "sgf_json")
-    prefix = os.path.join(build, "npm")
-    ensure_sabaki(prefix)
+    env = ensure_packages(os.path.join(build, "npm"))
 
     work = tempfile.mkdtemp(prefix="qv_interop_")
     try:
@@ -224,7 +207,6 @@ def main():
             ours_out[out] = json.loads(again.stdout)
             written[path] = out
 
-        env = dict(os.environ, NODE_PATH=os.path.join(prefix, "node_modules"))
         run = subprocess.run(["node", os.path.join(HERE, "sabaki_json.js")]
                              + inputs + list(written.values()),
                              capture_output=True, check=True, env=env, timeout=120)

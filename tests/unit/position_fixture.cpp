@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "cache.h"
+#include "random.h"
 #include "reading_internal.h"
 
 namespace {
@@ -392,6 +393,8 @@ void reset_reading_state(int boardsize)
 {
   static bool initialized = false;
   if (!initialized) {
+    // The Zobrist keys are drawn from the seeded generator, as at start-up.
+    qv_srand(1);
     init_quorvin(4.0f);
     initialized = true;
   }

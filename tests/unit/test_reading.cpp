@@ -1,0 +1,455 @@
+// Tactical reading: the public entries' screening and node counts, move
+// ordering, safe moves, the persistent cache, the restricted readers and
+// strings without liberties.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "position_fixture.h"
+#include "reading_internal.h"
+
+namespace {
+
+// Sets up a position from rows of X O . (top row first) after a reset.
+void setup_rows(const std::vector<std::string> &rows, int ko_i = -1, int ko_j = -1)
+{
+  fixture_case c;
+  c.boardsize = (int)rows.size();
+  for (const std::string &r : rows) {
+    std::string cells;
+    for (char ch : r)
+      if (ch != ' ')
+        cells += ch;
+    c.rows.push_back(cells);
+  }
+  c.ko_i = ko_i;
+  c.ko_j = ko_j;
+  setup_fixture(c);
+}
+
+const std::vector<std::string> ladder_19 = {
+  ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+  ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+  ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+  ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+  ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . X O . . . . . . . . .",
+  ". . . . . . . . . X X . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+  ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+  ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+  ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
+  ". . . . . . . . . . . . . . . . . . .",
+};
+
+// ---------------------------------------------------------------------------
+// Public entries
+// ---------------------------------------------------------------------------
+
+TEST(Reading, SeveralStonesInAtariTakeOneNodeAndNoTrialMove)
+{
+  setup_rows({". . . . . . .", ". . . . . . .", ". . O O . . .", ". . X X O . .",
+              ". . O O . . .", ". . . . . . .", ". . . . . . ."});
+  int i, j;
+  EXPECT_EQ(attack(3, 2, &i, &j), WIN);
+  EXPECT_EQ(i, 3);
+  EXPECT_EQ(j, 1);
+  EXPECT_EQ(get_reading_node_counter(), 1);
+  EXPECT_EQ(get_trymove_counter(), 0);
+}
+
+TEST(Reading, FiveLibertiesAreNotRead)
+{
+  setup_rows({". . . . .", ". . . . .", ". X X . .", ". . . . .", ". . . . ."});
+  int i = 7, j = 7;
+  EXPECT_EQ(attack(2, 1, &i, &j), 0);
+  EXPECT_EQ(i, 7);  // outputs untouched
+  EXPECT_EQ(find_defense(2, 1, &i, &j), WIN);
+  EXPECT_EQ(i, -1);
+  EXPECT_EQ(j, -1);
+  EXPECT_EQ(get_reading_node_counter(), 0);
+  EXPECT_EQ(get_trymove_counter(), 0);
+}
+
+TEST(Reading, UncapturableStringWritesPass)
+{
+  setup_rows({". . . . .", ". . . . .", ". . X . .", ". . . . .", ". . . . ."});
+  add_stone(1, 2, WHITE);
+  int i = 7, j = 7;
+  EXPECT_EQ(attack(2, 2, &i, &j), 0);
+  EXPECT_EQ(i, -1);
+  EXPECT_EQ(j, -1);
+}
+
+TEST(Reading, StringWithoutLibertiesCountsAsCaptured)
+{
+  // Set-up stones can leave a string with no liberty at all.
+  setup_rows({"X O . . .", "O . . . .", ". . . . .", ". . . . .", ". . . . ."});
+  board_snapshot before;
+  int i = 7, j = 7;
+  EXPECT_EQ(attack(0, 0, &i, &j), WIN);
+  EXPECT_EQ(i, -1);
+  EXPECT_EQ(j, -1);
+  EXPECT_EQ(find_defense(0, 0, &i, &j), 0);
+  EXPECT_EQ(before.compare(), "");
+  // A neighbour of the dead string reads normally.
+  EXPECT_LE(attack(0, 1, &i, &j), WIN);
+  EXPECT_LE(find_defense(0, 1, &i, &j), WIN);
+  EXPECT_EQ(before.compare(), "");
+}
+
+TEST(Reading, AttackAndDefend)
+{
+  // White E5 in atari at F5: captured there, or saved there.
+  setup_rows({". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+              ". . . . X . . . .", ". . . X O . . . .", ". . . . X . . . .",
+              ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."});
+  int ac, ai, aj, dc, di, dj;
+  EXPECT_EQ(attack_and_defend(4, 4, &ac, &ai, &aj, &dc, &di, &dj), 1);
+  EXPECT_EQ(ac, WIN);
+  EXPECT_EQ(ai * 9 + aj, 4 * 9 + 5);
+  EXPECT_EQ(dc, WIN);
+  EXPECT_EQ(di * 9 + dj, 4 * 9 + 5);
+  // A lone stone in the open is not attacked; its defence is not read.
+  reset_reading_state(9);
+  add_stone(4, 4, BLACK);
+  EXPECT_EQ(attack_and_defend(4, 4, &ac, &ai, &aj, &dc, &di, &dj), 0);
+  EXPECT_EQ(ac, 0);
+  EXPECT_EQ(ai, -1);
+  EXPECT_EQ(dc, 0);
+  EXPECT_EQ(di, -1);
+}
+
+// Pushes far-away moves until the stack holds `level` of them.
+void push_far_moves(int target_level)
+{
+  for (int k = stackp; k < target_level; k++) {
+    int n = k / 2;
+    int i = k % 2 ? 8 : 0;
+    ASSERT_TRUE(trymove(i, n, k % 2 ? BLACK : WHITE, "far", -1, -1, EMPTY, -1, -1));
+  }
+}
+
+TEST(Reading, StringsBeyondTheDepthsCountAsSafe)
+{
+  reset_reading_state(9);
+  add_stone(4, 4, BLACK);  // E5, four liberties
+  int i = 7, j = 7;
+  push_far_moves(fourlib_depth + 1);
+  reset_reading_node_counter();
+  EXPECT_EQ(do_attack(4, 4, &i, &j, EMPTY, -1, -1), 0);
+  EXPECT_EQ(get_reading_node_counter(), 0);
+  EXPECT_EQ(do_find_defense(4, 4, &i, &j, EMPTY, -1, -1), WIN);
+  EXPECT_GT(get_reading_node_counter(), 0);  // read by defend4
+  while (stackp > 0)
+    popgo();
+
+  add_stone(3, 4, WHITE);  // E6: three liberties left
+  push_far_moves(depth + 1);
+  reset_reading_node_counter();
+  i = j = 7;
+  EXPECT_EQ(do_find_defense(4, 4, &i, &j, EMPTY, -1, -1), WIN);
+  EXPECT_EQ(i, -1);
+  EXPECT_EQ(j, -1);
+  EXPECT_EQ(get_reading_node_counter(), 0);
+  EXPECT_EQ(do_attack(4, 4, &i, &j, EMPTY, -1, -1), 0);
+  EXPECT_EQ(get_reading_node_counter(), 1);  // attack3 fails at once
+  while (stackp > 0)
+    popgo();
+}
+
+TEST(Reading, DeepMandatedDepthReadsCorrectly)
+{
+  // With the reading depth raised to 40, stack levels beyond 31 are read
+  // without the cache and the ladder still comes out right.
+  setup_rows(ladder_19);
+  mandated_depth = 40;
+  reset_engine();
+  int i, j;
+  EXPECT_EQ(attack(9, 9, &i, &j), WIN);
+  EXPECT_EQ(i, 8);
+  EXPECT_EQ(j, 9);
+  mandated_depth = -1;
+  reset_engine();
+}
+
+// ---------------------------------------------------------------------------
+// Move ordering
+// ---------------------------------------------------------------------------
+
+std::vector<int> default_weights()
+{
+  return {-5, -4, 0,  2,  5,  20, 0,  0,  2,   4,  6,  0, 6,  9,  13, 18, 24,
+          0,  2,  4,  6,  8,  10, 0,  3,  6,   8,  10, 12, 0, 1,  2,  3,  4,
+          10, -4, 2,  3,  4,  -5, 1,  3,  7,   12, 20, -4, 4, 10, 15, 20, 25,
+          0,  11, 15, 18, 21, 24, 0,  1,  2,   3,  4,  5,  1, -15, -20, 5};
+}
+
+TEST(MoveOrdering, SelectionSortMakesTheDocumentedSwaps)
+{
+  reset_reading_state(9);
+  add_stone(4, 4, BLACK);
+  std::vector<int> zero(MOVE_ORDERING_PARAMETERS, 0);
+  tune_move_ordering(zero.data());
+  // W, X, Y, Z with scores 3, 5, 3, 5 sort to X, Z, Y, W.
+  int movei[4] = {0, 1, 2, 3};
+  int movej[4] = {0, 0, 0, 0};
+  int scores[4] = {3, 5, 3, 5};
+  order_moves(4, 4, 4, movei, movej, scores, BLACK, "test");
+  EXPECT_EQ(movei[0], 1);
+  EXPECT_EQ(movei[1], 3);
+  EXPECT_EQ(movei[2], 2);
+  EXPECT_EQ(movei[3], 0);
+  tune_move_ordering(default_weights().data());
+}
+
+TEST(MoveOrdering, DefenceLibertiesCountAsSafeBeyondFourlibDepth)
+{
+  // Only defend_lib_score is nonzero; a move touching the string giving
+  // it exactly four liberties scores 5, or 20 beyond fourlib_depth.
+  reset_reading_state(9);
+  add_stone(4, 4, BLACK);
+  add_stone(3, 4, WHITE);
+  add_stone(5, 4, WHITE);
+  std::vector<int> w(MOVE_ORDERING_PARAMETERS, 0);
+  int lib[6] = {-5, -4, 0, 2, 5, 20};
+  std::memcpy(w.data(), lib, sizeof lib);
+  tune_move_ordering(w.data());
+  // Black at E4's left, D5: joins E5 and has liberties C5, D6, D4, F5.
+  int movei[2] = {4, 0};
+  int movej[2] = {3, 0};
+  int scores[2] = {0, 0};
+  order_moves(4, 4, 2, movei, movej, scores, BLACK, "test");
+  EXPECT_EQ(scores[0], 5);
+  for (int k = 0; k <= fourlib_depth; k++)
+    ASSERT_TRUE(trymove(8, k, k % 2 ? BLACK : WHITE, "test", -1, -1, EMPTY, -1, -1));
+  int mi2[2] = {4, 0}, mj2[2] = {3, 0}, sc2[2] = {0, 0};
+  order_moves(4, 4, 2, mi2, mj2, sc2, BLACK, "test");
+  EXPECT_EQ(sc2[0], 20);
+  while (stackp > 0)
+    popgo();
+  tune_move_ordering(default_weights().data());
+}
+
+TEST(MoveOrdering, AttackerCaptureWithoutLibertiesIsKoLike)
+{
+  // Only the first attack step: own liberties 0 gives 10, and capturing
+  // exactly one stone with no liberty adds the ko penalty of -15.
+  reset_reading_state(7);
+  const char *rows[] = {". . . . . . .", ". . X O . . .", ". X O . O . .", ". . X O . . .",
+                        ". . . . . . .", ". . . . . . .", ". . . . . . ."};
+  for (int i = 0; i < 7; i++)
+    for (int j = 0; j < 7; j++) {
+      char c = rows[i][2 * j];
+      if (c != '.')
+        add_stone(i, j, c == 'X' ? BLACK : WHITE);
+    }
+  std::vector<int> w(MOVE_ORDERING_PARAMETERS, 0);
+  int own[5] = {10, -4, 2, 3, 4};
+  std::memcpy(w.data() + 34, own, sizeof own);
+  w[64] = -15;  // attack_ko_score
+  tune_move_ordering(w.data());
+  // Black captures the white stone at C5 from D5: a ko.
+  int movei[2] = {2, 6};
+  int movej[2] = {3, 6};
+  int scores[2] = {0, 0};
+  order_moves(2, 2, 2, movei, movej, scores, BLACK, "test");
+  EXPECT_EQ(movei[0], 6);
+  EXPECT_EQ(scores[1], -5);
+  tune_move_ordering(default_weights().data());
+}
+
+TEST(MoveOrdering, TuningWithTheDefaultsChangesNoAnswer)
+{
+  std::vector<std::string> before, after;
+  for (int pass = 0; pass < 2; pass++) {
+    if (pass == 1)
+      tune_move_ordering(default_weights().data());
+    for (const char *file : {"attack.t", "defend.t", "shapes.t"})
+      for (const fixture_case &c : load_fixture_file(file)) {
+        setup_fixture(c);
+        for (const fixture_query &q : c.queries)
+          (pass ? after : before).push_back(run_query(q));
+      }
+  }
+  EXPECT_EQ(before, after);
+}
+
+TEST(MoveOrdering, TuningPrintsTheTablesWhenVerbose)
+{
+  reset_reading_state(9);
+  verbose = 1;
+  testing::internal::CaptureStderr();
+  tune_move_ordering(default_weights().data());
+  std::string err = testing::internal::GetCapturedStderr();
+  verbose = 0;
+  EXPECT_NE(err.find("static int defend_lib_score[6]              = {-5, -4, 0, 2, 5, 20};\n"),
+            std::string::npos);
+  EXPECT_NE(err.find("static int defend_not_edge_score            = 5;\n"), std::string::npos);
+  EXPECT_NE(err.find("static int safe_atari_score                 = 5;\n"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// Safe moves
+// ---------------------------------------------------------------------------
+
+TEST(SafeMove, LadderKoOccupiedAndCaching)
+{
+  // White K10 in atari extends at L10 into a ladder that works.
+  setup_rows(ladder_19);
+  add_stone(8, 9, BLACK);                  // K11: white K10 in atari
+  EXPECT_EQ(safe_move(9, 10, WHITE), 0);   // L10 for white: laddered
+  EXPECT_EQ(safe_move(9, 8, WHITE), 0);    // occupied
+  EXPECT_EQ(safe_move(3, 3, WHITE), WIN);  // open space
+
+  int tries = get_trymove_counter();
+  EXPECT_EQ(safe_move(9, 10, WHITE), 0);
+  EXPECT_EQ(get_trymove_counter(), tries);  // answered for the position
+  play_move(0, 0, BLACK);
+  EXPECT_EQ(safe_move(9, 10, WHITE), 0);
+  EXPECT_GT(get_trymove_counter(), tries);  // tried again after a move
+}
+
+TEST(SafeMove, KoCaptures)
+{
+  // Black can capture the white stone at C4 from D4 in a ko.
+  const std::vector<std::string> ko = {". . . . . . .", ". . . . . . .", ". . X O . . .",
+                                       ". X O . O . .", ". . X O . . .", ". . . . . . .",
+                                       ". . . . . . ."};
+  setup_rows(ko);
+  // Black takes the ko at D4 first: white needs a threat to retake.
+  EXPECT_EQ(safe_move(3, 3, BLACK), KO_A);
+  // With D4 the ko point black needs the threat; the retake cannot then be
+  // answered at once.
+  setup_rows(ko, 3, 3);
+  EXPECT_EQ(safe_move(3, 3, BLACK), KO_B);
+}
+
+// ---------------------------------------------------------------------------
+// Persistent cache
+// ---------------------------------------------------------------------------
+
+TEST(PersistentCache, FarMovesKeepTheAnswerNearMovesDoNot)
+{
+  setup_rows(ladder_19);
+  int i, j;
+  ASSERT_EQ(attack(9, 9, &i, &j), WIN);
+  int nodes = get_reading_node_counter();
+  ASSERT_GT(nodes, 0);
+
+  play_move(18, 0, BLACK);  // far from the ladder
+  EXPECT_EQ(attack(9, 9, &i, &j), WIN);
+  EXPECT_EQ(get_reading_node_counter(), nodes);
+  EXPECT_EQ(i, 8);
+  EXPECT_EQ(j, 9);
+
+  play_move(7, 11, BLACK);  // on the ladder's path
+  EXPECT_EQ(attack(9, 9, &i, &j), WIN);
+  EXPECT_GT(get_reading_node_counter(), nodes);
+}
+
+TEST(PersistentCache, TheKoPointIsPartOfTheEntry)
+{
+  // The same stones with and without the ko point: a capture as a ko the
+  // attacker takes first, then one that needs a threat first.
+  const std::vector<std::string> ko = {". . . . . . .", ". . . . . . .", ". . X O . . .",
+                                       ". X O . O . .", ". . X O . . .", ". . . . . . .",
+                                       ". . . . . . ."};
+  setup_rows(ko);
+  int i, j;
+  EXPECT_EQ(attack(3, 2, &i, &j), KO_A);
+  Intersection board[MAX_BOARD][MAX_BOARD];
+  std::memcpy(board, p, sizeof board);
+  int last[2] = {-1, -1};
+  setup_board(board, 3, 3, last, last, 0, 0);
+  EXPECT_EQ(attack(3, 2, &i, &j), KO_B);
+  setup_board(board, -1, -1, last, last, 0, 0);
+  EXPECT_EQ(attack(3, 2, &i, &j), KO_A);
+}
+
+TEST(PersistentCache, AnswersAreNotStoredDeeperThanFiveMoves)
+{
+  setup_rows(ladder_19);
+  hashflags = 0;  // so that the second read cannot come from the reading cache
+  for (int k = 0; k < 6; k++)
+    ASSERT_TRUE(trymove(0, 2 * k, k % 2 ? BLACK : WHITE, "test", -1, -1, EMPTY, -1, -1));
+  int i, j;
+  attack(9, 9, &i, &j);
+  int nodes = get_reading_node_counter();
+  attack(9, 9, &i, &j);
+  EXPECT_GT(get_reading_node_counter(), nodes);
+  while (stackp > 0)
+    popgo();
+}
+
+TEST(PersistentCache, ABoardSizeChangeEmptiesIt)
+{
+  // The same stones near the top left on 9x9 and on 19x19: the stored area
+  // reaches the 9x9 edge, so the answer must not carry over.
+  reset_reading_state(9);
+  add_stone(0, 8, WHITE);
+  add_stone(1, 8, BLACK);
+  int i, j;
+  ASSERT_EQ(attack(0, 8, &i, &j), WIN);  // in the corner: captured
+  board_size = 19;
+  clear_board();
+  add_stone(0, 8, WHITE);
+  add_stone(0, 9, WHITE);                // beyond the 9x9 board
+  add_stone(1, 8, BLACK);
+  EXPECT_EQ(attack(0, 8, &i, &j), 0);    // on the open top edge: safe
+}
+
+TEST(PersistentCache, HotspotsNeedMoreThanAHundredNodes)
+{
+  reset_reading_state(9);
+  add_stone(4, 4, WHITE);
+  add_stone(3, 4, BLACK);
+  add_stone(4, 3, BLACK);
+  add_stone(5, 4, BLACK);
+  int i, j;
+  attack(4, 4, &i, &j);
+  float values[MAX_BOARD][MAX_BOARD];
+  reading_hotspots(values);
+  float sum = 0;
+  for (int m = 0; m < 9; m++)
+    for (int n = 0; n < 9; n++)
+      sum += values[m][n];
+  EXPECT_EQ(sum, 0.0f);
+}
+
+// ---------------------------------------------------------------------------
+// Restricted ladder readers
+// ---------------------------------------------------------------------------
+
+TEST(RestrictedReaders, ForbiddenPointsAreNeverPlayed)
+{
+  // White E5 in atari at E4 (black D5, E6, F5): extending at E4 escapes.
+  setup_rows({". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+              ". . . . X . . . .", ". . . X O X . . .", ". . . . . . . . .",
+              ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."});
+  int i, j;
+  EXPECT_EQ(restricted_defend1(4, 4, &i, &j, EMPTY, -1, -1, 0, nullptr, nullptr), WIN);
+  EXPECT_EQ(i, 5);
+  EXPECT_EQ(j, 4);
+  int fi[1] = {5}, fj[1] = {4};
+  EXPECT_EQ(restricted_defend1(4, 4, &i, &j, EMPTY, -1, -1, 1, fi, fj), 0);
+  EXPECT_EQ(in_list(5, 4, 0, fi, fj), 0);
+  EXPECT_EQ(in_list(5, 4, 1, fi, fj), 1);
+}
+
+TEST(RestrictedReaders, LadderIsReadToTheEdge)
+{
+  setup_rows(ladder_19);
+  int i, j;
+  // White K10 has two liberties; the ladder at K11 works.
+  EXPECT_EQ(restricted_attack2(9, 9, &i, &j, EMPTY, -1, -1, 0, nullptr, nullptr), WIN);
+  EXPECT_EQ(i, 8);
+  EXPECT_EQ(j, 9);
+  // K11 forbidden to both sides: the atari at L10 leaves white no move.
+  int fi[1] = {8}, fj[1] = {9};
+  EXPECT_EQ(restricted_attack2(9, 9, &i, &j, EMPTY, -1, -1, 1, fi, fj), WIN);
+  EXPECT_EQ(i, 9);
+  EXPECT_EQ(j, 10);
+}
+
+}  // namespace
