@@ -41,6 +41,14 @@ stage_marker dragons_examined;
 stage_marker owl_reasons_examined;
 stage_marker initial_influence2_examined;
 
+// The position the move reasons and the reading cache were last cleared
+// for.  An analysis of another position starts from both cleared, as a
+// move generation does: the reasons of a former position name worms and
+// points that no longer exist, and over a long session of analysis
+// commands they would pile up in the tables, and the answers of former
+// positions would fill the reading cache.
+int reasons_position = -1;
+
 void invalidate_stage_markers()
 {
   worms_examined = stage_marker();
@@ -72,6 +80,7 @@ void reset_engine()
   reading_cache_clear();
   hashdata_recalc(&hashdata, p, board_ko_i, board_ko_j);
   clear_move_reasons();
+  reasons_position = position_number;
   invalidate_stage_markers();
   set_depth_values(level);
 }
@@ -117,6 +126,11 @@ void examine_position(int color, int how_much)
     how_much = EXAMINE_ALL;
 
   if (!worms_examined.done(color, false)) {
+    if (reasons_position != position_number) {
+      reading_cache_clear();
+      clear_move_reasons();
+      reasons_position = position_number;
+    }
     timed_make_worms();
     worms_examined.set(color);
   }

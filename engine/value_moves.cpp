@@ -232,6 +232,8 @@ float connection_value(int ai, int aj, int bi, int bj, int ti, int tj, float mar
 
 int move_connects_strings(int m, int n, int color)
 {
+  if (p[m][n] != EMPTY)
+    return 0;
   int si[4], sj[4];
   int strings = 0;
   FOR_EACH_NEIGHBOR(m, n, ai, aj) {
