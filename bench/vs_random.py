@@ -33,7 +33,8 @@ class Board:
     def __init__(self, size):
         self.size = size
         self.points = {(i, j): EMPTY for i in range(size) for j in range(size)}
-        self.ko = None
+        self.ko = None          # the point the ko rule keeps ko_color from
+        self.ko_color = None
 
     def neighbors(self, p):
         i, j = p
@@ -59,7 +60,7 @@ class Board:
         if p is None:
             self.ko = None
             return True
-        if self.points[p] != EMPTY or p == self.ko:
+        if self.points[p] != EMPTY or (p == self.ko and color == self.ko_color):
             return False
         self.points[p] = color
         captured = set()
@@ -79,12 +80,13 @@ class Board:
         self.ko = None
         if len(captured) == 1 and len(stones) == 1 and len(libs) == 1:
             self.ko = next(iter(captured))
+            self.ko_color = other(color)
         return True
 
     def is_legal(self, p, color):
-        saved_points, saved_ko = dict(self.points), self.ko
+        saved = dict(self.points), self.ko, self.ko_color
         legal = self.play(p, color)
-        self.points, self.ko = saved_points, saved_ko
+        self.points, self.ko, self.ko_color = saved
         return legal
 
     def is_own_eye(self, p, color):
