@@ -141,8 +141,9 @@ Read_result *hashnode_new_result(Hashtable *table, Hashnode *node, uint32_t key)
 }
 
 // Unlinks and frees the closed tactical results at stack level 3 and
-// deeper; returns the node's remaining list.
-Read_result *hashtable_unlink_closed_results(Read_result *results, int counts[][20])
+// deeper; returns the node's remaining list and counts the results freed.
+Read_result *hashtable_unlink_closed_results(Read_result *results, int counts[][20],
+                                             int *released)
 {
   Read_result **link = &results;
   while (*link) {
@@ -155,6 +156,7 @@ Read_result *hashtable_unlink_closed_results(Read_result *results, int counts[][
       *link = r->next;
       r->result_ri_rj = 0;
       r->next = nullptr;
+      (*released)++;
     }
     else
       link = &r->next;
@@ -181,16 +183,18 @@ void print_clear_statistics(int counts[][20])
 }
 
 // Walks every bucket, so that every linked node is seen, including one
-// that was entered without getting a result.
-void hashtable_partially_clear(Hashtable *table)
+// that was entered without getting a result.  Returns the number of
+// results freed.
+int hashtable_partially_clear(Hashtable *table)
 {
+  int released = 0;
   DEBUG(DEBUG_READING_PERFORMANCE, "Hashtable cleared because it was full.\n");
   int counts[NUM_CACHED_ROUTINES][20] = {};
   for (int bucket = 0; bucket < table->hashtablesize; bucket++) {
     Hashnode **link = &table->hashtable[bucket];
     while (*link) {
       Hashnode *node = *link;
-      node->results = hashtable_unlink_closed_results(node->results, counts);
+      node->results = hashtable_unlink_closed_results(node->results, counts, &released);
       if (node->results == nullptr) {
         *link = node->next;
         node->next = nullptr;
@@ -203,6 +207,7 @@ void hashtable_partially_clear(Hashtable *table)
     print_clear_statistics(counts);
   table->free_node = 0;
   table->free_result = 0;
+  return released;
 }
 
 int do_get_read_result(int routine, int komaster, int kom_i, int kom_j, int si, int sj,
@@ -287,11 +292,18 @@ void reading_cache_init(double bytes)
   }
 }
 
+// A partial clear walks the whole table.  When one frees almost nothing
+// (the table is full of open or shallow results), the lookups that follow
+// would each walk the table again for nothing, so that many lookups read
+// without an entry before the next clear is tried.
+static int lookups_before_next_clear = 0;
+
 void reading_cache_clear()
 {
   if (movehash)
     hashtable_clear(movehash);
   cached_board_size = board_size;
+  lookups_before_next_clear = 0;
 }
 
 int get_read_result(int routine, int komaster, int kom_i, int kom_j, int *si, int *sj,
@@ -308,7 +320,13 @@ int get_read_result(int routine, int komaster, int kom_i, int kom_j, int *si, in
   find_origin(*si, *sj, si, sj);
   int found = do_get_read_result(routine, komaster, kom_i, kom_j, *si, *sj, read_result);
   if (*read_result == nullptr) {
-    hashtable_partially_clear(movehash);
+    if (lookups_before_next_clear > 0) {
+      lookups_before_next_clear--;
+      return found;
+    }
+    int released = hashtable_partially_clear(movehash);
+    if (released < movehash->num_results / 64)
+      lookups_before_next_clear = movehash->num_results / 16;
     found = do_get_read_result(routine, komaster, kom_i, kom_j, *si, *sj, read_result);
   }
   return found;
