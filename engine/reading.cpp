@@ -426,17 +426,21 @@ void attack3_chain2_candidates(int si, int sj, reading_moves *moves)
 // Public entries
 // ---------------------------------------------------------------------------
 
-int attack(int si, int sj, int *i, int *j)
+namespace {
+
+using top_reader = int (*)(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);
+
+// The reading below attack and find_defense: the persistent cache, then
+// a fresh shadow and one read of the string, stored back when complete.
+int read_string(int routine, top_reader reader, const char *trace_name, int si, int sj,
+                int *i, int *j)
 {
   int nodes_when_called = reading_node_counter;
-  if (countlib(si, sj) > 4)
-    return 0;
-
   reading_state_check check;
   int oi, oj;
   find_origin(si, sj, &oi, &oj);
   int result, mi, mj;
-  if (search_persistent_reading_cache(ATTACK, oi, oj, &result, &mi, &mj)) {
+  if (search_persistent_reading_cache(routine, oi, oj, &result, &mi, &mj)) {
     write_move(i, j, mi, mj);
     return result;
   }
@@ -445,59 +449,40 @@ int attack(int si, int sj, int *i, int *j)
   read_token outer = reading_cache_begin_read();
   mi = -1;
   mj = -1;
-  result = do_attack(si, sj, &mi, &mj, EMPTY, -1, -1);
+  result = reader(si, sj, &mi, &mj, EMPTY, -1, -1);
   bool complete = reading_cache_end_read(outer);
   int nodes = reading_node_counter - nodes_when_called;
 
   if ((debug & DEBUG_READING_PERFORMANCE) && nodes > 999) {
     if (result)
-      gprintf("%oattack %m(%m) = %d %M, %d nodes ", si, sj, oi, oj, result, mi, mj, nodes);
+      gprintf("%o%s %m(%m) = %d %M, %d nodes ", trace_name, si, sj, oi, oj, result, mi, mj,
+              nodes);
     else
-      gprintf("%oattack %m(%m) = %d, %d nodes ", si, sj, oi, oj, 0, nodes);
+      gprintf("%o%s %m(%m) = %d, %d nodes ", trace_name, si, sj, oi, oj, 0, nodes);
     dump_stack();
   }
   if (complete)
-    store_persistent_reading_cache(ATTACK, oi, oj, result, mi, mj, nodes);
+    store_persistent_reading_cache(routine, oi, oj, result, mi, mj, nodes);
   write_move(i, j, mi, mj);
   return result;
 }
 
+}  // namespace
+
+int attack(int si, int sj, int *i, int *j)
+{
+  if (countlib(si, sj) > 4)
+    return 0;
+  return read_string(ATTACK, do_attack, "attack", si, sj, i, j);
+}
+
 int find_defense(int si, int sj, int *i, int *j)
 {
-  int nodes_when_called = reading_node_counter;
   if (countlib(si, sj) > 4) {
     write_move(i, j, -1, -1);
     return WIN;
   }
-
-  reading_state_check check;
-  int oi, oj;
-  find_origin(si, sj, &oi, &oj);
-  int result, mi, mj;
-  if (search_persistent_reading_cache(FIND_DEFENSE, oi, oj, &result, &mi, &mj)) {
-    write_move(i, j, mi, mj);
-    return result;
-  }
-
-  std::memset(shadow, 0, sizeof shadow);
-  read_token outer = reading_cache_begin_read();
-  mi = -1;
-  mj = -1;
-  result = do_find_defense(si, sj, &mi, &mj, EMPTY, -1, -1);
-  bool complete = reading_cache_end_read(outer);
-  int nodes = reading_node_counter - nodes_when_called;
-
-  if ((debug & DEBUG_READING_PERFORMANCE) && nodes > 999) {
-    if (result)
-      gprintf("%odefend %m(%m) = %d %M, %d nodes ", si, sj, oi, oj, result, mi, mj, nodes);
-    else
-      gprintf("%odefend %m(%m) = %d, %d nodes ", si, sj, oi, oj, 0, nodes);
-    dump_stack();
-  }
-  if (complete)
-    store_persistent_reading_cache(FIND_DEFENSE, oi, oj, result, mi, mj, nodes);
-  write_move(i, j, mi, mj);
-  return result;
+  return read_string(FIND_DEFENSE, do_find_defense, "defend", si, sj, i, j);
 }
 
 int attack_and_defend(int si, int sj, int *attack_code, int *attacki, int *attackj,
