@@ -34,6 +34,9 @@ int doing_scoring = 0;
 int count_variations = 0;
 SGFTree *sgf_dumptree = nullptr;
 
+float game_komi = 0.0;
+int protocol_on_stdout = 0;
+
 float score = 0.0;
 float lower_bound = 0.0;
 float upper_bound = 0.0;

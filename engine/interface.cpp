@@ -124,3 +124,10 @@ void quorvin_play_move(Position *pos, int i, int j, int color)
   clock_push_button(color);
   globals_to_position(pos);
 }
+
+int quorvin_genmove(Position *pos, int *i, int *j, int color, int move_number)
+{
+  position_to_globals(pos);
+  movenum = move_number;
+  return genmove(i, j, color);
+}

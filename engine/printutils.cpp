@@ -97,7 +97,7 @@ void mprintf(const char *fmt, ...)
 {
   va_list ap;
   va_start(ap, fmt);
-  vgprintf(stdout, fmt, ap);
+  vgprintf(protocol_on_stdout ? stderr : stdout, fmt, ap);
   va_end(ap);
 }
 

@@ -146,6 +146,15 @@ extern int doing_scoring;
 extern int count_variations;
 extern SGFTree *sgf_dumptree;
 
+// The game's komi (GTP komi, --komi, a loaded file's KM), which the move
+// generator hands to its score estimate.
+extern float game_komi;
+
+// 1 in the GTP and GMP modes, where standard output carries the protocol:
+// statistics and other debug prints meant for standard output then go to
+// the error stream.  Set by main before the mode starts.
+extern int protocol_on_stdout;
+
 // Score estimate of the current move generation (white minus black).
 extern float score;
 extern float lower_bound;
@@ -190,6 +199,8 @@ int quorvin_sethand(Position *pos, int handicap, SGFNode *node);
 void quorvin_recordboard(Position *pos, SGFNode *node);
 // Plays the move (a pass is (-1, -1)) and presses the game clock.
 void quorvin_play_move(Position *pos, int i, int j, int color);
+
+int quorvin_genmove(Position *pos, int *i, int *j, int color, int move_number);
 
 // ---------------------------------------------------------------------------
 // Game records on a Position or Gameinfo (engine/gameinfo.cpp)

@@ -431,6 +431,7 @@ void parse_options(int argc, char **argv, entry_values &v)
         fail_with_try_line();
       }
       v.gameinfo.komi = v.komi;
+      game_komi = v.komi;
       break;
     case 'h':
       handle_help(argc, argv);
@@ -764,6 +765,7 @@ int main(int argc, char **argv)
   if (v.outfile && !decide_mode)
     open_record(v.outfile);
 
+  protocol_on_stdout = v.playmode == MODE_GTP || v.playmode == MODE_GMP;
   switch (v.playmode) {
   case MODE_GTP:
     if (!v.sgftree.root)

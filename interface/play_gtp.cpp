@@ -17,6 +17,7 @@
 #include "interface.h"
 #include "liberty.h"
 #include "qv_utils.h"
+#include "random.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ int gtp_set_komi(char *s, int id)
   if (end == s || !std::isfinite(value))
     return gtp_failure(id, "komi not a float");
   komi = value;
+  game_komi = value;
   return gtp_success(id, "%s", "");
 }
 
@@ -228,6 +230,7 @@ int gtp_loadsgf(char *s, int id)
   quorvin_force_to_globals(&game.position);
   movenum = game.move_number;
   komi = game.komi;
+  game_komi = game.komi;
   handicap = game.handicap;
   color_to_move = next;
   gtp_internal_set_boardsize(game.position.boardsize);
@@ -429,6 +432,122 @@ int gtp_decrease_depths(char *, int id)
 }
 
 // ---------------------------------------------------------------------------
+// Move generation
+// ---------------------------------------------------------------------------
+
+// The engine analyses only the game position: commands that run it refuse
+// while trial moves are on the stack.
+int genmove_and_play(int id, int color)
+{
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  int i, j;
+  int value = genmove(&i, &j, color);
+  if (value >= 0)
+    play_move(i, j, color);
+  record_move(i, j, color);
+  gtp_printid(id, 0);
+  gtp_print_vertex(i, j);
+  return gtp_finish_response();
+}
+
+int gtp_genmove_black(char *, int id)
+{
+  return genmove_and_play(id, BLACK);
+}
+
+int gtp_genmove_white(char *, int id)
+{
+  return genmove_and_play(id, WHITE);
+}
+
+// The move is generated with the given seed and answered, but neither
+// played nor recorded: undo must not replay a move that never was.
+int gtp_genmove(char *s, int id)
+{
+  int color;
+  int n = gtp_decode_color(s, &color);
+  if (!n)
+    return gtp_failure(id, "invalid color");
+  unsigned int seed = 0;
+  if (std::sscanf(s + n, "%u", &seed) != 1)
+    seed = 0;
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  qv_srand(seed);
+  int i, j;
+  genmove_conservative(&i, &j, color);
+  gtp_printid(id, 0);
+  gtp_print_vertex(i, j);
+  return gtp_finish_response();
+}
+
+// ---------------------------------------------------------------------------
+// Worm data
+// ---------------------------------------------------------------------------
+
+void examine_worms_quietly()
+{
+  examine_position(EMPTY, EXAMINE_WORMS);
+}
+
+void print_worm_record(int m, int n)
+{
+  const worm_data &w = worm[m][n];
+  gtp_mprintf("%m:\n", m, n);
+  gtp_mprintf("color           %C\n", w.color);
+  gtp_printf("size            %d\n", w.size);
+  gtp_printf("effective_size  %.2f\n", w.effective_size);
+  gtp_mprintf("origin          %m\n", w.origini, w.originj);
+  gtp_printf("liberties       %d\n", w.liberties);
+  gtp_printf("liberties2      %d\n", w.liberties2);
+  gtp_printf("liberties3      %d\n", w.liberties3);
+  gtp_printf("liberties4      %d\n", w.liberties4);
+  gtp_mprintf("attack          %m\n", w.attacki, w.attackj);
+  gtp_printf("attack_code     %d\n", w.attack_code);
+  gtp_mprintf("lunch           %m\n", w.lunchi, w.lunchj);
+  gtp_mprintf("defend          %m\n", w.defendi, w.defendj);
+  gtp_printf("defend_code     %d\n", w.defend_code);
+  gtp_printf("cutstone        %d\n", w.cutstone);
+  gtp_printf("cutstone2       %d\n", w.cutstone2);
+  gtp_printf("genus           %d\n", w.genus);
+  gtp_printf("ko              %d\n", w.ko);
+  gtp_printf("inessential     %d\n", w.inessential);
+}
+
+int gtp_worm_data(char *s, int id)
+{
+  int i = -1, j = -1;
+  bool one_point = false;
+  for (const char *c = s; *c; c++)
+    if (!std::isspace((unsigned char)*c))
+      one_point = true;
+  if (one_point && !gtp_decode_coord(s, &i, &j))
+    return gtp_failure(id, "invalid color or coordinate");
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  examine_worms_quietly();
+  gtp_printid(id, 0);
+  for (int m = 0; m < board_size; m++)
+    for (int n = 0; n < board_size; n++)
+      if (!one_point || (m == i && n == j))
+        print_worm_record(m, n);
+  gtp_printf("\n");
+  return GTP_OK;
+}
+
+int gtp_worm_cutstone(char *s, int id)
+{
+  int i, j;
+  if (!decode_stone(s, id, &i, &j))
+    return GTP_OK;
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  examine_worms_quietly();
+  return gtp_success(id, " %d", worm[i][j].cutstone);
+}
+
+// ---------------------------------------------------------------------------
 // Debugging and utility commands
 // ---------------------------------------------------------------------------
 
@@ -506,8 +625,11 @@ const gtp_command commands[] = {
   {"echo", gtp_echo},
   {"findlib", gtp_findlib},
   {"fixed_handicap", gtp_fixed_handicap},
+  {"genmove_black", gtp_genmove_black},
+  {"genmove_white", gtp_genmove_white},
   {"get_reading_node_counter", gtp_get_reading_node_counter},
   {"get_trymove_counter", gtp_get_trymove_counter},
+  {"qv_genmove", gtp_genmove},
   {"help", gtp_help},
   {"increase_depths", gtp_increase_depths},
   {"is_legal", gtp_is_legal},
@@ -527,6 +649,8 @@ const gtp_command commands[] = {
   {"undo", gtp_undo},
   {"version", gtp_version},
   {"white", gtp_playwhite},
+  {"worm_cutstone", gtp_worm_cutstone},
+  {"worm_data", gtp_worm_data},
   {nullptr, nullptr},
 };
 

@@ -6,7 +6,9 @@
 
 #include <cstddef>
 
+#include "influence.h"
 #include "liberty.h"
+#include "move_reasons.h"
 #include "patterns.h"
 // The analysis units that have not landed yet; see that header.
 #include "pending_vocabulary.h"

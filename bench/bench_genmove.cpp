@@ -1,0 +1,106 @@
+// Move generation benchmark at level 10: seconds per generated move
+// (median and maximum) over fixed 9x9 and 19x19 positions, and the time
+// of the worm analysis alone per position.  The positions come from
+// seeded random play that avoids self-ataris, from the opening to a
+// crowded board.  Prints the figures.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "liberty.h"
+#include "random.h"
+
+namespace {
+
+struct fixed_position {
+  int size;
+  unsigned seed;
+  int moves;
+};
+
+const fixed_position positions[] = {
+  {9, 3, 0},    {9, 5, 8},    {9, 7, 16},   {9, 11, 24},  {9, 13, 32},
+  {9, 17, 40},  {9, 19, 48},  {9, 23, 56},
+  {19, 3, 0},   {19, 5, 20},  {19, 7, 50},  {19, 11, 80}, {19, 13, 110},
+  {19, 17, 140}, {19, 19, 170}, {19, 23, 200},
+};
+
+void make_position(const fixed_position &fp)
+{
+  qv_srand(fp.seed);
+  board_size = fp.size;
+  clear_board();
+  int color = BLACK;
+  for (int m = 0; m < fp.moves; m++) {
+    for (int tries = 0; tries < 1000; tries++) {
+      int i = qv_rand() % fp.size;
+      int j = qv_rand() % fp.size;
+      if (p[i][j] == EMPTY && is_legal(i, j, color) && !is_self_atari(i, j, color)) {
+        play_move(i, j, color);
+        break;
+      }
+    }
+    color = OTHER_COLOR(color);
+  }
+}
+
+double seconds_since(std::chrono::steady_clock::time_point start)
+{
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> v)
+{
+  std::sort(v.begin(), v.end());
+  size_t n = v.size();
+  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+}  // namespace
+
+int main()
+{
+  qv_srand(1);
+  init_quorvin(16.0f);
+  level = 10;
+
+  for (int size : {9, 19}) {
+    std::vector<double> genmove_times;
+    std::vector<double> worm_times;
+    std::printf("%dx%d positions at level %d\n", size, size, level);
+    std::printf("  moves  strings  worms (s)  genmove (s)  move\n");
+    for (const fixed_position &fp : positions) {
+      if (fp.size != size)
+        continue;
+      make_position(fp);
+      int strings = 0;
+      reset_engine();
+      auto start = std::chrono::steady_clock::now();
+      make_worms();
+      double worms = seconds_since(start);
+      for (int i = 0; i < size; i++)
+        for (int j = 0; j < size; j++)
+          if (p[i][j] != EMPTY && worm[i][j].origini == i && worm[i][j].originj == j)
+            strings++;
+
+      for (int color : {BLACK, WHITE}) {
+        qv_srand(fp.seed);
+        int mi, mj;
+        start = std::chrono::steady_clock::now();
+        genmove(&mi, &mj, color);
+        double t = seconds_since(start);
+        genmove_times.push_back(t);
+        std::printf("  %5d  %7d  %9.4f  %11.4f  %s %s\n", fp.moves, strings, worms, t,
+                    color == BLACK ? "B" : "W", mi < 0 ? "PASS" : location_to_string(mi, mj));
+      }
+      worm_times.push_back(worms);
+    }
+    std::printf("  genmove seconds per move: median %.4f, maximum %.4f\n",
+                median(genmove_times),
+                *std::max_element(genmove_times.begin(), genmove_times.end()));
+    std::printf("  worm analysis seconds per position: median %.4f, maximum %.4f\n\n",
+                median(worm_times), *std::max_element(worm_times.begin(), worm_times.end()));
+  }
+  return 0;
+}

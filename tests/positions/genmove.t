@@ -1,0 +1,86 @@
+# Moves the generator must find, or must not play.  Queries:
+#   genmove COLOR -> V | V     the generated move is one of these
+#   genmove_not COLOR -> V | V the generated move is legal and none of these
+# Vertices as GTP writes them; PASS for a pass.
+
+title capture a stone in atari before it escapes
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . X . . .
+. . X O X . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+genmove black -> D3
+
+title capture four stones in atari before they escape
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X X X . . .
+. X O O O O . . .
+. . X X X X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+genmove black -> G5
+
+title save four stones in atari by extending
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O O . . .
+. O X X X X . . .
+. . O O O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+genmove black -> G5
+
+title save a string in atari by capturing a neighbour
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+O . X X X O . . .
+. O O O X O . . .
+. . . X O X . . .
+. . . . . . . . .
+. . . . . . . . .
+genmove black -> E2
+
+title the ko cannot be retaken at once
+boardsize 7
+. . . . . . .
+. . X O . . .
+. X . X O . .
+. . X O . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+ko C5
+genmove_not white -> C5
+
+title no move inside own eyes when everything is settled
+boardsize 5
+. X . X .
+X X X X X
+. . X . .
+X X X X X
+. X . X .
+genmove black -> PASS
+
+title no self-atari between the opponent's stones
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . O . O . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+genmove_not black -> D4

@@ -1,0 +1,244 @@
+// The move generator: moves it must find or avoid on small positions,
+// legality and safety over many positions, repeatable generations, and
+// the reset and level-file rules of a generation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <unistd.h>
+#include <vector>
+
+#include "analysis_support.h"
+#include "move_reasons.h"
+#include "position_fixture.h"
+#include "random.h"
+
+namespace {
+
+std::string vertex_text(int i, int j)
+{
+  if (i == -1 && j == -1)
+    return "PASS";
+  return location_to_string(i, j);
+}
+
+int color_of(const std::string &name)
+{
+  return name == "black" ? BLACK : WHITE;
+}
+
+TEST(Genmove, FixturePositions)
+{
+  std::vector<fixture_case> cases = load_fixture_file("genmove.t");
+  ASSERT_FALSE(cases.empty());
+  for (const fixture_case &c : cases) {
+    for (const fixture_query &q : c.queries) {
+      SCOPED_TRACE(c.file + ":" + std::to_string(q.line) + " (" + c.title + ")");
+      ensure_position_keys();
+      setup_fixture(c);
+      qv_srand(1);
+      int color = color_of(q.args.at(0));
+      int i, j;
+      genmove(&i, &j, color);
+      EXPECT_EQ(stackp, 0);
+      std::string answer = vertex_text(i, j);
+      bool listed = false;
+      for (const std::string &e : q.expected)
+        listed = listed || e == answer;
+      if (q.routine == "genmove")
+        EXPECT_TRUE(listed) << "genmove answered " << answer;
+      else {
+        EXPECT_EQ(q.routine, "genmove_not");
+        EXPECT_FALSE(listed) << "genmove answered " << answer;
+        EXPECT_TRUE(i == -1 || is_legal(i, j, color)) << answer;
+      }
+    }
+  }
+}
+
+// Plays random legal moves from an empty board with the given generator.
+void random_position(int size, int moves, std::mt19937 &rng)
+{
+  setup_analysis(std::string(size, '.') + "\n" + [&] {
+    std::string rows;
+    for (int k = 1; k < size; k++)
+      rows += std::string(size, '.') + "\n";
+    return rows;
+  }());
+  int color = BLACK;
+  for (int k = 0; k < moves; k++) {
+    std::vector<std::pair<int, int>> legal;
+    for (int i = 0; i < size; i++)
+      for (int j = 0; j < size; j++)
+        if (p[i][j] == EMPTY && is_legal(i, j, color))
+          legal.push_back({i, j});
+    if (legal.empty())
+      break;
+    auto [i, j] = legal[rng() % legal.size()];
+    play_move(i, j, color);
+    color = OTHER_COLOR(color);
+  }
+}
+
+// On crowded random positions every generated move is legal, and the
+// stone it plays is not left in atari unless the move captures.
+TEST(Genmove, LegalAndNoSelfAtariOnRandomPositions)
+{
+  std::mt19937 rng(7);
+  for (int trial = 0; trial < 16; trial++) {
+    int size = 5 + trial % 5;
+    random_position(size, size * size / 2, rng);
+    for (int color : {BLACK, WHITE}) {
+      reset_engine();
+      int i, j;
+      genmove(&i, &j, color);
+      ASSERT_EQ(stackp, 0);
+      if (i == -1)
+        continue;
+      SCOPED_TRACE("trial " + std::to_string(trial) + " move " + vertex_text(i, j));
+      ASSERT_TRUE(is_legal(i, j, color));
+      bool captures = does_capture_something(i, j, color);
+      EXPECT_TRUE(captures || !is_self_atari(i, j, color));
+    }
+  }
+}
+
+std::vector<std::string> self_play(unsigned int seed, int moves)
+{
+  setup_analysis(
+      ". . . . . . .\n. . . . . . .\n. . . . . . .\n. . . . . . .\n"
+      ". . . . . . .\n. . . . . . .\n. . . . . . .\n");
+  qv_srand(seed);
+  std::vector<std::string> game;
+  int color = BLACK;
+  for (int k = 0; k < moves; k++) {
+    int i, j;
+    genmove(&i, &j, color);
+    game.push_back(vertex_text(i, j));
+    if (i != -1)
+      play_move(i, j, color);
+    color = OTHER_COLOR(color);
+  }
+  return game;
+}
+
+TEST(Genmove, SameSeedSameGame)
+{
+  std::vector<std::string> first = self_play(3, 20);
+  std::vector<std::string> second = self_play(3, 20);
+  EXPECT_EQ(first, second);
+}
+
+// Every generation starts from cleared move reasons; the analysis of an
+// unchanged position must then be made again, or the reasons it posts
+// would be missing from the second generation.
+TEST(Genmove, SecondGenerationOnAnUnchangedPositionFindsTheSameMove)
+{
+  setup_analysis(
+      ". . . . . . .\n"
+      ". . . . . . .\n"
+      ". . . X . . .\n"
+      ". . X O X . .\n"
+      ". . . . . . .\n"
+      ". . . . . . .\n"
+      ". . . . . . .\n");
+  point d3 = at("D3");
+  for (int round = 0; round < 2; round++) {
+    qv_srand(1);
+    int i, j;
+    genmove_conservative(&i, &j, BLACK);
+    EXPECT_EQ(i, d3.i) << "round " << round;
+    EXPECT_EQ(j, d3.j) << "round " << round;
+    EXPECT_TRUE(move_reason_known(d3.i, d3.j, ATTACK_MOVE, -1)) << "round " << round;
+  }
+  // An analysis for the other colour in between does not leave the
+  // colour-dependent stages marked for the wrong colour.
+  examine_position(WHITE, EXAMINE_ALL);
+  qv_srand(1);
+  int i, j;
+  genmove_conservative(&i, &j, BLACK);
+  EXPECT_EQ(i, d3.i);
+  EXPECT_EQ(j, d3.j);
+}
+
+class LevelFile : public ::testing::Test {
+protected:
+  void SetUp() override
+  {
+    old_dir = std::filesystem::current_path();
+    dir = std::filesystem::temp_directory_path()
+          / ("quorvin_level_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::current_path(dir);
+  }
+  void TearDown() override
+  {
+    std::filesystem::current_path(old_dir);
+    std::filesystem::remove_all(dir);
+    level = 10;
+  }
+  void write_level_file(const char *text)
+  {
+    std::ofstream(dir / "level") << text;
+  }
+  std::filesystem::path old_dir, dir;
+};
+
+TEST_F(LevelFile, SetsAndClampsTheLevel)
+{
+  setup_analysis(". . . . .\n. . . . .\n. . X . .\n. . . . .\n. . . . .\n");
+  int i, j;
+  write_level_file("7\n");
+  testing::internal::CaptureStderr();
+  genmove(&i, &j, WHITE);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(level, 7);
+  EXPECT_NE(err.find("level = 7\n"), std::string::npos) << err;
+
+  write_level_file("-50\n");
+  testing::internal::CaptureStderr();
+  genmove(&i, &j, WHITE);
+  err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(level, MIN_LEVEL);
+  EXPECT_NE(err.find("level = " + std::to_string(MIN_LEVEL) + "\n"), std::string::npos) << err;
+
+  write_level_file("fast\n");
+  level = 8;
+  genmove(&i, &j, WHITE);
+  EXPECT_EQ(level, 8);
+}
+
+TEST(Genmove, AverageTimeBeforeAnyMove)
+{
+  setup_analysis(
+      ". X . X .\nX X X X X\n. . X . .\nX X X X X\n. X . X .\n");
+  movenum = 0;
+  showtime = 1;
+  testing::internal::CaptureStderr();
+  int i, j;
+  int value = genmove(&i, &j, BLACK);
+  std::string err = testing::internal::GetCapturedStderr();
+  showtime = 0;
+  EXPECT_EQ(value, -1);
+  size_t at_average = err.find("AVERAGE TIME: ");
+  ASSERT_NE(at_average, std::string::npos) << err;
+  double average = std::atof(err.c_str() + at_average + 14);
+  EXPECT_TRUE(std::isfinite(average)) << err.substr(at_average);
+  EXPECT_EQ(err.find("inf"), std::string::npos);
+  EXPECT_EQ(err.find("nan"), std::string::npos);
+}
+
+TEST(Genmove, ScoreEstimateUsesTheGameKomi)
+{
+  setup_analysis(". . . . .\n. . . . .\n. . X . .\n. . . . .\n. . . . .\n");
+  game_komi = 40.5;
+  int i, j;
+  genmove(&i, &j, WHITE);
+  game_komi = 0.0;
+  EXPECT_GT(lower_bound, 10.0);
+  EXPECT_GT(upper_bound, 10.0);
+}
+
+}  // namespace
