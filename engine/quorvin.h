@@ -201,6 +201,12 @@ void quorvin_recordboard(Position *pos, SGFNode *node);
 void quorvin_play_move(Position *pos, int i, int j, int color);
 
 int quorvin_genmove(Position *pos, int *i, int *j, int color, int move_number);
+int quorvin_attack(Position *pos, int m, int n, int *i, int *j);
+int quorvin_find_defense(Position *pos, int m, int n, int *i, int *j);
+// The winner line of who_wins ("Result: W+3.5   ", no newline) on `outfile`.
+void quorvin_who_wins(Position *pos, int color, float komi, FILE *outfile);
+float quorvin_estimate_score(Position *pos, float komi, float *upper, float *lower);
+void quorvin_examine_position(Position *pos, int color, int how_much);
 
 // ---------------------------------------------------------------------------
 // Game records on a Position or Gameinfo (engine/gameinfo.cpp)
