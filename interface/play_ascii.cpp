@@ -474,7 +474,7 @@ void do_move(Gameinfo *gameinfo, const char *command, int *passes, int force)
   last_move_j = j;
   if (!brelk && opt_showboard) {
     ascii_showboard(&gameinfo->position);
-    std::printf("Quorvin is thinking...\n\n");
+    std::printf("Quorvin is thinking...\n");
   }
   after_person_move(gameinfo, passes, force);
 }
@@ -500,7 +500,7 @@ bool stone_argument(Position *pos, const std::string &argument, int *i, int *j)
 {
   if (argument.empty() || !ascii2pos(pos, argument.c_str(), i, j)
       || pos->board[*i][*j] == EMPTY) {
-    std::printf("\ninvalid point!\n\n");
+    std::printf("\ninvalid point!\n");
     return false;
   }
   return true;
@@ -571,7 +571,7 @@ int replay_main_line(Gameinfo *gameinfo, int until)
 void undo_move(Gameinfo *gameinfo)
 {
   if (gameinfo->move_number == 0) {
-    std::printf("\nBeginning of game.\n\n");
+    std::printf("\nBeginning of game.\n");
     return;
   }
   if (replay_main_line(gameinfo, gameinfo->move_number) >= 0)
@@ -604,7 +604,7 @@ void ascii_goto(Gameinfo *gameinfo, const char *line)
   else if (std::strncmp(line, "firs", 4) == 0)
     movenumber = 1;
   else if (std::sscanf(line, "%i", &movenumber) != 1) {
-    std::printf("\nInvalid command syntax!\n\n");
+    std::printf("\nInvalid command syntax!\n");
     return;
   }
   std::printf("goto %i\n", movenumber);
@@ -618,7 +618,7 @@ void ascii_goto(Gameinfo *gameinfo, const char *line)
 bool save_game(Gameinfo *gameinfo, const std::string &name)
 {
   if (name.empty()) {
-    std::printf("Please specify filename\n\n");
+    std::printf("Please specify filename\n");
     return false;
   }
   sgf_write_header(sgftree.root, 1, gameinfo->seed, gameinfo->komi);
@@ -663,11 +663,11 @@ void show_dragon_analysis(Gameinfo *gameinfo, bool as_board)
 bool may_change_setup(Gameinfo *gameinfo, const char *what)
 {
   if (gameinfo->move_number != 0) {
-    std::printf("%s can be modified on move 1 only!\n\n", what);
+    std::printf("%s can be modified on move 1 only!\n", what);
     return false;
   }
   if (sgf_initialized) {
-    std::printf("%s cannot be modified after game record is started!\n\n", what);
+    std::printf("%s cannot be modified after game record is started!\n", what);
     return false;
   }
   return true;
@@ -676,7 +676,7 @@ bool may_change_setup(Gameinfo *gameinfo, const char *what)
 bool number_argument(const std::string &argument, int *value)
 {
   if (!read_number(argument, value)) {
-    std::printf("\nInvalid command syntax!\n\n");
+    std::printf("\nInvalid command syntax!\n");
     return false;
   }
   return true;
@@ -699,11 +699,11 @@ void set_handicap(Gameinfo *gameinfo, const std::string &argument)
   if (!may_change_setup(gameinfo, "Handicap") || !number_argument(argument, &n))
     return;
   if (n < 0 || n > MAX_HANDICAP) {
-    std::printf("\nInvalid handicap: %d\n\n", n);
+    std::printf("\nInvalid handicap: %d\n", n);
     return;
   }
   place_handicap(gameinfo, n);
-  std::printf("\nSet handicap to %d\n\n", gameinfo->handicap);
+  std::printf("\nSet handicap to %d\n", gameinfo->handicap);
 }
 
 void set_boardsize(Gameinfo *gameinfo, const std::string &argument)
@@ -712,7 +712,7 @@ void set_boardsize(Gameinfo *gameinfo, const std::string &argument)
   if (!may_change_setup(gameinfo, "Boardsize") || !number_argument(argument, &n))
     return;
   if (n < MIN_BOARD || n > MAX_BOARD) {
-    std::printf("\nInvalid board size: %d\n\n", n);
+    std::printf("\nInvalid board size: %d\n", n);
     return;
   }
   quorvin_clear_position(&gameinfo->position, n);
@@ -727,12 +727,12 @@ void set_komi(Gameinfo *gameinfo, const std::string &argument)
     return;
   float komi;
   if (std::sscanf(argument.c_str(), "%f", &komi) != 1) {
-    std::printf("\nInvalid command syntax!\n\n");
+    std::printf("\nInvalid command syntax!\n");
     return;
   }
   gameinfo->komi = komi;
   game_komi = komi;
-  std::printf("\nSet Komi to %.1f\n\n", komi);
+  std::printf("\nSet Komi to %.1f\n", komi);
 }
 
 // ---------------------------------------------------------------------------
@@ -840,7 +840,7 @@ bool run_command(ascii_session &s, const command_text &c)
     if (!number_argument(c.argument, &n))
       break;
     if (n < 0) {
-      std::printf("\nInvalid number of moves specified: %d\n\n", n);
+      std::printf("\nInvalid number of moves specified: %d\n", n);
       break;
     }
     for (int k = 0; k < n; k++) {
@@ -875,7 +875,7 @@ bool run_command(ascii_session &s, const command_text &c)
     if (!number_argument(c.argument, &n))
       break;
     mandated_depth = n;
-    std::printf("\nSet depth to %d\n\n", n);
+    std::printf("\nSet depth to %d\n", n);
     break;
   case SETHURRY:
     if (!number_argument(c.argument, &n))
@@ -884,13 +884,13 @@ bool run_command(ascii_session &s, const command_text &c)
       long long hurried = 10LL - n;
       level = clamp_level(hurried > INT_MAX ? INT_MAX : (int)hurried);
     }
-    std::printf("\nSet hurry to %d\n\n", n);
+    std::printf("\nSet hurry to %d\n", n);
     break;
   case SETLEVEL:
     if (!number_argument(c.argument, &n))
       break;
     level = clamp_level(n);
-    std::printf("\nSet level to %d\n\n", level);
+    std::printf("\nSet level to %d\n", level);
     break;
   case INFO:
     std::printf("\n");
@@ -922,7 +922,7 @@ bool run_command(ascii_session &s, const command_text &c)
     break;
   case CMD_FORWARD:
     if (!forward_move(gameinfo))
-      std::printf("\nEnd of game tree.\n\n");
+      std::printf("\nEnd of game tree.\n");
     break;
   case CMD_LAST:
     while (forward_move(gameinfo))
@@ -969,7 +969,7 @@ bool run_command(ascii_session &s, const command_text &c)
     break;
   case CMD_SAVE:
     if (save_game(gameinfo, c.argument))
-      std::printf("You may resume the game with -l [filename] --mode ascii\n\n");
+      std::printf("You may resume the game with -l [filename] --mode ascii\n");
     break;
   case NNGS:
     nngs_counting = true;
@@ -1016,13 +1016,13 @@ bool read_count_answer(char *answer, int size)
 void endgame(Gameinfo *gameinfo)
 {
   Position *pos = &gameinfo->position;
-  std::printf("\nGame over. Let's count!.\n\n");
+  std::printf("\nGame over. Let's count!.\n");
   showdead = 1;
   ascii_showboard(pos);
   for (;;) {
-    std::printf("Dead stones are marked with small letters (x,o).\n\n");
+    std::printf("Dead stones are marked with small letters (x,o).\n");
     std::printf("\nIf you don't agree, enter the location of a group\n"
-                "to toggle its state or \"done\".\n\n");
+                "to toggle its state or \"done\".\n");
     char answer[12];
     if (!read_count_answer(answer, sizeof answer))
       return;
@@ -1032,13 +1032,13 @@ void endgame(Gameinfo *gameinfo)
     if (std::strcmp(answer, "quit") == 0)
       return;
     if (std::strcmp(answer, "help") == 0) {
-      std::printf("\nIf there are dead stones on the board I will remove them.\n\n");
-      std::printf("You must tell me where they are. Type the coordinates of a\n\n");
-      std::printf("dead group, or type \"done\"\n\n");
+      std::printf("\nIf there are dead stones on the board I will remove them.\n");
+      std::printf("You must tell me where they are. Type the coordinates of a\n");
+      std::printf("dead group, or type \"done\"\n");
     }
     else if (std::strcmp(answer, "undo") == 0) {
       std::printf("UNDO not allowed anymore. The status of the stones now toggles after "
-                  "entering the location of it.\n\n");
+                  "entering the location of it.\n");
       ascii_showboard(pos);
     }
     else if (ascii2pos(pos, answer, &i, &j) && pos->board[i][j] != EMPTY) {
@@ -1047,7 +1047,7 @@ void endgame(Gameinfo *gameinfo)
       ascii_showboard(pos);
     }
     else
-      std::printf("\ninvalid!\n\n");
+      std::printf("\ninvalid!\n");
   }
   quorvin_who_wins(pos, gameinfo->computer_player, gameinfo->komi, stdout);
 }
@@ -1063,7 +1063,7 @@ void nngs_endgame(Gameinfo *gameinfo)
   };
   all_alive();
   for (;;) {
-    std::printf("Bring out your dead!\n\n");
+    std::printf("Bring out your dead!\n");
     char answer[12];
     if (!read_count_answer(answer, sizeof answer))
       return;
@@ -1083,7 +1083,7 @@ void nngs_endgame(Gameinfo *gameinfo)
             agreed[m][n] = DEAD;
     }
     else
-      std::printf("\ninvalid!\n\n");
+      std::printf("\ninvalid!\n");
   }
   position_to_globals(pos);
   for (int i = 0; i < pos->boardsize; i++)
@@ -1109,14 +1109,14 @@ bool end_dialog(ascii_session &s, bool after_two_passes)
   Gameinfo *gameinfo = s.gameinfo;
   if (after_two_passes)
     quorvin_who_wins(&gameinfo->position, gameinfo->computer_player, gameinfo->komi, stdout);
-  std::printf("\nIf you disagree, we may count the game together.\n\n");
-  std::printf("You may optionally save the game as an SGF file.\n\n");
+  std::printf("\nIf you disagree, we may count the game together.\n");
+  std::printf("You may optionally save the game as an SGF file.\n");
   char line[80];
   for (;;) {
     std::printf("\nType \"save <filename>\" to save,\n"
                 "     \"count\" to recount,\n"
                 "     \"quit\" to quit\n"
-                " or  \"game \" to play again\n\n");
+                " or  \"game \" to play again\n");
     if (!read_line(line, sizeof line))
       return false;
     std::vector<command_text> commands = split_commands(line);

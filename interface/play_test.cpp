@@ -93,8 +93,9 @@ int test_move(int i, int j, SGFProperty *prop, int boardsize)
   return sgf_point_kind(prop->value, boardsize, &m, &n) == SGF_POINT && m == i && n == j;
 }
 
-// The diagram of a position whose game move the engine did not consider.
-void print_unconsidered_position(const Position *pos, int gi, int gj)
+// The diagram of a position whose game move the engine did not consider;
+// the game move is drawn in lower case in the colour that plays it.
+void print_unconsidered_position(const Position *pos, int gi, int gj, int color)
 {
   std::printf("// Start\n");
   for (int i = 0; i < pos->boardsize; i++) {
@@ -102,7 +103,7 @@ void print_unconsidered_position(const Position *pos, int gi, int gj)
     for (int j = 0; j < pos->boardsize; j++) {
       int c = pos->board[i][j];
       if (i == gi && j == gj)
-        std::putchar(c == BLACK ? 'x' : 'o');
+        std::putchar(color == BLACK ? 'x' : 'o');
       else if (c == WHITE)
         std::putchar('O');
       else if (c == BLACK)
@@ -196,7 +197,7 @@ void test_node(SGFNode *node, Gameinfo *gameinfo, testmode mode, const node_data
       if (potential_moves[gi][gj] >= 1)
         quality = QUALITY_CONSIDERED;
       else
-        print_unconsidered_position(pos, gi, gj);
+        print_unconsidered_position(pos, gi, gj, color);
     }
   }
   else
