@@ -224,6 +224,8 @@ class AsciiMode(unittest.TestCase):
         t.wait_for("Black(1):")
         cases = [
             ("I5", "Invalid command: I5"),
+            ("cou", "Invalid command: cou"),
+            ("game", "Invalid command: game"),
             ("level", "Invalid command syntax!"),
             ("level;info", "Invalid command syntax!"),
             ("hurry x", "Invalid command syntax!"),
@@ -258,6 +260,11 @@ class AsciiMode(unittest.TestCase):
         t.wait_for("Black(1):")
         t.type("e5")
         t.wait_for("Black(3):")
+        # "comm" is the comment command; the comment goes to the last move.
+        t.type("comm")
+        t.wait_for("Enter comment. Press ENTER when ready.")
+        t.type("a reply to E5")
+        t.wait_for("Black(3):", count=2)
         t.type("save a.sgf;quit")
         t.wait_for("You may resume the game with -l [filename] --mode ascii")
         self.assertEqual(t.exit_status(), 0)
@@ -265,7 +272,7 @@ class AsciiMode(unittest.TestCase):
             record = f.read()
         self.assertIn("SZ[9]", record)
         self.assertIn("B[ee]", record)
-        self.assertRegex(record, r"W\[[a-i][a-i]\]")
+        self.assertRegex(record, r"W\[[a-i][a-i]\]C\[a reply to E5\]")
         self.assertIn("GN[Quorvin", record)
         self.assertNotIn("RE[", record)
         self.assertFalse(os.path.exists(os.path.join(self.dir, "a.sg")))

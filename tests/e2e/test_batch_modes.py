@@ -5,6 +5,7 @@ against the file's result, and the regression test mode on a marked SGF
 file."""
 import os
 import re
+import signal
 import subprocess
 import sys
 import tempfile
@@ -76,6 +77,20 @@ class Solo(unittest.TestCase):
                 self.assertEqual(records[0], records[1])
                 self.assertIn("GN[Quorvin", records[0])
                 self.assertIn("solo Random Seed 42]", records[0])
+
+    def test_sigterm_ends_the_game_early(self):
+        proc = subprocess.Popen([PROGRAM, "--level", "1", "-b", "100000", "--seed", "3"],
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        # The first engine move is traced once the random stones stand.
+        first = proc.stderr.readline()
+        while first and not re.match(r"(Black|White)\(\d+\): ", first):
+            first = proc.stderr.readline()
+        proc.send_signal(signal.SIGTERM)
+        out, err = proc.communicate(timeout=60)
+        self.assertEqual(proc.returncode, 0, err)
+        self.assertIn("*SIGTERM*\n", err)
+        played = int(re.search(r" (\d+) moves played in", out).group(1))
+        self.assertTrue(0 < played < 100000, out)
 
     def test_no_moves(self):
         r = run("-b", "0", "--boardsize", "5")
