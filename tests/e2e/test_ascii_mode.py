@@ -182,6 +182,21 @@ class AsciiMode(unittest.TestCase):
         t.wait_for("Thanks! for playing Quorvin.")
         self.assertEqual(t.exit_status(), 0)
 
+    def test_boardsize_command_and_19x19_star_points(self):
+        t = self.start("--level", "1")
+        screen = t.wait_for("Black(1):")
+        board = prompt_screen(screen, "Black(1):").split("\n")
+        self.assertEqual(board[3], "   " + "".join(" " + c for c in "ABCDEFGHJKLMNOPQRST"))
+        stars = {(r, c) for r in (4, 10, 16) for c in (3, 9, 15)}
+        for row in range(19, 0, -1):
+            points = "".join(" " + ("+" if (row, c) in stars else ".") for c in range(19))
+            self.assertEqual(board[4 + 19 - row], " %2d%s %2d" % (row, points, row))
+        t.type("boardsize 9")
+        screen = t.wait_for("Black(1):", count=2)
+        self.assertEqual(prompt_screen(screen, "Black(1):"), EMPTY_9X9)
+        t.type("quit")
+        self.assertEqual(t.exit_status(), 0)
+
     def test_tree_commands_and_toggles(self):
         t = self.start("--boardsize", "9", "--level", "1")
         t.wait_for("Black(1):")
@@ -340,7 +355,8 @@ class AsciiMode(unittest.TestCase):
         self.assertIn("Move Number:  26", screen)
         self.assertIn("Computer player: Black", screen)
         self.assertRegex(screen, r"black\(26\): ([A-HJ]\d|PASS)\n")
-        t.type("quit")
+        t.type("resign")
+        t.wait_for("\nQuorvin wins by resignation.\nThanks! for playing Quorvin.\n")
         self.assertEqual(t.exit_status(), 0)
 
 

@@ -74,6 +74,8 @@ class GmpMode(unittest.TestCase):
             # Standard output was all packets; the traces went to the error stream.
             self.assertIn("your move: A1", run.stderr)
             self.assertIn("your move: T19", run.stderr)
+            self.assertIn("Quorvin: play_gmp UNDO: already at the beginning of game tree\n",
+                          run.stderr)
             with open(record) as f:
                 text = f.read()
         self.assertIn("SZ[19]", text)
@@ -116,6 +118,9 @@ class GmpMode(unittest.TestCase):
 
     def test_refused_peer_moves_end_the_game(self):
         size = 9
+        reasons = {"occupied": "the gmp client played on an occupied point",
+                   "off the board": "the gmp client's move is not on the board",
+                   "far off": "the gmp client's move is not on the board"}
         for name, move in (("occupied", None), ("off the board", 90), ("far off", 511)):
             with self.subTest(name):
                 g = Game()
@@ -127,7 +132,8 @@ class GmpMode(unittest.TestCase):
                 g.peer.expect_close()                           # no answer: the game ends
                 status, err = g.close()
                 self.assertEqual(status, 0, err)
-                self.assertIn("Quorvin: Sorry, error from gmp client\n", err)
+                self.assertIn("Quorvin: %s\nQuorvin: Sorry, error from gmp client\n"
+                              % reasons[name], err)
                 self.assertNotIn("You stepped on a bug", err)
 
     def test_settings_the_engine_cannot_hold(self):
