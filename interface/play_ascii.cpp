@@ -122,11 +122,32 @@ const command_prefix two_letter_table[] = {
   {"go", 2, CMD_GOTO}, {"ga", 2, NEW}, {"co", 2, COUNT},
 };
 
+// Reads text as a character and a whole number, as "%c%d" reads it (blanks
+// and a sign may come before the digits); numbers beyond an int are taken
+// as the nearest int.
+bool letter_and_number(const char *text, char *letter, int *number)
+{
+  if (!text[0])
+    return false;
+  const char *digits = text + 1;
+  char *end;
+  long v = std::strtol(digits, &end, 10);
+  if (end == digits)
+    return false;
+  if (v > INT_MAX)
+    v = INT_MAX;
+  if (v < INT_MIN)
+    v = INT_MIN;
+  *letter = text[0];
+  *number = (int)v;
+  return true;
+}
+
 int get_command(const char *command)
 {
   char c;
   int d;
-  if (std::sscanf(command, "%c%d", &c, &d) == 2) {
+  if (letter_and_number(command, &c, &d)) {
     int letter = std::toupper((unsigned char)c);
     if (letter >= 'A' && letter <= 'Z' && letter != 'I')
       return MOVE;
@@ -219,7 +240,7 @@ int ascii2pos(Position *pos, const char *text, int *i, int *j)
 {
   char letter;
   int number;
-  if (std::sscanf(text, "%c%d", &letter, &number) != 2)
+  if (!letter_and_number(text, &letter, &number))
     return 0;
   int column = std::tolower((unsigned char)letter) - 'a';
   if (column < 0 || column >= 26 || letter == 'i' || letter == 'I')
@@ -603,9 +624,14 @@ void ascii_goto(Gameinfo *gameinfo, const char *line)
     movenumber = 9999;
   else if (std::strncmp(line, "firs", 4) == 0)
     movenumber = 1;
-  else if (std::sscanf(line, "%i", &movenumber) != 1) {
-    std::printf("\nInvalid command syntax!\n");
-    return;
+  else {
+    char *end;
+    long v = std::strtol(line, &end, 0);
+    if (end == line) {
+      std::printf("\nInvalid command syntax!\n");
+      return;
+    }
+    movenumber = v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : (int)v;
   }
   std::printf("goto %i\n", movenumber);
   int replayed = replay_main_line(gameinfo, movenumber);

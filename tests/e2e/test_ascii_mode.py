@@ -252,6 +252,8 @@ class AsciiMode(unittest.TestCase):
             ("defend e5", "invalid point!"),
             ("force", "Illegal forced move:  -1"),
             ("z9", "Invalid move: z9"),
+            ("d99999999999", "Invalid move: d99999999999"),
+            ("goto 99999999999", "goto 2147483647"),
             ("boardsize 2", "Invalid board size: 2"),
             ("handicap 10", "Invalid handicap: 10"),
             ("play -1", "Invalid number of moves specified: -1"),

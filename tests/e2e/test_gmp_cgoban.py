@@ -14,11 +14,26 @@ import shlex
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 PROGRAM = None
 CGOBAN = "/usr/games/cgoban"
 GAMES = 2
+
+
+def wait_for_status(path, timeout=30):
+    """The exit status a side wrote once its program ended."""
+    deadline = time.monotonic() + timeout
+    text = ""
+    while time.monotonic() < deadline:
+        if os.path.exists(path):
+            with open(path) as f:
+                text = f.read()
+            if text.endswith("\n"):
+                break
+        time.sleep(0.05)
+    return text
 
 
 class Cgoban(unittest.TestCase):
@@ -30,7 +45,8 @@ class Cgoban(unittest.TestCase):
             with open(side, "w") as f:
                 f.write("#!/bin/sh\n"
                         "record=$(mktemp %s/game-XXXXXX.sgf)\n"
-                        "exec %s --level 1 --chinese-rules -o \"$record\" 2> \"$record.err\"\n"
+                        "%s --level 1 --chinese-rules -o \"$record\" 2> \"$record.err\"\n"
+                        "echo $? > \"$record.status\"\n"
                         % (work, shlex.quote(PROGRAM)))
             os.chmod(side, 0o755)
             for game in range(GAMES):
@@ -42,6 +58,8 @@ class Cgoban(unittest.TestCase):
             records = sorted(glob.glob(os.path.join(work, "game-*.sgf")))
             self.assertEqual(len(records), 2 * GAMES)
             for record in records:
+                # cgoban may end before its programs have seen the link close.
+                self.assertEqual(wait_for_status(record + ".status"), "0\n", record)
                 with open(record + ".err") as f:
                     log = f.read()
                 self.assertIn("Game over - waiting for client to shut us down", log, record)
