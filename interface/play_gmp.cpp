@@ -1,6 +1,7 @@
 // The GMP mode: one game against a peer over the Go Modem Protocol on
 // standard input and output.  Standard output carries the packets and
 // nothing else; every message goes to the error stream.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -226,6 +227,10 @@ void play_gmp(int boardsize)
   gameinfo_clear(&g.gameinfo, boardsize);
   sgftree_clear(&g.tree);
   sgftreeCreateHeaderNode(&g.tree, boardsize, g.gameinfo.komi);
+  // The peer ends the link by closing it, perhaps while a resend is on its
+  // way: the write then fails instead of ending the process, and the next
+  // read sees the end of input.
+  std::signal(SIGPIPE, SIG_IGN);
   Gmp *ge = gmp_create(0, 1);
   TRACE("board size=%d\n", boardsize);
 

@@ -9,6 +9,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -99,6 +100,21 @@ class GmpMode(unittest.TestCase):
         status, err = g.close()
         self.assertEqual(status, 0, err)
         self.assertRegex(err, r"Result: [BW]\+\d+\.\d")
+
+    def test_peer_closing_during_a_resend(self):
+        g = Game()
+        g.negotiate(size=9, handicap=0, color="black", rules="japanese")
+        for moves in range(81):
+            if g.play(0) == 0:
+                break
+        g.peer.expect(["move", "pass"])
+        # The final pass goes unacknowledged, so it is resent into a link
+        # the peer has already stopped reading.
+        g.proc.stdout.close()
+        time.sleep(1.5)
+        g.proc.stdin.close()
+        self.assertEqual(g.proc.wait(timeout=30), 0)
+        g.proc.stderr.close()
 
     def test_handicap_game_white_moves_first(self):
         with tempfile.TemporaryDirectory() as work:
