@@ -599,11 +599,14 @@ void undo_move(Gameinfo *gameinfo)
     gameinfo->move_number--;
 }
 
-// Applies the next node of the game tree; false at its end.
+// Applies the next node of the game tree; false at its end, or when the
+// node holds what the board cannot take (the replay has said what).
 bool forward_move(Gameinfo *gameinfo)
 {
-  if (!curnode->child)
+  if (!curnode->child) {
+    std::printf("\nEnd of game tree.\n");
     return false;
+  }
   Position next = gameinfo->position;
   int color = quorvin_play_sgfnode(&next, curnode->child, gameinfo->to_move);
   if (color == EMPTY)
@@ -947,11 +950,10 @@ bool run_command(ascii_session &s, const command_text &c)
     undo_move(gameinfo);
     break;
   case CMD_FORWARD:
-    if (!forward_move(gameinfo))
-      std::printf("\nEnd of game tree.\n");
+    forward_move(gameinfo);
     break;
   case CMD_LAST:
-    while (forward_move(gameinfo))
+    while (curnode->child && forward_move(gameinfo))
       ;
     break;
   case CMD_GOTO:
