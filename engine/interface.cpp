@@ -131,3 +131,33 @@ int quorvin_genmove(Position *pos, int *i, int *j, int color, int move_number)
   movenum = move_number;
   return genmove(i, j, color);
 }
+
+int quorvin_attack(Position *pos, int m, int n, int *i, int *j)
+{
+  position_to_globals(pos);
+  return attack(m, n, i, j);
+}
+
+int quorvin_find_defense(Position *pos, int m, int n, int *i, int *j)
+{
+  position_to_globals(pos);
+  return find_defense(m, n, i, j);
+}
+
+void quorvin_who_wins(Position *pos, int color, float komi, FILE *outfile)
+{
+  position_to_globals(pos);
+  who_wins(color, komi, outfile);
+}
+
+float quorvin_estimate_score(Position *pos, float komi, float *upper, float *lower)
+{
+  position_to_globals(pos);
+  return estimate_score(komi, upper, lower);
+}
+
+void quorvin_examine_position(Position *pos, int color, int how_much)
+{
+  position_to_globals(pos);
+  examine_position(color, how_much);
+}

@@ -517,3 +517,11 @@ int aftermath_genmove(int *i, int *j, int color, int under_control[MAX_BOARD][MA
                       int do_capture_dead_stones);
 float estimate_score(float komi, float *upper, float *lower);
 void print_moyo(int color);
+
+// ---------------------------------------------------------------------------
+// Owl node counter: owl reading nodes since the last reset.  Until the owl
+// reader is built, owl_interim.cpp keeps a counter that nothing raises.
+// ---------------------------------------------------------------------------
+
+void reset_owl_node_counter();
+int get_owl_node_counter();

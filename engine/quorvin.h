@@ -193,13 +193,20 @@ void quorvin_remove_stone(Position *pos, int i, int j);
 int quorvin_is_legal(Position *pos, int i, int j, int color);
 int quorvin_is_suicide(Position *pos, int i, int j, int color);
 int quorvin_placehand(Position *pos, int handicap);
-int quorvin_genmove(Position *pos, int *i, int *j, int color, int move_number);
 // Places the fixed handicap and records the black stones (the record file
 // and, when given, the node); returns the number of stones placed.
 int quorvin_sethand(Position *pos, int handicap, SGFNode *node);
 void quorvin_recordboard(Position *pos, SGFNode *node);
 // Plays the move (a pass is (-1, -1)) and presses the game clock.
 void quorvin_play_move(Position *pos, int i, int j, int color);
+
+int quorvin_genmove(Position *pos, int *i, int *j, int color, int move_number);
+int quorvin_attack(Position *pos, int m, int n, int *i, int *j);
+int quorvin_find_defense(Position *pos, int m, int n, int *i, int *j);
+// The winner line of who_wins ("Result: W+3.5   ", no newline) on `outfile`.
+void quorvin_who_wins(Position *pos, int color, float komi, FILE *outfile);
+float quorvin_estimate_score(Position *pos, float komi, float *upper, float *lower);
+void quorvin_examine_position(Position *pos, int color, int how_much);
 
 // ---------------------------------------------------------------------------
 // Game records on a Position or Gameinfo (engine/gameinfo.cpp)

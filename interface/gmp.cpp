@@ -515,6 +515,13 @@ GmpResult parsePacket(Gmp *ge, int *out1, int *out2, const char **error)
       return gmp_nothing;
     }
     if (cmd == cmd_reset && ge->iAmWhite == -1) {
+      // When the peer's reset crosses our own, the peer's starts the
+      // negotiation and ours is withdrawn: a peer that knows its colour
+      // ignores our reset while it waits for the acknowledgement of its
+      // own, so our next command must carry the sequence bit of the reset
+      // that never arrived.
+      if (lastSent(ge).cmd == cmd_reset)
+        ge->myLastSeq ^= 1;
       ge->hisLastSeq = seq;
       if (gmp_debug)
         std::fprintf(stderr, "gmp/his last seq = %d\n", seq);

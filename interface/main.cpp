@@ -175,7 +175,11 @@ struct entry_values {
   const char *untilstring = nullptr;    // -L
   const char *outfile = nullptr;        // -o
   const char *printsgffile = nullptr;   // --printsgf
-  char decide_this[8] = "";             // the vertex of a decide mode
+  char decide_this[8] = "";             // the vertex of a decide mode (first of a semeai)
+  char decide_that[8] = "";             // the second vertex of a semeai
+  char debuginfluence_move[4] = "";     // --debug-influence, empty when not given
+  testmode test = UNKNOWN_TESTMODE;     // --testmode
+  int benchmark = 0;                    // -b
   float komi = 0.0;
   unsigned int seed = 0;
 };
@@ -336,12 +340,6 @@ int whole_number(const char *s)
   return (int)v;
 }
 
-void not_available(const char *what)
-{
-  std::fprintf(stderr, "quorvin: %s is not available yet\n", what);
-  std::exit(EXIT_FAILURE);
-}
-
 // --help, -h: the version line, then the main help, the debugging help or
 // nothing, by the word that follows.
 [[noreturn]] void handle_help(int argc, char **argv)
@@ -355,6 +353,53 @@ void not_available(const char *what)
   else if (std::strncmp(word, "debug", 5) == 0)
     show_debug_help();
   std::exit(EXIT_SUCCESS);
+}
+
+[[noreturn]] void invalid_coordinate(const char *text)
+{
+  std::fprintf(stderr, "Invalid board coordinate: %s\n", text);
+  std::exit(EXIT_FAILURE);
+}
+
+// --testmode: the words are compared whole.
+void set_testmode(const char *word, entry_values &v)
+{
+  if (std::strcmp(word, "move") == 0)
+    v.test = MOVE_ONLY;
+  else if (std::strcmp(word, "annotation") == 0)
+    v.test = ANNOTATION_ONLY;
+  else if (std::strcmp(word, "game") == 0)
+    v.test = GAME;
+  else if (std::strcmp(word, "both") == 0) {
+    std::printf("Testmode: 'both' doesn't currently work \n");
+    std::exit(EXIT_FAILURE);
+  }
+  else {
+    std::fprintf(stderr, "Invalid test mode selection: %s\n", word);
+    fail_with_try_line();
+  }
+}
+
+// The vertex of --decide-string, --decide-dragon and --decide-eye.
+void set_decide_vertex(const char *text, entry_values &v, mode decide_mode)
+{
+  if (std::strlen(text) > 3)
+    invalid_coordinate(text);
+  qv_snprintf(v.decide_this, sizeof v.decide_this, "%s", text);
+  v.playmode = decide_mode;
+}
+
+// --decide-semeai: two vertices joined by "/".
+void set_decide_semeai(const char *text, entry_values &v)
+{
+  const char *slash = std::strchr(text, '/');
+  if (std::strlen(text) > 7 || !slash || slash[1] == '\0') {
+    std::fprintf(stderr, "usage: --decidedragon [first dragon]/[second dragon]\n");
+    std::exit(EXIT_FAILURE);
+  }
+  qv_snprintf(v.decide_this, sizeof v.decide_this, "%.*s", (int)(slash - text), text);
+  qv_snprintf(v.decide_that, sizeof v.decide_that, "%s", slash + 1);
+  v.playmode = MODE_DECIDE_SEMEAI;
 }
 
 void parse_options(int argc, char **argv, entry_values &v)
@@ -551,23 +596,32 @@ void parse_options(int argc, char **argv, entry_values &v)
       memory = megabytes(optarg);
       break;
     case OPT_SCORE:
+      v.untilstring = optarg;
+      if (v.playmode == MODE_UNKNOWN)
+        v.playmode = MODE_LOAD_AND_SCORE;
+      break;
     case 'b':
+      v.benchmark = whole_number(optarg);
+      v.playmode = MODE_SOLO;
+      break;
     case OPT_TESTMODE:
-      not_available("working with SGF files");
+      v.playmode = MODE_TEST;
+      set_testmode(optarg, v);
       break;
     case OPT_DECIDE_STRING:
-      if (std::strlen(optarg) > 3) {
-        std::fprintf(stderr, "Invalid board coordinate: %s\n", optarg);
-        std::exit(EXIT_FAILURE);
-      }
-      qv_snprintf(v.decide_this, sizeof v.decide_this, "%s", optarg);
-      v.playmode = MODE_DECIDE_STRING;
+      set_decide_vertex(optarg, v, MODE_DECIDE_STRING);
       break;
     case OPT_DECIDE_DRAGON:
-    case OPT_DECIDE_SEMEAI:
-    case OPT_DECIDE_POSITION:
+      set_decide_vertex(optarg, v, MODE_DECIDE_DRAGON);
+      break;
     case OPT_DECIDE_EYE:
-      not_available("the decide mode");
+      set_decide_vertex(optarg, v, MODE_DECIDE_EYE);
+      break;
+    case OPT_DECIDE_SEMEAI:
+      set_decide_semeai(optarg, v);
+      break;
+    case OPT_DECIDE_POSITION:
+      v.playmode = MODE_DECIDE_POSITION;
       break;
     case OPT_CLOCK_TIME:
       clock_init(whole_number(optarg), -1, -1);
@@ -591,7 +645,9 @@ void parse_options(int argc, char **argv, entry_values &v)
       prepare_pattern_profiling();
       break;
     case OPT_DEBUG_INFLUENCE:
-      not_available("this debugging option");
+      if (std::strlen(optarg) > 3)
+        invalid_coordinate(optarg);
+      qv_snprintf(v.debuginfluence_move, sizeof v.debuginfluence_move, "%s", optarg);
       break;
     default:
       fail_with_try_line();
@@ -619,20 +675,6 @@ void sigterm_handler(int)
   else
     close(0);
   signal(SIGTERM, SIG_DFL);
-}
-
-const char *mode_name(mode m)
-{
-  switch (m) {
-  case MODE_ASCII: return "the ASCII mode";
-  case MODE_ASCII_BRELK: return "the brelk mode";
-  case MODE_GMP: return "the GMP mode";
-  case MODE_TEST: return "the test mode";
-  case MODE_LOAD_AND_ANALYZE: return "the load and analyze mode";
-  case MODE_LOAD_AND_SCORE: return "the load and score mode";
-  case MODE_SOLO: return "the solo mode";
-  default: return "this mode";
-  }
 }
 
 [[noreturn]] void cannot_load(const char *infilename)
@@ -693,23 +735,135 @@ bool decide_vertex(const char *text, int boardsize, int *m, int *n)
   return string_to_location(boardsize, text, m, n);
 }
 
-// --decide-string: replay the game and read the string at the vertex.
-void decide_string(entry_values &v)
+// A mode that needs a loaded file ends the run without one.
+SGFNode *required_root(entry_values &v, const char *message)
 {
-  SGFNode *root = v.sgftree.root;
-  if (!root) {
-    std::fprintf(stderr, "quorvin: --decide-string must be used with -l\n");
+  if (!v.sgftree.root) {
+    std::fprintf(stderr, "%s", message);
     std::exit(EXIT_FAILURE);
   }
+  return v.sgftree.root;
+}
+
+// The decide modes: replay the loaded game, then read the vertex given.
+// The dragon, semeai, position and eye questions need the owl reader and
+// the eye-space analysis, which are not built yet; they say so and end
+// with status 1 once their arguments have been checked.
+void decide(entry_values &v)
+{
+  struct decide_texts {
+    const char *no_file;
+    const char *strange;
+    const char *what;
+  };
+  decide_texts t;
+  switch (v.playmode) {
+  case MODE_DECIDE_STRING:
+    t = {"quorvin: --decide-string must be used with -l\n",
+         "quorvin: --decide-string: strange coordinate \n", nullptr};
+    break;
+  case MODE_DECIDE_DRAGON:
+    t = {"quorvin: --decidedragon must be used with -l\n",
+         "quorvin: --decidedragon: strange coordinate \n", "--decide-dragon"};
+    break;
+  case MODE_DECIDE_EYE:
+    t = {"quorvin: --decideeye must be used with -l\n",
+         "quorvin: --decideeye: strange coordinate \n", "--decide-eye"};
+    break;
+  case MODE_DECIDE_SEMEAI:
+    t = {"quorvin: --decidesemeai must be used with -l\n",
+         "usage: --decidedragon [first dragon]/[second dragon]\n", "--decide-semeai"};
+    break;
+  default:
+    t = {"quorvin: --decideposition must be used with -l\n", nullptr, "--decide-position"};
+    break;
+  }
+  SGFNode *root = required_root(v, t.no_file);
   if (gameinfo_play_sgftree(&v.gameinfo, root, v.untilstring) == EMPTY)
     cannot_load(v.infilename);
+  int boardsize = v.gameinfo.position.boardsize;
   int m, n;
-  if (!decide_vertex(v.decide_this, v.gameinfo.position.boardsize, &m, &n)) {
-    std::fprintf(stderr, "quorvin: --decide-string: strange coordinate \n");
+  if (t.strange) {
+    int bi, bj;
+    bool vertices = decide_vertex(v.decide_this, boardsize, &m, &n);
+    if (v.playmode == MODE_DECIDE_SEMEAI)
+      vertices = vertices && decide_vertex(v.decide_that, boardsize, &bi, &bj);
+    if (!vertices) {
+      std::fprintf(stderr, "%s", t.strange);
+      std::exit(EXIT_FAILURE);
+    }
+  }
+  if (t.what) {
+    std::fprintf(stderr, "quorvin: %s is not available yet\n", t.what);
     std::exit(EXIT_FAILURE);
   }
   if (!decidestring(m, n, v.outfile))
     std::exit(EXIT_FAILURE);
+}
+
+// Creates the header node of the game when no file was loaded: the
+// command-line board size and komi.
+void ensure_header(entry_values &v)
+{
+  if (!v.sgftree.root)
+    sgftreeCreateHeaderNode(&v.sgftree, v.boardsize, v.komi);
+}
+
+void run_mode(entry_values &v)
+{
+  switch (v.playmode) {
+  case MODE_GTP:
+    ensure_header(v);
+    play_gtp();
+    break;
+  case MODE_GMP:
+    ensure_header(v);
+    play_gmp(v.boardsize);
+    break;
+  case MODE_LOAD_AND_ANALYZE: {
+    SGFNode *root = required_root(v, "You must use -l infile with load and analyze mode.\n");
+    if (!load_and_analyze_sgf_file(root, &v.gameinfo, v.untilstring, v.benchmark))
+      cannot_load(v.infilename);
+    break;
+  }
+  case MODE_LOAD_AND_SCORE:
+    required_root(v, "quorvin: --score must be used with -l\n");
+    if (!load_and_score_sgf_file(&v.sgftree, &v.gameinfo, v.untilstring))
+      cannot_load(v.infilename);
+    break;
+  case MODE_LOAD_AND_PRINT:
+    load_and_print(v);
+    break;
+  case MODE_SOLO:
+    ensure_header(v);
+    v.gameinfo.moves.root = v.sgftree.root;
+    v.gameinfo.moves.lastnode = v.sgftree.lastnode;
+    play_solo(&v.gameinfo, v.benchmark);
+    break;
+  case MODE_TEST:
+    if (!play_test(required_root(v, "You must use -l infile with test mode.\n"), v.test))
+      cannot_load(v.infilename);
+    break;
+  case MODE_DECIDE_STRING:
+  case MODE_DECIDE_DRAGON:
+  case MODE_DECIDE_SEMEAI:
+  case MODE_DECIDE_POSITION:
+  case MODE_DECIDE_EYE:
+    decide(v);
+    break;
+  case MODE_ASCII_BRELK:
+  case MODE_ASCII:
+  default: {
+    v.gameinfo.computer_player = OTHER_COLOR(v.umove);
+    ensure_header(v);
+    int played = v.playmode == MODE_ASCII_BRELK
+                     ? play_ascii_brelk(&v.sgftree, &v.gameinfo, v.infilename, v.untilstring)
+                     : play_ascii(&v.sgftree, &v.gameinfo, v.infilename, v.untilstring);
+    if (!played)
+      cannot_load(v.infilename);
+    break;
+  }
+  }
 }
 
 }  // namespace
@@ -741,6 +895,13 @@ int main(int argc, char **argv)
       && (!sgftree_readfile(&v.sgftree, v.infilename) || !sgf_root_boardsize(v.sgftree.root)))
     cannot_load(v.infilename);
 
+  // The influence display of --debug-influence comes with the influence
+  // function, which is not built yet.
+  if (v.debuginfluence_move[0]) {
+    std::fprintf(stderr, "quorvin: --debug-influence is not available yet\n");
+    return EXIT_FAILURE;
+  }
+
   if (v.playmode == MODE_UNKNOWN) {
     if (v.infilename)
       v.playmode = MODE_LOAD_AND_ANALYZE;
@@ -761,27 +922,12 @@ int main(int argc, char **argv)
     show_copyright();
   }
 
-  protocol_on_stdout = v.playmode == MODE_GTP || v.playmode == MODE_GMP;
   bool decide_mode = v.playmode >= MODE_DECIDE_STRING && v.playmode <= MODE_DECIDE_EYE;
   if (v.outfile && !decide_mode)
     open_record(v.outfile);
 
-  switch (v.playmode) {
-  case MODE_GTP:
-    if (!v.sgftree.root)
-      sgftreeCreateHeaderNode(&v.sgftree, v.boardsize, v.komi);
-    play_gtp();
-    break;
-  case MODE_LOAD_AND_PRINT:
-    load_and_print(v);
-    break;
-  case MODE_DECIDE_STRING:
-    decide_string(v);
-    break;
-  default:
-    std::fprintf(stderr, "quorvin: %s is not available yet\n", mode_name(v.playmode));
-    return EXIT_FAILURE;
-  }
+  protocol_on_stdout = v.playmode == MODE_GTP || v.playmode == MODE_GMP;
+  run_mode(v);
 
   if (v.outfile && !decide_mode)
     close_record(v.outfile);

@@ -13,6 +13,10 @@ command -v npm >/dev/null || need+=(npm)
 # sgf2dg turns the SGF files the program writes into diagrams
 # (tests/e2e/test_sgf_output_interop.py).
 command -v sgf2dg >/dev/null || need+=(sgf2dg)
+# The ASCII mode is tested in a tmux terminal; cgoban is the GMP program the
+# GMP mode plays full games through (tests/e2e/test_gmp_cgoban.py).
+command -v tmux >/dev/null || need+=(tmux)
+[ -x /usr/games/cgoban ] || need+=(cgoban)
 if [ ${#need[@]} -gt 0 ]; then
   sudo_cmd=""
   [ "$(id -u)" -ne 0 ] && sudo_cmd=sudo

@@ -5,6 +5,7 @@ import os
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -73,14 +74,105 @@ class Options(unittest.TestCase):
         self.assertEqual(r.stderr, b"")
 
 
+GAME9 = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sgf", "replay",
+                     "game9.sgf")
+
+
+class MoreOptions(unittest.TestCase):
+    def test_argument_errors_without_the_try_line(self):
+        cases = [
+            (["--decide-string", "C100"], "Invalid board coordinate: C100\n"),
+            (["--decide-dragon", "C100"], "Invalid board coordinate: C100\n"),
+            (["--decide-eye", "C100"], "Invalid board coordinate: C100\n"),
+            (["--debug-influence", "C100"], "Invalid board coordinate: C100\n"),
+        ]
+        usage = "usage: --decidedragon [first dragon]/[second dragon]\n"
+        for value in ("C3", "C3/", "C13/D14E"):
+            cases.append((["--decide-semeai", value], usage))
+        for args, message in cases:
+            r = run(*args)
+            self.assertEqual((r.returncode, r.stderr.decode()), (1, message), args)
+
+    def test_testmode_words(self):
+        r = run("--testmode", "both")
+        self.assertEqual(r.returncode, 1)
+        self.assertEqual(r.stdout, b"Testmode: 'both' doesn't currently work \n")
+        self.assertEqual(r.stderr, b"")
+        r = run("--testmode", "bothx")
+        self.assertEqual(r.returncode, 1)
+        self.assertEqual(r.stderr.decode(), "Invalid test mode selection: bothx\n" + TRY)
+
+    def test_values_reach_the_game(self):
+        with tempfile.TemporaryDirectory() as work:
+            record = os.path.join(work, "r.sgf")
+            r = run("--quiet", "-b", "0", "--boardsize", "7", "--handicap", "3",
+                    "--komi", "7.5", "--level", "99", "-o", record)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(record) as f:
+                text = f.read()
+        self.assertIn("SZ[7]", text)
+        self.assertIn("HA[3]KM[7.5]", text)
+        self.assertIn("(level 30)", text)
+
+
 class Modes(unittest.TestCase):
-    def test_modes_not_built_yet_end_with_status_one(self):
-        # Standard input is a pipe, so the default mode is GMP.
-        r = run(stdin=b"")
+    def test_default_modes(self):
+        # Standard input is a pipe, so the default mode is GMP: the link
+        # opens with a reset and fails at the end of input.
+        r = run("--quiet", stdin=b"")
         self.assertEqual(r.returncode, 1)
-        self.assertIn("not available yet", r.stderr.decode())
-        r = run("--mode", "ascii", "--quiet")
-        self.assertEqual(r.returncode, 1)
+        self.assertEqual(r.stdout, bytes.fromhex("01a1a080"))
+        self.assertEqual(r.stderr, b'quorvin-gmp: Error "System error." occurred.\n')
+        # A file argument loads the game and analyses its position.
+        r = run("--quiet", "--level", "1", GAME9)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertRegex(r.stderr.decode(), r"^black \(X\) move [A-HJ]\d\n$")
+
+    def test_mode_priority(self):
+        with tempfile.TemporaryDirectory() as work:
+            diagram = os.path.join(work, "f.sgf")
+            for args in (["--score", "last", "--mode", "gtp"],
+                         ["--mode", "gtp", "--score", "last"],
+                         ["--printsgf", diagram, "--mode", "gtp"]):
+                r = run("--quiet", "-l", GAME9, *args, stdin=b"name\n")
+                self.assertEqual((r.returncode, r.stdout), (0, b"= Quorvin\n\n"), args)
+            self.assertFalse(os.path.exists(diagram))
+            r = run("--quiet", "-l", GAME9, "--mode", "gtp", "--printsgf", diagram,
+                    stdin=b"name\n")
+            self.assertEqual((r.returncode, r.stdout), (0, b""))
+            self.assertTrue(os.path.exists(diagram))
+
+    def test_modes_that_need_a_file(self):
+        cases = [
+            (["--score", "end"], "quorvin: --score must be used with -l\n"),
+            (["--mode", "test"], "You must use -l infile with test mode.\n"),
+            (["--testmode", "game"], "You must use -l infile with test mode.\n"),
+            (["--printsgf", "x.sgf"], "quorvin: --printsgf must be used with -l\n"),
+            (["--decide-string", "C3"], "quorvin: --decide-string must be used with -l\n"),
+            (["--decide-dragon", "C3"], "quorvin: --decidedragon must be used with -l\n"),
+            (["--decide-eye", "C3"], "quorvin: --decideeye must be used with -l\n"),
+            (["--decide-semeai", "C3/D4"], "quorvin: --decidesemeai must be used with -l\n"),
+            (["--decide-position"], "quorvin: --decideposition must be used with -l\n"),
+        ]
+        for args, message in cases:
+            r = run("--quiet", *args)
+            self.assertEqual((r.returncode, r.stderr.decode()), (1, message), args)
+
+    def test_analyses_not_built_yet(self):
+        cases = [
+            (["--decide-dragon", "E5"], "quorvin: --decide-dragon is not available yet\n"),
+            (["--decide-eye", "E5"], "quorvin: --decide-eye is not available yet\n"),
+            (["--decide-semeai", "E5/D5"], "quorvin: --decide-semeai is not available yet\n"),
+            (["--decide-position"], "quorvin: --decide-position is not available yet\n"),
+            (["--decide-dragon", "Z9"], "quorvin: --decidedragon: strange coordinate \n"),
+            (["--decide-eye", "I5"], "quorvin: --decideeye: strange coordinate \n"),
+            (["--decide-semeai", "E5/Z9"],
+             "usage: --decidedragon [first dragon]/[second dragon]\n"),
+            (["--debug-influence", "E5"], "quorvin: --debug-influence is not available yet\n"),
+        ]
+        for args, message in cases:
+            r = run("--quiet", "-l", GAME9, *args)
+            self.assertEqual((r.returncode, r.stderr.decode()), (1, message), args)
 
 
 class Sigterm(unittest.TestCase):

@@ -211,6 +211,23 @@ TEST_F(GmpTest, NegotiationByteForByte)
   EXPECT_FLOAT_EQ(gmp_komi(ge), 5.5);
 }
 
+// A peer that knows its colour opens with a reset of its own, which crosses
+// ours; it ignores ours while it waits for the acknowledgement of its own.
+// The link takes the peer's reset and withdraws its own: its first query
+// carries the sequence bit the peer has not seen yet and acknowledges the
+// peer's reset.
+TEST_F(GmpTest, ResetsThatCrossStartThePeersNegotiation)
+{
+  gmp_startGame(ge, -1, -1, 5.5, 0, -1);
+  EXPECT_EQ(received(), (Bytes{0x01, 0xa1, 0xa0, 0x80}));   // our RESET
+  send({0x01, 0xa1, 0xa0, 0x80});                           // the peer's RESET
+  EXPECT_EQ(check(), gmp_reset);
+  EXPECT_EQ(received(), (Bytes{0x03, 0xba, 0xb0, 0x87}));   // QUERY RULES, seq 1 ack 1
+  send({0x02, 0xc2, 0xc0, 0x80});                           // RESPOND 0 (the peer has no
+  EXPECT_EQ(check(), gmp_nothing);                          // preference), seq 0 ack 1
+  EXPECT_EQ(received(), (Bytes{0x00, 0xb9, 0xb0, 0x89}));   // QUERY BOARD SIZE
+}
+
 TEST_F(GmpTest, CornerMovesOn19x19)
 {
   negotiate(19);
