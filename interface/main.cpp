@@ -923,10 +923,18 @@ int main(int argc, char **argv)
   }
 
   bool decide_mode = v.playmode >= MODE_DECIDE_STRING && v.playmode <= MODE_DECIDE_EYE;
+  // In the protocol modes standard output is the protocol stream; a record
+  // written there would break every answer or packet after it.
+  bool protocol_mode = v.playmode == MODE_GTP || v.playmode == MODE_GMP;
+  if (v.outfile && protocol_mode && std::strcmp(v.outfile, "-") == 0) {
+    std::fprintf(stderr, "quorvin: -o - cannot be used with GTP or GMP, whose protocol runs "
+                         "on standard output\n");
+    return EXIT_FAILURE;
+  }
   if (v.outfile && !decide_mode)
     open_record(v.outfile);
 
-  protocol_on_stdout = v.playmode == MODE_GTP || v.playmode == MODE_GMP;
+  protocol_on_stdout = protocol_mode;
   run_mode(v);
 
   if (v.outfile && !decide_mode)

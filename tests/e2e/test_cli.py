@@ -55,6 +55,12 @@ class Options(unittest.TestCase):
             self.assertEqual(r.returncode, 1, args)
             self.assertTrue(r.stderr.decode().endswith(TRY), args)
 
+    def test_no_record_on_the_protocol_stream(self):
+        for mode in ("gtp", "gmp"):
+            r = run("--mode", mode, "--quiet", "-o", "-", stdin=b"name\n")
+            self.assertEqual(r.returncode, 1, mode)
+            self.assertEqual(r.stdout, b"", mode)
+
     def test_accepted_values(self):
         for args in (["--handicap", "9"], ["--boardsize", "21"], ["--level", "99999999999"],
                      ["-d", "0x40", "-d", "0x40"], ["-M", "-5"], ["-M", "nan"]):
