@@ -146,6 +146,10 @@ int sgffile_write_gameinfo(Gameinfo *ginfo, const char *gametype)
 {
   if (!sgfout)
     return 0;
+  // A new game in the same record closes the one before, so that the file
+  // stays a collection of whole game trees.
+  if (game_started)
+    record_printf(")\n");
   char label[128];
   qv_snprintf(label, sizeof label, "Quorvin %s (level %d) %s", qv_version(), level, gametype);
   // The engine plays both colours when computer_player is 0 (the Gameinfo

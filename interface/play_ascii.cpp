@@ -655,7 +655,8 @@ bool save_game(Gameinfo *gameinfo, const std::string &name)
     std::printf("Could not save the game in %s\n", name.c_str());
     return false;
   }
-  sgf_initialized = 0;
+  // The -o record's header stays written: clearing the flag here would
+  // start a second game header in the record in the middle of this game.
   return true;
 }
 
