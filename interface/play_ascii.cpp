@@ -122,24 +122,16 @@ const command_prefix two_letter_table[] = {
   {"go", 2, CMD_GOTO}, {"ga", 2, NEW}, {"co", 2, COUNT},
 };
 
+bool read_number(const std::string &argument, int *value);
+
 // Reads text as a character and a whole number, as "%c%d" reads it (blanks
 // and a sign may come before the digits); numbers beyond an int are taken
 // as the nearest int.
 bool letter_and_number(const char *text, char *letter, int *number)
 {
-  if (!text[0])
+  if (!text[0] || !read_number(text + 1, number))
     return false;
-  const char *digits = text + 1;
-  char *end;
-  long v = std::strtol(digits, &end, 10);
-  if (end == digits)
-    return false;
-  if (v > INT_MAX)
-    v = INT_MAX;
-  if (v < INT_MIN)
-    v = INT_MIN;
   *letter = text[0];
-  *number = (int)v;
   return true;
 }
 
