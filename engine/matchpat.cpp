@@ -45,6 +45,20 @@ const int val_mask[2][8] = {
 // board size: first restore the compiled extent from height and width, then
 // stretch it to board_size rows or columns away from each constrained edge,
 // so that it fits on the board only where that edge lies on the board's edge.
+// The extents as compiled: the elements' box on the constrained sides.
+void compiled_extents(struct pattern *pattern)
+{
+  int ec = pattern->edge_constraints;
+  if (ec & 1)
+    pattern->maxi = pattern->mini + pattern->height;
+  if (ec & 2)
+    pattern->mini = pattern->maxi - pattern->height;
+  if (ec & 8)
+    pattern->maxj = pattern->minj + pattern->width;
+  if (ec & 4)
+    pattern->minj = pattern->maxj - pattern->width;
+}
+
 void fixup_patterns_for_board_size(struct pattern *pattern)
 {
   const int bs = board_size;
@@ -52,14 +66,7 @@ void fixup_patterns_for_board_size(struct pattern *pattern)
     int ec = pattern->edge_constraints;
     if (ec == 0)
       continue;
-    if (ec & 1)
-      pattern->maxi = pattern->mini + pattern->height;
-    if (ec & 2)
-      pattern->mini = pattern->maxi - pattern->height;
-    if (ec & 8)
-      pattern->maxj = pattern->minj + pattern->width;
-    if (ec & 4)
-      pattern->minj = pattern->maxj - pattern->width;
+    compiled_extents(pattern);
 
     if ((ec & 1) && pattern->maxi < pattern->mini + bs - 1)
       pattern->maxi = pattern->mini + bs - 1;
@@ -198,6 +205,13 @@ void matchpat(int m, int n, matchpat_callback_fn_ptr callback, int color,
     pdb->fixed_for_size = board_size;
   }
   do_matchpat(m, n, callback, color, pdb->patterns, callback_data, goal);
+}
+
+void unfit_pattern_db(struct pattern_db *pdb)
+{
+  for (struct pattern *pattern = pdb->patterns; pattern->patn; pattern++)
+    compiled_extents(pattern);
+  pdb->fixed_for_size = -1;
 }
 
 void fullboard_matchpat(fullboard_matchpat_callback_fn_ptr callback, int color,

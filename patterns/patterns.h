@@ -147,6 +147,10 @@ typedef void (*matchpat_callback_fn_ptr)(int m, int n, int color, struct pattern
 void matchpat(int m, int n, matchpat_callback_fn_ptr callback, int color,
               struct pattern_db *pdb, void *callback_data, char goal[MAX_BOARD][MAX_BOARD]);
 
+// Puts the edge-constrained extents of pdb back as compiled, as before the
+// matcher met any board size (a reset for tests that inspect the records).
+void unfit_pattern_db(struct pattern_db *pdb);
+
 // ---------------------------------------------------------------------------
 // Whole-board matcher and opening books (engine/matchpat.cpp)
 // ---------------------------------------------------------------------------

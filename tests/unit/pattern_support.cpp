@@ -13,6 +13,10 @@ void reset_pattern_test(int size)
     for (int j = 0; j < MAX_BOARD; j++)
       dragon[i][j].matcher_status = UNKNOWN;
   stats.nodes = 0;
+  // The matcher refits edge-constrained extents to each new board size;
+  // every test starts from the records as compiled.
+  for (struct pattern_db *db : {&testpat_db, &attpat_db, &defpat_db})
+    unfit_pattern_db(db);
 }
 
 struct pattern_db *database_by_name(const std::string &name)

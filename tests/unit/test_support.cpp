@@ -6,22 +6,17 @@
 #include <vector>
 
 #include "liberty.h"
+#include "position_fixture.h"
 #include "random.h"
 
 void reset_engine_state(int size)
 {
   ASSERT_EQ(stackp, 0) << "a previous test left trial moves on the stack";
+  // The reading tests' reset clears the board and every cache.
+  reset_reading_state(size);
   qv_srand(1);
-  hash_init();
-  verbose = 0;
-  debug = 0;
   allow_suicide = 0;
   showstack = 0;
-  count_variations = 0;
-  level = 10;
-  board_size = size;
-  clear_board();
-  reset_trymove_counter();
   set_depth_values(level);
 }
 
