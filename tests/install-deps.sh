@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need when it is missing.
+# Installs what the build and the tests need when it is missing; with the
+# argument "build", only what building the program needs.
 set -euo pipefail
 need=()
 command -v cmake >/dev/null || need+=(cmake)
 command -v g++ >/dev/null || need+=(g++)
+command -v make >/dev/null || need+=(make)
+if [ "${1:-}" != build ]; then
 command -v python3 >/dev/null || need+=(python3)
 [ -f /usr/lib/x86_64-linux-gnu/cmake/GTest/GTestConfig.cmake ] || need+=(libgtest-dev)
 # node and npm run the SGF interoperability test, which installs its npm
@@ -17,6 +20,7 @@ command -v sgf2dg >/dev/null || need+=(sgf2dg)
 # GMP mode plays full games through (tests/e2e/test_gmp_cgoban.py).
 command -v tmux >/dev/null || need+=(tmux)
 [ -x /usr/games/cgoban ] || need+=(cgoban)
+fi
 if [ ${#need[@]} -gt 0 ]; then
   sudo_cmd=""
   [ "$(id -u)" -ne 0 ] && sudo_cmd=sudo
