@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "liberty.h"
-#include "pattern_vocabulary.h"
+#include "patterns.h"
 #include "random.h"
 
 namespace {

@@ -2,7 +2,8 @@
 # our pattern compiler (tools/) into one C++ unit in the build tree; an
 # index of the profiled databases is generated from the list of sources.
 # Test fixtures under tests/patterns/ are compiled the same way into the
-# library qv_test_patterns, which only the unit tests link.
+# library qv_test_patterns, which only the unit tests link.  Included from
+# patterns/CMakeLists.txt, whose libraries take the generated units.
 
 # The compiler runs on the build machine while the engine is built: it is
 # built without the sanitizer flags and optimised whatever the build type.
@@ -45,9 +46,6 @@ add_custom_command(OUTPUT ${QV_PATTERN_INDEX}
   VERBATIM)
 list(APPEND QV_GENERATED_SOURCES ${QV_PATTERN_INDEX})
 
-add_custom_target(qv_patterns DEPENDS ${QV_GENERATED_SOURCES})
-set(QV_GENERATED_TARGETS qv_patterns)
-
 if(QV_TESTS)
   file(GLOB QV_TEST_PATTERN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/patterns/*.pat)
   set(QV_TEST_GENERATED_SOURCES "")
@@ -56,6 +54,7 @@ if(QV_TESTS)
   endforeach()
   if(QV_TEST_GENERATED_SOURCES)
     add_library(qv_test_patterns STATIC ${QV_TEST_GENERATED_SOURCES})
-    target_link_libraries(qv_test_patterns PUBLIC quorvin_lib)
+    target_link_libraries(qv_test_patterns PUBLIC qv_patterns)
+    target_include_directories(qv_test_patterns PRIVATE ${CMAKE_SOURCE_DIR}/patterns/vocabulary)
   endif()
 endif()

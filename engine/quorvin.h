@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "colors.h"
 #include "sgftree.h"
 
 // ---------------------------------------------------------------------------
@@ -15,15 +16,6 @@
 constexpr int MAX_BOARD = 21;       // largest board side held by the tables
 constexpr int MIN_BOARD = 3;        // smallest board side the front ends accept
 constexpr int MAX_HANDICAP = 9;     // most handicap stones the front ends accept
-
-constexpr int EMPTY = 0;
-constexpr int WHITE = 1;
-constexpr int BLACK = 2;
-constexpr int GRAY = 3;             // off board in a pattern window; both as ko master
-constexpr int WHITE_BORDER = 4;     // white eye space / region bordered by white only
-constexpr int BLACK_BORDER = 5;     // black eye space / region bordered by black only
-
-#define OTHER_COLOR(color) (WHITE + BLACK - (color))
 
 using Intersection = unsigned char; // one board point, holding a colour
 

@@ -453,6 +453,16 @@ void computer_move(Gameinfo *gameinfo, int *passes)
   gameinfo->to_move = OTHER_COLOR(color);
 }
 
+// "playblack" and "playwhite": the computer takes the given colour if it
+// held the other one, and moves at once when that colour is to move.
+void take_color(Gameinfo *gameinfo, int color, int *passes)
+{
+  if (gameinfo->computer_player == OTHER_COLOR(color))
+    gameinfo->computer_player = color;
+  if (gameinfo->computer_player == gameinfo->to_move)
+    computer_move(gameinfo, passes);
+}
+
 // After a move of the person: the engine takes the other side when the
 // move was forced, else it answers.
 void after_person_move(Gameinfo *gameinfo, int *passes, int force)
@@ -642,7 +652,7 @@ bool save_game(Gameinfo *gameinfo, const std::string &name)
     std::printf("Please specify filename\n");
     return false;
   }
-  sgf_write_header(sgftree.root, 1, gameinfo->seed, gameinfo->komi);
+  sgf_write_header(sgftree.root, 1, gameinfo->seed, gameinfo->komi, level, chinese_rules);
   if (!writesgf(sgftree.root, name.c_str())) {
     std::printf("Could not save the game in %s\n", name.c_str());
     return false;
@@ -873,16 +883,10 @@ bool run_command(ascii_session &s, const command_text &c)
     }
     break;
   case PLAYBLACK:
-    if (gameinfo->computer_player == WHITE)
-      gameinfo->computer_player = BLACK;
-    if (gameinfo->computer_player == gameinfo->to_move)
-      computer_move(gameinfo, &s.passes);
+    take_color(gameinfo, BLACK, &s.passes);
     break;
   case PLAYWHITE:
-    if (gameinfo->computer_player == BLACK)
-      gameinfo->computer_player = WHITE;
-    if (gameinfo->computer_player == gameinfo->to_move)
-      computer_move(gameinfo, &s.passes);
+    take_color(gameinfo, WHITE, &s.passes);
     break;
   case SETHANDICAP:
     set_handicap(gameinfo, c.argument);

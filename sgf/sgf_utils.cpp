@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "quorvin.h"
+#include "colors.h"
 #include "sgf_properties.h"
 #include "sgftree.h"
 

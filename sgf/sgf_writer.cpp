@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "qv_utils.h"
-#include "quorvin.h"
+#include "colors.h"
 #include "sgf_properties.h"
 #include "sgftree.h"
 
@@ -236,7 +236,8 @@ int writesgf(SGFNode *root, const char *filename)
 // Header and result
 // ---------------------------------------------------------------------------
 
-void sgf_write_header(SGFNode *root, int overwrite, int seed, float komi)
+void sgf_write_header(SGFNode *root, int overwrite, int seed, float komi, int level,
+                      int chinese_rules)
 {
   char text[128];
   if (overwrite || !has_property(root, SGFGN)) {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "qv_utils.h"
-#include "quorvin.h"
+#include "colors.h"
 #include "sgf_properties.h"
 #include "sgftree.h"
 

@@ -190,5 +190,9 @@ int sgfPrintCharProperty(FILE *file, SGFNode *node, const char *name);
 int sgfPrintCommentProperty(FILE *file, SGFNode *node, const char *name);
 void sgfPrintAllProperties(FILE *file, SGFNode *node);
 
-void sgf_write_header(SGFNode *root, int overwrite, int seed, float komi);
+// The game information of the root: name (with the seed and the level
+// the engine plays at), date, application, rules, format and komi.  Only
+// FF and KM are written over an existing value unless overwrite is set.
+void sgf_write_header(SGFNode *root, int overwrite, int seed, float komi, int level,
+                      int chinese_rules);
 void sgfWriteResult(SGFNode *node, float game_score, int overwrite);

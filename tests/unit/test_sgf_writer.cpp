@@ -153,12 +153,10 @@ TEST_F(SgfWriter, HeaderKeepsOrOverwrites)
   SGFNode *root = sgfNewNode();
   for (const char *name : {"GN", "DT", "AP", "RU", "FF", "KM"})
     sgfAddProperty(root, name, "old");
-  level = 10;
-  chinese_rules = 0;
-  sgf_write_header(root, 0, 42, 6.5);
+  sgf_write_header(root, 0, 42, 6.5, 10, 0);
   EXPECT_EQ(describe(root), ";GN[old]DT[old]AP[old]RU[old]FF[4]KM[6.5]");
 
-  sgf_write_header(root, 1, 42, 0.5);
+  sgf_write_header(root, 1, 42, 0.5, 10, 0);
   char *date = nullptr;
   ASSERT_TRUE(sgfGetCharProperty(root, "DT", &date));
   ASSERT_EQ(std::string(date).size(), 10u);
@@ -168,12 +166,10 @@ TEST_F(SgfWriter, HeaderKeepsOrOverwrites)
   sgfFreeNode(root);
 
   root = sgfNewNode();
-  chinese_rules = 1;
-  sgf_write_header(root, 0, 1, 7.5);
+  sgf_write_header(root, 0, 1, 7.5, 10, 1);
   char *rules = nullptr;
   ASSERT_TRUE(sgfGetCharProperty(root, "RU", &rules));
   EXPECT_STREQ(rules, "Chinese");
-  chinese_rules = 0;
   sgfFreeNode(root);
 }
 

@@ -1,0 +1,75 @@
+// Decide tools: one reading question on the position of a loaded game,
+// answered on the error stream, with every variation read recorded into an
+// SGF trace file when one is named.
+#include "movegen.h"
+
+namespace {
+
+// The trace tree of one decide run; open between begin_trace and end_trace.
+SGFTree trace_tree;
+
+void begin_trace(const char *file)
+{
+  if (file)
+    begin_sgftreedump(&trace_tree);
+}
+
+// Writes the trace; 0 when it could not be written.
+int end_trace(const char *file)
+{
+  if (!file)
+    return 1;
+  int written = end_sgftreedump(file);
+  count_variations = 0;
+  sgftree_free(&trace_tree);
+  return written;
+}
+
+const char *ko_words(int code)
+{
+  return code == KO_A ? " with ko (good)" : code == KO_B ? " with ko (bad)" : "";
+}
+
+void show_reading_shadow()
+{
+  if (debug & DEBUG_READING_PERFORMANCE) {
+    gprintf("Reading shadow: \n");
+    draw_reading_shadow();
+  }
+}
+
+}  // namespace
+
+int decidestring(int m, int n, const char *file)
+{
+  if (p[m][n] == EMPTY) {
+    gprintf("quorvin: --decidestring called on an empty vertex\n");
+    return 0;
+  }
+
+  begin_trace(file);
+  reset_engine();
+  count_variations = 1;
+  int ai, aj;
+  int acode = attack(m, n, &ai, &aj);
+  if (acode) {
+    gprintf("%m can be attacked%s at %m (%d variations)\n", m, n, ko_words(acode), ai, aj,
+            count_variations);
+    show_reading_shadow();
+    count_variations = 1;
+    int di, dj;
+    int dcode = find_defense(m, n, &di, &dj);
+    if (dcode)
+      gprintf("%m can be defended%s at %m (%d variations)\n", m, n, ko_words(dcode), di, dj,
+              count_variations);
+    else
+      gprintf("%m cannot be defended (%d variations)\n", m, n, count_variations);
+  }
+  else
+    gprintf("%m cannot be attacked (%d variations)\n", m, n, count_variations);
+
+  show_reading_shadow();
+  if (!end_trace(file))
+    return 0;
+  return 1;
+}

@@ -1,0 +1,136 @@
+// The board: limits and geometry, the game position and the move stack
+// with legality and ko, and the questions every reader asks about strings
+// and liberties.  Only the board units write these tables.
+#pragma once
+
+#include "hash.h"
+#include "quorvin.h"
+
+// ---------------------------------------------------------------------------
+// Limits
+// ---------------------------------------------------------------------------
+
+constexpr int MAXSTACK = 160;               // levels of the move stack
+constexpr int MAX_TRYMOVE_STACKP = 158;     // a trial move is refused from here on
+// String records: every string of a full board of single stones plus one new
+// string per trial move on the stack.
+constexpr int MAX_STRINGS = MAX_BOARD * MAX_BOARD + MAXSTACK;
+// Opponent strings next to one string: at most 2 * 147 on a 21x21 board.
+constexpr int MAXCHAIN = 300;
+constexpr int MAX_LIBERTIES = 20;           // liberties a string stores
+constexpr int MAXLIBS = 294;                // pass this to list or count all liberties
+
+// ---------------------------------------------------------------------------
+// Board geometry helpers
+// ---------------------------------------------------------------------------
+
+#define ON_BOARD(i, j) \
+  ((unsigned)(i) < (unsigned)board_size && (unsigned)(j) < (unsigned)board_size)
+
+// The eight neighbour offsets: down, left, up, right, then down-left,
+// up-left, up-right, down-right.  Modules that walk neighbours depend on it.
+extern const int deltai[8];
+extern const int deltaj[8];
+
+// Walk the on-board orthogonal neighbours of (i, j) in deltai/deltaj order,
+// binding (ai, aj) for the body.
+#define FOR_EACH_NEIGHBOR(i, j, ai, aj)                                      \
+  for (int qv_k_ = 0; qv_k_ < 4; qv_k_++)                                    \
+    if (int ai = (i) + deltai[qv_k_], aj = (j) + deltaj[qv_k_]; !ON_BOARD(ai, aj)) \
+      ;                                                                      \
+    else
+
+// ---------------------------------------------------------------------------
+// Game position (board.cpp is the only writer).  Changed at stack level 0
+// only through the functions below, each of which bumps position_number.
+// ---------------------------------------------------------------------------
+
+extern int board_size;                          // side of the board in use, 1 to 21
+extern Intersection p[MAX_BOARD][MAX_BOARD];    // colour of every point
+extern int board_ko_i, board_ko_j;              // ko point, -1 when none
+extern int white_captured, black_captured;      // stones of that colour removed
+extern int last_moves_i[2], last_moves_j[2];    // last two game moves, -1 none or pass
+extern int movenum;                             // game move counter
+extern int position_number;                     // raised by every game-position change
+extern Hash_data hashdata;                      // key of the current position
+
+// ---------------------------------------------------------------------------
+// Trial-move state (board.cpp)
+// ---------------------------------------------------------------------------
+
+extern int stackp;                              // trial moves on the stack
+extern int stacki[MAXSTACK], stackj[MAXSTACK];  // trial move at each level
+extern int move_color[MAXSTACK];                // its colour
+extern Hash_data hashdata_stack[MAXSTACK];      // key before the move at each level
+extern Intersection shadow[MAX_BOARD][MAX_BOARD]; // points asked for by trial moves
+
+// Counters of one move generation, zeroed at its start.
+struct stats_data {
+  int nodes;                    // trial moves pushed by trymove and tryko
+  int position_entered;         // positions entered in the reading cache
+  int position_hits;
+  int read_result_entered;
+  int read_result_hits;
+  int hash_collisions;
+};
+extern stats_data stats;
+
+// ---------------------------------------------------------------------------
+// Board: game-position changes and trial moves (board.cpp)
+// ---------------------------------------------------------------------------
+
+void new_position();
+void setup_board(const Intersection new_p[MAX_BOARD][MAX_BOARD], int koi, int koj,
+                 const int *last_i, const int *last_j, int w_captured, int b_captured);
+void clear_board();
+void add_stone(int i, int j, int color);
+void remove_stone(int i, int j);
+void play_move(int i, int j, int color);
+
+int trymove(int i, int j, int color, const char *message, int k, int l,
+            int komaster, int kom_i, int kom_j);
+int tryko(int i, int j, int color, const char *message, int komaster, int kom_i, int kom_j);
+int komaster_trymove(int i, int j, int color, const char *message, int si, int sj,
+                     int komaster, int kom_i, int kom_j,
+                     int *new_komaster, int *new_kom_i, int *new_kom_j,
+                     int *is_conditional_ko, int consider_conditional_ko);
+void popgo();
+void silent_popgo();
+void dump_stack();
+
+int is_pass(int i, int j);
+int is_legal(int i, int j, int color);
+int is_suicide(int m, int n, int color);
+int is_illegal_ko_capture(int i, int j, int color);
+
+// Rebuilds the strings from p when they are stale (all queries do this).
+void init_board();
+
+// Checks the incremental string tables against a rebuild from the board;
+// returns 1 when they agree, else 0 with a description in `why` (if given).
+int board_consistent(char *why, int whylen);
+
+// ---------------------------------------------------------------------------
+// Board queries (board_queries.cpp)
+// ---------------------------------------------------------------------------
+
+int countlib(int m, int n);
+int findlib(int m, int n, int maxlib, int *libi, int *libj);
+int approxlib(int m, int n, int color, int maxlib, int *libi, int *libj);
+int countstones(int m, int n);
+int findstones(int m, int n, int maxstones, int *stonei, int *stonej);
+int chainlinks(int m, int n, int *adji, int *adjj);
+int chainlinks2(int m, int n, int *adji, int *adjj, int lib);
+void find_origin(int m, int n, int *origini, int *originj);
+int is_self_atari(int m, int n, int color);
+int liberty_of_string(int ai, int aj, int si, int sj);
+int neighbor_of_string(int ai, int aj, int si, int sj);
+int same_string(int ai, int aj, int bi, int bj);
+int is_ko(int m, int n, int color, int *ko_i, int *ko_j);
+int does_capture_something(int m, int n, int color);
+void mark_string(int m, int n, char mx[MAX_BOARD][MAX_BOARD], char mark);
+int move_in_stack(int m, int n, int cutoff);
+void get_move_from_stack(int k, int *i, int *j, int *color);
+int stones_on_board(int color);
+void reset_trymove_counter();
+int get_trymove_counter();

@@ -1,0 +1,76 @@
+// Private tables of the board unit: the string table and the undo stacks.
+// Only the board units (board.cpp, board_queries.cpp, board_check.cpp) and
+// the board's own tests include this header.
+#pragma once
+
+#ifndef QV_ENGINE_INTERNAL
+#error "a private header of the engine: include the subsystem headers instead"
+#endif
+
+#include <vector>
+
+#include "board.h"
+#include "io.h"
+
+// One string: a maximal group of same-coloured stones joined along rows and
+// columns.  Fields of a string created by the current trial move need no
+// undo records; everything else is recorded before it changes.
+struct string_data {
+  int color;                        // WHITE or BLACK
+  int size;                         // number of stones
+  int origini, originj;             // topmost, then leftmost stone
+  int liberties;                    // true number of liberties
+  int libi[MAX_LIBERTIES];          // the first min(liberties, 20) liberties
+  int libj[MAX_LIBERTIES];
+  int neighbors;                    // number of adjacent opponent strings
+  int neighborlist[MAXCHAIN];       // their string numbers
+  int mark;                         // scratch, compared with string_mark
+};
+
+extern string_data string[MAX_STRINGS];
+extern int next_string;                             // records in use
+extern int string_number[MAX_BOARD][MAX_BOARD];     // string of each stone; stale at empty points
+extern int next_stonei[MAX_BOARD][MAX_BOARD];       // circular list of a string's stones
+extern int next_stonej[MAX_BOARD][MAX_BOARD];
+extern int ml[MAX_BOARD][MAX_BOARD];                // liberty marks
+extern int liberty_mark;
+extern int string_mark;
+extern int strings_initialized;                     // 1 while the table describes p
+extern int trymove_counter;                         // trial moves pushed since the last reset
+
+// Undo records: the address of a word of the board unit and the value it
+// held.  A null address marks the start of a trial move.
+struct change_stack_entry {
+  int *address;
+  int value;
+};
+struct vertex_stack_entry {
+  Intersection *address;
+  int value;
+};
+// The stacks grow as needed: a crowded board read deeply can need many
+// more records than the 80 per level an ordinary trial move uses.
+extern std::vector<change_stack_entry> change_stack;
+extern std::vector<vertex_stack_entry> vertex_stack;
+
+// Pushes a trial move with the ko rule waived, without counting a reading
+// node and without writing to the reading-trace tree (the self-atari test).
+int trymove_untraced(int i, int j, int color);
+
+// The board code looks at neighbours in the order up, down, left, right
+// (the stored order of liberties depends on it); other modules use the
+// deltai/deltaj order of FOR_EACH_NEIGHBOR.
+constexpr int up_di[4] = {-1, 1, 0, 0};
+constexpr int up_dj[4] = {0, 0, -1, 1};
+
+#define FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj)                                    \
+  for (int qv_b_ = 0; qv_b_ < 4; qv_b_++)                                        \
+    if (int ai = (i) + up_di[qv_b_], aj = (j) + up_dj[qv_b_]; !ON_BOARD(ai, aj)) \
+      ;                                                                          \
+    else
+
+// The string at a stone.
+inline string_data &string_at(int i, int j)
+{
+  return string[string_number[i][j]];
+}

@@ -1,0 +1,179 @@
+// Zobrist keys of stones and ko points, and the packed board image that
+// tells apart positions whose keys collide.
+#include "hash.h"
+
+#include <cstring>
+
+#include "board.h"
+#include "io.h"
+#include "random.h"
+
+namespace {
+
+Hashvalue white_hash[MAX_BOARD][MAX_BOARD];
+Hashvalue black_hash[MAX_BOARD][MAX_BOARD];
+Hashvalue ko_hash[MAX_BOARD][MAX_BOARD];
+Compacttype white_patterns[16];
+Compacttype black_patterns[16];
+int is_initialized = 0;
+
+// Index of a point in the packed image; depends on the board size in use.
+inline int point_index(int i, int j)
+{
+  return i * board_size + j;
+}
+
+// Number of image words compared: 0 to board_size^2 / 16 inclusive.
+inline int words_in_use()
+{
+  int n = board_size * board_size / 16 + 1;
+  return n < COMPACT_BOARD_SIZE ? n : COMPACT_BOARD_SIZE;
+}
+
+}  // namespace
+
+void hash_draw_keys()
+{
+  // Draw the keys without disturbing the game's own random sequence.
+  qv_rand_state state;
+  qv_get_rand_state(&state);
+  for (int i = 0; i < MAX_BOARD; i++)
+    for (int j = 0; j < MAX_BOARD; j++) {
+      black_hash[i][j] = qv_urand();
+      white_hash[i][j] = qv_urand();
+      ko_hash[i][j] = qv_urand();
+    }
+  qv_set_rand_state(&state);
+
+  for (int k = 0; k < 16; k++) {
+    white_patterns[k] = (Compacttype)1 << (2 * k);
+    black_patterns[k] = (Compacttype)2 << (2 * k);
+  }
+}
+
+void hash_init()
+{
+  if (is_initialized)
+    return;
+  hash_draw_keys();
+  is_initialized = 1;
+}
+
+Hashvalue hash_key_of_stone(int i, int j, int color)
+{
+  return color == WHITE ? white_hash[i][j] : black_hash[i][j];
+}
+
+void hashdata_recalc(Hash_data *target, const Intersection board[MAX_BOARD][MAX_BOARD],
+                     int koi, int koj)
+{
+  std::memset(target, 0, sizeof *target);
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      hashdata_invert_stone(target, i, j, board[i][j]);
+
+  if (koi >= 0) {
+    target->hashpos.ko_i = koi;
+    target->hashpos.ko_j = koj;
+    target->hashval ^= ko_hash[koi][koj];
+  }
+  else {
+    target->hashpos.ko_i = -1;
+    target->hashpos.ko_j = -1;
+  }
+}
+
+void hashdata_invert_stone(Hash_data *hd, int i, int j, int color)
+{
+  int k = point_index(i, j);
+  if (color == WHITE) {
+    hd->hashval ^= white_hash[i][j];
+    hd->hashpos.board[k / 16] ^= white_patterns[k % 16];
+  }
+  else if (color == BLACK) {
+    hd->hashval ^= black_hash[i][j];
+    hd->hashpos.board[k / 16] ^= black_patterns[k % 16];
+  }
+}
+
+void hashdata_set_ko(Hash_data *hd, int i, int j)
+{
+  hd->hashpos.ko_i = i;
+  hd->hashpos.ko_j = j;
+  hd->hashval ^= ko_hash[i][j];
+}
+
+void hashdata_remove_ko(Hash_data *hd)
+{
+  if (hd->hashpos.ko_i >= 0) {
+    hd->hashval ^= ko_hash[hd->hashpos.ko_i][hd->hashpos.ko_j];
+    hd->hashpos.ko_i = -1;
+    hd->hashpos.ko_j = -1;
+  }
+}
+
+int hashposition_compare(const Hashposition *pos1, const Hashposition *pos2)
+{
+  int n = words_in_use();
+  for (int k = 0; k < n; k++)
+    if (pos1->board[k] != pos2->board[k]) {
+      stats.hash_collisions++;
+      return 1;
+    }
+  if (pos1->ko_i != pos2->ko_i || pos1->ko_j != pos2->ko_j) {
+    stats.hash_collisions++;
+    return 1;
+  }
+  return 0;
+}
+
+int hashdata_compare(const Hash_data *hd1, const Hash_data *hd2)
+{
+  if (hd1->hashval != hd2->hashval)
+    return 2;
+  return hashposition_compare(&hd1->hashpos, &hd2->hashpos);
+}
+
+void hashposition_dump(const Hashposition *pos, FILE *outfile)
+{
+  std::fprintf(outfile, "Board:  ");
+  for (int k = 0; k < COMPACT_BOARD_SIZE; k++)
+    std::fprintf(outfile, " %lx", (unsigned long)pos->board[k]);
+  if (pos->ko_i == -1)
+    std::fprintf(outfile, "  No ko");
+  else
+    std::fprintf(outfile, "  Ko position: (%d, %d)", pos->ko_i, pos->ko_j);
+}
+
+int hashdata_diff_dump(const Hash_data *hd1, const Hash_data *hd2)
+{
+  int result = hashdata_compare(hd1, hd2);
+  if (result == 0)
+    return 0;
+
+  std::fprintf(stderr, "Differences: ");
+  int counts1[4] = {0, 0, 0, 0};
+  int counts2[4] = {0, 0, 0, 0};
+  for (int k = 0; k < COMPACT_BOARD_SIZE; k++) {
+    Compacttype w1 = hd1->hashpos.board[k];
+    Compacttype w2 = hd2->hashpos.board[k];
+    for (int b = 0; b < 16; b++) {
+      counts1[(w1 >> (2 * b)) & 3]++;
+      counts2[(w2 >> (2 * b)) & 3]++;
+    }
+    if (w1 == w2)
+      continue;
+    std::fprintf(stderr, "\nword %d: %lx %lx", k, (unsigned long)w1, (unsigned long)w2);
+    for (int b = 0; b < 16; b++)
+      if (((w1 ^ w2) >> (2 * b)) & 3) {
+        int point = 16 * k + b;
+        if (board_size > 0)
+          std::fprintf(stderr, " (%d, %d)", point / board_size, point % board_size);
+      }
+  }
+  std::fprintf(stderr, "\nko: (%d, %d) (%d, %d)\n", hd1->hashpos.ko_i, hd1->hashpos.ko_j,
+               hd2->hashpos.ko_i, hd2->hashpos.ko_j);
+  for (int v = 0; v < 4; v++)
+    std::fprintf(stderr, "value %d: %d %d\n", v, counts1[v], counts2[v]);
+  return result;
+}

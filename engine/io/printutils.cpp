@@ -1,0 +1,227 @@
+// The trace printer with its Go directives, the names of the engine's
+// codes, vertex parsing and the assertion failure path.
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "io.h"
+#include "qv_utils.h"
+
+namespace {
+
+// Column letter of column j: A to H, then J onward (I is skipped).
+char column_letter(int j)
+{
+  return (char)('A' + j + (j >= 8));
+}
+
+void print_vertex(FILE *outfile, int i, int j, bool aligned)
+{
+  if (i == -1 && j == -1)
+    std::fputs("PASS", outfile);
+  else if (!ON_BOARD(i, j))
+    std::fprintf(outfile, "[%d,%d]", i, j);
+  else if (aligned)
+    std::fprintf(outfile, "%c%-2d", column_letter(j), board_size - i);
+  else
+    std::fprintf(outfile, "%c%d", column_letter(j), board_size - i);
+}
+
+}  // namespace
+
+void vgprintf(FILE *outfile, const char *fmt, va_list ap)
+{
+  if (fmt[0] == '%' && fmt[1] == 'o')
+    fmt += 2;
+  else if (stackp > 0) {
+    int indent = 2 * stackp;
+    if (indent > 32)
+      indent = 32;
+    std::fprintf(outfile, "%*s", indent, "");
+  }
+
+  for (; *fmt; fmt++) {
+    if (*fmt != '%') {
+      std::fputc(*fmt, outfile);
+      continue;
+    }
+    char directive = *++fmt;
+    if (directive == '\0')
+      break;
+    switch (directive) {
+    case 'c':
+      std::fputc(va_arg(ap, int), outfile);
+      break;
+    case 'd':
+      std::fprintf(outfile, "%d", va_arg(ap, int));
+      break;
+    case 'x':
+      std::fprintf(outfile, "%x", va_arg(ap, unsigned int));
+      break;
+    case 'f':
+      std::fprintf(outfile, "%.2f", va_arg(ap, double));
+      break;
+    case 's':
+      std::fputs(va_arg(ap, const char *), outfile);
+      break;
+    case 'H':
+      std::fprintf(outfile, "%lx", va_arg(ap, unsigned long));
+      break;
+    case 'C':
+      std::fputs(color_to_string(va_arg(ap, int)), outfile);
+      break;
+    case 'm':
+    case 'M': {
+      int i = va_arg(ap, int);
+      int j = va_arg(ap, int);
+      print_vertex(outfile, i, j, directive == 'M');
+      break;
+    }
+    default:
+      std::fprintf(outfile, "\n\nUnknown format character '%c'\n", directive);
+      break;
+    }
+  }
+}
+
+void gprintf(const char *fmt, ...)
+{
+  va_list ap;
+  va_start(ap, fmt);
+  vgprintf(stderr, fmt, ap);
+  va_end(ap);
+}
+
+void mprintf(const char *fmt, ...)
+{
+  va_list ap;
+  va_start(ap, fmt);
+  vgprintf(protocol_on_stdout ? stderr : stdout, fmt, ap);
+  va_end(ap);
+}
+
+// The banner names the source file as the engine's sources are known:
+// without directory, with the extension ".c".
+static void source_name(const char *file, char *out, size_t len)
+{
+  const char *base = std::strrchr(file, '/');
+  base = base ? base + 1 : file;
+  qv_snprintf(out, len, "%s", base);
+  char *dot = std::strrchr(out, '.');
+  if (dot && std::strcmp(dot, ".cpp") == 0)
+    dot[2] = '\0';
+}
+
+void abortgo(const char *file, int line, const char *msg, int x, int y)
+{
+  char name[128];
+  source_name(file, name, sizeof name);
+  verbose = 4;
+  gprintf("%o\n\n***assertion failure:\n%s:%d - %s near %m***\n\n", name, line, msg, x, y);
+  dump_stack();
+  showboard(0);
+  while (stackp > 0) {
+    popgo();
+    showboard(0);
+  }
+  std::fprintf(stderr, "\nquorvin %s: You stepped on a bug.\n", qv_version());
+  std::fprintf(stderr,
+               "Please save this game as an SGF file and report the problem to the\n"
+               "Quorvin developers, together with the file abortgo.sgf if one was written.\n\n");
+  std::fflush(stderr);
+  std::abort();
+}
+
+const char *color_to_string(int color)
+{
+  switch (color) {
+  case EMPTY: return "empty";
+  case WHITE: return "white";
+  case BLACK: return "black";
+  case GRAY: return "gray";
+  case WHITE_BORDER: return "white border";
+  case BLACK_BORDER: return "black border";
+  default: return "purple?";
+  }
+}
+
+const char *status_to_string(int status)
+{
+  switch (status) {
+  case DEAD: return "DEAD";
+  case ALIVE: return "ALIVE";
+  case CRITICAL: return "CRITICAL";
+  case UNKNOWN: return "UNKNOWN";
+  case UNCHECKED: return "UNCHECKED";
+  case CAN_THREATEN_ATTACK: return "CAN_THREATEN_ATTACK";
+  case CAN_THREATEN_DEFENSE: return "CAN_THREATEN_DEFENSE";
+  default: return "ERROR";
+  }
+}
+
+const char *safety_to_string(int status)
+{
+  switch (status) {
+  case DEAD: return "DEAD";
+  case ALIVE: return "ALIVE";
+  case CRITICAL: return "CRITICAL";
+  case INESSENTIAL: return "INESSENTIAL";
+  case TACTICALLY_DEAD: return "TACTICALLY_DEAD";
+  case WEAK: return "WEAK";
+  case WEAKLY_ALIVE: return "WEAKLY_ALIVE";
+  case ALIVE_IN_SEKI: return "ALIVE_IN_SEKI";
+  case STRONGLY_ALIVE: return "STRONGLY_ALIVE";
+  case INVINCIBLE: return "INVINCIBLE";
+  case INSUBSTANTIAL: return "INSUBSTANTIAL";
+  case CAN_THREATEN_ATTACK: return "CAN_THREATEN_ATTACK";
+  case CAN_THREATEN_DEFENSE: return "CAN_THREATEN_DEFENSE";
+  default: return "ERROR";
+  }
+}
+
+const char *result_to_string(int result)
+{
+  switch (result) {
+  case 0: return "0";
+  case KO_B: return "KO_B";
+  case KO_A: return "KO_A";
+  case WIN: return "WIN";
+  default: return "ERROR";
+  }
+}
+
+const char *location_to_string(int i, int j)
+{
+  static char buf[32];
+  if (i < 0)
+    qv_snprintf(buf, sizeof buf, "Pass");
+  else
+    qv_snprintf(buf, sizeof buf, "%c%d", column_letter(j), board_size - i);
+  return buf;
+}
+
+int string_to_location(int boardsize, const char *str, int *m, int *n)
+{
+  if (!std::isalpha((unsigned char)str[0]))
+    return 0;
+  int col = std::tolower((unsigned char)str[0]) - 'a';
+  if (std::tolower((unsigned char)str[0]) > 'h')
+    col--;
+  if (col < 0 || col >= boardsize)
+    return 0;
+  if (!std::isdigit((unsigned char)str[1]))
+    return 0;
+  long number = 0;
+  for (const char *s = str + 1; std::isdigit((unsigned char)*s); s++) {
+    number = number * 10 + (*s - '0');
+    if (number > 1000)
+      return 0;
+  }
+  int row = boardsize - (int)number;
+  if (row < 0 || row >= boardsize)
+    return 0;
+  *n = col;
+  *m = row;
+  return 1;
+}

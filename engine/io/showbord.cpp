@@ -1,0 +1,139 @@
+// The board display on the error stream: stones as X and O with the
+// capture counts, coordinates on all sides and the star points marked, and
+// the small drawing helpers other modules draw their own maps with.
+#include <cstdio>
+#include <cstring>
+
+#include "io.h"
+#include "qv_utils.h"
+
+namespace {
+
+// Letter numbers given to dragon origins in the current drawing.
+unsigned char dragon_num[MAX_BOARD][MAX_BOARD];
+int next_black = 26;
+int next_white = 233;
+
+// Colour code of a stone by colour and status (DEAD, ALIVE, CRITICAL,
+// UNKNOWN, UNCHECKED): cyan, green, red, yellow, magenta.
+[[maybe_unused]] const int colors[3][5] = {
+  {0, 0, 0, 0, 0},
+  {6, 2, 1, 3, 5},
+  {6, 2, 1, 3, 5},
+};
+[[maybe_unused]] const int domain_colors[4] = {5, 1, 2, 3};
+
+char column_letter(int j)
+{
+  return (char)('A' + j + (j >= 8));
+}
+
+void draw_letter_coordinates()
+{
+  std::fprintf(stderr, "  ");
+  for (int j = 0; j < board_size; j++)
+    std::fprintf(stderr, " %c", column_letter(j));
+}
+
+// Folds a coordinate into the upper-left quarter of the board.
+int fold(int x)
+{
+  return x >= board_size / 2 ? board_size - 1 - x : x;
+}
+
+void showchar(int i, int j, int xo)
+{
+  (void)xo;
+  if (p[i][j] == EMPTY)
+    std::fprintf(stderr, " %c", is_hoshi_point(i, j) ? '+' : '.');
+  else
+    std::fprintf(stderr, " %c", p[i][j] == BLACK ? 'X' : 'O');
+}
+
+}  // namespace
+
+int is_hoshi_point(int m, int n)
+{
+  if (board_size == 2 || board_size == 4)
+    return 0;
+  if (board_size == 3)
+    return m == 1 && n == 1;
+  if (board_size == 5)
+    return ((m == 1 || m == 3) && (n == 1 || n == 3)) || (m == 2 && n == 2);
+
+  int d = board_size <= 11 ? 2 : 3;
+  int h = board_size / 2;
+  int fm = fold(m);
+  int fn = fold(n);
+  if (fm == d && fn == d)
+    return 1;
+  if (board_size % 2 == 0)
+    return 0;
+  if (board_size < 12)
+    return m == h && n == h;
+  return (fm == d || fm == h) && (fn == d || fn == h);
+}
+
+void start_draw_board()
+{
+  qv_init_color();
+  draw_letter_coordinates();
+}
+
+void draw_color_char(int m, int n, int c, int color)
+{
+  if (n == 0)
+    std::fprintf(stderr, "\n%2d", board_size - m);
+  if (c == 0)
+    c = is_hoshi_point(m, n) ? '+' : '.';
+  if (color == 0)
+    std::fprintf(stderr, " %c", c);
+  else
+    write_color_char(color, c);
+  if (n == board_size - 1)
+    std::fprintf(stderr, " %-2d", board_size - m);
+}
+
+void draw_char(int m, int n, int c)
+{
+  draw_color_char(m, n, c, 0);
+}
+
+void end_draw_board()
+{
+  std::fprintf(stderr, "\n");
+  draw_letter_coordinates();
+  std::fprintf(stderr, "\n");
+}
+
+void showboard(int xo)
+{
+  qv_init_color();
+  std::memset(dragon_num, 0, sizeof dragon_num);
+  next_white = 233;
+  next_black = 26;
+  draw_letter_coordinates();
+
+  int white_row = board_size < 10 ? board_size - 2 : 8;
+  int black_row = board_size < 10 ? board_size - 1 : 9;
+  static const char *const legend[5] = {
+    "    green=alive", "    cyan=dead", "    red=critical", "    yellow=unknown",
+    "    magenta=unchecked"};
+
+  for (int m = 0; m < board_size; m++) {
+    std::fprintf(stderr, "\n%2d", board_size - m);
+    for (int n = 0; n < board_size; n++)
+      showchar(m, n, xo);
+    std::fprintf(stderr, " %d", board_size - m);
+    if (xo == 0 && m == white_row)
+      std::fprintf(stderr, "     WHITE has captured %d stones", black_captured);
+    if (xo == 0 && m == black_row)
+      std::fprintf(stderr, "     BLACK has captured %d stones", white_captured);
+    int legend_row = m - (board_size - 5);
+    if (xo == 3 && legend_row >= 0)
+      std::fprintf(stderr, "%s", legend[legend_row]);
+  }
+  std::fprintf(stderr, "\n");
+  draw_letter_coordinates();
+  std::fprintf(stderr, "\n");
+}

@@ -1,0 +1,397 @@
+// The reading cache: a table of positions, each with the list of answers
+// the readers stored for it.  Nodes and results are preallocated arrays;
+// when the table is full, closed results deep in the tree are dropped.
+#include "cache.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "reading.h"
+
+Hashtable *movehash = nullptr;
+
+namespace {
+
+// Board size the cached images were packed for; the packing depends on it.
+int cached_board_size = -1;
+
+// Serial numbers of top-level reads (see reading_cache_begin_read).
+unsigned current_read_serial = 0;
+unsigned last_read_serial = 0;
+int foreign_hit = 0;
+int active_reads = 0;
+
+const char *const routine_names[NUM_CACHED_ROUTINES] = {
+  "find_defense", "defend1", "defend2", "defend3", "defend4",
+  "attack", "attack2", "attack3", "owl_attack", "owl_defend",
+};
+
+void hashtable_free(Hashtable *table)
+{
+  if (!table)
+    return;
+  delete[] table->hashtable;
+  delete[] table->all_nodes;
+  delete[] table->all_results;
+  delete table;
+}
+
+void hashtable_clear(Hashtable *table)
+{
+  for (int k = 0; k < table->hashtablesize; k++)
+    table->hashtable[k] = nullptr;
+  for (int k = 0; k < table->num_nodes; k++) {
+    table->all_nodes[k].results = nullptr;
+    table->all_nodes[k].next = nullptr;
+  }
+  for (int k = 0; k < table->num_results; k++) {
+    table->all_results[k].compressed_data = 0;
+    table->all_results[k].result_ri_rj = 0;
+    table->all_results[k].next = nullptr;
+    table->all_results[k].read_serial = 0;
+  }
+  table->free_node = 0;
+  table->free_result = 0;
+}
+
+void hashtable_init(Hashtable *table, int tablesize, int num_nodes, int num_results)
+{
+  table->hashtablesize = tablesize;
+  table->num_nodes = num_nodes;
+  table->num_results = num_results;
+  hashtable_clear(table);
+}
+
+// Draws the Zobrist keys, then allocates the record, the buckets, the
+// nodes and the results in that order; null if any allocation fails.
+Hashtable *hashtable_new(int tablesize, int num_nodes, int num_results)
+{
+  hash_init();
+  Hashtable *table = new (std::nothrow) Hashtable();
+  if (!table)
+    return nullptr;
+  table->hashtable = new (std::nothrow) Hashnode *[tablesize > 0 ? tablesize : 1];
+  table->all_nodes = table->hashtable ? new (std::nothrow) Hashnode[num_nodes > 0 ? num_nodes : 1]
+                                      : nullptr;
+  table->all_results = table->all_nodes
+                           ? new (std::nothrow) Read_result[num_results > 0 ? num_results : 1]
+                           : nullptr;
+  if (!table->all_results) {
+    hashtable_free(table);
+    return nullptr;
+  }
+  hashtable_init(table, tablesize, num_nodes, num_results);
+  return table;
+}
+
+Hashnode *hashtable_search(Hashtable *table, const Hash_data *hd)
+{
+  int bucket = (int)(hd->hashval % (unsigned)table->hashtablesize);
+  for (Hashnode *node = table->hashtable[bucket]; node; node = node->next)
+    if (node->key.hashval == hd->hashval
+        && hashposition_compare(&node->key.hashpos, &hd->hashpos) == 0)
+      return node;
+  return nullptr;
+}
+
+Hashnode *hashtable_enter_position(Hashtable *table, const Hash_data *hd)
+{
+  while (table->free_node < table->num_nodes
+         && table->all_nodes[table->free_node].results != nullptr)
+    table->free_node++;
+  if (table->free_node >= table->num_nodes)
+    return nullptr;
+
+  Hashnode *node = &table->all_nodes[table->free_node++];
+  node->key = *hd;
+  node->results = nullptr;
+  int bucket = (int)(hd->hashval % (unsigned)table->hashtablesize);
+  node->next = table->hashtable[bucket];
+  table->hashtable[bucket] = node;
+  stats.position_entered++;
+  return node;
+}
+
+Read_result *hashnode_search(Hashnode *node, uint32_t key)
+{
+  for (Read_result *r = node->results; r; r = r->next)
+    if (r->compressed_data == key)
+      return r;
+  return nullptr;
+}
+
+Read_result *hashnode_new_result(Hashtable *table, Hashnode *node, uint32_t key)
+{
+  while (table->free_result < table->num_results
+         && rr_get_status(&table->all_results[table->free_result]) != 0)
+    table->free_result++;
+  if (table->free_result >= table->num_results)
+    return nullptr;
+
+  Read_result *r = &table->all_results[table->free_result++];
+  r->compressed_data = key;
+  r->result_ri_rj = 1 << 24;
+  r->read_serial = current_read_serial;
+  r->next = node->results;
+  node->results = r;
+  return r;
+}
+
+// Unlinks and frees the closed tactical results at stack level 3 and
+// deeper; returns the node's remaining list and counts the results freed.
+Read_result *hashtable_unlink_closed_results(Read_result *results, int counts[][20],
+                                             int *released)
+{
+  Read_result **link = &results;
+  while (*link) {
+    Read_result *r = *link;
+    int routine = rr_get_routine(r);
+    int level = rr_get_stackp(r);
+    counts[routine][level < 19 ? level : 19]++;
+    if (rr_get_status(r) == 2 && level >= 3 && routine != OWL_ATTACK
+        && routine != OWL_DEFEND) {
+      *link = r->next;
+      r->result_ri_rj = 0;
+      r->next = nullptr;
+      (*released)++;
+    }
+    else
+      link = &r->next;
+  }
+  return results;
+}
+
+void print_clear_statistics(int counts[][20])
+{
+  std::fprintf(stderr, "routine        total     0     1     2     3     4     5     6     7"
+                       "     8     9    10    11    12    13    14    15    16    17    18"
+                       "    19\n");
+  for (int routine = 0; routine < NUM_CACHED_ROUTINES; routine++) {
+    int total = 0;
+    for (int level = 0; level < 20; level++)
+      total += counts[routine][level];
+    if (total == 0)
+      continue;
+    std::fprintf(stderr, "%-14s%6d", routine_names[routine], total);
+    for (int level = 0; level < 20; level++)
+      std::fprintf(stderr, "%6d", counts[routine][level]);
+    std::fprintf(stderr, "\n");
+  }
+}
+
+// Walks every bucket, so that every linked node is seen, including one
+// that was entered without getting a result.  Returns the number of
+// results freed.
+int hashtable_partially_clear(Hashtable *table)
+{
+  int released = 0;
+  DEBUG(DEBUG_READING_PERFORMANCE, "Hashtable cleared because it was full.\n");
+  int counts[NUM_CACHED_ROUTINES][20] = {};
+  for (int bucket = 0; bucket < table->hashtablesize; bucket++) {
+    Hashnode **link = &table->hashtable[bucket];
+    while (*link) {
+      Hashnode *node = *link;
+      node->results = hashtable_unlink_closed_results(node->results, counts, &released);
+      if (node->results == nullptr) {
+        *link = node->next;
+        node->next = nullptr;
+      }
+      else
+        link = &node->next;
+    }
+  }
+  if (debug & DEBUG_READING_PERFORMANCE)
+    print_clear_statistics(counts);
+  table->free_node = 0;
+  table->free_result = 0;
+  return released;
+}
+
+int do_get_read_result(int routine, int komaster, int kom_i, int kom_j, int si, int sj,
+                       Read_result **read_result)
+{
+  Hashnode *node = hashtable_search(movehash, &hashdata);
+  if (node) {
+    stats.position_hits++;
+    if (verbose >= 3)
+      gprintf("We found position %H in the hash table...\n", (unsigned long)hashdata.hashval);
+  }
+  else {
+    node = hashtable_enter_position(movehash, &hashdata);
+    if (node && verbose >= 3)
+      gprintf("Created position %H in the hash table...\n", (unsigned long)hashdata.hashval);
+  }
+  if (!node) {
+    *read_result = nullptr;
+    return 0;
+  }
+
+  uint32_t key = rr_key(komaster, kom_i, kom_j, routine, si, sj, stackp);
+  Read_result *result = hashnode_search(node, key);
+  if (result) {
+    stats.read_result_hits++;
+    if (result->read_serial != current_read_serial)
+      foreign_hit = 1;
+    *read_result = result;
+    return 1;
+  }
+
+  if (verbose >= 3)
+    gprintf("...but no previous result for routine %d and (%m)...", routine, si, sj);
+  result = hashnode_new_result(movehash, node, key);
+  if (result) {
+    stats.read_result_entered++;
+    if (verbose >= 3)
+      gprintf("%o...so we allocate a new one.\n");
+  }
+  else if (verbose >= 3)
+    gprintf("%o...and unfortunately there was no room for one.\n");
+  *read_result = result;
+  return 0;
+}
+
+// Converts a count computed in double precision; false when it does not
+// fit an int.
+bool fits_int(double value, int *out)
+{
+  if (!(value >= 0.0) || value > (double)INT_MAX)
+    return false;
+  *out = (int)value;
+  return true;
+}
+
+}  // namespace
+
+void reading_cache_init(double bytes)
+{
+  hashtable_free(movehash);
+  movehash = nullptr;
+  cached_board_size = -1;
+
+  float f = (float)(bytes / 154.8);
+  if (!(f >= 1.0f)) {
+    hashflags = 0;
+    f = 0.0f;
+  }
+
+  int tablesize = 0;
+  int nodes = 0;
+  int results = 0;
+  if (fits_int(std::trunc(1.5 * (double)f), &tablesize) && fits_int(std::trunc((double)f), &nodes)
+      && fits_int(std::trunc(1.4 * (double)f), &results))
+    movehash = hashtable_new(tablesize, nodes, results);
+  else
+    hash_init();
+
+  if (!movehash) {
+    std::fprintf(stderr, "Warning: failed to allocate hashtable, caching disabled.\n");
+    hashflags = 0;
+  }
+}
+
+// A partial clear walks the whole table.  When one frees almost nothing
+// (the table is full of open or shallow results), the lookups that follow
+// would each walk the table again for nothing, so that many lookups read
+// without an entry before the next clear is tried.
+static int lookups_before_next_clear = 0;
+
+void reading_cache_clear()
+{
+  if (movehash)
+    hashtable_clear(movehash);
+  cached_board_size = board_size;
+  lookups_before_next_clear = 0;
+}
+
+int get_read_result(int routine, int komaster, int kom_i, int kom_j, int *si, int *sj,
+                    Read_result **read_result)
+{
+  if (stackp > depth || stackp >= MAX_CACHED_STACKP || !movehash || movehash->hashtablesize == 0) {
+    *read_result = nullptr;
+    return 0;
+  }
+  // Images packed for another board size could compare equal to this one's.
+  if (cached_board_size != board_size)
+    reading_cache_clear();
+
+  find_origin(*si, *sj, si, sj);
+  int found = do_get_read_result(routine, komaster, kom_i, kom_j, *si, *sj, read_result);
+  if (*read_result == nullptr) {
+    if (lookups_before_next_clear > 0) {
+      lookups_before_next_clear--;
+      return found;
+    }
+    int released = hashtable_partially_clear(movehash);
+    if (released < movehash->num_results / 64)
+      lookups_before_next_clear = movehash->num_results / 16;
+    found = do_get_read_result(routine, komaster, kom_i, kom_j, *si, *sj, read_result);
+  }
+  return found;
+}
+
+read_token reading_cache_begin_read()
+{
+  read_token outer = {current_read_serial, foreign_hit};
+  active_reads++;
+  current_read_serial = ++last_read_serial;
+  foreign_hit = 0;
+  return outer;
+}
+
+int reading_cache_end_read(const read_token &outer)
+{
+  int clean = !foreign_hit;
+  active_reads--;
+  current_read_serial = outer.serial;
+  // A nested read cleared the enclosing read's shadow.
+  foreign_hit = active_reads > 0 ? 1 : outer.foreign_hit;
+  return clean;
+}
+
+const char *routine_name(int routine)
+{
+  if (routine < 0 || routine >= NUM_CACHED_ROUTINES)
+    return "unknown";
+  return routine_names[routine];
+}
+
+void read_result_dump(const Read_result *result, FILE *outfile)
+{
+  std::fprintf(outfile, "Komaster %d (%d, %d) Routine %d, (%d, %d), depth: %d ",
+               rr_get_komaster(result), rr_get_kom_i(result), rr_get_kom_j(result),
+               rr_get_routine(result), rr_get_str_i(result), rr_get_str_j(result),
+               rr_get_stackp(result));
+  std::fprintf(outfile, "Result: %d %d, (%d, %d)\n", rr_get_status(result),
+               rr_get_result(result), rr_get_result_i(result), rr_get_result_j(result));
+}
+
+void hashnode_dump(const Hashnode *node, FILE *outfile)
+{
+  std::fprintf(outfile, "Hash value: %lx\n", (unsigned long)node->key.hashval);
+  hashposition_dump(&node->key.hashpos, outfile);
+  for (const Read_result *r = node->results; r; r = r->next)
+    read_result_dump(r, outfile);
+}
+
+void hashtable_dump(const Hashtable *table, FILE *outfile)
+{
+  int positions = 0;
+  for (int k = 0; k < table->num_nodes; k++)
+    if (table->all_nodes[k].results)
+      positions++;
+  std::fprintf(outfile, "Dump of hashtable\n");
+  std::fprintf(outfile, "Total size: %d\n", table->num_nodes);
+  std::fprintf(outfile, "Size of hash table: %d\n", table->hashtablesize);
+  std::fprintf(outfile, "Number of positions in table: %d\n", positions);
+  for (int bucket = 0; bucket < table->hashtablesize; bucket++) {
+    std::fprintf(outfile, "Bucket %5d: ", bucket);
+    if (!table->hashtable[bucket])
+      std::fprintf(outfile, "empty");
+    for (const Hashnode *node = table->hashtable[bucket]; node; node = node->next)
+      hashnode_dump(node, outfile);
+    std::fprintf(outfile, "\n");
+  }
+}

@@ -1,0 +1,117 @@
+// Tactical reading: the depths derived from the level, the attack and
+// defence of strings of up to four liberties, the several-string and
+// restricted readers, move ordering, safe moves, the persistent cache,
+// superstrings and combination attacks.  Every routine takes back every
+// trial move it plays.
+#pragma once
+
+#include "board.h"
+#include "io.h"
+
+// ---------------------------------------------------------------------------
+// Reading depths (depth.cpp), derived from the level at every engine reset
+// ---------------------------------------------------------------------------
+
+extern int depth;               // main reading depth
+extern int backfill_depth;
+extern int backfill2_depth;
+extern int superstring_depth;
+extern int branch_depth;
+extern int fourlib_depth;
+extern int ko_depth;
+extern int aa_depth;
+extern int owl_distrust_depth;
+extern int owl_branch_depth;
+extern int owl_reading_depth;
+extern int owl_node_limit;
+
+void set_depth_values(int level);
+void modify_depth_values(int n);
+void increase_depth_values();
+void decrease_depth_values();
+void set_temporary_depth_values(int d, int b, int f, int k, int br, int b2, int ss);
+void restore_depth_values();
+
+// ---------------------------------------------------------------------------
+// Tactical reading (reading.cpp and its companion units; internals in
+// reading_internal.h).  Every routine takes back every trial move it plays.
+// ---------------------------------------------------------------------------
+
+constexpr int MAX_MOVES = 50;   // candidates a reader keeps
+
+// Reading nodes: calls of the one- to four-liberty readers and of the
+// restricted ladder readers since the last reset (safe_move.cpp).
+extern int reading_node_counter;
+
+// Top-level questions (reading.cpp): can the string at (si, sj) be
+// captured / saved with its opponent to move?  Codes 0, KO_B, KO_A, WIN;
+// the move goes to the non-null outputs.
+int attack(int si, int sj, int *i, int *j);
+int find_defense(int si, int sj, int *i, int *j);
+int attack_and_defend(int si, int sj, int *attack_code, int *attacki, int *attackj,
+                      int *defend_code, int *defendi, int *defendj);
+// The recursive entries, under a ko master state.
+int do_attack(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);
+int do_find_defense(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);
+
+// Several strings at once (reading_multi.cpp).
+int attack_either(int ai, int aj, int bi, int bj);
+int defend_both(int ai, int aj, int bi, int bj);
+int break_through(int ai, int aj, int bi, int bj, int ci, int cj);
+
+// Restricted ladder readers (restricted.cpp): moves on the forbidden list
+// are never played.
+int restricted_defend1(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j,
+                       int forbidden_moves, const int *forbidden_movei,
+                       const int *forbidden_movej);
+int restricted_attack2(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j,
+                       int forbidden_moves, const int *forbidden_movei,
+                       const int *forbidden_movej);
+int in_list(int m, int n, int moves, const int *movei, const int *movej);
+
+// Move ordering of reading candidates (move_ordering.cpp).
+constexpr int MOVE_ORDERING_PARAMETERS = 67;
+void order_moves(int si, int sj, int num_moves, int *movei, int *movej, int *scores,
+                 int color, const char *funcname);
+void tune_move_ordering(const int params[MOVE_ORDERING_PARAMETERS]);
+
+// Safe moves, node counter and reading shadow (safe_move.cpp).
+int safe_move(int i, int j, int color);
+void reset_reading_node_counter();
+int get_reading_node_counter();
+void draw_reading_shadow();
+
+// Persistent reading cache and hotspots (persistent.cpp).
+int search_persistent_reading_cache(int routine, int si, int sj, int *result, int *i, int *j);
+void store_persistent_reading_cache(int routine, int si, int sj, int result, int i, int j,
+                                    int nodes);
+void purge_persistent_reading_cache();
+void clear_persistent_reading_cache();
+void reading_hotspots(float values[MAX_BOARD][MAX_BOARD]);
+int verify_stored_board(const char board[MAX_BOARD][MAX_BOARD]);
+void draw_active_area(const char board[MAX_BOARD][MAX_BOARD]);
+void print_persistent_reading_cache_entry(int k);
+
+// Superstrings (superstring.cpp).  Stone arrays hold MAX_BOARD * MAX_BOARD
+// entries, liberty arrays MAX_LIBERTIES, chain-link arrays MAXCHAIN;
+// liberty_cap 0 means no cap.
+constexpr int MAX_SUPERSTRING_STONES = MAX_BOARD * MAX_BOARD;
+void find_superstring(int m, int n, int *num_stones, int *stonei, int *stonej);
+void find_superstring_liberties(int m, int n, int *libs, int *libi, int *libj,
+                                int liberty_cap);
+void find_proper_superstring_liberties(int m, int n, int *libs, int *libi, int *libj,
+                                       int liberty_cap);
+void find_superstring_stones_and_liberties(int m, int n, int *num_stones, int *stonei,
+                                           int *stonej, int *libs, int *libi, int *libj,
+                                           int liberty_cap);
+void superstring_chainlinks(int m, int n, int *num_adj, int *adji, int *adjj,
+                            int liberty_cap);
+void proper_superstring_chainlinks(int m, int n, int *num_adj, int *adji, int *adjj,
+                                   int liberty_cap);
+
+// ---------------------------------------------------------------------------
+// Combination attacks (interim.cpp until the combination reader is built).
+// ---------------------------------------------------------------------------
+
+int atari_atari(int color, int *i, int *j, int save_verbose);
+int atari_atari_confirm_safety(int color, int ti, int tj, int *i, int *j, int minsize);

@@ -1,0 +1,223 @@
+// Private machinery of tactical reading, shared by reading.cpp and its
+// companion units (move generators, break-chain readers, move ordering,
+// restricted readers) and by their tests: the candidate list, the saved ko
+// result, the reader frame with its cache entry and trace, and the readers
+// and generators that only the readers call.
+#pragma once
+
+#ifndef QV_ENGINE_INTERNAL
+#error "a private header of the engine: include the subsystem headers instead"
+#endif
+
+#include <cstring>
+
+#include "cache.h"
+#include "reading.h"
+
+// ---------------------------------------------------------------------------
+// Candidate list
+// ---------------------------------------------------------------------------
+
+struct reading_moves {
+  int movei[MAX_MOVES];
+  int movej[MAX_MOVES];
+  int scores[MAX_MOVES];
+  int num = 0;
+};
+
+// The add-or-raise rule: a point already listed keeps one entry whose
+// score is raised to `value` when lower; a new point is appended while
+// fewer than MAX_MOVES are held, else dropped.
+void add_move(reading_moves *moves, int i, int j, int value);
+// Removes the entry of (i, j), if any; later entries move up one place.
+void remove_move(reading_moves *moves, int i, int j);
+bool move_listed(const reading_moves *moves, int i, int j);
+// Sorts the entries from `first` on (order_moves on that part of the list).
+void order_candidates(int si, int sj, reading_moves *moves, int first, int color,
+                      const char *funcname);
+
+// ---------------------------------------------------------------------------
+// Results
+// ---------------------------------------------------------------------------
+
+// The mover's code for an opponent's answer: 0 is WIN, KO_B is KO_A,
+// KO_A is KO_B, WIN is nothing.
+inline int answer_to_mover(int code)
+{
+  return code == 0 ? WIN : code == WIN ? 0 : 3 - code;
+}
+
+// The saved ko result of a reader: a KO_A replaces a KO_B, the first move
+// with a given code stays, and WIN is never recorded.
+struct ko_result {
+  int code = 0;
+  int i = -1;
+  int j = -1;
+
+  void record(int c, int mi, int mj)
+  {
+    if ((c == KO_A && (code == 0 || code == KO_B)) || (c == KO_B && code == 0)) {
+      code = c;
+      i = mi;
+      j = mj;
+    }
+  }
+  void set(int c, int mi, int mj)
+  {
+    code = c;
+    i = mi;
+    j = mj;
+  }
+};
+
+inline void write_move(int *i, int *j, int mi, int mj)
+{
+  if (i)
+    *i = mi;
+  if (j)
+    *j = mj;
+}
+
+inline void trace_reading(const char *func, int si, int sj, int i, int j, int result,
+                          const char *message)
+{
+  if (sgf_dumptree)
+    sgf_trace(func, si, sj, i, j, result, message);
+}
+
+// ---------------------------------------------------------------------------
+// Reader frame: one call of a reader with its trace name, the point the
+// caller named (traces keep it), its cache entry and its saved ko result.
+// ---------------------------------------------------------------------------
+
+struct reader_frame {
+  const char *name;
+  int trace_i, trace_j;
+  Read_result *entry = nullptr;
+  ko_result saved;
+
+  reader_frame(const char *reader_name, int si, int sj)
+      : name(reader_name), trace_i(si), trace_j(sj)
+  {
+  }
+
+  // Looks the question up when the routine caches at this depth; moves
+  // (si, sj) to the origin.  True on a hit, with the stored answer in
+  // *code and the move written to the outputs when the answer is nonzero.
+  bool cache_lookup(int routine, int komaster, int kom_i, int kom_j, int *si, int *sj,
+                    int *i, int *j, int *code);
+  // Stores the answer in the entry, writes the move when the code is
+  // nonzero, traces, and returns the code.
+  int finish_with(int code, int mi, int mj, int *i, int *j, const char *message);
+  int win(int mi, int mj, int *i, int *j, const char *message)
+  {
+    return finish_with(WIN, mi, mj, i, j, message);
+  }
+  // The end of a reader: the saved ko result ("saved move") or failure.
+  int finish(int *i, int *j);
+  // A subsidiary reader's answer, in the mover's terms: true on WIN (the
+  // caller returns win()), a ko code is recorded with the reader's move.
+  // The move is taken by reference: callers pass the variables the reader
+  // call in the same expression writes.
+  bool take(int code, const int &mi, const int &mj)
+  {
+    if (code == WIN)
+      return true;
+    if (code != 0)
+      saved.record(code, mi, mj);
+    return false;
+  }
+};
+
+// Checks, on every return of a top-level read, that the board, the stack
+// level, the hash and the ko point are as they were on entry.
+class reading_state_check {
+public:
+  reading_state_check();
+  ~reading_state_check();
+  reading_state_check(const reading_state_check &) = delete;
+  reading_state_check &operator=(const reading_state_check &) = delete;
+
+private:
+  int stack_level;
+  int ko_i, ko_j;
+  Hash_data hash;
+  Intersection board[MAX_BOARD][MAX_BOARD];
+};
+
+// ---------------------------------------------------------------------------
+// Trial moves shared by the special move readers
+// ---------------------------------------------------------------------------
+
+// Plays m for the defender; on success reads the attack and maps it.
+// True when m wins outright (the caller returns WIN with m).
+bool test_defender_move(reader_frame &r, int si, int sj, int mi, int mj, const char *label,
+                        int komaster, int kom_i, int kom_j);
+// Plays m for the attacker; counts m only when the string cannot be
+// defended for certain and the attacker could also attack again.
+bool test_attacker_move(reader_frame &r, int si, int sj, int mi, int mj, const char *label,
+                        int komaster, int kom_i, int kom_j);
+// The same for a move already on the stack (it is not taken back).
+int attacker_answer(int si, int sj, int komaster, int kom_i, int kom_j);
+
+// ---------------------------------------------------------------------------
+// Readers (reading.cpp)
+// ---------------------------------------------------------------------------
+
+int defend1(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);
+int defend2(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);
+int defend3(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);
+int defend4(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);
+int attack1(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);
+int attack2(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);
+int attack3(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);
+int attack4(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);
+
+// ---------------------------------------------------------------------------
+// Special move readers and candidate generators (reading_moves.cpp)
+// ---------------------------------------------------------------------------
+
+int special_rescue(int si, int sj, int ai, int aj, int *ti, int *tj, int komaster, int kom_i,
+                   int kom_j);
+int special_rescue2(int si, int sj, const int libi[], const int libj[], int *ti, int *tj,
+                    int komaster, int kom_i, int kom_j);
+int special_rescue3(int si, int sj, const int libi[], const int libj[], int *ti, int *tj,
+                    int komaster, int kom_i, int kom_j);
+int special_rescue4(int si, int sj, const int libi[], const int libj[], int *ti, int *tj,
+                    int komaster, int kom_i, int kom_j);
+int special_attack2(int si, int sj, const int libi[], const int libj[], int *ti, int *tj,
+                    int komaster, int kom_i, int kom_j);
+int special_attack3(int si, int sj, const int libi[], const int libj[], int *ti, int *tj,
+                    int komaster, int kom_i, int kom_j);
+int special_attack4(int si, int sj, const int libi[], const int libj[], int *ti, int *tj,
+                    int komaster, int kom_i, int kom_j);
+int find_cap2(int si, int sj, int ai, int aj, int bi, int bj, int *i, int *j, int komaster,
+              int kom_i, int kom_j);
+int find_cap3(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);
+int draw_back(int si, int sj, int *ti, int *tj, int komaster, int kom_i, int kom_j);
+
+void edge_clamp(int si, int sj, reading_moves *moves);
+void edge_block(int si, int sj, int ai, int aj, reading_moves *moves);
+void propose_edge_moves(int si, int sj, const int libi[], const int libj[], int libs,
+                        reading_moves *moves, int to_move);
+int edge_closing_backfill(int si, int sj, int ai, int aj, int *ti, int *tj);
+
+// ---------------------------------------------------------------------------
+// Break-chain moves and readers (breakchain.cpp)
+// ---------------------------------------------------------------------------
+
+void break_chain_moves(int si, int sj, reading_moves *moves);
+void break_chain2_efficient_moves(int si, int sj, reading_moves *moves);
+void break_chain2_moves(int si, int sj, reading_moves *moves, int require_safe);
+void double_atari_chain2(int si, int sj, reading_moves *moves);
+int break_chain2(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);
+int break_chain3(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);
+int superstring_breakchain(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j,
+                           int liberty_cap);
+
+// ---------------------------------------------------------------------------
+// Helpers of the several-string readers (reading_multi.cpp)
+// ---------------------------------------------------------------------------
+
+int break_through_helper(int ai, int aj, int bi, int bj, int ci, int cj, int di, int dj,
+                         int ei, int ej, int Fi, int Fj, int color, int other);
