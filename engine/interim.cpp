@@ -168,8 +168,12 @@ int same_dragon(int ai, int aj, int bi, int bj)
          && dragon[ai][aj].originj == dragon[bi][bj].originj;
 }
 
-void show_dragons()
+// The dragon half of the -w and "listdragons" listing: the stand-in
+// dragons copy the worms, so a listing of them would only repeat the worm
+// lines and invent statuses.
+void show_dragon_listing()
 {
+  gprintf("%oThe dragon listing is not available yet.\n");
 }
 
 // ---------------------------------------------------------------------------
@@ -625,7 +629,12 @@ float estimate_score(float komi_offset, float *upper, float *lower)
   return result;
 }
 
+// The influence maps of -m and of the terminal mode's "showarea",
+// "showmoyo" and "showterri": the stand-in influence has no regions worth
+// drawing.
 void print_moyo(int color)
 {
   (void)color;
+  if (printmoyo)
+    std::fprintf(stderr, "The influence display is not available yet.\n");
 }

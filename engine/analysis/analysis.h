@@ -147,7 +147,10 @@ extern int number_of_dragons;
 
 void make_dragons(int color, int stop_before_owl);
 int same_dragon(int ai, int aj, int bi, int bj);
+// The listing of every worm, cave and dragon on the error stream
+// (reports.cpp); its dragon lines come from show_dragon_listing.
 void show_dragons();
+void show_dragon_listing();
 
 // ---------------------------------------------------------------------------
 // Eye spaces, as far as move reasons refer to them: the origin of color's

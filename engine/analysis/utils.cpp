@@ -599,7 +599,7 @@ void fill_liberties(scratch_board &sb, int i, int j, int other)
     sb.play(libi[k], libj[k], other, false);
 }
 
-// Step 1: capture what the opponent can capture, repeatedly.
+// First the opponent captures whatever it can capture, repeatedly.
 void capture_what_can_be_captured(scratch_board &sb, int color)
 {
   int other = OTHER_COLOR(color);
@@ -631,8 +631,8 @@ void capture_what_can_be_captured(scratch_board &sb, int color)
   } while (captured);
 }
 
-// Steps 2 to 4: fill the remaining liberties and let the opponent's
-// stones in atari and its two-liberty stones extend.
+// Then the opponent fills the remaining liberties, and its own stones in
+// atari and with two liberties extend.
 void fill_remaining_liberties(scratch_board &sb, int color)
 {
   int other = OTHER_COLOR(color);
@@ -717,9 +717,8 @@ struct verbose_guard {
   ~verbose_guard() { verbose = saved; }
 };
 
-// Step 4 of the check: a neighbour with more liberties than the move, in
-// an alive dragon that is not secure, must survive the move by owl
-// reading.  Returns 0 when it does not, 1 when no such neighbour exists
+// A neighbour with more liberties than the move, in an alive dragon that
+// is not secure, must survive the move by owl reading.  Returns 0 when it does not, 1 when no such neighbour exists
 // and -1 when one exists and survives.
 int check_weakened_neighbors(int i, int j, int libs, int size, int *di, int *dj)
 {
@@ -740,8 +739,8 @@ int check_weakened_neighbors(int i, int j, int libs, int size, int *di, int *dj)
   return found ? -1 : 1;
 }
 
-// Step 6 of the check, with the move on the board: does some own worm
-// become attackable, or some dead opponent worm defendable?  The move may
+// With the move on the board: does some own worm become attackable, or
+// some dead opponent worm defendable?  The move may
 // be taken back and replayed for the owl question; returns false when the
 // move is found unsafe, and clears *on_board when the replay failed.
 bool worms_stay_safe(int i, int j, int color, int size, int *di, int *dj, bool *on_board)

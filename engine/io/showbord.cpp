@@ -41,9 +41,8 @@ int fold(int x)
   return x >= board_size / 2 ? board_size - 1 - x : x;
 }
 
-void showchar(int i, int j, int xo)
+void showchar(int i, int j)
 {
-  (void)xo;
   if (p[i][j] == EMPTY)
     std::fprintf(stderr, " %c", is_hoshi_point(i, j) ? '+' : '.');
   else
@@ -108,6 +107,13 @@ void end_draw_board()
 
 void showboard(int xo)
 {
+  // The colourings by dragon status (1), eye space (2) and owl status (3)
+  // wait for the analyses they show.
+  if (xo >= 1 && xo <= 3) {
+    std::fprintf(stderr, "The %s display is not available yet.\n",
+                 xo == 2 ? "eye" : "dragon");
+    return;
+  }
   qv_init_color();
   std::memset(dragon_num, 0, sizeof dragon_num);
   next_white = 233;
@@ -123,7 +129,7 @@ void showboard(int xo)
   for (int m = 0; m < board_size; m++) {
     std::fprintf(stderr, "\n%2d", board_size - m);
     for (int n = 0; n < board_size; n++)
-      showchar(m, n, xo);
+      showchar(m, n);
     std::fprintf(stderr, " %d", board_size - m);
     if (xo == 0 && m == white_row)
       std::fprintf(stderr, "     WHITE has captured %d stones", black_captured);

@@ -871,7 +871,8 @@ float clamp_to(float v, float low, float high)
   return v < low ? low : (v > high ? high : v);
 }
 
-// Steps 4 to 6: followups, secondary value, shape and connectivity.
+// The adjustments of a positive value: followups, secondary value, shape
+// and connectivity.
 float adjust_positive_value(int m, int n, int color, float tot_value)
 {
   move_data &md = move[m][n];

@@ -20,7 +20,8 @@ bool both_safe(int ai, int aj, int bi, int bj)
          && !attack(bi, bj, nullptr, nullptr);
 }
 
-// defend_both step 6: capture a common neighbour of at most four liberties.
+// The last resort of defend_both: capture a common neighbour of at most
+// four liberties.
 bool save_both_by_capture(int ai, int aj, int bi, int bj, int color)
 {
   int adji[MAXCHAIN], adjj[MAXCHAIN];
@@ -147,7 +148,7 @@ int break_through(int ai, int aj, int bi, int bj, int ci, int cj)
 
 namespace {
 
-// Step 3 of the helper: the stone at d cannot be captured.  Answers the
+// The break-through helper when the stone at d cannot be captured.  Answers the
 // helper's result; the caller takes d back.
 int helper_stone_stands(int ai, int aj, int bi, int bj, int ci, int cj, int ei, int ej,
                         int color, int other)
@@ -187,7 +188,7 @@ int helper_stone_stands(int ai, int aj, int bi, int bj, int ci, int cj, int ei, 
   return result;
 }
 
-// Step 4 of the helper: the stone at d can be captured at g.  The caller
+// The break-through helper when the stone at d can be captured at g.  The caller
 // takes d back.
 int helper_stone_falls(int bi, int bj, int ci, int cj, int di, int dj, int ei, int ej, int gi,
                        int gj, int color, int other)
