@@ -46,7 +46,7 @@ double seconds_since(std::chrono::steady_clock::time_point start)
 int main()
 {
   qv_srand(1);
-  hash_init();
+  init_constant_tables();
   long pairs = 0;
   long legal_calls = 0;
   double trymove_time = 0;

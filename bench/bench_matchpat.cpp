@@ -47,7 +47,7 @@ int main(int argc, char **argv)
   int positions = argc > 1 ? std::atoi(argv[1]) : 200;
   int stones = argc > 2 ? std::atoi(argv[2]) : 120;
   qv_srand(1);
-  hash_init();
+  init_constant_tables();
   board_size = 19;
 
   long calls = 0;

@@ -393,7 +393,7 @@ void reset_reading_state(int boardsize)
 {
   static bool initialized = false;
   if (!initialized) {
-    // The Zobrist keys are drawn from the seeded generator, as at start-up.
+    // The reading cache is allocated once, after seeding, as at start-up.
     qv_srand(1);
     init_quorvin(4.0f);
     initialized = true;
