@@ -10,6 +10,7 @@
 #include "liberty.h"
 #include "patterns.h"
 #include "random.h"
+#include "whole_number.h"
 
 namespace {
 
@@ -44,8 +45,12 @@ void random_position(int stones)
 
 int main(int argc, char **argv)
 {
-  int positions = argc > 1 ? std::atoi(argv[1]) : 200;
-  int stones = argc > 2 ? std::atoi(argv[2]) : 120;
+  int positions = 200;
+  int stones = 120;
+  if (argc > 1)
+    read_whole_number(argv[1], &positions);
+  if (argc > 2)
+    read_whole_number(argv[2], &stones);
   qv_srand(1);
   init_constant_tables();
   board_size = 19;

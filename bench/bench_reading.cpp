@@ -17,6 +17,7 @@
 #include "cache.h"
 #include "liberty.h"
 #include "random.h"
+#include "whole_number.h"
 
 namespace {
 
@@ -153,7 +154,9 @@ double percent(int part, int whole)
 
 int main(int argc, char **argv)
 {
-  int repetitions = argc > 1 ? std::atoi(argv[1]) : 1;
+  int repetitions = 1;
+  if (argc > 1)
+    read_whole_number(argv[1], &repetitions);
   if (repetitions < 1)
     repetitions = 1;
   qv_srand(1);

@@ -2,14 +2,13 @@
 
 #include <cassert>
 #include <cctype>
-#include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "quorvin.h"
+#include "vertex_text.h"
+#include "whole_number.h"
 
 namespace {
 
@@ -35,31 +34,6 @@ const char *skip_blanks(const char *s)
   return s;
 }
 
-// Reads an optional sign and digits like "%d" does, with a range check.
-// Returns the characters consumed (0 when there is no number); `overflow`
-// is set when the digits do not fit an int.
-int scan_int(const char *s, long *value, bool *overflow)
-{
-  const char *start = s;
-  s = skip_blanks(s);
-  const char *number = s;
-  if (*s == '+' || *s == '-')
-    s++;
-  if (!std::isdigit((unsigned char)*s))
-    return 0;
-  errno = 0;
-  char *end;
-  long v = std::strtol(number, &end, 10);
-  *overflow = errno == ERANGE || v > INT_MAX || v < INT_MIN;
-  *value = v;
-  return (int)(end - start);
-}
-
-char column_letter(int j)
-{
-  return (char)('A' + j + (j >= 8));
-}
-
 void print_vertex_text(int i, int j)
 {
   if (i == -1 && j == -1)
@@ -83,16 +57,16 @@ void gtp_main_loop(const gtp_command commands[])
 
     const char *p = line.c_str();
     int id = -1;
-    long value;
+    int value;
     bool overflow;
-    int n = scan_int(p, &value, &overflow);
+    int n = read_whole_number(p, &value, &overflow);
     if (n > 0) {
       p += n;
       if (overflow) {
         gtp_failure(-1, "invalid id");
         continue;
       }
-      id = (int)value;
+      id = value;
     }
 
     p = skip_blanks(p);
@@ -259,19 +233,14 @@ int gtp_decode_coord(const char *s, int *i, int *j)
   if (*s == '\0')
     return 0;
   char letter = *s++;
-  long number;
+  int number;
   bool overflow;
-  int n = scan_int(s, &number, &overflow);
+  int n = read_whole_number(s, &number, &overflow);
   if (n == 0 || overflow)
     return 0;
   s += n;
-  int lower = std::tolower((unsigned char)letter);
-  if (lower == 'i')
-    return 0;
-  int col = lower - 'a';
-  if (lower > 'i')
-    col--;
-  long row = gtp_boardsize - number;
+  int col = letter_column((unsigned char)letter);
+  long row = gtp_boardsize - (long)number;
   if (row < 0 || row >= gtp_boardsize || col < 0 || col >= gtp_boardsize)
     return 0;
   *i = (int)row;

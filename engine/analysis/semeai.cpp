@@ -6,12 +6,6 @@
 
 namespace {
 
-// Whether a recorded move exists: (-1, -1) means none.
-bool has_point(int i, int j)
-{
-  return ON_BOARD(i, j);
-}
-
 // The owner of the worm at (m, n) answers the other colour's attack on
 // (i, j) at (ai, aj).  If (m, n) is then safe, (ai, aj) defends it (through
 // a ko); if instead (i, j) can answer at the attack point of (m, n) and is

@@ -15,12 +15,6 @@
 
 namespace {
 
-// Whether a recorded move exists: (-1, -1) means none.
-bool has_point(int i, int j)
-{
-  return ON_BOARD(i, j);
-}
-
 // Plays a move sequence read from the variable arguments: num_moves pairs,
 // alternately for color and its opponent; a pair with row -1 is skipped
 // but takes its turn.  Returns the number of moves on the stack.
@@ -709,13 +703,6 @@ void unconditional_life(int unconditional_territory[MAX_BOARD][MAX_BOARD], int c
 // ---------------------------------------------------------------------------
 
 namespace {
-
-// Restores verbose when the blunder check returns.
-struct verbose_guard {
-  int saved;
-  verbose_guard() : saved(verbose) {}
-  ~verbose_guard() { verbose = saved; }
-};
 
 // Step 4 of the check: a neighbour with more liberties than the move, in
 // an alive dragon that is not secure, must survive the move by owl

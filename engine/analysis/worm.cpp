@@ -49,12 +49,6 @@ void assert_stack_empty()
   ASSERT1(stackp == 0, -1, -1);
 }
 
-// Whether a recorded move exists: (-1, -1) means none.
-bool has_point(int i, int j)
-{
-  return ON_BOARD(i, j);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------

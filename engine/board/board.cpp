@@ -7,6 +7,7 @@
 
 #include "board_internal.h"
 #include "sgftree.h"
+#include "vertex_text.h"
 
 // ---------------------------------------------------------------------------
 // Tables
@@ -623,12 +624,6 @@ void undo_trial_move()
   hashdata = hashdata_stack[stackp];
 }
 
-// Column letter and row number of a point for the reading-trace comments.
-char trace_column(int j)
-{
-  return (char)('A' + j + (j >= 8));
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -770,7 +765,7 @@ int trymove(int i, int j, int color, const char *message, int k, int l,
       if (komaster != EMPTY)
         std::snprintf(buf, sizeof buf, "%s (variation %d, hash %lx, komaster %s:%c%d)",
                       message, count_variations, hash, color_to_string(komaster),
-                      trace_column(kom_j), board_size - kom_i);
+                      column_letter(kom_j), board_size - kom_i);
       else
         std::snprintf(buf, sizeof buf, "%s (variation %d, hash %lx)",
                       message, count_variations, hash);
@@ -779,11 +774,11 @@ int trymove(int i, int j, int color, const char *message, int k, int l,
       if (komaster != EMPTY)
         std::snprintf(buf, sizeof buf,
                       "%s at %c%d (variation %d, hash %lx, komaster %s:%c%d)",
-                      message, trace_column(l), board_size - k, count_variations, hash,
-                      color_to_string(komaster), trace_column(kom_j), board_size - kom_i);
+                      message, column_letter(l), board_size - k, count_variations, hash,
+                      color_to_string(komaster), column_letter(kom_j), board_size - kom_i);
       else
         std::snprintf(buf, sizeof buf, "%s at %c%d (variation %d, hash %lx)",
-                      message, trace_column(l), board_size - k, count_variations, hash);
+                      message, column_letter(l), board_size - k, count_variations, hash);
     }
     sgf_trace_trial_move(color, i, j, buf);
   }
@@ -807,7 +802,7 @@ int tryko(int i, int j, int color, const char *message, int komaster, int kom_i,
     if (komaster != EMPTY)
       std::snprintf(buf, sizeof buf, "tryko: %s (variation %d, %lx, komaster %s:%c%d)",
                     message, count_variations, hash, color_to_string(komaster),
-                    trace_column(kom_j), board_size - kom_i);
+                    column_letter(kom_j), board_size - kom_i);
     else
       std::snprintf(buf, sizeof buf, "tryko: %s (variation %d, %lx)",
                     message, count_variations, hash);

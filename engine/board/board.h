@@ -54,6 +54,13 @@ extern int movenum;                             // game move counter
 extern int position_number;                     // raised by every game-position change
 extern Hash_data hashdata;                      // key of the current position
 
+// Whether a recorded point exists: (-1, -1) stands for none (no move, no
+// attack point), and a point is only ever recorded on the board.
+inline bool has_point(int i, int j)
+{
+  return ON_BOARD(i, j);
+}
+
 // ---------------------------------------------------------------------------
 // Trial-move state (board.cpp)
 // ---------------------------------------------------------------------------

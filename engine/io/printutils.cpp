@@ -7,14 +7,10 @@
 
 #include "io.h"
 #include "qv_utils.h"
+#include "vertex_text.h"
+#include "whole_number.h"
 
 namespace {
-
-// Column letter of column j: A to H, then J onward (I is skipped).
-char column_letter(int j)
-{
-  return (char)('A' + j + (j >= 8));
-}
 
 void print_vertex(FILE *outfile, int i, int j, bool aligned)
 {
@@ -201,6 +197,7 @@ const char *location_to_string(int i, int j)
   return buf;
 }
 
+// Unlike letter_column, this reader takes the letter I too, as column H.
 int string_to_location(int boardsize, const char *str, int *m, int *n)
 {
   if (!std::isalpha((unsigned char)str[0]))
@@ -212,13 +209,9 @@ int string_to_location(int boardsize, const char *str, int *m, int *n)
     return 0;
   if (!std::isdigit((unsigned char)str[1]))
     return 0;
-  long number = 0;
-  for (const char *s = str + 1; std::isdigit((unsigned char)*s); s++) {
-    number = number * 10 + (*s - '0');
-    if (number > 1000)
-      return 0;
-  }
-  int row = boardsize - (int)number;
+  int number;
+  read_whole_number(str + 1, &number);
+  int row = boardsize - number;
   if (row < 0 || row >= boardsize)
     return 0;
   *n = col;

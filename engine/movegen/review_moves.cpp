@@ -21,12 +21,6 @@ int snapshot_reasons(int m, int n, int *types, int *whats)
   return count;
 }
 
-// Whether a recorded move exists: (-1, -1) means none.
-bool has_point(int i, int j)
-{
-  return ON_BOARD(i, j);
-}
-
 int worm_color(int w)
 {
   return worm[wormi[w]][wormj[w]].color;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "reading_internal.h"
+#include "vertex_text.h"
 
 namespace {
 
@@ -188,11 +189,6 @@ int attack_score(int mi, int mj, int color, int si, int sj, const move_features 
   return score;
 }
 
-char trace_column(int j)
-{
-  return (char)('A' + j + (j >= 8));
-}
-
 void trace_move_order(int num_moves, const int *movei, const int *movej, const int *scores,
                       const char *funcname)
 {
@@ -201,7 +197,7 @@ void trace_move_order(int num_moves, const int *movei, const int *movej, const i
   comment += ": ";
   char buf[32];
   for (int k = 0; k < num_moves; k++) {
-    std::snprintf(buf, sizeof buf, "%c%d (%d) ", trace_column(movej[k]), board_size - movei[k],
+    std::snprintf(buf, sizeof buf, "%c%d (%d) ", column_letter(movej[k]), board_size - movei[k],
                   scores[k]);
     comment += buf;
   }
