@@ -998,17 +998,22 @@ game_end play_game(ascii_session &s)
   }
 }
 
-// Reads a counting answer of at most 11 characters, in lower case; false
-// at end of input.
-bool read_count_answer(char *answer, int size)
+// What a counting answer asks of its dialog.
+enum count_answer { ANSWER_OTHER, ANSWER_DONE, ANSWER_QUIT };
+
+// Reads a counting answer of at most 11 characters, in lower case and
+// trimmed: "done" ends the dialog, "quit" or the end of input leaves it.
+count_answer read_count_answer(char *answer, int size)
 {
   if (!read_line(answer, size))
-    return false;
+    return ANSWER_QUIT;
   for (char *c = answer; *c; c++)
     *c = (char)std::tolower((unsigned char)*c);
   std::string t = trimmed(answer);
   std::snprintf(answer, size, "%s", t.c_str());
-  return true;
+  if (std::strcmp(answer, "done") == 0)
+    return ANSWER_DONE;
+  return std::strcmp(answer, "quit") == 0 ? ANSWER_QUIT : ANSWER_OTHER;
 }
 
 void endgame(Gameinfo *gameinfo)
@@ -1022,13 +1027,12 @@ void endgame(Gameinfo *gameinfo)
     std::printf("\nIf you don't agree, enter the location of a group\n"
                 "to toggle its state or \"done\".\n");
     char answer[12];
-    if (!read_count_answer(answer, sizeof answer))
+    count_answer kind = read_count_answer(answer, sizeof answer);
+    if (kind == ANSWER_QUIT)
       return;
-    int i, j;
-    if (std::strcmp(answer, "done") == 0)
+    if (kind == ANSWER_DONE)
       break;
-    if (std::strcmp(answer, "quit") == 0)
-      return;
+    int i, j;
     if (std::strcmp(answer, "help") == 0) {
       std::printf("\nIf there are dead stones on the board I will remove them.\n");
       std::printf("You must tell me where they are. Type the coordinates of a\n");
@@ -1063,13 +1067,12 @@ void nngs_endgame(Gameinfo *gameinfo)
   for (;;) {
     std::printf("Bring out your dead!\n");
     char answer[12];
-    if (!read_count_answer(answer, sizeof answer))
+    count_answer kind = read_count_answer(answer, sizeof answer);
+    if (kind == ANSWER_QUIT)
       return;
-    int i, j;
-    if (std::strcmp(answer, "done") == 0)
+    if (kind == ANSWER_DONE)
       break;
-    if (std::strcmp(answer, "quit") == 0)
-      return;
+    int i, j;
     if (std::strcmp(answer, "pass") == 0)
       continue;
     if (std::strcmp(answer, "undo") == 0)

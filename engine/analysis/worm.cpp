@@ -584,9 +584,7 @@ void shift_points_after_move(int m, int n, int ti, int tj, int mover, shift_boar
           TRACE("setting point of defense of %m to %m\n", i, j, ti, tj);
         else
           TRACE("moving point of defense of %m to %m\n", i, j, ti, tj);
-        w.defendi = ti;
-        w.defendj = tj;
-        w.defend_code = WIN;
+        w.set_defense(WIN, ti, tj);
         add_defense_move(ti, tj, i, j);
         b.changed[i][j] = 1;
       }
@@ -700,16 +698,12 @@ void find_attacks()
   FOR_EACH_STRING_ORIGIN(m, n) {
     TRACE("considering attack of %m\n", m, n);
     worm_data &w = worm[m][n];
-    w.attacki = w.attackj = -1;
-    w.defendi = w.defendj = -1;
-    w.attack_code = 0;
-    w.defend_code = 0;
+    w.set_attack(0, -1, -1);
+    w.set_defense(0, -1, -1);
     int ti, tj;
     int acode = attack(m, n, &ti, &tj);
     if (acode) {
-      w.attack_code = acode;
-      w.attacki = ti;
-      w.attackj = tj;
+      w.set_attack(acode, ti, tj);
       TRACE("worm at %m can be attacked at %m\n", m, n, ti, tj);
       if (has_point(ti, tj))
         add_attack_move(ti, tj, m, n);
@@ -755,9 +749,7 @@ void find_defenses()
     int di, dj;
     int dcode = find_defense(m, n, &di, &dj);
     if (dcode) {
-      w.defend_code = dcode;
-      w.defendi = di;
-      w.defendj = dj;
+      w.set_defense(dcode, di, dj);
       TRACE("worm at %m can be defended at %m\n", m, n, di, dj);
       if (has_point(di, dj))
         add_defense_move(di, dj, m, n);

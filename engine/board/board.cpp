@@ -532,23 +532,23 @@ bool ko_rule_refuses(int i, int j, int color)
   return p[ni][j] != color;
 }
 
-// The ko and suicide tests of a move, traced at verbose 3 when they refuse.
+// The ko and suicide tests of a move, traced at verbose 3 when they refuse
+// ("%m would <why>").
+bool traced_refusal(bool refuses, int i, int j, const char *why)
+{
+  if (refuses && verbose >= 3)
+    gprintf("%m would %s\n", i, j, why);
+  return refuses;
+}
+
 bool refused_by_ko(int i, int j, int color)
 {
-  if (!ko_rule_refuses(i, j, color))
-    return false;
-  if (verbose >= 3)
-    gprintf("%m would violate the ko rule\n", i, j);
-  return true;
+  return traced_refusal(ko_rule_refuses(i, j, color), i, j, "violate the ko rule");
 }
 
 bool refused_as_suicide(int i, int j, int color)
 {
-  if (!is_suicide(i, j, color))
-    return false;
-  if (verbose >= 3)
-    gprintf("%m would be suicide\n", i, j);
-  return true;
+  return traced_refusal(is_suicide(i, j, color), i, j, "be suicide");
 }
 
 void report_truncation()
