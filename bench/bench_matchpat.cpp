@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench_support.h"
 #include "liberty.h"
 #include "patterns.h"
 #include "random.h"
@@ -68,7 +69,7 @@ int main(int argc, char **argv)
         matchpat(i, j, count_match, p[i][j], &defpat_db, nullptr, nullptr);
         calls += 2;
       }
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    seconds += seconds_since(start);
   }
   std::printf("%d positions, %ld matcher calls, %ld matches\n", positions, calls, matches);
   std::printf("%.3f s: %.2f us per call, %.0f positions per second\n", seconds,

@@ -14,6 +14,7 @@
 #include <random>
 #include <vector>
 
+#include "bench_support.h"
 #include "cache.h"
 #include "liberty.h"
 #include "random.h"
@@ -186,7 +187,7 @@ int main(int argc, char **argv)
       questions += read_position();
       nodes += get_reading_node_counter() - before;
     }
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  double seconds = seconds_since(start);
 
   std::printf("positions read:            %d (%d per suite)\n", positions, positions / repetitions);
   std::printf("questions:                 %lld\n", questions);

@@ -53,10 +53,6 @@ const weight_table weight_tables[] = {
   {"safe_atari_score", &safe_atari_score, 1},
 };
 
-// The up, down, left, right neighbours the features count.
-constexpr int up_di[4] = {-1, 1, 0, 0};
-constexpr int up_dj[4] = {0, 0, -1, 1};
-
 struct move_features {
   int number_edges = 0;
   int number_open = 0;
