@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "directives.h"
 #include "quorvin.h"
 #include "vertex_text.h"
 #include "whole_number.h"
@@ -34,14 +35,38 @@ const char *skip_blanks(const char *s)
   return s;
 }
 
-void print_vertex_text(int i, int j)
+void print_vertex_text(FILE *out, int i, int j)
 {
   if (i == -1 && j == -1)
-    std::fputs("PASS", stdout);
+    std::fputs("PASS", out);
   else if (i < 0 || i >= gtp_boardsize || j < 0 || j >= gtp_boardsize)
-    std::fputs("??", stdout);
+    std::fputs("??", out);
   else
-    std::printf("%c%d", column_letter(j), gtp_boardsize - i);
+    std::fprintf(out, "%c%d", column_letter(j), gtp_boardsize - i);
+}
+
+// The answers' own directives: %f as printf writes it, %m (a vertex) and
+// %C (white, black or empty).
+bool gtp_directive(FILE *out, char directive, va_list *ap)
+{
+  switch (directive) {
+  case 'f':
+    std::fprintf(out, "%f", va_arg(*ap, double));
+    return true;
+  case 'm': {
+    int i = va_arg(*ap, int);
+    int j = va_arg(*ap, int);
+    print_vertex_text(out, i, j);
+    return true;
+  }
+  case 'C': {
+    int color = va_arg(*ap, int);
+    std::fputs(color == WHITE ? "white" : color == BLACK ? "black" : "empty", out);
+    return true;
+  }
+  default:
+    return false;
+  }
 }
 
 }  // namespace
@@ -160,45 +185,9 @@ void gtp_mprintf(const char *format, ...)
 {
   va_list ap;
   va_start(ap, format);
-  for (const char *fmt = format; *fmt; fmt++) {
-    if (*fmt != '%') {
-      std::putchar(*fmt);
-      continue;
-    }
-    char directive = *++fmt;
-    if (directive == '\0')
-      break;
-    switch (directive) {
-    case 'c':
-      std::putchar(va_arg(ap, int));
-      break;
-    case 'd':
-      std::printf("%d", va_arg(ap, int));
-      break;
-    case 'f':
-      std::printf("%f", va_arg(ap, double));
-      break;
-    case 's':
-      std::fputs(va_arg(ap, const char *), stdout);
-      break;
-    case 'm': {
-      int i = va_arg(ap, int);
-      int j = va_arg(ap, int);
-      print_vertex_text(i, j);
-      break;
-    }
-    case 'C': {
-      int color = va_arg(ap, int);
-      std::fputs(color == WHITE ? "white" : color == BLACK ? "black" : "empty", stdout);
-      break;
-    }
-    default:
-      // Reported on the error stream: a message in the answer would break
-      // the protocol's framing.
-      std::fprintf(stderr, "\n\nUnknown format character '%c'\n", directive);
-      break;
-    }
-  }
+  // An unknown directive is reported on the error stream: a message in
+  // the answer would break the protocol's framing.
+  write_directives(stdout, format, ap, gtp_directive, stderr);
   va_end(ap);
 }
 
@@ -280,7 +269,7 @@ void gtp_print_vertices(int n, int movei[], int movej[])
   for (int k = 0; k < n; k++) {
     if (k > 0)
       std::putchar(' ');
-    print_vertex_text(movei[k], movej[k]);
+    print_vertex_text(stdout, movei[k], movej[k]);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "io.h"
+#include "directives.h"
 #include "qv_utils.h"
 #include "vertex_text.h"
 #include "whole_number.h"
@@ -24,6 +25,35 @@ void print_vertex(FILE *outfile, int i, int j, bool aligned)
     std::fprintf(outfile, "%c%d", column_letter(j), board_size - i);
 }
 
+// The trace printer's own directives: %x, %f (two decimals), %H (a hash
+// value), %C (a colour name), %m and %M (a vertex, %M padded to three).
+bool trace_directive(FILE *outfile, char directive, va_list *ap)
+{
+  switch (directive) {
+  case 'x':
+    std::fprintf(outfile, "%x", va_arg(*ap, unsigned int));
+    return true;
+  case 'f':
+    std::fprintf(outfile, "%.2f", va_arg(*ap, double));
+    return true;
+  case 'H':
+    std::fprintf(outfile, "%lx", va_arg(*ap, unsigned long));
+    return true;
+  case 'C':
+    std::fputs(color_to_string(va_arg(*ap, int)), outfile);
+    return true;
+  case 'm':
+  case 'M': {
+    int i = va_arg(*ap, int);
+    int j = va_arg(*ap, int);
+    print_vertex(outfile, i, j, directive == 'M');
+    return true;
+  }
+  default:
+    return false;
+  }
+}
+
 }  // namespace
 
 void vgprintf(FILE *outfile, const char *fmt, va_list ap)
@@ -37,48 +67,7 @@ void vgprintf(FILE *outfile, const char *fmt, va_list ap)
     std::fprintf(outfile, "%*s", indent, "");
   }
 
-  for (; *fmt; fmt++) {
-    if (*fmt != '%') {
-      std::fputc(*fmt, outfile);
-      continue;
-    }
-    char directive = *++fmt;
-    if (directive == '\0')
-      break;
-    switch (directive) {
-    case 'c':
-      std::fputc(va_arg(ap, int), outfile);
-      break;
-    case 'd':
-      std::fprintf(outfile, "%d", va_arg(ap, int));
-      break;
-    case 'x':
-      std::fprintf(outfile, "%x", va_arg(ap, unsigned int));
-      break;
-    case 'f':
-      std::fprintf(outfile, "%.2f", va_arg(ap, double));
-      break;
-    case 's':
-      std::fputs(va_arg(ap, const char *), outfile);
-      break;
-    case 'H':
-      std::fprintf(outfile, "%lx", va_arg(ap, unsigned long));
-      break;
-    case 'C':
-      std::fputs(color_to_string(va_arg(ap, int)), outfile);
-      break;
-    case 'm':
-    case 'M': {
-      int i = va_arg(ap, int);
-      int j = va_arg(ap, int);
-      print_vertex(outfile, i, j, directive == 'M');
-      break;
-    }
-    default:
-      std::fprintf(outfile, "\n\nUnknown format character '%c'\n", directive);
-      break;
-    }
-  }
+  write_directives(outfile, fmt, ap, trace_directive, outfile);
 }
 
 void gprintf(const char *fmt, ...)
