@@ -998,22 +998,34 @@ game_end play_game(ascii_session &s)
   }
 }
 
-// What a counting answer asks of its dialog.
-enum count_answer { ANSWER_OTHER, ANSWER_DONE, ANSWER_QUIT };
-
 // Reads a counting answer of at most 11 characters, in lower case and
-// trimmed: "done" ends the dialog, "quit" or the end of input leaves it.
-count_answer read_count_answer(char *answer, int size)
+// trimmed; false at end of input.
+bool read_count_answer(char *answer, int size)
 {
   if (!read_line(answer, size))
-    return ANSWER_QUIT;
+    return false;
   for (char *c = answer; *c; c++)
     *c = (char)std::tolower((unsigned char)*c);
   std::string t = trimmed(answer);
   std::snprintf(answer, size, "%s", t.c_str());
-  if (std::strcmp(answer, "done") == 0)
-    return ANSWER_DONE;
-  return std::strcmp(answer, "quit") == 0 ? ANSWER_QUIT : ANSWER_OTHER;
+  return true;
+}
+
+// A counting dialog: prompt(), then an answer, until "done" (true) or
+// "quit" or the end of input (false); every other answer goes to
+// handle(answer).
+template <typename Prompt, typename Handle>
+bool count_dialog(Prompt prompt, Handle handle)
+{
+  for (;;) {
+    prompt();
+    char answer[12];
+    if (!read_count_answer(answer, sizeof answer) || std::strcmp(answer, "quit") == 0)
+      return false;
+    if (std::strcmp(answer, "done") == 0)
+      return true;
+    handle(answer);
+  }
 }
 
 void endgame(Gameinfo *gameinfo)
@@ -1022,16 +1034,12 @@ void endgame(Gameinfo *gameinfo)
   std::printf("\nGame over. Let's count!.\n");
   showdead = 1;
   ascii_showboard(pos);
-  for (;;) {
+  auto prompt = [] {
     std::printf("Dead stones are marked with small letters (x,o).\n");
     std::printf("\nIf you don't agree, enter the location of a group\n"
                 "to toggle its state or \"done\".\n");
-    char answer[12];
-    count_answer kind = read_count_answer(answer, sizeof answer);
-    if (kind == ANSWER_QUIT)
-      return;
-    if (kind == ANSWER_DONE)
-      break;
+  };
+  bool done = count_dialog(prompt, [pos](const char *answer) {
     int i, j;
     if (std::strcmp(answer, "help") == 0) {
       std::printf("\nIf there are dead stones on the board I will remove them.\n");
@@ -1050,7 +1058,9 @@ void endgame(Gameinfo *gameinfo)
     }
     else
       std::printf("\ninvalid!\n");
-  }
+  });
+  if (!done)
+    return;
   quorvin_who_wins(pos, gameinfo->computer_player, gameinfo->komi, stdout);
 }
 
@@ -1064,17 +1074,11 @@ void nngs_endgame(Gameinfo *gameinfo)
         agreed[i][j] = ALIVE;
   };
   all_alive();
-  for (;;) {
-    std::printf("Bring out your dead!\n");
-    char answer[12];
-    count_answer kind = read_count_answer(answer, sizeof answer);
-    if (kind == ANSWER_QUIT)
-      return;
-    if (kind == ANSWER_DONE)
-      break;
+  auto prompt = [] { std::printf("Bring out your dead!\n"); };
+  bool done = count_dialog(prompt, [&](const char *answer) {
     int i, j;
     if (std::strcmp(answer, "pass") == 0)
-      continue;
+      return;
     if (std::strcmp(answer, "undo") == 0)
       all_alive();
     else if (ascii2pos(pos, answer, &i, &j) && pos->board[i][j] != EMPTY) {
@@ -1085,7 +1089,9 @@ void nngs_endgame(Gameinfo *gameinfo)
     }
     else
       std::printf("\ninvalid!\n");
-  }
+  });
+  if (!done)
+    return;
   position_to_globals(pos);
   for (int i = 0; i < pos->boardsize; i++)
     for (int j = 0; j < pos->boardsize; j++) {

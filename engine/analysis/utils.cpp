@@ -556,29 +556,12 @@ private:
 
   int remove_string(int i, int j)
   {
-    int color = b[i][j];
+    new_generation();
     int removed = 0;
-    int stacki[MAX_BOARD * MAX_BOARD];
-    int stackj[MAX_BOARD * MAX_BOARD];
-    int top = 0;
-    b[i][j] = EMPTY;
-    stacki[top] = i;
-    stackj[top] = j;
-    top++;
-    while (top > 0) {
-      top--;
+    walk_string(i, j, b[i][j], [&](int si, int sj) {
+      b[si][sj] = EMPTY;
       removed++;
-      int si = stacki[top];
-      int sj = stackj[top];
-      FOR_EACH_NEIGHBOR(si, sj, ai, aj) {
-        if (b[ai][aj] == color) {
-          b[ai][aj] = EMPTY;
-          stacki[top] = ai;
-          stackj[top] = aj;
-          top++;
-        }
-      }
-    }
+    }, [](int, int) {});
     return removed;
   }
 };
