@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_support.h"
 #include "liberty.h"
 #include "random.h"
 
@@ -17,36 +18,12 @@ struct fixed_position {
 
 const fixed_position positions[] = {{11, 90}, {23, 130}, {37, 170}, {41, 210}};
 
-void make_position(const fixed_position &fp)
-{
-  qv_srand(fp.seed);
-  board_size = 19;
-  clear_board();
-  int color = BLACK;
-  for (int m = 0; m < fp.moves; m++) {
-    for (int tries = 0; tries < 1000; tries++) {
-      int i = qv_rand() % 19;
-      int j = qv_rand() % 19;
-      if (p[i][j] == EMPTY && is_legal(i, j, color) && !is_self_atari(i, j, color)) {
-        play_move(i, j, color);
-        break;
-      }
-    }
-    color = OTHER_COLOR(color);
-  }
-}
-
-double seconds_since(std::chrono::steady_clock::time_point start)
-{
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 }  // namespace
 
 int main()
 {
   qv_srand(1);
-  hash_init();
+  init_constant_tables();
   long pairs = 0;
   long legal_calls = 0;
   double trymove_time = 0;
@@ -54,7 +31,7 @@ int main()
   int sink = 0;
 
   for (const fixed_position &fp : positions) {
-    make_position(fp);
+    play_random_position(fp.seed, 19, fp.moves);
     std::vector<int> empties;
     for (int i = 0; i < 19; i++)
       for (int j = 0; j < 19; j++)

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench_support.h"
 #include "liberty.h"
 #include "random.h"
 
@@ -25,30 +26,6 @@ const fixed_position positions[] = {
   {19, 3, 0},   {19, 5, 20},  {19, 7, 50},  {19, 11, 80}, {19, 13, 110},
   {19, 17, 140}, {19, 19, 170}, {19, 23, 200},
 };
-
-void make_position(const fixed_position &fp)
-{
-  qv_srand(fp.seed);
-  board_size = fp.size;
-  clear_board();
-  int color = BLACK;
-  for (int m = 0; m < fp.moves; m++) {
-    for (int tries = 0; tries < 1000; tries++) {
-      int i = qv_rand() % fp.size;
-      int j = qv_rand() % fp.size;
-      if (p[i][j] == EMPTY && is_legal(i, j, color) && !is_self_atari(i, j, color)) {
-        play_move(i, j, color);
-        break;
-      }
-    }
-    color = OTHER_COLOR(color);
-  }
-}
-
-double seconds_since(std::chrono::steady_clock::time_point start)
-{
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 double median(std::vector<double> v)
 {
@@ -73,7 +50,7 @@ int main()
     for (const fixed_position &fp : positions) {
       if (fp.size != size)
         continue;
-      make_position(fp);
+      play_random_position(fp.seed, fp.size, fp.moves);
       int strings = 0;
       reset_engine();
       auto start = std::chrono::steady_clock::now();

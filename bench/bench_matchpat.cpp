@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench_support.h"
 #include "liberty.h"
 #include "patterns.h"
 #include "random.h"
+#include "whole_number.h"
 
 namespace {
 
@@ -44,10 +46,14 @@ void random_position(int stones)
 
 int main(int argc, char **argv)
 {
-  int positions = argc > 1 ? std::atoi(argv[1]) : 200;
-  int stones = argc > 2 ? std::atoi(argv[2]) : 120;
+  int positions = 200;
+  int stones = 120;
+  if (argc > 1)
+    read_whole_number(argv[1], &positions);
+  if (argc > 2)
+    read_whole_number(argv[2], &stones);
   qv_srand(1);
-  hash_init();
+  init_constant_tables();
   board_size = 19;
 
   long calls = 0;
@@ -63,7 +69,7 @@ int main(int argc, char **argv)
         matchpat(i, j, count_match, p[i][j], &defpat_db, nullptr, nullptr);
         calls += 2;
       }
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    seconds += seconds_since(start);
   }
   std::printf("%d positions, %ld matcher calls, %ld matches\n", positions, calls, matches);
   std::printf("%.3f s: %.2f us per call, %.0f positions per second\n", seconds,

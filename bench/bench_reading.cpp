@@ -14,9 +14,11 @@
 #include <random>
 #include <vector>
 
+#include "bench_support.h"
 #include "cache.h"
 #include "liberty.h"
 #include "random.h"
+#include "whole_number.h"
 
 namespace {
 
@@ -153,7 +155,9 @@ double percent(int part, int whole)
 
 int main(int argc, char **argv)
 {
-  int repetitions = argc > 1 ? std::atoi(argv[1]) : 1;
+  int repetitions = 1;
+  if (argc > 1)
+    read_whole_number(argv[1], &repetitions);
   if (repetitions < 1)
     repetitions = 1;
   qv_srand(1);
@@ -183,7 +187,7 @@ int main(int argc, char **argv)
       questions += read_position();
       nodes += get_reading_node_counter() - before;
     }
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  double seconds = seconds_since(start);
 
   std::printf("positions read:            %d (%d per suite)\n", positions, positions / repetitions);
   std::printf("questions:                 %lld\n", questions);

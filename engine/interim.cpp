@@ -11,16 +11,6 @@
 #include "liberty.h"
 #include "move_reasons.h"
 
-namespace {
-
-// Whether a recorded move exists: (-1, -1) means none.
-bool has_point(int i, int j)
-{
-  return ON_BOARD(i, j);
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // Dragons: until the dragon analysis is built, every worm is a dragon of
 // its own, whose status is its tactical status.

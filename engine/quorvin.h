@@ -167,9 +167,12 @@ extern int mandated_owl_reading_depth;
 extern int mandated_owl_node_limit;
 
 // ---------------------------------------------------------------------------
-// Engine calling interface (engine/interface.cpp)
+// Engine calling interface (engine/api/interface.cpp)
 // ---------------------------------------------------------------------------
 
+// Start-up of the engine, after the generator is seeded: the constant
+// tables (init_constant_tables), the reading cache sized from `memory`
+// megabytes, and an empty board.
 void init_quorvin(float memory);
 
 void position_to_globals(const Position *pos);

@@ -2,14 +2,14 @@
 
 #include <cassert>
 #include <cctype>
-#include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "directives.h"
 #include "quorvin.h"
+#include "vertex_text.h"
+#include "whole_number.h"
 
 namespace {
 
@@ -35,39 +35,38 @@ const char *skip_blanks(const char *s)
   return s;
 }
 
-// Reads an optional sign and digits like "%d" does, with a range check.
-// Returns the characters consumed (0 when there is no number); `overflow`
-// is set when the digits do not fit an int.
-int scan_int(const char *s, long *value, bool *overflow)
-{
-  const char *start = s;
-  s = skip_blanks(s);
-  const char *number = s;
-  if (*s == '+' || *s == '-')
-    s++;
-  if (!std::isdigit((unsigned char)*s))
-    return 0;
-  errno = 0;
-  char *end;
-  long v = std::strtol(number, &end, 10);
-  *overflow = errno == ERANGE || v > INT_MAX || v < INT_MIN;
-  *value = v;
-  return (int)(end - start);
-}
-
-char column_letter(int j)
-{
-  return (char)('A' + j + (j >= 8));
-}
-
-void print_vertex_text(int i, int j)
+void print_vertex_text(FILE *out, int i, int j)
 {
   if (i == -1 && j == -1)
-    std::fputs("PASS", stdout);
+    std::fputs("PASS", out);
   else if (i < 0 || i >= gtp_boardsize || j < 0 || j >= gtp_boardsize)
-    std::fputs("??", stdout);
+    std::fputs("??", out);
   else
-    std::printf("%c%d", column_letter(j), gtp_boardsize - i);
+    std::fprintf(out, "%c%d", column_letter(j), gtp_boardsize - i);
+}
+
+// The answers' own directives: %f as printf writes it, %m (a vertex) and
+// %C (white, black or empty).
+bool gtp_directive(FILE *out, char directive, va_list *ap)
+{
+  switch (directive) {
+  case 'f':
+    std::fprintf(out, "%f", va_arg(*ap, double));
+    return true;
+  case 'm': {
+    int i = va_arg(*ap, int);
+    int j = va_arg(*ap, int);
+    print_vertex_text(out, i, j);
+    return true;
+  }
+  case 'C': {
+    int color = va_arg(*ap, int);
+    std::fputs(color == WHITE ? "white" : color == BLACK ? "black" : "empty", out);
+    return true;
+  }
+  default:
+    return false;
+  }
 }
 
 }  // namespace
@@ -83,16 +82,16 @@ void gtp_main_loop(const gtp_command commands[])
 
     const char *p = line.c_str();
     int id = -1;
-    long value;
+    int value;
     bool overflow;
-    int n = scan_int(p, &value, &overflow);
+    int n = read_whole_number(p, &value, &overflow);
     if (n > 0) {
       p += n;
       if (overflow) {
         gtp_failure(-1, "invalid id");
         continue;
       }
-      id = (int)value;
+      id = value;
     }
 
     p = skip_blanks(p);
@@ -186,45 +185,9 @@ void gtp_mprintf(const char *format, ...)
 {
   va_list ap;
   va_start(ap, format);
-  for (const char *fmt = format; *fmt; fmt++) {
-    if (*fmt != '%') {
-      std::putchar(*fmt);
-      continue;
-    }
-    char directive = *++fmt;
-    if (directive == '\0')
-      break;
-    switch (directive) {
-    case 'c':
-      std::putchar(va_arg(ap, int));
-      break;
-    case 'd':
-      std::printf("%d", va_arg(ap, int));
-      break;
-    case 'f':
-      std::printf("%f", va_arg(ap, double));
-      break;
-    case 's':
-      std::fputs(va_arg(ap, const char *), stdout);
-      break;
-    case 'm': {
-      int i = va_arg(ap, int);
-      int j = va_arg(ap, int);
-      print_vertex_text(i, j);
-      break;
-    }
-    case 'C': {
-      int color = va_arg(ap, int);
-      std::fputs(color == WHITE ? "white" : color == BLACK ? "black" : "empty", stdout);
-      break;
-    }
-    default:
-      // Reported on the error stream: a message in the answer would break
-      // the protocol's framing.
-      std::fprintf(stderr, "\n\nUnknown format character '%c'\n", directive);
-      break;
-    }
-  }
+  // An unknown directive is reported on the error stream: a message in
+  // the answer would break the protocol's framing.
+  write_directives(stdout, format, ap, gtp_directive, stderr);
   va_end(ap);
 }
 
@@ -259,19 +222,14 @@ int gtp_decode_coord(const char *s, int *i, int *j)
   if (*s == '\0')
     return 0;
   char letter = *s++;
-  long number;
+  int number;
   bool overflow;
-  int n = scan_int(s, &number, &overflow);
+  int n = read_whole_number(s, &number, &overflow);
   if (n == 0 || overflow)
     return 0;
   s += n;
-  int lower = std::tolower((unsigned char)letter);
-  if (lower == 'i')
-    return 0;
-  int col = lower - 'a';
-  if (lower > 'i')
-    col--;
-  long row = gtp_boardsize - number;
+  int col = letter_column((unsigned char)letter);
+  long row = gtp_boardsize - (long)number;
   if (row < 0 || row >= gtp_boardsize || col < 0 || col >= gtp_boardsize)
     return 0;
   *i = (int)row;
@@ -311,7 +269,7 @@ void gtp_print_vertices(int n, int movei[], int movej[])
   for (int k = 0; k < n; k++) {
     if (k > 0)
       std::putchar(' ');
-    print_vertex_text(movei[k], movej[k]);
+    print_vertex_text(stdout, movei[k], movej[k]);
   }
 }
 

@@ -5,10 +5,8 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <cerrno>
 #include <cfloat>
 #include <cmath>
-#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +20,7 @@
 #include "patterns.h"
 #include "qv_utils.h"
 #include "random.h"
+#include "whole_number.h"
 
 float memory = 16.0;
 volatile sig_atomic_t time_to_die = 0;
@@ -315,8 +314,6 @@ int number_with_base(const char *s)
   return (int)std::strtol(s, nullptr, 0);
 }
 
-// A whole number as the count options take it: text that is not a number
-// reads as 0, and values beyond an int are clamped instead of overflowing.
 // The cache budget in megabytes, read like atof; values beyond the range
 // of a float become infinite, which the cache sizing refuses.
 float megabytes(const char *s)
@@ -329,15 +326,13 @@ float megabytes(const char *s)
   return (float)v;
 }
 
+// A whole number as the count options take it: text that is not a number
+// reads as 0, and values beyond an int are clamped instead of overflowing.
 int whole_number(const char *s)
 {
-  errno = 0;
-  long v = std::strtol(s, nullptr, 10);
-  if (v > INT_MAX)
-    return INT_MAX;
-  if (v < INT_MIN)
-    return INT_MIN;
-  return (int)v;
+  int value;
+  read_whole_number(s, &value);
+  return value;
 }
 
 // --help, -h: the version line, then the main help, the debugging help or

@@ -5,7 +5,6 @@
 // board with a line of its own and leaves out the board drawn after the
 // person's moves.
 #include <cctype>
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +14,8 @@
 
 #include "interface.h"
 #include "liberty.h"
+#include "vertex_text.h"
+#include "whole_number.h"
 
 namespace {
 
@@ -122,14 +123,12 @@ const command_prefix two_letter_table[] = {
   {"go", 2, CMD_GOTO}, {"ga", 2, NEW}, {"co", 2, COUNT},
 };
 
-bool read_number(const std::string &argument, int *value);
-
 // Reads text as a character and a whole number, as "%c%d" reads it (blanks
 // and a sign may come before the digits); numbers beyond an int are taken
 // as the nearest int.
 bool letter_and_number(const char *text, char *letter, int *number)
 {
-  if (!text[0] || !read_number(text + 1, number))
+  if (!text[0] || !read_whole_number(text + 1, number))
     return false;
   *letter = text[0];
   return true;
@@ -140,8 +139,7 @@ int get_command(const char *command)
   char c;
   int d;
   if (letter_and_number(command, &c, &d)) {
-    int letter = std::toupper((unsigned char)c);
-    if (letter >= 'A' && letter <= 'Z' && letter != 'I')
+    if (letter_column((unsigned char)c) >= 0)
       return MOVE;
   }
   if (command[0] == '?')
@@ -200,24 +198,6 @@ std::vector<command_text> split_commands(const char *line)
   return result;
 }
 
-// The whole number an argument starts with; false when it has none.
-// Numbers beyond an int are taken as the nearest int.
-bool read_number(const std::string &argument, int *value)
-{
-  const char *s = argument.c_str();
-  char *end;
-  errno = 0;
-  long v = std::strtol(s, &end, 10);
-  if (end == s)
-    return false;
-  if (v > INT_MAX)
-    v = INT_MAX;
-  if (v < INT_MIN)
-    v = INT_MIN;
-  *value = (int)v;
-  return true;
-}
-
 // Reads a line of at most `size` - 1 characters without its newline;
 // false at end of input.
 bool read_line(char *buffer, int size)
@@ -234,11 +214,9 @@ int ascii2pos(Position *pos, const char *text, int *i, int *j)
   int number;
   if (!letter_and_number(text, &letter, &number))
     return 0;
-  int column = std::tolower((unsigned char)letter) - 'a';
-  if (column < 0 || column >= 26 || letter == 'i' || letter == 'I')
+  int column = letter_column((unsigned char)letter);
+  if (column < 0)
     return 0;
-  if (column > 'i' - 'a')
-    column--;
   int row = pos->boardsize - number;
   if (column >= pos->boardsize || row < 0 || row >= pos->boardsize || number <= 0)
     return 0;
@@ -255,7 +233,7 @@ void make_letterbar(int boardsize, char *bar)
 {
   std::strcpy(bar, "   ");
   for (int j = 0; j < boardsize; j++) {
-    char piece[3] = {' ', (char)('A' + j + (j >= 8)), '\0'};
+    char piece[3] = {' ', column_letter(j), '\0'};
     if (boardsize > 25)
       std::strcat(bar, piece + 1);
     else
@@ -629,14 +607,9 @@ void ascii_goto(Gameinfo *gameinfo, const char *line)
     movenumber = 9999;
   else if (std::strncmp(line, "firs", 4) == 0)
     movenumber = 1;
-  else {
-    char *end;
-    long v = std::strtol(line, &end, 0);
-    if (end == line) {
-      std::printf("\nInvalid command syntax!\n");
-      return;
-    }
-    movenumber = v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : (int)v;
+  else if (!read_whole_number(line, &movenumber, nullptr, 0)) {
+    std::printf("\nInvalid command syntax!\n");
+    return;
   }
   std::printf("goto %i\n", movenumber);
   int replayed = replay_main_line(gameinfo, movenumber);
@@ -707,7 +680,7 @@ bool may_change_setup(Gameinfo *gameinfo, const char *what)
 
 bool number_argument(const std::string &argument, int *value)
 {
-  if (!read_number(argument, value)) {
+  if (!read_whole_number(argument.c_str(), value)) {
     std::printf("\nInvalid command syntax!\n");
     return false;
   }
@@ -1025,8 +998,8 @@ game_end play_game(ascii_session &s)
   }
 }
 
-// Reads a counting answer of at most 11 characters, in lower case; false
-// at end of input.
+// Reads a counting answer of at most 11 characters, in lower case and
+// trimmed; false at end of input.
 bool read_count_answer(char *answer, int size)
 {
   if (!read_line(answer, size))
@@ -1038,24 +1011,36 @@ bool read_count_answer(char *answer, int size)
   return true;
 }
 
+// A counting dialog: prompt(), then an answer, until "done" (true) or
+// "quit" or the end of input (false); every other answer goes to
+// handle(answer).
+template <typename Prompt, typename Handle>
+bool count_dialog(Prompt prompt, Handle handle)
+{
+  for (;;) {
+    prompt();
+    char answer[12];
+    if (!read_count_answer(answer, sizeof answer) || std::strcmp(answer, "quit") == 0)
+      return false;
+    if (std::strcmp(answer, "done") == 0)
+      return true;
+    handle(answer);
+  }
+}
+
 void endgame(Gameinfo *gameinfo)
 {
   Position *pos = &gameinfo->position;
   std::printf("\nGame over. Let's count!.\n");
   showdead = 1;
   ascii_showboard(pos);
-  for (;;) {
+  auto prompt = [] {
     std::printf("Dead stones are marked with small letters (x,o).\n");
     std::printf("\nIf you don't agree, enter the location of a group\n"
                 "to toggle its state or \"done\".\n");
-    char answer[12];
-    if (!read_count_answer(answer, sizeof answer))
-      return;
+  };
+  bool done = count_dialog(prompt, [pos](const char *answer) {
     int i, j;
-    if (std::strcmp(answer, "done") == 0)
-      break;
-    if (std::strcmp(answer, "quit") == 0)
-      return;
     if (std::strcmp(answer, "help") == 0) {
       std::printf("\nIf there are dead stones on the board I will remove them.\n");
       std::printf("You must tell me where they are. Type the coordinates of a\n");
@@ -1073,7 +1058,9 @@ void endgame(Gameinfo *gameinfo)
     }
     else
       std::printf("\ninvalid!\n");
-  }
+  });
+  if (!done)
+    return;
   quorvin_who_wins(pos, gameinfo->computer_player, gameinfo->komi, stdout);
 }
 
@@ -1087,18 +1074,11 @@ void nngs_endgame(Gameinfo *gameinfo)
         agreed[i][j] = ALIVE;
   };
   all_alive();
-  for (;;) {
-    std::printf("Bring out your dead!\n");
-    char answer[12];
-    if (!read_count_answer(answer, sizeof answer))
-      return;
+  auto prompt = [] { std::printf("Bring out your dead!\n"); };
+  bool done = count_dialog(prompt, [&](const char *answer) {
     int i, j;
-    if (std::strcmp(answer, "done") == 0)
-      break;
-    if (std::strcmp(answer, "quit") == 0)
-      return;
     if (std::strcmp(answer, "pass") == 0)
-      continue;
+      return;
     if (std::strcmp(answer, "undo") == 0)
       all_alive();
     else if (ascii2pos(pos, answer, &i, &j) && pos->board[i][j] != EMPTY) {
@@ -1109,7 +1089,9 @@ void nngs_endgame(Gameinfo *gameinfo)
     }
     else
       std::printf("\ninvalid!\n");
-  }
+  });
+  if (!done)
+    return;
   position_to_globals(pos);
   for (int i = 0; i < pos->boardsize; i++)
     for (int j = 0; j < pos->boardsize; j++) {
@@ -1121,7 +1103,7 @@ void nngs_endgame(Gameinfo *gameinfo)
       char text[128];
       std::snprintf(text, sizeof text,
                     "Disagreement over %c%d: Quorvin says %s, opponent says %s.\n",
-                    'A' + j + (j >= 8), pos->boardsize - i, status_name(status),
+                    column_letter(j), pos->boardsize - i, status_name(status),
                     status_name(agreed[i][j]));
       mprintf("%s", text);
       sgfAddComment(curnode, text);

@@ -18,6 +18,7 @@
 #include "liberty.h"
 #include "qv_utils.h"
 #include "random.h"
+#include "whole_number.h"
 
 namespace {
 
@@ -58,25 +59,6 @@ bool trial_moves_pending(int id)
   if (stackp == 0)
     return false;
   gtp_failure(id, "trial moves on the stack");
-  return true;
-}
-
-// Reads an int like "%d"; false when there is no number.  Values beyond
-// the range of int are clamped, so they are refused as out of range.
-bool read_int(const char *s, int *value)
-{
-  while (*s && std::isspace((unsigned char)*s))
-    s++;
-  const char *digits = (*s == '+' || *s == '-') ? s + 1 : s;
-  if (!std::isdigit((unsigned char)*digits))
-    return false;
-  errno = 0;
-  long v = std::strtol(s, nullptr, 10);
-  if (v > INT_MAX || (errno == ERANGE && v > 0))
-    v = INT_MAX;
-  if (v < INT_MIN || (errno == ERANGE && v < 0))
-    v = INT_MIN;
-  *value = (int)v;
   return true;
 }
 
@@ -122,7 +104,7 @@ int gtp_version(char *, int id)
 int gtp_set_boardsize(char *s, int id)
 {
   int boardsize;
-  if (!read_int(s, &boardsize))
+  if (!read_whole_number(s, &boardsize))
     return gtp_failure(id, "boardsize not an integer");
   if (boardsize < MIN_BOARD || boardsize > MAX_BOARD)
     return gtp_failure(id, "unacceptable boardsize");
@@ -150,7 +132,7 @@ int gtp_set_komi(char *s, int id)
 int gtp_set_level(char *s, int id)
 {
   int new_level;
-  if (!read_int(s, &new_level))
+  if (!read_whole_number(s, &new_level))
     return gtp_failure(id, "level not an integer");
   level = clamp_level(new_level);
   return gtp_success(id, "%s", "");
@@ -159,7 +141,7 @@ int gtp_set_level(char *s, int id)
 int gtp_fixed_handicap(char *s, int id)
 {
   int stones;
-  if (!read_int(s, &stones))
+  if (!read_whole_number(s, &stones))
     return gtp_failure(id, "handicap not an integer");
   if (trial_moves_pending(id))
     return GTP_OK;
@@ -566,16 +548,12 @@ int gtp_tune_move_ordering(char *s, int id)
 {
   int params[MOVE_ORDERING_PARAMETERS];
   for (int k = 0; k < MOVE_ORDERING_PARAMETERS; k++) {
-    while (*s && std::isspace((unsigned char)*s))
-      s++;
-    char *end;
-    errno = 0;
-    long v = std::strtol(s, &end, 10);
-    if (end == s || errno == ERANGE || v > INT_MAX || v < INT_MIN)
+    bool overflow;
+    int n = read_whole_number(s, &params[k], &overflow);
+    if (n == 0 || overflow)
       return gtp_failure(id, "incorrect arguments, expected %d integers",
                          MOVE_ORDERING_PARAMETERS);
-    params[k] = (int)v;
-    s = end;
+    s += n;
   }
   tune_move_ordering(params);
   return gtp_success(id, "%s", "");

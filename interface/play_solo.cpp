@@ -207,13 +207,24 @@ int play_solo(Gameinfo *gameinfo, int moves)
   return 1;
 }
 
+namespace {
+
+// Loads the game's header, records it under `mode` and replays the game up
+// to `until`; the colour to move, or EMPTY when the game cannot be loaded.
+int load_game(SGFNode *root, Gameinfo *gameinfo, const char *until, const char *mode)
+{
+  if (!gameinfo_load_sgfheader(gameinfo, root))
+    return EMPTY;
+  sgffile_write_gameinfo(gameinfo, mode);
+  return gameinfo_play_sgftree(gameinfo, root, until);
+}
+
+}  // namespace
+
 int load_and_analyze_sgf_file(SGFNode *root, Gameinfo *gameinfo, const char *until,
                               int benchmark)
 {
-  if (!gameinfo_load_sgfheader(gameinfo, root))
-    return 0;
-  sgffile_write_gameinfo(gameinfo, "load and analyze");
-  int color = gameinfo_play_sgftree(gameinfo, root, until);
+  int color = load_game(root, gameinfo, until, "load and analyze");
   if (color == EMPTY)
     return 0;
   game_komi = gameinfo->komi;
@@ -243,11 +254,7 @@ int load_and_analyze_sgf_file(SGFNode *root, Gameinfo *gameinfo, const char *unt
 int load_and_score_sgf_file(SGFTree *tree, Gameinfo *gameinfo, const char *until)
 {
   ASSERT1(tree && tree->root, -1, -1);
-  SGFNode *root = tree->root;
-  if (!gameinfo_load_sgfheader(gameinfo, root))
-    return 0;
-  sgffile_write_gameinfo(gameinfo, "load and score");
-  int color = gameinfo_play_sgftree(gameinfo, root, until);
+  int color = load_game(tree->root, gameinfo, until, "load and score");
   if (color == EMPTY)
     return 0;
   doing_scoring = 1;

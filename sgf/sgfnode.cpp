@@ -1,9 +1,7 @@
 // SGF nodes and their properties: allocation, property lists and lookups,
 // moves, stones, comments, markers and variations.
 #include <cassert>
-#include <cctype>
 #include <cfloat>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +11,7 @@
 #include "colors.h"
 #include "sgf_properties.h"
 #include "sgftree.h"
+#include "whole_number.h"
 
 // ---------------------------------------------------------------------------
 // Allocation
@@ -179,30 +178,6 @@ void sgfAddPropertyFloat(SGFNode *node, const char *name, float val)
 // Lookups
 // ---------------------------------------------------------------------------
 
-// atoi without overflow: the value saturates at the limits of int.
-static int text_to_int(const char *text)
-{
-  const char *s = text;
-  while (std::isspace((unsigned char)*s))
-    s++;
-  bool negative = false;
-  if (*s == '+' || *s == '-')
-    negative = (*s++ == '-');
-  long long magnitude = 0;
-  const long long limit = (long long)INT_MAX + 1;
-  for (; std::isdigit((unsigned char)*s); s++) {
-    magnitude = magnitude * 10 + (*s - '0');
-    if (magnitude > limit)
-      magnitude = limit;
-  }
-  long long value = negative ? -magnitude : magnitude;
-  if (value > INT_MAX)
-    return INT_MAX;
-  if (value < INT_MIN)
-    return INT_MIN;
-  return (int)value;
-}
-
 // atof into a float without overflow: the value saturates at the float
 // range, and a value that is not a number reads as 0.
 static float text_to_float(const char *text)
@@ -222,7 +197,8 @@ int sgfGetIntProperty(SGFNode *node, const char *name, int *value)
   SGFProperty *prop = find_property(node, given_name(name));
   if (!prop)
     return 0;
-  *value = text_to_int(prop->value);
+  // Read like atoi, saturating at the limits of int instead of overflowing.
+  read_whole_number(prop->value, value);
   return 1;
 }
 

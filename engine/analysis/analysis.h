@@ -39,6 +39,20 @@ struct worm_data {
   int inessential;              // set by the dragon analysis; 0 after make_worms
   int invincible;               // 1 on stones found unconditionally alive
   int unconditional_status;     // UNKNOWN, ALIVE, DEAD, WHITE_BORDER or BLACK_BORDER
+
+  // An attack or defence is recorded as its code and point together.
+  void set_attack(int code, int i, int j)
+  {
+    attack_code = code;
+    attacki = i;
+    attackj = j;
+  }
+  void set_defense(int code, int i, int j)
+  {
+    defend_code = code;
+    defendi = i;
+    defendj = j;
+  }
 };
 extern worm_data worm[MAX_BOARD][MAX_BOARD];
 

@@ -6,12 +6,6 @@
 
 namespace {
 
-// Whether a recorded move exists: (-1, -1) means none.
-bool has_point(int i, int j)
-{
-  return ON_BOARD(i, j);
-}
-
 // The owner of the worm at (m, n) answers the other colour's attack on
 // (i, j) at (ai, aj).  If (m, n) is then safe, (ai, aj) defends it (through
 // a ko); if instead (i, j) can answer at the attack point of (m, n) and is
@@ -68,12 +62,8 @@ void small_semeai()
       if (worm[i][j].liberties != 3 && worm[i][j].liberties != 4)
         continue;
       int other = OTHER_COLOR(p[i][j]);
-      static const int nswe_di[4] = {-1, 1, 0, 0};
-      static const int nswe_dj[4] = {0, 0, -1, 1};
-      for (int k = 0; k < 4; k++) {
-        int m = i + nswe_di[k];
-        int n = j + nswe_dj[k];
-        if (ON_BOARD(m, n) && p[m][n] == other)
+      FOR_EACH_BOARD_NEIGHBOR(i, j, m, n) {
+        if (p[m][n] == other)
           small_semeai_analyzer(i, j, m, n);
       }
     }

@@ -15,16 +15,19 @@
 
 namespace {
 
-// Whether a recorded move exists: (-1, -1) means none.
-bool has_point(int i, int j)
-{
-  return ON_BOARD(i, j);
-}
+// The strings named after a move sequence, read before the sequence is
+// taken back.
+struct sequence_targets {
+  int i[3];
+  int j[3];
+};
 
 // Plays a move sequence read from the variable arguments: num_moves pairs,
 // alternately for color and its opponent; a pair with row -1 is skipped
-// but takes its turn.  Returns the number of moves on the stack.
-int play_sequence(int color, int num_moves, va_list ap)
+// but takes its turn.  Then reads the `count` target points that follow
+// the moves (here, so that the caller's ap is not used after this has read
+// from it).  Returns the number of moves on the stack.
+int play_sequence(int color, int num_moves, va_list ap, int count, sequence_targets *targets)
 {
   int played = 0;
   int mover = color;
@@ -36,6 +39,10 @@ int play_sequence(int color, int num_moves, va_list ap)
             || tryko(i, j, mover, "play_attack_defend_n", EMPTY, -1, -1)))
       played++;
     mover = OTHER_COLOR(mover);
+  }
+  for (int k = 0; k < count; k++) {
+    targets->i[k] = va_arg(ap, int);
+    targets->j[k] = va_arg(ap, int);
   }
   return played;
 }
@@ -56,10 +63,10 @@ int play_attack_defend_n(int color, int do_attack, int num_moves, ...)
 {
   va_list ap;
   va_start(ap, num_moves);
-  int played = play_sequence(color, num_moves, ap);
-  int ai = va_arg(ap, int);
-  int aj = va_arg(ap, int);
+  sequence_targets t;
+  int played = play_sequence(color, num_moves, ap, 1, &t);
   va_end(ap);
+  const int ai = t.i[0], aj = t.j[0];
 
   int result;
   if (do_attack) {
@@ -83,12 +90,11 @@ int play_attack_defend2_n(int color, int do_attack, int num_moves, ...)
 {
   va_list ap;
   va_start(ap, num_moves);
-  int played = play_sequence(color, num_moves, ap);
-  int ai = va_arg(ap, int);
-  int aj = va_arg(ap, int);
-  int bi = va_arg(ap, int);
-  int bj = va_arg(ap, int);
+  sequence_targets t;
+  int played = play_sequence(color, num_moves, ap, 2, &t);
   va_end(ap);
+  const int ai = t.i[0], aj = t.j[0];
+  const int bi = t.i[1], bj = t.j[1];
 
   int result;
   bool captured = p[ai][aj] == EMPTY || p[bi][bj] == EMPTY;
@@ -104,14 +110,12 @@ int play_break_through_n(int color, int num_moves, ...)
 {
   va_list ap;
   va_start(ap, num_moves);
-  int played = play_sequence(color, num_moves, ap);
-  int ai = va_arg(ap, int);
-  int aj = va_arg(ap, int);
-  int bi = va_arg(ap, int);
-  int bj = va_arg(ap, int);
-  int ci = va_arg(ap, int);
-  int cj = va_arg(ap, int);
+  sequence_targets t;
+  int played = play_sequence(color, num_moves, ap, 3, &t);
   va_end(ap);
+  const int ai = t.i[0], aj = t.j[0];
+  const int bi = t.i[1], bj = t.j[1];
+  const int ci = t.i[2], cj = t.j[2];
 
   int result;
   if (p[ai][aj] == EMPTY || p[bi][bj] == EMPTY || p[ci][cj] == EMPTY)
@@ -279,52 +283,69 @@ int find_lunch(int m, int n, int *wi, int *wj, int *ai, int *aj)
   return 1;
 }
 
-void change_attack(int ai, int aj, int ti, int tj, int acode)
+namespace {
+
+// A worm's recorded attack or defence: its code and point in the worm
+// record, and the move reasons that stand for it.
+struct recorded_move {
+  const char *name;                                // "attack" or "defense", in traces
+  int worm_data::*code;
+  int worm_data::*i;
+  int worm_data::*j;
+  void (*add_reason)(int ti, int tj, int ai, int aj);
+  void (*remove_reason)(int ti, int tj, int ai, int aj);
+};
+
+const recorded_move recorded_attack = {"attack", &worm_data::attack_code, &worm_data::attacki,
+                                       &worm_data::attackj, add_attack_move, remove_attack_move};
+const recorded_move recorded_defense = {"defense", &worm_data::defend_code, &worm_data::defendi,
+                                        &worm_data::defendj, add_defense_move,
+                                        remove_defense_move};
+
+// Sets the recorded move of the worm at (ai, aj) to (ti, tj) with `code`,
+// or removes it when ti is -1, and keeps its move reason in step.
+void change_recorded_move(const recorded_move &kind, int ai, int aj, int ti, int tj, int code)
 {
   ASSERT1(stackp == 0, ai, aj);
   ASSERT1(p[ai][aj] != 0, ai, aj);
   ASSERT1(ti == -1 || p[ti][tj] == 0, ti, tj);
-  int oi = worm[ai][aj].origini;
-  int oj = worm[ai][aj].originj;
-  int oldi = worm[oi][oj].attacki;
-  int oldj = worm[oi][oj].attackj;
+  worm_data &w = worm[worm[ai][aj].origini][worm[ai][aj].originj];
+  int oldi = w.*kind.i;
+  int oldj = w.*kind.j;
 
   if (ti == -1)
-    TRACE("Removed attack of %m (was %m).\n", ai, aj, oldi, oldj);
+    TRACE("Removed %s of %m (was %m).\n", kind.name, ai, aj, oldi, oldj);
   else if (has_point(oldi, oldj))
-    TRACE("Moved attack of %m from %m to %m.\n", ai, aj, oldi, oldj, ti, tj);
+    TRACE("Moved %s of %m from %m to %m.\n", kind.name, ai, aj, oldi, oldj, ti, tj);
   else
-    TRACE("Setting attack of %m to %m.\n", ai, aj, ti, tj);
+    TRACE("Setting %s of %m to %m.\n", kind.name, ai, aj, ti, tj);
 
-  worm[oi][oj].attack_code = acode;
-  worm[oi][oj].attacki = ti;
-  worm[oi][oj].attackj = tj;
-  propagate_worm(oi, oj);
+  w.*kind.code = code;
+  w.*kind.i = ti;
+  w.*kind.j = tj;
+  propagate_worm(w.origini, w.originj);
 
   if (ti != -1)
-    add_attack_move(ti, tj, ai, aj);
+    kind.add_reason(ti, tj, ai, aj);
   else if (has_point(oldi, oldj))
-    remove_attack_move(oldi, oldj, ai, aj);
+    kind.remove_reason(oldi, oldj, ai, aj);
+}
+
+}  // namespace
+
+void change_attack(int ai, int aj, int ti, int tj, int acode)
+{
+  change_recorded_move(recorded_attack, ai, aj, ti, tj, acode);
 }
 
 void change_defense(int ai, int aj, int ti, int tj, int dcode)
 {
-  ASSERT1(stackp == 0, ai, aj);
-  ASSERT1(p[ai][aj] != 0, ai, aj);
-  ASSERT1(ti == -1 || p[ti][tj] == 0, ti, tj);
-  int oi = worm[ai][aj].origini;
-  int oj = worm[ai][aj].originj;
-  int oldi = worm[oi][oj].defendi;
-  int oldj = worm[oi][oj].defendj;
-
-  if (ti == -1)
-    TRACE("Removed defense of %m (was %m).\n", ai, aj, oldi, oldj);
-  else if (has_point(oldi, oldj))
-    TRACE("Moved defense of %m from %m to %m.\n", ai, aj, oldi, oldj, ti, tj);
-  else
-    TRACE("Setting defense of %m to %m.\n", ai, aj, ti, tj);
-
-  if (ti == -1 && worm[oi][oj].attack_code != 0 && worm[oi][oj].defend_code != 0) {
+  // A string that can be attacked and loses its only recorded defence is
+  // dead, and so is its dragon.
+  const worm_data &w = worm[worm[ai][aj].origini][worm[ai][aj].originj];
+  bool loses_defense = ti == -1 && w.attack_code != 0 && w.defend_code != 0;
+  change_recorded_move(recorded_defense, ai, aj, ti, tj, dcode);
+  if (loses_defense) {
     int di = dragon[ai][aj].origini;
     int dj = dragon[ai][aj].originj;
     for (int i = 0; i < board_size; i++)
@@ -332,16 +353,6 @@ void change_defense(int ai, int aj, int ti, int tj, int dcode)
         if (dragon[i][j].origini == di && dragon[i][j].originj == dj)
           dragon[i][j].status = DEAD;
   }
-
-  worm[oi][oj].defend_code = dcode;
-  worm[oi][oj].defendi = ti;
-  worm[oi][oj].defendj = tj;
-  propagate_worm(oi, oj);
-
-  if (ti != -1)
-    add_defense_move(ti, tj, ai, aj);
-  else if (has_point(oldi, oldj))
-    remove_defense_move(oldi, oldj, ai, aj);
 }
 
 void change_matcher_status(int x, int y, int status)
@@ -545,29 +556,12 @@ private:
 
   int remove_string(int i, int j)
   {
-    int color = b[i][j];
+    new_generation();
     int removed = 0;
-    int stacki[MAX_BOARD * MAX_BOARD];
-    int stackj[MAX_BOARD * MAX_BOARD];
-    int top = 0;
-    b[i][j] = EMPTY;
-    stacki[top] = i;
-    stackj[top] = j;
-    top++;
-    while (top > 0) {
-      top--;
+    walk_string(i, j, b[i][j], [&](int si, int sj) {
+      b[si][sj] = EMPTY;
       removed++;
-      int si = stacki[top];
-      int sj = stackj[top];
-      FOR_EACH_NEIGHBOR(si, sj, ai, aj) {
-        if (b[ai][aj] == color) {
-          b[ai][aj] = EMPTY;
-          stacki[top] = ai;
-          stackj[top] = aj;
-          top++;
-        }
-      }
-    }
+    }, [](int, int) {});
     return removed;
   }
 };
@@ -710,15 +704,9 @@ void unconditional_life(int unconditional_territory[MAX_BOARD][MAX_BOARD], int c
 
 namespace {
 
-// Restores verbose when the blunder check returns.
-struct verbose_guard {
-  int saved;
-  verbose_guard() : saved(verbose) {}
-  ~verbose_guard() { verbose = saved; }
-};
-
 // A neighbour with more liberties than the move, in an alive dragon that
-// is not secure, must survive the move by owl reading.  Returns 0 when it does not, 1 when no such neighbour exists
+// is not secure, must survive the move by owl reading.  Returns 0 when it
+// does not, 1 when no such neighbour exists
 // and -1 when one exists and survives.
 int check_weakened_neighbors(int i, int j, int libs, int size, int *di, int *dj)
 {

@@ -22,16 +22,6 @@ int nworms[MAX_BOARD][MAX_BOARD];
 int worm_list_i[MAX_BOARD][MAX_BOARD][MAX_CLOSE_WORMS];
 int worm_list_j[MAX_BOARD][MAX_BOARD][MAX_CLOSE_WORMS];
 
-// The north, south, west, east order of the liberty and genus walks.
-constexpr int nswe_di[4] = {-1, 1, 0, 0};
-constexpr int nswe_dj[4] = {0, 0, -1, 1};
-
-#define FOR_EACH_NSWE_NEIGHBOR(i, j, ai, aj)                                      \
-  for (int qv_n_ = 0; qv_n_ < 4; qv_n_++)                                         \
-    if (int ai = (i) + nswe_di[qv_n_], aj = (j) + nswe_dj[qv_n_]; !ON_BOARD(ai, aj)) \
-      ;                                                                           \
-    else
-
 bool is_string_origin(int m, int n)
 {
   return p[m][n] != EMPTY && worm[m][n].origini == m && worm[m][n].originj == n;
@@ -47,12 +37,6 @@ bool is_string_origin(int m, int n)
 void assert_stack_empty()
 {
   ASSERT1(stackp == 0, -1, -1);
-}
-
-// Whether a recorded move exists: (-1, -1) means none.
-bool has_point(int i, int j)
-{
-  return ON_BOARD(i, j);
 }
 
 }  // namespace
@@ -245,7 +229,7 @@ void compute_effective_worm_sizes()
       for (int n = 0; n < board_size; n++) {
         if (distance[m][n] != -1)
           continue;
-        FOR_EACH_NSWE_NEIGHBOR(m, n, ai, aj) {
+        FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
           if (distance[ai][aj] == k - 1) {
             distance[m][n] = k;
             merge_worm_list(m, n, ai, aj);
@@ -281,7 +265,7 @@ namespace {
 
 int touching(int i, int j, int color)
 {
-  FOR_EACH_NSWE_NEIGHBOR(i, j, ai, aj)
+  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj)
     if (p[ai][aj] == color)
       return 1;
   return 0;
@@ -297,7 +281,7 @@ void ping_recurse(int i, int j, int *counter, char mx[MAX_BOARD][MAX_BOARD],
 {
   int other = OTHER_COLOR(color);
   mr[i][j] = 1;
-  FOR_EACH_NSWE_NEIGHBOR(i, j, ai, aj) {
+  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
     if (!mx[ai][aj] && p[ai][aj] == EMPTY && !mr[ai][aj] && !touching(ai, aj, other)) {
       (*counter)++;
       mr[ai][aj] = 1;
@@ -306,7 +290,7 @@ void ping_recurse(int i, int j, int *counter, char mx[MAX_BOARD][MAX_BOARD],
   }
   if (worm[i][j].ko)
     return;
-  FOR_EACH_NSWE_NEIGHBOR(i, j, ai, aj) {
+  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
     if (!mr[ai][aj] && (mx[ai][aj] || p[ai][aj] == color))
       ping_recurse(ai, aj, counter, mx, mr, color);
   }
@@ -361,7 +345,7 @@ bool outside_worm(int m, int n, int i, int j)
 void markcomponent(int i, int j, int m, int n, char mg[MAX_BOARD][MAX_BOARD])
 {
   mg[m][n] = 1;
-  FOR_EACH_NSWE_NEIGHBOR(m, n, ai, aj)
+  FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj)
     if (!mg[ai][aj] && outside_worm(ai, aj, i, j))
       markcomponent(i, j, ai, aj, mg);
 }
@@ -422,7 +406,7 @@ void mark_ko_points()
       int stones = 0;
       int si = -1;
       int sj = -1;
-      FOR_EACH_NSWE_NEIGHBOR(m, n, ai, aj) {
+      FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
         if (p[ai][aj] != EMPTY && worm[ai][aj].size == 1 && worm[ai][aj].liberties == 1) {
           stones++;
           si = ai;
@@ -590,9 +574,7 @@ void shift_points_after_move(int m, int n, int ti, int tj, int mover, shift_boar
           TRACE("setting point of defense of %m to %m\n", i, j, ti, tj);
         else
           TRACE("moving point of defense of %m to %m\n", i, j, ti, tj);
-        w.defendi = ti;
-        w.defendj = tj;
-        w.defend_code = WIN;
+        w.set_defense(WIN, ti, tj);
         add_defense_move(ti, tj, i, j);
         b.changed[i][j] = 1;
       }
@@ -706,16 +688,12 @@ void find_attacks()
   FOR_EACH_STRING_ORIGIN(m, n) {
     TRACE("considering attack of %m\n", m, n);
     worm_data &w = worm[m][n];
-    w.attacki = w.attackj = -1;
-    w.defendi = w.defendj = -1;
-    w.attack_code = 0;
-    w.defend_code = 0;
+    w.set_attack(0, -1, -1);
+    w.set_defense(0, -1, -1);
     int ti, tj;
     int acode = attack(m, n, &ti, &tj);
     if (acode) {
-      w.attack_code = acode;
-      w.attacki = ti;
-      w.attackj = tj;
+      w.set_attack(acode, ti, tj);
       TRACE("worm at %m can be attacked at %m\n", m, n, ti, tj);
       if (has_point(ti, tj))
         add_attack_move(ti, tj, m, n);
@@ -761,9 +739,7 @@ void find_defenses()
     int di, dj;
     int dcode = find_defense(m, n, &di, &dj);
     if (dcode) {
-      w.defend_code = dcode;
-      w.defendi = di;
-      w.defendj = dj;
+      w.set_defense(dcode, di, dj);
       TRACE("worm at %m can be defended at %m\n", m, n, di, dj);
       if (has_point(di, dj))
         add_defense_move(di, dj, m, n);

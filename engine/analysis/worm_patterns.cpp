@@ -28,23 +28,32 @@ bool accept_match(int m, int n, int color, struct pattern *pattern, int ll, int 
   return true;
 }
 
+// Calls body(ai, aj) with the origin of the string at every element of
+// the match whose kind is `att`, in the pattern's order.
+template <typename Body>
+void for_each_matched_string(int m, int n, const struct pattern *pattern, int ll, int att,
+                             Body body)
+{
+  for (int k = 0; k < pattern->patlen; k++) {
+    if (pattern->patn[k].att != att)
+      continue;
+    int x, y;
+    offset(pattern->patn[k].x, pattern->patn[k].y, m, n, &x, &y, ll);
+    body(worm[x][y].origini, worm[x][y].originj);
+  }
+}
+
 void attack_callback(int m, int n, int color, struct pattern *pattern, int ll, void *)
 {
   int ti, tj;
   if (!accept_match(m, n, color, pattern, ll, &ti, &tj, "Attack"))
     return;
 
-  for (int k = 0; k < pattern->patlen; k++) {
-    if (pattern->patn[k].att != ATT_OPPONENT)
-      continue;
-    int x, y;
-    offset(pattern->patn[k].x, pattern->patn[k].y, m, n, &x, &y, ll);
-    int ai = worm[x][y].origini;
-    int aj = worm[x][y].originj;
+  for_each_matched_string(m, n, pattern, ll, ATT_OPPONENT, [&](int ai, int aj) {
     if (countlib(ai, aj) > 4 || attack_move_known(ti, tj, ai, aj))
-      continue;
+      return;
     if (!trymove(ti, tj, color, "attack_callback", ai, aj, EMPTY, -1, -1))
-      continue;
+      return;
     int dcode;
     if (p[ai][aj] == EMPTY)
       dcode = 0;
@@ -53,31 +62,29 @@ void attack_callback(int m, int n, int color, struct pattern *pattern, int ll, v
     else
       dcode = find_defense(ai, aj, NULL, NULL);
     popgo();
+    if (dcode == WIN)
+      return;
 
+    // The attack is recorded unless a better one is known (code 0).
     worm_data &w = worm[ai][aj];
+    int code = 0;
     if (dcode == 0) {
       TRACE("Attack pattern %s+%d found attack on %m at %m\n", pattern->name, ll, ai, aj, ti,
             tj);
-      w.attack_code = WIN;
-      w.attacki = ti;
-      w.attackj = tj;
+      code = WIN;
     }
     else if (dcode == KO_A || dcode == KO_B) {
       TRACE("Attack pattern %s+%d found attack on %m at %m with ko (acode=%d)\n",
             pattern->name, ll, ai, aj, ti, tj, dcode);
-      int code = (dcode == KO_A) ? KO_B : KO_A;
       bool replace = (dcode == KO_A) ? w.attack_code < KO_A : w.attack_code != WIN;
-      if (replace) {
-        w.attack_code = code;
-        w.attacki = ti;
-        w.attackj = tj;
-      }
+      if (replace)
+        code = (dcode == KO_A) ? KO_B : KO_A;
     }
-    if (dcode != WIN) {
-      propagate_worm(ai, aj);
-      add_attack_move(ti, tj, ai, aj);
-    }
-  }
+    if (code)
+      w.set_attack(code, ti, tj);
+    propagate_worm(ai, aj);
+    add_attack_move(ti, tj, ai, aj);
+  });
 
   if (pattern->autohelper_flag & 2)
     pattern->autohelper(pattern, ll, ti, tj, color, 1);
@@ -89,42 +96,35 @@ void defense_callback(int m, int n, int color, struct pattern *pattern, int ll, 
   if (!accept_match(m, n, color, pattern, ll, &ti, &tj, "Defense"))
     return;
 
-  for (int k = 0; k < pattern->patlen; k++) {
-    if (pattern->patn[k].att != ATT_OWN)
-      continue;
-    int x, y;
-    offset(pattern->patn[k].x, pattern->patn[k].y, m, n, &x, &y, ll);
-    int ai = worm[x][y].origini;
-    int aj = worm[x][y].originj;
+  for_each_matched_string(m, n, pattern, ll, ATT_OWN, [&](int ai, int aj) {
     if (worm[ai][aj].attack_code == 0 || defense_move_known(ti, tj, ai, aj))
-      continue;
+      return;
     if (!trymove(ti, tj, color, "defense_callback", ai, aj, EMPTY, -1, -1))
-      continue;
+      return;
     int acode = attack(ai, aj, NULL, NULL);
     popgo();
+    if (acode == WIN)
+      return;
 
+    // The defence is recorded unless a better one is known (code 0).
     worm_data &w = worm[ai][aj];
+    int code = 0;
     if (acode == 0) {
       TRACE("Defense pattern %s+%d found defense of %m at %m\n", pattern->name, ll, ai, aj, ti,
             tj);
-      w.defend_code = WIN;
-      w.defendi = ti;
-      w.defendj = tj;
+      code = WIN;
     }
     else if (acode == KO_A || acode == KO_B) {
       TRACE("Defense pattern %s+%d found defense of %m at %m with ko (acode=%d)\n",
             pattern->name, ll, ai, aj, ti, tj, acode);
-      if (w.defend_code != WIN) {
-        w.defend_code = (acode == KO_A) ? KO_B : KO_A;
-        w.defendi = ti;
-        w.defendj = tj;
-      }
+      if (w.defend_code != WIN)
+        code = (acode == KO_A) ? KO_B : KO_A;
     }
-    if (acode != WIN) {
-      propagate_worm(ai, aj);
-      add_defense_move(ti, tj, ai, aj);
-    }
-  }
+    if (code)
+      w.set_defense(code, ti, tj);
+    propagate_worm(ai, aj);
+    add_defense_move(ti, tj, ai, aj);
+  });
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // a Position: setup stones, moves, the colour to move, the fixed handicap,
 // ko points and the until text that stops a replay before a given move.
 #include <cctype>
-#include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +9,8 @@
 #include "board.h"
 #include "io.h"
 #include "sgf_properties.h"
+#include "vertex_text.h"
+#include "whole_number.h"
 
 namespace {
 
@@ -105,18 +105,6 @@ bool apply_illegal_point(Position *pos, const SGFProperty *prop)
   return true;
 }
 
-// A whole number like atoi, saturating instead of overflowing.
-int whole_number(const char *s)
-{
-  errno = 0;
-  long v = std::strtol(s, nullptr, 10);
-  if (v > INT_MAX)
-    return INT_MAX;
-  if (v < INT_MIN)
-    return INT_MIN;
-  return (int)v;
-}
-
 // ---------------------------------------------------------------------------
 // The until text
 // ---------------------------------------------------------------------------
@@ -136,19 +124,19 @@ until_move read_until(const char *text, int boardsize)
   if (!text || !*text)
     return until;
   if (text[0] >= '1' && text[0] <= '9') {
-    until.number = whole_number(text);
+    read_whole_number(text, &until.number);
     DEBUG(DEBUG_LOADSGF, "Loading until move %d\n", until.number);
     return until;
   }
-  int letter = std::toupper((unsigned char)text[0]);
-  if (letter < 'A' || letter > 'Z' || letter == 'I' || !std::isdigit((unsigned char)text[1]))
+  int j = letter_column((unsigned char)text[0]);
+  if (j < 0 || !std::isdigit((unsigned char)text[1]))
     return until;
-  int j = letter - 'A' - (letter > 'I');
-  long row = std::strtol(text + 1, nullptr, 10);
-  long i = boardsize - row;
+  int row;
+  read_whole_number(text + 1, &row);
+  int i = boardsize - row;
   if (j >= boardsize || i < 0 || i >= boardsize)
     return until;
-  until.i = (int)i;
+  until.i = i;
   until.j = j;
   DEBUG(DEBUG_LOADSGF, "Loading until move at %d,%d (%m)\n", until.i, until.j, until.i,
         until.j);

@@ -8,6 +8,7 @@
 
 void init_quorvin(float memory)
 {
+  init_constant_tables();
   reading_cache_init((double)memory * 1024 * 1024);
   clear_board();
 }

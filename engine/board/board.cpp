@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "board_internal.h"
 #include "sgftree.h"
+#include "vertex_text.h"
 
 // ---------------------------------------------------------------------------
 // Tables
@@ -531,23 +533,23 @@ bool ko_rule_refuses(int i, int j, int color)
   return p[ni][j] != color;
 }
 
-// The ko and suicide tests of a move, traced at verbose 3 when they refuse.
+// The ko and suicide tests of a move, traced at verbose 3 when they refuse
+// ("%m would <why>").
+bool traced_refusal(bool refuses, int i, int j, const char *why)
+{
+  if (refuses && verbose >= 3)
+    gprintf("%m would %s\n", i, j, why);
+  return refuses;
+}
+
 bool refused_by_ko(int i, int j, int color)
 {
-  if (!ko_rule_refuses(i, j, color))
-    return false;
-  if (verbose >= 3)
-    gprintf("%m would violate the ko rule\n", i, j);
-  return true;
+  return traced_refusal(ko_rule_refuses(i, j, color), i, j, "violate the ko rule");
 }
 
 bool refused_as_suicide(int i, int j, int color)
 {
-  if (!is_suicide(i, j, color))
-    return false;
-  if (verbose >= 3)
-    gprintf("%m would be suicide\n", i, j);
-  return true;
+  return traced_refusal(is_suicide(i, j, color), i, j, "be suicide");
 }
 
 void report_truncation()
@@ -621,12 +623,6 @@ void undo_trial_move()
     *e.address = (Intersection)e.value;
   }
   hashdata = hashdata_stack[stackp];
-}
-
-// Column letter and row number of a point for the reading-trace comments.
-char trace_column(int j)
-{
-  return (char)('A' + j + (j >= 8));
 }
 
 }  // namespace
@@ -757,6 +753,35 @@ void play_move(int i, int j, int color)
 // Trial moves
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The reading-trace comment of a trial move: `head`, then the variation
+// number, the hash (after `hash_label`) and the ko master when there is
+// one; cut to 99 characters.
+void trace_trial_move(int color, int i, int j, const std::string &head, const char *hash_label,
+                      int komaster, int kom_i, int kom_j)
+{
+  char komaster_text[48] = "";
+  if (komaster != EMPTY)
+    std::snprintf(komaster_text, sizeof komaster_text, ", komaster %s:%c%d",
+                  color_to_string(komaster), column_letter(kom_j), board_size - kom_i);
+  char buf[100];
+  std::snprintf(buf, sizeof buf, "%s (variation %d, %s%lx%s)", head.c_str(), count_variations,
+                hash_label, (unsigned long)hashdata.hashval, komaster_text);
+  sgf_trace_trial_move(color, i, j, buf);
+}
+
+// What every pushed trial move counts.
+int count_trial_move()
+{
+  if (count_variations)
+    count_variations++;
+  stats.nodes++;
+  return 1;
+}
+
+}  // namespace
+
 int trymove(int i, int j, int color, const char *message, int k, int l,
             int komaster, int kom_i, int kom_j)
 {
@@ -764,34 +789,12 @@ int trymove(int i, int j, int color, const char *message, int k, int l,
     return 0;
 
   if (sgf_dumptree) {
-    char buf[100];
-    unsigned long hash = hashdata.hashval;
-    if (k == -1) {
-      if (komaster != EMPTY)
-        std::snprintf(buf, sizeof buf, "%s (variation %d, hash %lx, komaster %s:%c%d)",
-                      message, count_variations, hash, color_to_string(komaster),
-                      trace_column(kom_j), board_size - kom_i);
-      else
-        std::snprintf(buf, sizeof buf, "%s (variation %d, hash %lx)",
-                      message, count_variations, hash);
-    }
-    else {
-      if (komaster != EMPTY)
-        std::snprintf(buf, sizeof buf,
-                      "%s at %c%d (variation %d, hash %lx, komaster %s:%c%d)",
-                      message, trace_column(l), board_size - k, count_variations, hash,
-                      color_to_string(komaster), trace_column(kom_j), board_size - kom_i);
-      else
-        std::snprintf(buf, sizeof buf, "%s at %c%d (variation %d, hash %lx)",
-                      message, trace_column(l), board_size - k, count_variations, hash);
-    }
-    sgf_trace_trial_move(color, i, j, buf);
+    std::string head = message;
+    if (k != -1)
+      head += std::string(" at ") + column_letter(l) + std::to_string(board_size - k);
+    trace_trial_move(color, i, j, head, "hash ", komaster, kom_i, kom_j);
   }
-
-  if (count_variations)
-    count_variations++;
-  stats.nodes++;
-  return 1;
+  return count_trial_move();
 }
 
 int tryko(int i, int j, int color, const char *message, int komaster, int kom_i, int kom_j)
@@ -800,26 +803,12 @@ int tryko(int i, int j, int color, const char *message, int komaster, int kom_i,
     return 0;
 
   if (sgf_dumptree) {
-    char buf[100];
-    unsigned long hash = hashdata.hashval;
-    if (!message)
-      message = "???";
-    if (komaster != EMPTY)
-      std::snprintf(buf, sizeof buf, "tryko: %s (variation %d, %lx, komaster %s:%c%d)",
-                    message, count_variations, hash, color_to_string(komaster),
-                    trace_column(kom_j), board_size - kom_i);
-    else
-      std::snprintf(buf, sizeof buf, "tryko: %s (variation %d, %lx)",
-                    message, count_variations, hash);
     sgf_trace_trial_move(color, -1, -1, "tenuki (ko threat)");
     sgf_trace_trial_move(OTHER_COLOR(color), -1, -1, "tenuki (answers ko threat)");
-    sgf_trace_trial_move(color, i, j, buf);
+    trace_trial_move(color, i, j, std::string("tryko: ") + (message ? message : "???"), "",
+                     komaster, kom_i, kom_j);
   }
-
-  if (count_variations)
-    count_variations++;
-  stats.nodes++;
-  return 1;
+  return count_trial_move();
 }
 
 void popgo()

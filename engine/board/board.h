@@ -40,6 +40,19 @@ extern const int deltaj[8];
       ;                                                                      \
     else
 
+// The other order of the orthogonal neighbours: up, down, left, right.  The
+// board code walks in it (the stored order of liberties depends on it), and
+// so do the analyses whose answers follow that order (the worms' liberty
+// and genus walks, the small semeai, the move-ordering features).
+constexpr int up_di[4] = {-1, 1, 0, 0};
+constexpr int up_dj[4] = {0, 0, -1, 1};
+
+#define FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj)                                    \
+  for (int qv_b_ = 0; qv_b_ < 4; qv_b_++)                                        \
+    if (int ai = (i) + up_di[qv_b_], aj = (j) + up_dj[qv_b_]; !ON_BOARD(ai, aj)) \
+      ;                                                                          \
+    else
+
 // ---------------------------------------------------------------------------
 // Game position (board.cpp is the only writer).  Changed at stack level 0
 // only through the functions below, each of which bumps position_number.
@@ -53,6 +66,13 @@ extern int last_moves_i[2], last_moves_j[2];    // last two game moves, -1 none 
 extern int movenum;                             // game move counter
 extern int position_number;                     // raised by every game-position change
 extern Hash_data hashdata;                      // key of the current position
+
+// Whether a recorded point exists: (-1, -1) stands for none (no move, no
+// attack point), and a point is only ever recorded on the board.
+inline bool has_point(int i, int j)
+{
+  return ON_BOARD(i, j);
+}
 
 // ---------------------------------------------------------------------------
 // Trial-move state (board.cpp)

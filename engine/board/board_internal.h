@@ -57,18 +57,6 @@ extern std::vector<vertex_stack_entry> vertex_stack;
 // node and without writing to the reading-trace tree (the self-atari test).
 int trymove_untraced(int i, int j, int color);
 
-// The board code looks at neighbours in the order up, down, left, right
-// (the stored order of liberties depends on it); other modules use the
-// deltai/deltaj order of FOR_EACH_NEIGHBOR.
-constexpr int up_di[4] = {-1, 1, 0, 0};
-constexpr int up_dj[4] = {0, 0, -1, 1};
-
-#define FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj)                                    \
-  for (int qv_b_ = 0; qv_b_ < 4; qv_b_++)                                        \
-    if (int ai = (i) + up_di[qv_b_], aj = (j) + up_dj[qv_b_]; !ON_BOARD(ai, aj)) \
-      ;                                                                          \
-    else
-
 // The string at a stone.
 inline string_data &string_at(int i, int j)
 {

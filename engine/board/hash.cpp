@@ -15,7 +15,7 @@ Hashvalue black_hash[MAX_BOARD][MAX_BOARD];
 Hashvalue ko_hash[MAX_BOARD][MAX_BOARD];
 Compacttype white_patterns[16];
 Compacttype black_patterns[16];
-int is_initialized = 0;
+int is_initialized = 0;             // set by init_constant_tables
 
 // Index of a point in the packed image; depends on the board size in use.
 inline int point_index(int i, int j)
@@ -44,29 +44,30 @@ void hash_draw_keys()
       ko_hash[i][j] = qv_urand();
     }
   qv_set_rand_state(&state);
-
-  for (int k = 0; k < 16; k++) {
-    white_patterns[k] = (Compacttype)1 << (2 * k);
-    black_patterns[k] = (Compacttype)2 << (2 * k);
-  }
 }
 
-void hash_init()
+void init_constant_tables()
 {
   if (is_initialized)
     return;
   hash_draw_keys();
+  for (int k = 0; k < 16; k++) {
+    white_patterns[k] = (Compacttype)1 << (2 * k);
+    black_patterns[k] = (Compacttype)2 << (2 * k);
+  }
   is_initialized = 1;
 }
 
 Hashvalue hash_key_of_stone(int i, int j, int color)
 {
+  ASSERT1(is_initialized, i, j);
   return color == WHITE ? white_hash[i][j] : black_hash[i][j];
 }
 
 void hashdata_recalc(Hash_data *target, const Intersection board[MAX_BOARD][MAX_BOARD],
                      int koi, int koj)
 {
+  ASSERT1(is_initialized, -1, -1);
   std::memset(target, 0, sizeof *target);
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++)
@@ -85,6 +86,8 @@ void hashdata_recalc(Hash_data *target, const Intersection board[MAX_BOARD][MAX_
 
 void hashdata_invert_stone(Hash_data *hd, int i, int j, int color)
 {
+  // Checked on every trial move too: the cost does not show in bench_board.
+  ASSERT1(is_initialized, i, j);
   int k = point_index(i, j);
   if (color == WHITE) {
     hd->hashval ^= white_hash[i][j];

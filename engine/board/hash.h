@@ -23,10 +23,29 @@ struct Hash_data {
   Hashposition hashpos;
 };
 
-void hash_init();
-// Draws a fresh set of keys from the seeded generator and restores the
-// generator's state; hash_init does this once.
+// ---------------------------------------------------------------------------
+// Set once at start-up (hash.cpp)
+// ---------------------------------------------------------------------------
+
+// The start-up of the engine's constant tables: draws the Zobrist keys of
+// black stones, white stones and ko points from the seeded generator and
+// restores the generator's state afterwards, so that the keys depend on the
+// seed while the game's random sequence does not; fills the bit patterns of
+// the packed image; sets the flag that every user of the keys asserts.
+// Only the first call does anything.  init_quorvin calls it after seeding.
+void init_constant_tables();
+// Draws a fresh set of keys as the start-up does, restoring the generator's
+// state (the tests of the drawing call it to redraw under other seeds).
 void hash_draw_keys();
+
+// ---------------------------------------------------------------------------
+// Keys and images (hash.cpp).  The key lookup, the recalculation and the
+// stone inversion assert that init_constant_tables ran; a ko point is only
+// set or removed on a key made by them.
+// ---------------------------------------------------------------------------
+
+// The key of a stone of `color` at (i, j): white's key for WHITE, black's
+// for any other colour.
 Hashvalue hash_key_of_stone(int i, int j, int color);
 void hashdata_recalc(Hash_data *target, const Intersection board[MAX_BOARD][MAX_BOARD],
                      int koi, int koj);

@@ -48,6 +48,13 @@ int string_to_location(int boardsize, const char *str, int *m, int *n);
       abortgo(__FILE__, __LINE__, "ON_BOARD((" #i "), (" #j "))", (i), (j));   \
   } while (0)
 #define TRACE(...) (verbose ? gprintf(__VA_ARGS__) : (void)0)
+
+// Restores verbose when the scope that holds it ends, however it returns.
+struct verbose_guard {
+  int saved;
+  verbose_guard() : saved(verbose) {}
+  ~verbose_guard() { verbose = saved; }
+};
 #define DEBUG(level, ...) ((debug & (level)) ? gprintf(__VA_ARGS__) : (void)0)
 
 // ---------------------------------------------------------------------------

@@ -6,15 +6,12 @@
 #include <cstring>
 
 #include "io.h"
+#include "directives.h"
 #include "qv_utils.h"
+#include "vertex_text.h"
+#include "whole_number.h"
 
 namespace {
-
-// Column letter of column j: A to H, then J onward (I is skipped).
-char column_letter(int j)
-{
-  return (char)('A' + j + (j >= 8));
-}
 
 void print_vertex(FILE *outfile, int i, int j, bool aligned)
 {
@@ -26,6 +23,35 @@ void print_vertex(FILE *outfile, int i, int j, bool aligned)
     std::fprintf(outfile, "%c%-2d", column_letter(j), board_size - i);
   else
     std::fprintf(outfile, "%c%d", column_letter(j), board_size - i);
+}
+
+// The trace printer's own directives: %x, %f (two decimals), %H (a hash
+// value), %C (a colour name), %m and %M (a vertex, %M padded to three).
+bool trace_directive(FILE *outfile, char directive, va_list *ap)
+{
+  switch (directive) {
+  case 'x':
+    std::fprintf(outfile, "%x", va_arg(*ap, unsigned int));
+    return true;
+  case 'f':
+    std::fprintf(outfile, "%.2f", va_arg(*ap, double));
+    return true;
+  case 'H':
+    std::fprintf(outfile, "%lx", va_arg(*ap, unsigned long));
+    return true;
+  case 'C':
+    std::fputs(color_to_string(va_arg(*ap, int)), outfile);
+    return true;
+  case 'm':
+  case 'M': {
+    int i = va_arg(*ap, int);
+    int j = va_arg(*ap, int);
+    print_vertex(outfile, i, j, directive == 'M');
+    return true;
+  }
+  default:
+    return false;
+  }
 }
 
 }  // namespace
@@ -41,48 +67,7 @@ void vgprintf(FILE *outfile, const char *fmt, va_list ap)
     std::fprintf(outfile, "%*s", indent, "");
   }
 
-  for (; *fmt; fmt++) {
-    if (*fmt != '%') {
-      std::fputc(*fmt, outfile);
-      continue;
-    }
-    char directive = *++fmt;
-    if (directive == '\0')
-      break;
-    switch (directive) {
-    case 'c':
-      std::fputc(va_arg(ap, int), outfile);
-      break;
-    case 'd':
-      std::fprintf(outfile, "%d", va_arg(ap, int));
-      break;
-    case 'x':
-      std::fprintf(outfile, "%x", va_arg(ap, unsigned int));
-      break;
-    case 'f':
-      std::fprintf(outfile, "%.2f", va_arg(ap, double));
-      break;
-    case 's':
-      std::fputs(va_arg(ap, const char *), outfile);
-      break;
-    case 'H':
-      std::fprintf(outfile, "%lx", va_arg(ap, unsigned long));
-      break;
-    case 'C':
-      std::fputs(color_to_string(va_arg(ap, int)), outfile);
-      break;
-    case 'm':
-    case 'M': {
-      int i = va_arg(ap, int);
-      int j = va_arg(ap, int);
-      print_vertex(outfile, i, j, directive == 'M');
-      break;
-    }
-    default:
-      std::fprintf(outfile, "\n\nUnknown format character '%c'\n", directive);
-      break;
-    }
-  }
+  write_directives(outfile, fmt, ap, trace_directive, outfile);
 }
 
 void gprintf(const char *fmt, ...)
@@ -201,6 +186,7 @@ const char *location_to_string(int i, int j)
   return buf;
 }
 
+// Unlike letter_column, this reader takes the letter I too, as column H.
 int string_to_location(int boardsize, const char *str, int *m, int *n)
 {
   if (!std::isalpha((unsigned char)str[0]))
@@ -212,13 +198,9 @@ int string_to_location(int boardsize, const char *str, int *m, int *n)
     return 0;
   if (!std::isdigit((unsigned char)str[1]))
     return 0;
-  long number = 0;
-  for (const char *s = str + 1; std::isdigit((unsigned char)*s); s++) {
-    number = number * 10 + (*s - '0');
-    if (number > 1000)
-      return 0;
-  }
-  int row = boardsize - (int)number;
+  int number;
+  read_whole_number(str + 1, &number);
+  int row = boardsize - number;
   if (row < 0 || row >= boardsize)
     return 0;
   *n = col;

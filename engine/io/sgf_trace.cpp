@@ -6,15 +6,7 @@
 #include "cache.h"
 #include "io.h"
 #include "qv_utils.h"
-
-namespace {
-
-char trace_column(int j)
-{
-  return (char)('A' + j + (j >= 8));
-}
-
-}  // namespace
+#include "vertex_text.h"
 
 void sgf_trace_trial_move(int color, int i, int j, const char *comment)
 {
@@ -42,12 +34,12 @@ void sgf_trace(const char *func, int si, int sj, int i, int j, int result,
 {
   char buf[64];
   std::string comment = func;
-  qv_snprintf(buf, sizeof buf, " %c%d: ", trace_column(sj), board_size - si);
+  qv_snprintf(buf, sizeof buf, " %c%d: ", column_letter(sj), board_size - si);
   comment += buf;
   if (result == 0)
     comment += "0";
   else if (ON_BOARD(i, j)) {
-    qv_snprintf(buf, sizeof buf, "%s %c%d", result_to_string(result), trace_column(j),
+    qv_snprintf(buf, sizeof buf, "%s %c%d", result_to_string(result), column_letter(j),
                 board_size - i);
     comment += buf;
   }

@@ -6,6 +6,7 @@
 
 #include "io.h"
 #include "qv_utils.h"
+#include "vertex_text.h"
 
 namespace {
 
@@ -22,11 +23,6 @@ int next_white = 233;
   {6, 2, 1, 3, 5},
 };
 [[maybe_unused]] const int domain_colors[4] = {5, 1, 2, 3};
-
-char column_letter(int j)
-{
-  return (char)('A' + j + (j >= 8));
-}
 
 void draw_letter_coordinates()
 {

@@ -10,6 +10,7 @@
 #include "liberty.h"
 #include "move_reasons.h"
 #include "qv_utils.h"
+#include "whole_number.h"
 
 int potential_moves[MAX_BOARD][MAX_BOARD];
 
@@ -65,13 +66,6 @@ int slowest_i = -1;
 int slowest_j = -1;
 int slowest_movenum = 0;
 double total_time = 0.0;
-
-// Restores verbose when examine_position returns.
-struct verbose_guard {
-  int saved;
-  verbose_guard() : saved(verbose) {}
-  ~verbose_guard() { verbose = saved; }
-};
 
 }  // namespace
 
@@ -198,8 +192,11 @@ int get_level(int *new_level)
     return 0;
   char line[128];
   int found = 0;
-  if (std::fgets(line, sizeof line, level_file) && std::sscanf(line, "%d", new_level) == 1)
+  int value;
+  if (std::fgets(line, sizeof line, level_file) && read_whole_number(line, &value)) {
+    *new_level = value;
     found = 1;
+  }
   std::fclose(level_file);
   return found;
 }

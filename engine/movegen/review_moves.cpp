@@ -8,23 +8,25 @@
 
 namespace {
 
-// Copies the reasons of (m, n) before a pass that adds reasons to the very
-// list it walks; returns how many there are.
-int snapshot_reasons(int m, int n, int *types, int *whats)
+// Calls body(m, n, type, what) for every reason of every point, walking a
+// copy of each point's list: the passes that use it add reasons to the
+// very lists they walk.
+template <typename Body>
+void for_each_reason_copied(Body body)
 {
-  int count = 0;
-  FOR_EACH_REASON(m, n, r) {
-    types[count] = r.type;
-    whats[count] = r.what;
-    count++;
-  }
-  return count;
-}
-
-// Whether a recorded move exists: (-1, -1) means none.
-bool has_point(int i, int j)
-{
-  return ON_BOARD(i, j);
+  for (int m = 0; m < board_size; m++)
+    for (int n = 0; n < board_size; n++) {
+      int types[MAX_REASONS];
+      int whats[MAX_REASONS];
+      int count = 0;
+      FOR_EACH_REASON(m, n, r) {
+        types[count] = r.type;
+        whats[count] = r.what;
+        count++;
+      }
+      for (int k = 0; k < count; k++)
+        body(m, n, types[k], whats[k]);
+    }
 }
 
 int worm_color(int w)
@@ -189,31 +191,22 @@ void find_more_owl_attack_and_defense_moves(int color)
 {
   (void)color;
   TRACE("\nTrying to upgrade strategical attack and defense moves.\n");
-  for (int m = 0; m < board_size; m++)
-    for (int n = 0; n < board_size; n++) {
-      // Collected first: the upgrades add reasons to this very list.
-      int types[MAX_REASONS];
-      int whats[MAX_REASONS];
-      int count = snapshot_reasons(m, n, types, whats);
-      for (int k = 0; k < count; k++) {
-        int d = whats[k];
-        int di = dragoni[d];
-        int dj = dragonj[d];
-        if (dragon[di][dj].owl_status != CRITICAL)
-          continue;
-        if (types[k] == STRATEGICAL_ATTACK_MOVE && !move_reason_known(m, n, OWL_ATTACK_MOVE, d)
-            && owl_does_attack(m, n, di, dj)) {
-          add_owl_attack_move(m, n, di, dj);
-          TRACE("Move at %m owl attacks %m.\n", m, n, di, dj);
-        }
-        else if (types[k] == STRATEGICAL_DEFENSE_MOVE
-                 && !move_reason_known(m, n, OWL_DEFENSE_MOVE, d)
-                 && owl_does_defend(m, n, di, dj)) {
-          add_owl_defense_move(m, n, di, dj);
-          TRACE("Move at %m owl defends %m.\n", m, n, di, dj);
-        }
-      }
+  for_each_reason_copied([](int m, int n, int type, int d) {
+    int di = dragoni[d];
+    int dj = dragonj[d];
+    if (dragon[di][dj].owl_status != CRITICAL)
+      return;
+    if (type == STRATEGICAL_ATTACK_MOVE && !move_reason_known(m, n, OWL_ATTACK_MOVE, d)
+        && owl_does_attack(m, n, di, dj)) {
+      add_owl_attack_move(m, n, di, dj);
+      TRACE("Move at %m owl attacks %m.\n", m, n, di, dj);
     }
+    else if (type == STRATEGICAL_DEFENSE_MOVE && !move_reason_known(m, n, OWL_DEFENSE_MOVE, d)
+             && owl_does_defend(m, n, di, dj)) {
+      add_owl_defense_move(m, n, di, dj);
+      TRACE("Move at %m owl defends %m.\n", m, n, di, dj);
+    }
+  });
 }
 
 int strategically_sound_defense(int ai, int aj, int ti, int tj)
@@ -297,29 +290,23 @@ void induce_from_reason(int m, int n, int type, int wi, int wj)
 
 void induce_secondary_move_reasons(int color)
 {
-  for (int m = 0; m < board_size; m++)
-    for (int n = 0; n < board_size; n++) {
-      int types[MAX_REASONS];
-      int whats[MAX_REASONS];
-      int count = snapshot_reasons(m, n, types, whats);
-      for (int k = 0; k < count; k++) {
-        if (types[k] != ATTACK_MOVE && types[k] != DEFENSE_MOVE)
-          continue;
-        int wi = wormi[whats[k]];
-        int wj = wormj[whats[k]];
-        bool own = worm[wi][wj].color == color;
-        if ((types[k] == ATTACK_MOVE) == own)
-          continue;
-        if (worm[wi][wj].defend_code == 0)
-          continue;
-        const dragon_data &d = dragon[wi][wj];
-        if (dragon2 && d.id >= 0 && dragon2[d.id].safety == INESSENTIAL)
-          continue;
-        if (types[k] == DEFENSE_MOVE && !strategically_sound_defense(wi, wj, m, n))
-          continue;
-        induce_from_reason(m, n, types[k], wi, wj);
-      }
-    }
+  for_each_reason_copied([color](int m, int n, int type, int what) {
+    if (type != ATTACK_MOVE && type != DEFENSE_MOVE)
+      return;
+    int wi = wormi[what];
+    int wj = wormj[what];
+    bool own = worm[wi][wj].color == color;
+    if ((type == ATTACK_MOVE) == own)
+      return;
+    if (worm[wi][wj].defend_code == 0)
+      return;
+    const dragon_data &d = dragon[wi][wj];
+    if (dragon2 && d.id >= 0 && dragon2[d.id].safety == INESSENTIAL)
+      return;
+    if (type == DEFENSE_MOVE && !strategically_sound_defense(wi, wj, m, n))
+      return;
+    induce_from_reason(m, n, type, wi, wj);
+  });
 }
 
 namespace {

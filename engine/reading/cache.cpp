@@ -65,11 +65,10 @@ void hashtable_init(Hashtable *table, int tablesize, int num_nodes, int num_resu
   hashtable_clear(table);
 }
 
-// Draws the Zobrist keys, then allocates the record, the buckets, the
-// nodes and the results in that order; null if any allocation fails.
+// Allocates the record, the buckets, the nodes and the results in that
+// order; null if any allocation fails.
 Hashtable *hashtable_new(int tablesize, int num_nodes, int num_results)
 {
-  hash_init();
   Hashtable *table = new (std::nothrow) Hashtable();
   if (!table)
     return nullptr;
@@ -283,8 +282,6 @@ void reading_cache_init(double bytes)
   if (fits_int(std::trunc(1.5 * (double)f), &tablesize) && fits_int(std::trunc((double)f), &nodes)
       && fits_int(std::trunc(1.4 * (double)f), &results))
     movehash = hashtable_new(tablesize, nodes, results);
-  else
-    hash_init();
 
   if (!movehash) {
     std::fprintf(stderr, "Warning: failed to allocate hashtable, caching disabled.\n");

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "reading_internal.h"
+#include "vertex_text.h"
 
 namespace {
 
@@ -51,10 +52,6 @@ const weight_table weight_tables[] = {
   {"cannot_defend_penalty", &cannot_defend_penalty, 1},
   {"safe_atari_score", &safe_atari_score, 1},
 };
-
-// The up, down, left, right neighbours the features count.
-constexpr int up_di[4] = {-1, 1, 0, 0};
-constexpr int up_dj[4] = {0, 0, -1, 1};
 
 struct move_features {
   int number_edges = 0;
@@ -188,11 +185,6 @@ int attack_score(int mi, int mj, int color, int si, int sj, const move_features 
   return score;
 }
 
-char trace_column(int j)
-{
-  return (char)('A' + j + (j >= 8));
-}
-
 void trace_move_order(int num_moves, const int *movei, const int *movej, const int *scores,
                       const char *funcname)
 {
@@ -201,7 +193,7 @@ void trace_move_order(int num_moves, const int *movei, const int *movej, const i
   comment += ": ";
   char buf[32];
   for (int k = 0; k < num_moves; k++) {
-    std::snprintf(buf, sizeof buf, "%c%d (%d) ", trace_column(movej[k]), board_size - movei[k],
+    std::snprintf(buf, sizeof buf, "%c%d (%d) ", column_letter(movej[k]), board_size - movei[k],
                   scores[k]);
     comment += buf;
   }

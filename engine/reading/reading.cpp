@@ -578,15 +578,9 @@ int defend1(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
   int code;
   if (defence_entry(r, DEFEND1, 1, &si, &sj, ko, i, j, &code))
     return code;
-  int color = p[si][sj];
-  int li, lj;
-  int liberties = findlib(si, sj, 1, &li, &lj);
-  ASSERT1(liberties == 1, si, sj);
-
   reading_moves moves;
-  add_move(&moves, li, lj, 0);
-  break_chain_moves(si, sj, &moves);
-  order_candidates(si, sj, &moves, 0, color, "defend1");
+  int li, lj;
+  atari_escape_moves(si, sj, "defend1", &moves, &li, &lj);
 
   int wi, wj;
   if (defender_loop(r, si, sj, moves, 0, false, "defend1-A", ko, &wi, &wj))

@@ -56,6 +56,16 @@ void order_candidates(int si, int sj, reading_moves *moves, int first, int color
               moves->scores + first, color, funcname);
 }
 
+void atari_escape_moves(int si, int sj, const char *funcname, reading_moves *moves, int *li,
+                        int *lj)
+{
+  int liberties = findlib(si, sj, 1, li, lj);
+  ASSERT1(liberties == 1, si, sj);
+  add_move(moves, *li, *lj, 0);
+  break_chain_moves(si, sj, moves);
+  order_candidates(si, sj, moves, 0, p[si][sj], funcname);
+}
+
 // ---------------------------------------------------------------------------
 // Reader frame
 // ---------------------------------------------------------------------------

@@ -35,6 +35,10 @@ bool move_listed(const reading_moves *moves, int i, int j);
 // Sorts the entries from `first` on (order_moves on that part of the list).
 void order_candidates(int si, int sj, reading_moves *moves, int first, int color,
                       const char *funcname);
+// The candidates of a string in atari: its liberty (also returned in li,
+// lj), then the moves that capture an adjacent string, in move order.
+void atari_escape_moves(int si, int sj, const char *funcname, reading_moves *moves, int *li,
+                        int *lj);
 
 // ---------------------------------------------------------------------------
 // Results

@@ -64,14 +64,9 @@ int restricted_defend1(int si, int sj, int *i, int *j, int komaster, int kom_i, 
   forbidden_list f = {forbidden_moves, forbidden_movei, forbidden_movej};
   int color = p[si][sj];
   int other = OTHER_COLOR(color);
-  int li, lj;
-  int liberties = findlib(si, sj, 1, &li, &lj);
-  ASSERT1(liberties == 1, si, sj);
-
   reading_moves moves;
-  add_move(&moves, li, lj, 0);
-  break_chain_moves(si, sj, &moves);
-  order_candidates(si, sj, &moves, 0, color, "restricted_defend1");
+  int li, lj;
+  atari_escape_moves(si, sj, "restricted_defend1", &moves, &li, &lj);
 
   for (int k = 0; k < moves.num; k++) {
     int mi = moves.movei[k];

@@ -4,24 +4,38 @@
 // dead opponent string between them).  One search serves six entry points
 // that differ in what they collect and how they judge a connection.
 #include <cstring>
+#include <initializer_list>
 
 #include "reading_internal.h"
 
 namespace {
 
-// What one search collects and where; null arrays are not collected.
+// A list of points a search fills for its caller: the count and the two
+// coordinate arrays; not collected while the arrays are null.
+struct point_list {
+  int *num = nullptr;
+  int *i = nullptr;
+  int *j = nullptr;
+
+  bool wanted() const { return i != nullptr; }
+  void append(int pi, int pj)
+  {
+    i[*num] = pi;
+    j[*num] = pj;
+    (*num)++;
+  }
+};
+
+// What one search collects and where.
 struct superstring_search {
   int type;                     // 0 plain, 1 ko-aware with dead strings, 2 liberty count
   int proper;                   // leave out the findings of the first string
   int liberty_cap;              // 0 none
   int maxlibs;                  // stop once this many liberties are listed
 
-  int *num_stones = nullptr;
-  int *stonei = nullptr, *stonej = nullptr;
-  int *num_libs = nullptr;
-  int *libi = nullptr, *libj = nullptr;
-  int *num_adj = nullptr;
-  int *adji = nullptr, *adjj = nullptr;
+  point_list stones;
+  point_list libs;
+  point_list adj;                 // adjacent opponent strings
 
   // Marks of stones (also of examined opponent origins), liberties and
   // adjacent strings, and the work list of stones to expand.
@@ -36,7 +50,7 @@ struct superstring_search {
   {
   }
 
-  bool liberties_full() const { return libi && *num_libs >= maxlibs; }
+  bool liberties_full() const { return libs.wanted() && *libs.num >= maxlibs; }
 };
 
 void add_stones(superstring_search &s, int m, int n, bool added)
@@ -48,11 +62,8 @@ void add_stones(superstring_search &s, int m, int n, bool added)
     s.workj[s.work] = stonej[k];
     s.work++;
     s.mx[stonei[k]][stonej[k]] = 1;
-    if (s.stonei && added) {
-      s.stonei[*s.num_stones] = stonei[k];
-      s.stonej[*s.num_stones] = stonej[k];
-      (*s.num_stones)++;
-    }
+    if (s.stones.wanted() && added)
+      s.stones.append(stonei[k], stonej[k]);
   }
 }
 
@@ -70,12 +81,9 @@ void add_liberties(superstring_search &s, int m, int n, int size, bool added)
     if (s.ml[libi[k]][libj[k]])
       continue;
     s.ml[libi[k]][libj[k]] = 1;
-    if (added && !over_cap && *s.num_libs < s.maxlibs) {
-      s.libi[*s.num_libs] = libi[k];
-      s.libj[*s.num_libs] = libj[k];
-      (*s.num_libs)++;
-    }
-    if (*s.num_libs >= s.maxlibs)
+    if (added && !over_cap && *s.libs.num < s.maxlibs)
+      s.libs.append(libi[k], libj[k]);
+    if (*s.libs.num >= s.maxlibs)
       break;
   }
 }
@@ -91,11 +99,8 @@ void add_chainlinks(superstring_search &s, int m, int n, bool added)
     if (s.ma[ai][aj])
       continue;
     s.ma[ai][aj] = 1;
-    if (added && *s.num_adj < MAXCHAIN) {
-      s.adji[*s.num_adj] = ai;
-      s.adjj[*s.num_adj] = aj;
-      (*s.num_adj)++;
-    }
+    if (added && *s.adj.num < MAXCHAIN)
+      s.adj.append(ai, aj);
   }
 }
 
@@ -105,9 +110,9 @@ void superstring_add_string(superstring_search &s, int m, int n, bool added)
   ASSERT1(mx[m][n] == 0, m, n);
   int size = countstones(m, n);
   add_stones(s, m, n, added);
-  if (s.libi)
+  if (s.libs.wanted())
     add_liberties(s, m, n, size, added);
-  if (s.adji)
+  if (s.adj.wanted())
     add_chainlinks(s, m, n, added);
 }
 
@@ -190,12 +195,9 @@ void do_find_superstring(superstring_search &s, int m, int n)
   std::memset(s.mx, 0, sizeof s.mx);
   std::memset(s.ml, 0, sizeof s.ml);
   std::memset(s.ma, 0, sizeof s.ma);
-  if (s.num_stones)
-    *s.num_stones = 0;
-  if (s.num_libs)
-    *s.num_libs = 0;
-  if (s.num_adj)
-    *s.num_adj = 0;
+  for (point_list *list : {&s.stones, &s.libs, &s.adj})
+    if (list->num)
+      *list->num = 0;
 
   int color = p[m][n];
   superstring_add_string(s, m, n, !s.proper);
@@ -213,9 +215,7 @@ void do_find_superstring(superstring_search &s, int m, int n)
 void find_superstring(int m, int n, int *num_stones, int *stonei, int *stonej)
 {
   superstring_search s(1, 0, 0, 0);
-  s.num_stones = num_stones;
-  s.stonei = stonei;
-  s.stonej = stonej;
+  s.stones = {num_stones, stonei, stonej};
   do_find_superstring(s, m, n);
 }
 
@@ -223,9 +223,7 @@ void find_superstring_liberties(int m, int n, int *libs, int *libi, int *libj,
                                 int liberty_cap)
 {
   superstring_search s(0, 0, liberty_cap, MAX_LIBERTIES);
-  s.num_libs = libs;
-  s.libi = libi;
-  s.libj = libj;
+  s.libs = {libs, libi, libj};
   do_find_superstring(s, m, n);
 }
 
@@ -233,9 +231,7 @@ void find_proper_superstring_liberties(int m, int n, int *libs, int *libi, int *
                                        int liberty_cap)
 {
   superstring_search s(0, 1, liberty_cap, MAX_LIBERTIES);
-  s.num_libs = libs;
-  s.libi = libi;
-  s.libj = libj;
+  s.libs = {libs, libi, libj};
   do_find_superstring(s, m, n);
 }
 
@@ -244,21 +240,15 @@ void find_superstring_stones_and_liberties(int m, int n, int *num_stones, int *s
                                            int liberty_cap)
 {
   superstring_search s(0, 0, liberty_cap, MAX_LIBERTIES);
-  s.num_stones = num_stones;
-  s.stonei = stonei;
-  s.stonej = stonej;
-  s.num_libs = libs;
-  s.libi = libi;
-  s.libj = libj;
+  s.stones = {num_stones, stonei, stonej};
+  s.libs = {libs, libi, libj};
   do_find_superstring(s, m, n);
 }
 
 void superstring_chainlinks(int m, int n, int *num_adj, int *adji, int *adjj, int liberty_cap)
 {
   superstring_search s(2, 0, liberty_cap, 0);
-  s.num_adj = num_adj;
-  s.adji = adji;
-  s.adjj = adjj;
+  s.adj = {num_adj, adji, adjj};
   do_find_superstring(s, m, n);
 }
 
@@ -266,8 +256,6 @@ void proper_superstring_chainlinks(int m, int n, int *num_adj, int *adji, int *a
                                    int liberty_cap)
 {
   superstring_search s(2, 1, liberty_cap, 0);
-  s.num_adj = num_adj;
-  s.adji = adji;
-  s.adjj = adjj;
+  s.adj = {num_adj, adji, adjj};
   do_find_superstring(s, m, n);
 }

@@ -9,19 +9,6 @@
 #include "position_fixture.h"
 #include "random.h"
 
-void ensure_position_keys()
-{
-  // The keys are drawn afresh once from the seeded generator, so that every
-  // test of this binary hashes with real keys whatever ran before it (a
-  // first draw from an unseeded generator gives zero keys).
-  static bool keys_drawn = false;
-  qv_srand(1);
-  if (!keys_drawn) {
-    hash_draw_keys();
-    keys_drawn = true;
-  }
-}
-
 void setup_analysis(const std::string &diagram)
 {
   std::vector<std::string> rows;
@@ -36,7 +23,6 @@ void setup_analysis(const std::string &diagram)
       rows.push_back(row);
   }
   int size = (int)rows.size();
-  ensure_position_keys();
   reset_reading_state(size);
   qv_srand(1);
   Intersection board[MAX_BOARD][MAX_BOARD] = {};

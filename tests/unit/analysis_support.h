@@ -8,9 +8,6 @@
 
 #include "liberty.h"
 
-// Seeds the generator and makes sure the position keys are drawn from it.
-void ensure_position_keys();
-
 // Sets up the diagram (rows from the top: X black, O white, '.' or '+'
 // empty; the size is the number of rows) after a full reset of the board,
 // the caches and the move reasons, at level 10.

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "test_support.h"
+#include "vertex_text.h"
 
 void reset_pattern_test(int size)
 {
@@ -68,7 +69,7 @@ std::string format_matches(const std::vector<PatternMatch> &matches, const std::
   for (const PatternMatch &m : matches)
     if (m.name == name) {
       std::ostringstream w;
-      w << (char)('A' + m.tj + (m.tj >= 8)) << board_size - m.ti << "/" << m.ll;
+      w << column_letter(m.tj) << board_size - m.ti << "/" << m.ll;
       words.push_back(w.str());
     }
   std::sort(words.begin(), words.end());

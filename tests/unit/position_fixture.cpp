@@ -16,6 +16,7 @@
 #include "cache.h"
 #include "random.h"
 #include "reading_internal.h"
+#include "vertex_text.h"
 
 namespace {
 
@@ -109,11 +110,6 @@ fixture_query parse_query(const std::string &line, int number, bool *ok)
     start = bar + 1;
   }
   return q;
-}
-
-char column_letter(int j)
-{
-  return (char)('A' + j + (j >= 8));
 }
 
 std::string vertex_text(int i, int j)
@@ -393,7 +389,7 @@ void reset_reading_state(int boardsize)
 {
   static bool initialized = false;
   if (!initialized) {
-    // The Zobrist keys are drawn from the seeded generator, as at start-up.
+    // The reading cache is allocated once, after seeding, as at start-up.
     qv_srand(1);
     init_quorvin(4.0f);
     initialized = true;

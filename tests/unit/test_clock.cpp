@@ -23,7 +23,6 @@ protected:
   void SetUp() override
   {
     qv_srand(1);
-    hash_init();
     board_size = 19;
     clear_board();
     clock_reset();

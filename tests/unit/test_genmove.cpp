@@ -36,7 +36,6 @@ TEST(Genmove, FixturePositions)
   for (const fixture_case &c : cases) {
     for (const fixture_query &q : c.queries) {
       SCOPED_TRACE(c.file + ":" + std::to_string(q.line) + " (" + c.title + ")");
-      ensure_position_keys();
       setup_fixture(c);
       qv_srand(1);
       int color = color_of(q.args.at(0));

@@ -83,7 +83,6 @@ protected:
   void SetUp() override
   {
     qv_srand(1);
-    hash_init();
     board_size = 19;
     clear_board();
     gmp_debug = 0;

@@ -65,6 +65,15 @@ TEST(Random, DrawingZobristKeysLeavesTheGameSequenceAlone)
   qv_srand(43);
   hash_draw_keys();
   EXPECT_NE(hash_key_of_stone(3, 4, 2), key);
+
+  // The keys of the test start-up again, for the tests that follow; a
+  // later start-up call leaves them alone whatever the seed.
+  qv_srand(1);
+  hash_draw_keys();
+  Hashvalue startup_key = hash_key_of_stone(3, 4, 2);
+  qv_srand(99);
+  init_constant_tables();
+  EXPECT_EQ(hash_key_of_stone(3, 4, 2), startup_key);
 }
 
 TEST(Utils, SnprintfTruncatesAndTerminates)

@@ -9,6 +9,25 @@
 #include "position_fixture.h"
 #include "random.h"
 
+namespace {
+
+// The test start-up, run once before any test of the binary: the constant
+// tables are set up from seed 1, as the program's start-up does from its
+// seed, so that every test hashes with the same keys whatever ran before.
+class engine_startup : public ::testing::Environment {
+public:
+  void SetUp() override
+  {
+    qv_srand(1);
+    init_constant_tables();
+  }
+};
+
+[[maybe_unused]] ::testing::Environment *const startup =
+    ::testing::AddGlobalTestEnvironment(new engine_startup);
+
+}  // namespace
+
 void reset_engine_state(int size)
 {
   ASSERT_EQ(stackp, 0) << "a previous test left trial moves on the stack";
