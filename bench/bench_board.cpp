@@ -23,7 +23,7 @@ const fixed_position positions[] = {{11, 90}, {23, 130}, {37, 170}, {41, 210}};
 int main()
 {
   qv_srand(1);
-  init_constant_tables();
+  hash_init();
   long pairs = 0;
   long legal_calls = 0;
   double trymove_time = 0;

@@ -53,7 +53,7 @@ int main(int argc, char **argv)
   if (argc > 2)
     read_whole_number(argv[2], &stones);
   qv_srand(1);
-  init_constant_tables();
+  hash_init();
   board_size = 19;
 
   long calls = 0;

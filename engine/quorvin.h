@@ -171,7 +171,7 @@ extern int mandated_owl_node_limit;
 // ---------------------------------------------------------------------------
 
 // Start-up of the engine, after the generator is seeded: the constant
-// tables (init_constant_tables), the reading cache sized from `memory`
+// tables (hash_init), the reading cache sized from `memory`
 // megabytes, and an empty board.
 void init_quorvin(float memory);
 

@@ -8,7 +8,7 @@
 
 void init_quorvin(float memory)
 {
-  init_constant_tables();
+  hash_init();
   reading_cache_init((double)memory * 1024 * 1024);
   clear_board();
 }

@@ -15,7 +15,7 @@ Hashvalue black_hash[MAX_BOARD][MAX_BOARD];
 Hashvalue ko_hash[MAX_BOARD][MAX_BOARD];
 Compacttype white_patterns[16];
 Compacttype black_patterns[16];
-int is_initialized = 0;             // set by init_constant_tables
+int is_initialized = 0;             // set by hash_init
 
 // Index of a point in the packed image; depends on the board size in use.
 inline int point_index(int i, int j)
@@ -46,7 +46,7 @@ void hash_draw_keys()
   qv_set_rand_state(&state);
 }
 
-void init_constant_tables()
+void hash_init()
 {
   if (is_initialized)
     return;

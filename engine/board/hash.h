@@ -33,14 +33,14 @@ struct Hash_data {
 // seed while the game's random sequence does not; fills the bit patterns of
 // the packed image; sets the flag that every user of the keys asserts.
 // Only the first call does anything.  init_quorvin calls it after seeding.
-void init_constant_tables();
+void hash_init();
 // Draws a fresh set of keys as the start-up does, restoring the generator's
 // state (the tests of the drawing call it to redraw under other seeds).
 void hash_draw_keys();
 
 // ---------------------------------------------------------------------------
 // Keys and images (hash.cpp).  The key lookup, the recalculation and the
-// stone inversion assert that init_constant_tables ran; a ko point is only
+// stone inversion assert that hash_init ran; a ko point is only
 // set or removed on a key made by them.
 // ---------------------------------------------------------------------------
 

@@ -72,7 +72,7 @@ TEST(Random, DrawingZobristKeysLeavesTheGameSequenceAlone)
   hash_draw_keys();
   Hashvalue startup_key = hash_key_of_stone(3, 4, 2);
   qv_srand(99);
-  init_constant_tables();
+  hash_init();
   EXPECT_EQ(hash_key_of_stone(3, 4, 2), startup_key);
 }
 

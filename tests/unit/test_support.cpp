@@ -19,7 +19,7 @@ public:
   void SetUp() override
   {
     qv_srand(1);
-    init_constant_tables();
+    hash_init();
   }
 };
 
