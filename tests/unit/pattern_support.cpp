@@ -67,9 +67,7 @@ std::string format_matches(const std::vector<PatternMatch> &matches, const std::
   std::vector<std::string> words;
   for (const PatternMatch &m : matches)
     if (m.name == name) {
-      std::ostringstream w;
-      w << (char)('A' + m.tj + (m.tj >= 8)) << board_size - m.ti << "/" << m.ll;
-      words.push_back(w.str());
+      words.push_back(vertex_name(m.ti, m.tj) + "/" + std::to_string(m.ll));
     }
   std::sort(words.begin(), words.end());
   if (words.empty())

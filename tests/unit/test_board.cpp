@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board_internal.h"
+#include "board_diagram.h"
 #include "test_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "clock.h"
 #include "liberty.h"
-#include "random.h"
+#include "test_support.h"
 
 namespace {
 
@@ -22,10 +22,7 @@ class ClockTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    qv_srand(1);
-    hash_init();
-    board_size = 19;
-    clear_board();
+    reset_engine_state(19);
     clock_reset();
     fake_now = 1000.0;
     clock_set_time_source(fake_clock);

@@ -13,7 +13,7 @@
 
 #include "gmp.h"
 #include "liberty.h"
-#include "random.h"
+#include "test_support.h"
 
 namespace {
 
@@ -82,10 +82,7 @@ class GmpTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    qv_srand(1);
-    hash_init();
-    board_size = 19;
-    clear_board();
+    reset_engine_state(19);
     gmp_debug = 0;
     peer = Peer();
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);

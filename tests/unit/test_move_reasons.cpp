@@ -126,10 +126,10 @@ TEST(MoveReasons, NoCutOrEitherAttackNextToADeadString)
       ". X . . . X .\n");
   examine_position(WHITE, EXAMINE_DRAGONS);
   clear_move_reasons();
-  point d4 = at("D4");
-  point b1 = at("B1");
-  point f1 = at("F1");
-  point d3 = at("D3");
+  Vertex d4 = vertex("D4");
+  Vertex b1 = vertex("B1");
+  Vertex f1 = vertex("F1");
+  Vertex d3 = vertex("D3");
   add_cut_move(d3.i, d3.j, d4.i, d4.j, b1.i, b1.j);
   EXPECT_FALSE(move_reason_known(d3.i, d3.j, CUT_MOVE, -1));
   add_connection_move(d3.i, d3.j, d4.i, d4.j, b1.i, b1.j);
@@ -199,10 +199,7 @@ TEST(MoveReasons, LunchesAreKeptOnceAndRemovedByMovingTheLast)
 // its own worm and dragon index, with every worm kind on each.
 TEST(MoveReasons, IndexTablesHoldAWholeBoardOfObjects)
 {
-  std::string diagram;
-  for (int i = 0; i < 21; i++)
-    diagram += std::string(21, '.') + "\n";
-  setup_analysis(diagram);
+  setup_analysis(empty_diagram(21));
   for (int i = 0; i < 21; i++)
     for (int j = 0; j < 21; j++) {
       int w = find_worm(i, j);

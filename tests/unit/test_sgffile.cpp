@@ -7,6 +7,7 @@
 
 #include "liberty.h"
 #include "sgf_test_util.h"
+#include "board_diagram.h"
 #include "test_support.h"
 
 namespace {

@@ -205,10 +205,10 @@ TEST(Worms, AtariWithAnEscape)
       ". . . . . . .\n"
       ". . . . . . .\n");
   make_worms();
-  point d4 = at("D4");
+  Vertex d4 = vertex("D4");
   EXPECT_EQ(worm[d4.i][d4.j].attack_code, WIN);
   EXPECT_EQ(worm[d4.i][d4.j].defend_code, WIN);
-  point e4 = at("E4");
+  Vertex e4 = vertex("E4");
   EXPECT_EQ(worm[d4.i][d4.j].attacki, e4.i);
   EXPECT_EQ(worm[d4.i][d4.j].attackj, e4.j);
   EXPECT_EQ(worm[d4.i][d4.j].defendi, e4.i);
@@ -228,10 +228,10 @@ TEST(Worms, DeadStringHasAnAttackAndNoDefence)
       ". . . O . . .\n"
       ". . . . . . .\n");
   make_worms();
-  point d4 = at("D4");
+  Vertex d4 = vertex("D4");
   EXPECT_EQ(worm[d4.i][d4.j].attack_code, WIN);
   EXPECT_EQ(worm[d4.i][d4.j].defend_code, 0);
-  point d3 = at("D3");
+  Vertex d3 = vertex("D3");
   EXPECT_EQ(worm[d4.i][d4.j].attacki, d3.i);
   EXPECT_EQ(worm[d4.i][d4.j].attackj, d3.j);
   EXPECT_EQ(reasons_at("D3").find("DEFENSE D4"), std::string::npos) << reasons_at("D3");
@@ -248,8 +248,8 @@ TEST(Worms, LunchIsACapturableNeighbour)
       ". . . . . . .\n"
       ". . . . . . .\n");
   make_worms();
-  point c5 = at("C5");
-  point d5 = at("D5");
+  Vertex c5 = vertex("C5");
+  Vertex d5 = vertex("D5");
   EXPECT_EQ(worm[c5.i][c5.j].attack_code, WIN);
   EXPECT_EQ(worm[d5.i][d5.j].lunchi, worm[c5.i][c5.j].origini);
   EXPECT_EQ(worm[d5.i][d5.j].lunchj, worm[c5.i][c5.j].originj);
@@ -270,7 +270,7 @@ TEST(Worms, ThreatsOnStringsThatOneMoreMoveCaptures)
       ". . . . . . . . .\n"
       ". X . . . . . . .\n");
   make_worms();
-  point b1 = at("B1");
+  Vertex b1 = vertex("B1");
   EXPECT_EQ(worm[b1.i][b1.j].attack_code, 0);
   for (const char *v : {"A1", "C1", "B2"})
     EXPECT_NE(reasons_at(v).find("ATTACK_THREAT B1"), std::string::npos) << v << ": "
