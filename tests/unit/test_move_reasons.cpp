@@ -6,6 +6,7 @@
 
 #include "analysis_support.h"
 #include "move_reasons.h"
+#include "random.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ TEST(MoveReasons, ClearingResetsThePointsOfTheBoardOnly)
   move[6][6].value = 7.0;
   move[2][2].value = 3.0;
   add_expand_moyo_move(2, 2);
+  qv_rand_state state;
+  qv_get_rand_state(&state);
   clear_move_reasons();
   EXPECT_EQ(move[2][2].value, 0.0);
   EXPECT_EQ(move[2][2].max_value, 4410.0);
@@ -46,11 +49,11 @@ TEST(MoveReasons, ClearingResetsThePointsOfTheBoardOnly)
   EXPECT_EQ(slots_used(2, 2), 0);
   EXPECT_EQ(next_reason, 0);
   EXPECT_EQ(move[6][6].value, 7.0);
+  // Each point of the board draws its random number in turn, row by row.
+  qv_set_rand_state(&state);
   for (int i = 0; i < 5; i++)
-    for (int j = 0; j < 5; j++) {
-      EXPECT_GE(move[i][j].random_number, 0.0);
-      EXPECT_LT(move[i][j].random_number, 1.0);
-    }
+    for (int j = 0; j < 5; j++)
+      EXPECT_EQ(move[i][j].random_number, (float)qv_drand()) << i << "," << j;
 }
 
 TEST(MoveReasons, ReasonsAreSharedAndNeverDoubled)

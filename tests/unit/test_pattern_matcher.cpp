@@ -179,7 +179,7 @@ TEST_F(PatternMatcher, EmptyPointsNeverAnchor)
 // the outer call's class tests as they were.
 struct Nested {
   int outer_matches = 0;
-  int inner_matches = 0;
+  std::vector<std::string> inner_matches;     // class-tested patterns found inside
   bool inside = false;
 };
 
@@ -188,7 +188,9 @@ void nested_callback(int m, int n, int color, struct pattern *pattern, int ll, v
   (void)m; (void)n; (void)ll;
   auto *nested = static_cast<Nested *>(data);
   if (nested->inside) {
-    nested->inner_matches++;
+    std::string name = pattern->name;
+    if (name == "OwnNotAlive" || name == "OppNotDead" || name == "OppNotAlive" || name == "CC3")
+      nested->inner_matches.push_back(name);
     return;
   }
   if (std::string(pattern->name) == "OppNotDead")
@@ -207,13 +209,15 @@ TEST_F(PatternMatcher, NestedMatchingKeepsTheOuterClassTable)
 {
   // White O*X: OwnNotAlive comes before OppNotDead in the table.  The black
   // stone is DEAD: for White's outer call it blocks OppNotDead; inside, for
-  // Black, it would block OWN_NOT_DEAD but not OPPONENT_NOT_DEAD.
+  // Black, it would block OWN_NOT_DEAD but not OPPONENT_NOT_DEAD: the inner
+  // call finds all three O*X patterns.
   add_stone(4, 3, WHITE);
   add_stone(4, 5, BLACK);
   dragon[4][5].matcher_status = DEAD;
   Nested nested;
   matchpat(4, 3, nested_callback, WHITE, &testpat_db, &nested, nullptr);
-  EXPECT_GT(nested.inner_matches, 0);
+  EXPECT_EQ(nested.inner_matches,
+            (std::vector<std::string>{"OwnNotAlive", "OppNotDead", "OppNotAlive"}));
   EXPECT_EQ(nested.outer_matches, 0);
 }
 

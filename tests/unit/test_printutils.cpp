@@ -2,6 +2,8 @@
 // depth table.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "liberty.h"
 #include "test_support.h"
 
@@ -120,10 +122,20 @@ TEST(Depth, ValuesByLevel)
       EXPECT_EQ(got[k], c.values[k]) << "level " << c.level << " value " << k;
   }
   // Levels beyond the supported range are taken as the nearest end.
+  auto all_values = [] {
+    return std::vector<int>{depth, ko_depth, backfill_depth, backfill2_depth, superstring_depth,
+                            branch_depth, fourlib_depth, aa_depth, owl_distrust_depth,
+                            owl_branch_depth, owl_reading_depth, owl_node_limit};
+  };
+  set_depth_values(MIN_LEVEL);
+  std::vector<int> lowest = all_values();
   set_depth_values(-50);
+  EXPECT_EQ(all_values(), lowest);
   EXPECT_EQ(owl_node_limit, 100);
+  set_depth_values(MAX_LEVEL);
+  std::vector<int> highest = all_values();
   set_depth_values(1000);
-  EXPECT_GT(owl_node_limit, 0);
+  EXPECT_EQ(all_values(), highest);
   EXPECT_EQ(depth, MAX_LEVEL + 6);
 }
 

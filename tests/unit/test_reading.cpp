@@ -123,9 +123,21 @@ TEST(Reading, StringWithoutLibertiesCountsAsCaptured)
   EXPECT_EQ(j, -1);
   EXPECT_EQ(find_defense(0, 0, &i, &j), 0);
   EXPECT_EQ(before.compare(), "");
-  // A neighbour of the dead string reads normally.
-  EXPECT_LE(attack(0, 1, &i, &j), WIN);
-  EXPECT_LE(find_defense(0, 1, &i, &j), WIN);
+  // Its neighbours read normally: B4 ataris both white stones at once,
+  // and connects them for White.
+  Vertex b4 = vertex("B4");
+  for (const char *stone : {"B5", "A4"}) {
+    SCOPED_TRACE(stone);
+    Vertex s = vertex(stone);
+    i = j = 7;
+    EXPECT_EQ(attack(s.i, s.j, &i, &j), WIN);
+    EXPECT_EQ(i, b4.i);
+    EXPECT_EQ(j, b4.j);
+    i = j = 7;
+    EXPECT_EQ(find_defense(s.i, s.j, &i, &j), WIN);
+    EXPECT_EQ(i, b4.i);
+    EXPECT_EQ(j, b4.j);
+  }
   EXPECT_EQ(before.compare(), "");
 }
 
