@@ -177,6 +177,63 @@ TEST_F(ClockTest, ByoyomiPeriodsAndTimeOut)
   EXPECT_FALSE(clock_is_time_over(WHITE));
 }
 
+// The command line sets the clock one option at a time, on top of the hour
+// main sets first: --clock sets the main time, --byo-time and --byo-period
+// one part of the byo-yomi each, --autolevel keeps all three.  Each option
+// turns the clock on.
+void apply_options(const std::vector<std::pair<const char *, int>> &options)
+{
+  clock_init(3600, 0, 0);
+  clock_init_autolevel(2, 10);
+  for (const auto &[name, value] : options) {
+    std::string option = name;
+    if (option == "--clock")
+      clock_init(value, -1, -1);
+    else if (option == "--byo-time")
+      clock_init(-1, value, -1);
+    else if (option == "--byo-period")
+      clock_init(-1, -1, value);
+    else
+      clock_init(-1, -1, -1);
+    clock_enable();
+    if (option == "--autolevel")
+      clock_enable_autolevel();
+  }
+}
+
+TEST_F(ClockTest, EachClockOptionSetsItsPartAndKeepsTheOthers)
+{
+  apply_options({{"--clock", 1}, {"--byo-time", 30}, {"--byo-period", 5}, {"--autolevel", 0}});
+  run_pushes({
+    {BLACK, 0, ""},
+    {WHITE, 0, "clock: White   0min 1.00sec \n"},
+    {BLACK, 2, "clock: Black byoyomi  0min 28.00sec for 5 stones.\n\n"},
+    {WHITE, 3, "clock: White byoyomi  0min 27.00sec for 5 stones.\n\n"},
+  });
+  char *text = nullptr;
+  size_t size = 0;
+  FILE *f = open_memstream(&text, &size);
+  clock_report_autolevel(f, WHITE);
+  std::fclose(f);
+  EXPECT_STRNE(text, "");   // the automatic level is on
+  std::free(text);
+
+  // A period of one second runs out.
+  apply_options({{"--byo-time", 1}, {"--clock", 1}});
+  run_pushes({
+    {BLACK, 0, ""},
+    {WHITE, 0, "clock: White   0min 1.00sec \n"},
+    {BLACK, 2, "clock: Black TIME OUT! \n"},
+  });
+
+  // A main time of 0 (or a word, read as 0) keeps the hour.
+  apply_options({{"--clock", 0}});
+  run_pushes({
+    {BLACK, 0, ""},
+    {WHITE, 5, "clock: White  59min 55.00sec \n"},
+  });
+}
+
 TEST_F(ClockTest, TimevalPrint)
 {
   char *text = nullptr;
