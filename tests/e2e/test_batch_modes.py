@@ -92,7 +92,7 @@ class Solo(unittest.TestCase):
         played = int(re.search(r" (\d+) moves played in", out).group(1))
         self.assertTrue(0 < played < 100000, out)
 
-    def test_no_moves(self):
+    def test_no_moves_prints_only_the_statistics(self):
         r = run("-b", "0", "--boardsize", "5")
         self.assertEqual(r.returncode, 0, r.stderr)
         self.assertRegex(r.stdout, "^" + statistics_pattern(0))
@@ -160,7 +160,7 @@ class Score(unittest.TestCase):
         self.assertIn("quorvin: the aftermath is not available yet; the score is estimated\n",
                       r.stderr)
 
-    def test_bad_file(self):
+    def test_unloadable_file_ends_with_status_one(self):
         r = run("-l", os.path.join(SGF, "bad", "move_occupied.sgf"), "--score", "end")
         self.assertEqual(r.returncode, 1)
         self.assertIn("Cannot open or parse", r.stderr)
@@ -186,7 +186,7 @@ class TestMode(unittest.TestCase):
               "White Player: White test\nBoard Size:   9\nHandicap      0\nKomi:         5.5\n"
               "Move Number:  0\nTo Move:      black\nComputer player: White\n")
 
-    def test_annotation_results(self):
+    def test_marked_moves_are_judged_by_their_markup(self):
         every_node = [(1, "Black", "A9", None), (1, "Black", "A1", "OK"),
                       (2, "White", "J9", "GOOD"), (3, "Black", "A9", "BAD"),
                       (4, "White", "J1", None), (5, "Black", "PASS", "BAD"),
@@ -210,7 +210,7 @@ class TestMode(unittest.TestCase):
                                   "Node has no move... checking child node for move color\n",
                                   r.stdout)
 
-    def test_game_mode(self):
+    def test_game_moves_are_found_considered_or_drawn(self):
         with tempfile.TemporaryDirectory() as work:
             game = os.path.join(work, "game.sgf")
             with open(game, "w") as f:
@@ -227,7 +227,7 @@ class TestMode(unittest.TestCase):
             diagram = "// Start\n" + "".join("//  %s\n" % row for row in rows) + "// End\n"
             self.assertIn(diagram, r.stdout)
 
-    def test_file_without_size(self):
+    def test_file_without_a_size_is_refused(self):
         with tempfile.TemporaryDirectory() as work:
             game = os.path.join(work, "game.sgf")
             with open(game, "w") as f:

@@ -156,7 +156,7 @@ TEST_F(ClockTest, ThePushRecordGrowsWithTheGame)
   EXPECT_EQ(push(BLACK, 1), "clock: Black  50min 0.00sec \n");
 }
 
-TEST_F(ClockTest, ByoyomiPeriodsAndTimeOut)
+TEST_F(ClockTest, ByoyomiPeriodsRenewWhenPlayedInTimeAndRunOut)
 {
   start(10, 30, 2);
   run_pushes({
@@ -234,7 +234,7 @@ TEST_F(ClockTest, EachClockOptionSetsItsPartAndKeepsTheOthers)
   });
 }
 
-TEST_F(ClockTest, TimevalPrint)
+TEST_F(ClockTest, TimevalPrintWritesMinutesAndSeconds)
 {
   char *text = nullptr;
   size_t size = 0;
@@ -266,7 +266,7 @@ TEST_F(AutolevelTest, NinePushesOnlyRecordTheLevel)
   EXPECT_EQ(lvl, 7);
 }
 
-TEST_F(AutolevelTest, TimeContractFromPushTen)
+TEST_F(AutolevelTest, TimeContractSetsTheLevelFromPushTen)
 {
   alternate(10, 2);
   int lvl = 7;

@@ -70,7 +70,7 @@ void random_position(int size, int moves, std::mt19937 &rng)
 
 // On crowded random positions every generated move is legal, and the
 // stone it plays is not left in atari unless the move captures.
-TEST(Genmove, LegalAndNoSelfAtariOnRandomPositions)
+TEST(Genmove, MovesAreLegalAndNoSelfAtariOnRandomPositions)
 {
   std::mt19937 rng(7);
   for (int trial = 0; trial < 16; trial++) {
@@ -110,7 +110,7 @@ std::vector<std::string> self_play(unsigned int seed, int moves)
   return game;
 }
 
-TEST(Genmove, SameSeedSameGame)
+TEST(Genmove, SameSeedPlaysTheSameGame)
 {
   std::vector<std::string> first = self_play(3, 20);
   std::vector<std::string> second = self_play(3, 20);
@@ -196,7 +196,7 @@ TEST_F(LevelFile, SetsAndClampsTheLevel)
   EXPECT_EQ(level, 8);
 }
 
-TEST(Genmove, AverageTimeBeforeAnyMove)
+TEST(Genmove, AverageTimeBeforeAnyMoveIsFinite)
 {
   setup_analysis(
       ". X . X .\nX X X X X\n. . X . .\nX X X X X\n. X . X .\n");

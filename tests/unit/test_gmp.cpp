@@ -180,7 +180,7 @@ protected:
   const char *error = nullptr;
 };
 
-TEST_F(GmpTest, NegotiationByteForByte)
+TEST_F(GmpTest, NegotiationExchangesTheExpectedBytes)
 {
   gmp_startGame(ge, -1, -1, 5.5, 0, -1);
   EXPECT_EQ(received(), (Bytes{0x01, 0xa1, 0xa0, 0x80}));   // RESET
@@ -225,7 +225,7 @@ TEST_F(GmpTest, ResetsThatCrossStartThePeersNegotiation)
   EXPECT_EQ(received(), (Bytes{0x00, 0xb9, 0xb0, 0x89}));   // QUERY BOARD SIZE
 }
 
-TEST_F(GmpTest, CornerMovesOn19x19)
+TEST_F(GmpTest, CornerMovesOn19x19AreReadAndSentAsTheirValues)
 {
   negotiate(19);
   struct Case {
@@ -277,7 +277,7 @@ TEST_F(GmpTest, DuplicateCommandIsAcknowledgedButNotActedOnTwice)
   exchange(undo, gmp_nothing);
 }
 
-TEST_F(GmpTest, PassAndUnknownCommands)
+TEST_F(GmpTest, PassIsReportedOddCommandsIgnoredUnknownOnesDenied)
 {
   negotiate(9);
   exchange(peer.command(MOVE, 0), gmp_pass);
@@ -449,7 +449,7 @@ TEST_F(GmpTest, AnswersThePeersQueries)
   }
 }
 
-TEST_F(GmpTest, NegotiationDisagreements)
+TEST_F(GmpTest, NegotiationDisagreementsAreReportedInWords)
 {
   struct Case {
     int size, handicap, rules, white;   // what this side wants
@@ -499,7 +499,7 @@ TEST_F(GmpTest, ClosedLinkIsASystemError)
   EXPECT_STREQ(error, "System error.");
 }
 
-TEST_F(GmpTest, ResultNames)
+TEST_F(GmpTest, ResultsHaveTheirNames)
 {
   EXPECT_STREQ(gmp_resultString(gmp_nothing), "Nothing");
   EXPECT_STREQ(gmp_resultString(gmp_newGame), "New game");

@@ -18,7 +18,7 @@ std::string mprintf_vertex(int i, int j)
 
 }  // namespace
 
-TEST(Gtp, VertexPrinting)
+TEST(Gtp, VerticesPrintAsLetterAndNumberPassOrQuestionMarks)
 {
   gtp_internal_set_boardsize(19);
   EXPECT_EQ(mprintf_vertex(-1, -1), "PASS");
@@ -39,7 +39,7 @@ TEST(Gtp, UnknownDirectiveStaysOutOfTheAnswer)
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "\n\nUnknown format character 'q'\n");
 }
 
-TEST(Gtp, DecodingVerticesAndColours)
+TEST(Gtp, DecodersReturnTheCharactersTheyRead)
 {
   gtp_internal_set_boardsize(19);
   int i = -7, j = -7, color = 0;

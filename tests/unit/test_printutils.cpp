@@ -34,7 +34,7 @@ TEST(Trace, IndentationFollowsTheStack)
   stackp = 0;
 }
 
-TEST(Trace, VertexDirectives)
+TEST(Trace, VertexDirectivesPrintPassesBadPointsAndPadding)
 {
   reset_engine_state(19);
   EXPECT_EQ(traced("%m", -1, -1), "PASS");
@@ -44,7 +44,7 @@ TEST(Trace, VertexDirectives)
   EXPECT_EQ(traced("%%", 0, 0), "\n\nUnknown format character '%'\n");
 }
 
-TEST(Trace, CodeNames)
+TEST(Trace, CodesHaveNamesAndUnknownOnesSayWhat)
 {
   EXPECT_STREQ(color_to_string(BLACK_BORDER), "black border");
   EXPECT_STREQ(color_to_string(9), "purple?");
@@ -55,7 +55,7 @@ TEST(Trace, CodeNames)
   EXPECT_STREQ(result_to_string(4), "ERROR");
 }
 
-TEST(Trace, StringToLocation)
+TEST(Trace, StringToLocationReadsOnlyVerticesOnTheBoard)
 {
   int m = -1, n = -1;
   EXPECT_TRUE(string_to_location(19, "a1", &m, &n));
@@ -68,7 +68,7 @@ TEST(Trace, StringToLocation)
     EXPECT_FALSE(string_to_location(19, bad, &m, &n)) << bad;
 }
 
-TEST(Display, StarPoints)
+TEST(Display, StarPointsOfEveryBoardSize)
 {
   struct {
     int size;
@@ -89,7 +89,7 @@ TEST(Display, StarPoints)
   EXPECT_TRUE(is_hoshi_point(9, 9));
 }
 
-TEST(Display, CaptureLinesOnSevenBySeven)
+TEST(Display, CaptureLinesStandBesideTheLastTwoRowsOfSevenBySeven)
 {
   reset_engine_state(7);
   testing::internal::CaptureStderr();
@@ -99,7 +99,7 @@ TEST(Display, CaptureLinesOnSevenBySeven)
   EXPECT_NE(out.find(" 1 . . . . . . . 1     BLACK has captured 0 stones"), std::string::npos);
 }
 
-TEST(Depth, ValuesByLevel)
+TEST(Depth, DepthsFollowTheLevelAndTheNearestEndBeyondIt)
 {
   struct {
     int level;
@@ -139,7 +139,7 @@ TEST(Depth, ValuesByLevel)
   EXPECT_EQ(depth, MAX_LEVEL + 6);
 }
 
-TEST(Depth, MandatedValuesAndPairedChanges)
+TEST(Depth, MandatedDepthsOverrideAndDecreaseUndoesIncrease)
 {
   mandated_depth = 20;
   mandated_aa_depth = 5;

@@ -7,7 +7,7 @@
 #include "qv_utils.h"
 #include "random.h"
 
-TEST(Random, KnownDrawsForSeedOne)
+TEST(Random, SeedOneGivesTheKnownFirstDraws)
 {
   qv_srand(1);
   EXPECT_EQ(qv_urand(), 0xd86b4660U);
@@ -15,7 +15,7 @@ TEST(Random, KnownDrawsForSeedOne)
   EXPECT_EQ(qv_urand(), 0xdeb21233U);
 }
 
-TEST(Random, SameSeedSameSequenceAndStateRoundTrip)
+TEST(Random, SameSeedOrSavedStateGivesTheSameSequence)
 {
   qv_srand(12345);
   unsigned first[40];

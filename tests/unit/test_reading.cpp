@@ -141,7 +141,7 @@ TEST(Reading, StringWithoutLibertiesCountsAsCaptured)
   EXPECT_EQ(before.compare(), "");
 }
 
-TEST(Reading, AttackAndDefend)
+TEST(Reading, AttackAndDefendReadsTheDefenceOfAttackableStringsOnly)
 {
   // White E5 in atari at F5: captured there, or saved there.
   load_position(R"(
@@ -209,7 +209,7 @@ TEST(Reading, StringsBeyondTheDepthsCountAsSafe)
     popgo();
 }
 
-TEST(Reading, DeepMandatedDepthReadsCorrectly)
+TEST(Reading, LadderReadsRightBeyondTheCachedStackLevels)
 {
   // With the reading depth raised to 40, stack levels beyond 31 are read
   // without the cache and the ladder still comes out right.
@@ -383,7 +383,7 @@ TEST(MoveOrdering, TuningPrintsEveryTableInParameterOrderWhenVerbose)
 // Safe moves
 // ---------------------------------------------------------------------------
 
-TEST(SafeMove, LadderKoOccupiedAndCaching)
+TEST(SafeMove, LadderedAndOccupiedPointsAreUnsafeAndAnswersAreKeptPerPosition)
 {
   // White K10 in atari extends at L10 into a ladder that works.
   load_position(ladder_19);
@@ -400,7 +400,7 @@ TEST(SafeMove, LadderKoOccupiedAndCaching)
   EXPECT_GT(get_trymove_counter(), tries);  // tried again after a move
 }
 
-TEST(SafeMove, KoCaptures)
+TEST(SafeMove, KoCaptureIsKoAOrWithTheKoPointKoB)
 {
   // Black can capture the white stone at C4 from D4 in a ko.
   load_position(ko_7);

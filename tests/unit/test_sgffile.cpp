@@ -27,7 +27,7 @@ Gameinfo game_of_size(int size)
   return g;
 }
 
-TEST_F(SgfRecord, HeaderMovesAndClose)
+TEST_F(SgfRecord, HeaderMovesCommentsAndStatusMarksAreRecorded)
 {
   ASSERT_TRUE(sgffile_open_file(file.path()));
   Gameinfo g = game_of_size(9);
@@ -51,7 +51,7 @@ TEST_F(SgfRecord, HeaderMovesAndClose)
   EXPECT_FALSE(sgffile_close_file());
 }
 
-TEST_F(SgfRecord, PlayersRulesAndLargeBoardPass)
+TEST_F(SgfRecord, PlayersRulesAndA21x21PassAreRecorded)
 {
   ASSERT_TRUE(sgffile_open_file(file.path()));
   Gameinfo g = game_of_size(21);
@@ -86,7 +86,7 @@ TEST_F(SgfRecord, NothingIsWrittenWithoutAGame)
   EXPECT_EQ(file.read(), "");
 }
 
-TEST_F(SgfRecord, PositionAsSetup)
+TEST_F(SgfRecord, PositionIsRecordedAsSetupStones)
 {
   load_position("X X . . .\n"
                 "X . X . .\n"
@@ -240,7 +240,7 @@ TEST_F(SgfTrace, KoCaptureGetsTwoTenukiNodesFirst)
   EXPECT_EQ(tree.lastnode, before);
 }
 
-TEST_F(SgfTrace, ResultComments)
+TEST_F(SgfTrace, ReaderResultsBecomeComments)
 {
   begin_sgftreedump(&tree);
   sgf_trace("attack", 15, 3, 16, 2, WIN, nullptr);

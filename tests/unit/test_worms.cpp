@@ -146,7 +146,7 @@ TEST(Worms, GenusCountsTheRegionsAStringSeparates)
   EXPECT_EQ(worm[1][1].genus, 1);
 }
 
-TEST(Worms, CuttingStones)
+TEST(Worms, CutstoneCountsTheOpponentStringsAStoneSeparates)
 {
   setup_analysis(
       ". . . . . . .\n"
@@ -194,7 +194,7 @@ TEST(Worms, KoMarksNeedExactlyOneSingleStoneInAtari)
   EXPECT_EQ(worm[2][3].ko, 0);
 }
 
-TEST(Worms, AtariWithAnEscape)
+TEST(Worms, StoneInAtariIsAttackedAndDefendedAtItsLiberty)
 {
   setup_analysis(
       ". . . . . . .\n"
