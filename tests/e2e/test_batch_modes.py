@@ -154,6 +154,7 @@ class Score(unittest.TestCase):
                                       f.read())
 
     def test_aftermath_says_the_score_is_estimated(self):
+        # The aftermath is a stand-in: see tests/STAND_INS.md.
         r = run("-l", GAME9, "--score", "aftermath")
         self.assertEqual(r.returncode, 0, r.stderr)
         self.assertRegex(r.stdout, r"^(Black|White) wins by \d+\.\d points\n$|^Jigo\n$")
@@ -211,6 +212,7 @@ class TestMode(unittest.TestCase):
                                   r.stdout)
 
     def test_game_moves_are_found_considered_or_drawn(self):
+        # Which moves are considered comes from the stand-ins: see tests/STAND_INS.md.
         with tempfile.TemporaryDirectory() as work:
             game = os.path.join(work, "game.sgf")
             with open(game, "w") as f:

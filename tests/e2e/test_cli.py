@@ -165,6 +165,7 @@ class Modes(unittest.TestCase):
             self.assertEqual((r.returncode, r.stderr.decode()), (1, message), args)
 
     def test_analyses_not_built_yet_say_so(self):
+        # Until the analyses are built: see tests/STAND_INS.md.
         cases = [
             (["--decide-dragon", "E5"], "quorvin: --decide-dragon is not available yet\n"),
             (["--decide-eye", "E5"], "quorvin: --decide-eye is not available yet\n"),

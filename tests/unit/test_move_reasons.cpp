@@ -104,6 +104,8 @@ TEST(MoveReasons, PairIndicesAreUnordered)
   EXPECT_NE(find_connection(2, 5), find_connection(2, 6));
 }
 
+// B6 and B4 are two dragons only while every worm is a dragon of its own:
+// see tests/STAND_INS.md.
 TEST(MoveReasons, ConnectionsAndCutsBetweenDragons)
 {
   setup_small_position();
@@ -117,6 +119,8 @@ TEST(MoveReasons, ConnectionsAndCutsBetweenDragons)
   EXPECT_DEATH(add_connection_move(2, 3, 1, 1, 1, 5), "dragon\\[ai\\]\\[aj\\].color");
 }
 
+// The dead dragon at D4 and the two dragons B1 and F1 come from the dragon
+// stand-in: see tests/STAND_INS.md.
 TEST(MoveReasons, NoCutOrEitherAttackNextToADeadString)
 {
   setup_analysis(
