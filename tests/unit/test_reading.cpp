@@ -494,11 +494,8 @@ TEST(PersistentCache, HotspotsNeedMoreThanAHundredNodes)
   attack(4, 4, &i, &j);
   float values[MAX_BOARD][MAX_BOARD];
   reading_hotspots(values);
-  float sum = 0;
-  for (int m = 0; m < 9; m++)
-    for (int n = 0; n < 9; n++)
-      sum += values[m][n];
-  EXPECT_EQ(sum, 0.0f);
+  EXPECT_EQ(grid([&](int m, int n) { return values[m][n] != 0.0f ? 'h' : '.'; }),
+            expected_grid(empty_diagram(9)));
 }
 
 // ---------------------------------------------------------------------------
