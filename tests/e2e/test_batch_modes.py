@@ -98,16 +98,21 @@ class Solo(unittest.TestCase):
         self.assertRegex(r.stdout, "^" + statistics_pattern(0))
 
 
+def write_game(work, text):
+    """The game record `text` as the file game.sgf in `work`."""
+    path = os.path.join(work, "game.sgf")
+    with open(path, "w") as f:
+        f.write(text)
+    return path
+
+
 def with_result(path, work, result):
     """A copy of the game file with RE set to `result` (None: no RE)."""
     with open(path) as f:
         text = f.read()
     if result is not None:
         text = text.replace("(;GM[1]", "(;GM[1]RE[%s]" % result, 1)
-    copy = os.path.join(work, "game.sgf")
-    with open(copy, "w") as f:
-        f.write(text)
-    return copy
+    return write_game(work, text)
 
 
 class Score(unittest.TestCase):
@@ -214,9 +219,7 @@ class TestMode(unittest.TestCase):
     def test_game_moves_are_found_considered_or_drawn(self):
         # Which moves are considered comes from the stand-ins: see tests/STAND_INS.md.
         with tempfile.TemporaryDirectory() as work:
-            game = os.path.join(work, "game.sgf")
-            with open(game, "w") as f:
-                f.write("(;GM[1]SZ[9];B[cc];W[ai])")
+            game = write_game(work, "(;GM[1]SZ[9];B[cc];W[ai])")
             r = run("-l", game, "--testmode", "game")
             self.assertEqual(r.returncode, 0, r.stderr)
             self.assertEqual(reports(r.stdout), [(1, "Black", "C7", "CONSIDERED"),
@@ -231,9 +234,7 @@ class TestMode(unittest.TestCase):
 
     def test_file_without_a_size_is_refused(self):
         with tempfile.TemporaryDirectory() as work:
-            game = os.path.join(work, "game.sgf")
-            with open(game, "w") as f:
-                f.write("(;GM[1];B[cc])")
+            game = write_game(work, "(;GM[1];B[cc])")
             r = run("-l", game, "--mode", "test")
             self.assertEqual(r.returncode, 1)
             self.assertEqual(r.stderr, "Couldn't find the size (SZ) attribute!\n")

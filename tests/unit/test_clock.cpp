@@ -70,6 +70,25 @@ protected:
   }
 };
 
+// What fn(stream) writes on a stream.
+template <class F>
+std::string written(F fn)
+{
+  char *text = nullptr;
+  size_t size = 0;
+  FILE *f = open_memstream(&text, &size);
+  fn(f);
+  std::fclose(f);
+  std::string out = text;
+  std::free(text);
+  return out;
+}
+
+std::string autolevel_report(int color)
+{
+  return written([color](FILE *f) { clock_report_autolevel(f, color); });
+}
+
 struct Push {
   int color;
   double seconds;               // since the last push
@@ -210,13 +229,7 @@ TEST_F(ClockTest, EachClockOptionSetsItsPartAndKeepsTheOthers)
     {BLACK, 2, "clock: Black byoyomi  0min 28.00sec for 5 stones.\n\n"},
     {WHITE, 3, "clock: White byoyomi  0min 27.00sec for 5 stones.\n\n"},
   });
-  char *text = nullptr;
-  size_t size = 0;
-  FILE *f = open_memstream(&text, &size);
-  clock_report_autolevel(f, WHITE);
-  std::fclose(f);
-  EXPECT_STRNE(text, "");   // the automatic level is on
-  std::free(text);
+  EXPECT_NE(autolevel_report(WHITE), "");   // the automatic level is on
 
   // A period of one second runs out.
   apply_options({{"--byo-time", 1}, {"--clock", 1}});
@@ -236,14 +249,11 @@ TEST_F(ClockTest, EachClockOptionSetsItsPartAndKeepsTheOthers)
 
 TEST_F(ClockTest, TimevalPrintWritesMinutesAndSeconds)
 {
-  char *text = nullptr;
-  size_t size = 0;
-  FILE *f = open_memstream(&text, &size);
-  timeval_print(f, 125.5);
-  timeval_print(f, 0.0);
-  std::fclose(f);
-  EXPECT_STREQ(text, "  2min 5.50sec   0min 0.00sec ");
-  std::free(text);
+  EXPECT_EQ(written([](FILE *f) {
+              timeval_print(f, 125.5);
+              timeval_print(f, 0.0);
+            }),
+            "  2min 5.50sec   0min 0.00sec ");
 }
 
 // A 19x19 game with an hour each and 2 seconds a push.
@@ -356,31 +366,19 @@ TEST_F(AutolevelTest, ReportListsTheEngineColoursMoves)
   }
   testing::internal::GetCapturedStderr();
 
-  char *text = nullptr;
-  size_t size = 0;
-  FILE *f = open_memstream(&text, &size);
-  clock_report_autolevel(f, WHITE);
-  std::fclose(f);
-  EXPECT_STREQ(text,
-               "#\n#  level  prediction   expected  time/move\n"
-               "#-----------------------------------------\n"
-               "10.00   0.00   0.00   2.00\n"
-               "10.00   0.00  31.65   2.00\n"
-               "10.00   2.00  32.00   2.00\n");
-  std::free(text);
+  EXPECT_EQ(autolevel_report(WHITE),
+            "#\n#  level  prediction   expected  time/move\n"
+            "#-----------------------------------------\n"
+            "10.00   0.00   0.00   2.00\n"
+            "10.00   0.00  31.65   2.00\n"
+            "10.00   2.00  32.00   2.00\n");
 }
 
 TEST_F(ClockTest, ReportNeedsTheAutomaticLevel)
 {
   start(600);
   alternate(20, 1);
-  char *text = nullptr;
-  size_t size = 0;
-  FILE *f = open_memstream(&text, &size);
-  clock_report_autolevel(f, WHITE);
-  std::fclose(f);
-  EXPECT_STREQ(text, "");
-  std::free(text);
+  EXPECT_EQ(autolevel_report(WHITE), "");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // strings without liberties.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -228,12 +229,34 @@ TEST(Reading, LadderReadsRightBeyondTheCachedStackLevels)
 // Move ordering
 // ---------------------------------------------------------------------------
 
+// Tunes every weight to 0 but the runs of values given, each from its
+// first parameter on.
+void tune_only(const std::vector<std::pair<int, std::vector<int>>> &runs)
+{
+  std::vector<int> w(MOVE_ORDERING_PARAMETERS, 0);
+  for (const auto &[first, values] : runs)
+    std::copy(values.begin(), values.end(), w.begin() + first);
+  tune_move_ordering(w.data());
+}
+
+// Black E5 between white E6 and E4 on an empty 9x9 board, set up without
+// the common reset, which would put the weights back.
+void e5_between_white_stones()
+{
+  while (stackp > 0)
+    popgo();
+  board_size = 9;
+  clear_board();
+  add_stone(4, 4, BLACK);
+  add_stone(3, 4, WHITE);
+  add_stone(5, 4, WHITE);
+}
+
 TEST(MoveOrdering, SelectionSortSwapsTheFirstBestMoveIntoEachPlace)
 {
   reset_engine_state(9);
   add_stone(4, 4, BLACK);
-  std::vector<int> zero(MOVE_ORDERING_PARAMETERS, 0);
-  tune_move_ordering(zero.data());
+  tune_only({});
   // W, X, Y, Z with scores 3, 5, 3, 5 sort to X, Z, Y, W.
   int movei[4] = {0, 1, 2, 3};
   int movej[4] = {0, 0, 0, 0};
@@ -250,13 +273,8 @@ TEST(MoveOrdering, DefenceLibertiesCountAsSafeBeyondFourlibDepth)
   // Only defend_lib_score is nonzero; a move touching the string giving
   // it exactly four liberties scores 5, or 20 beyond fourlib_depth.
   reset_engine_state(9);
-  add_stone(4, 4, BLACK);
-  add_stone(3, 4, WHITE);
-  add_stone(5, 4, WHITE);
-  std::vector<int> w(MOVE_ORDERING_PARAMETERS, 0);
-  int lib[6] = {-5, -4, 0, 2, 5, 20};
-  std::memcpy(w.data(), lib, sizeof lib);
-  tune_move_ordering(w.data());
+  tune_only({{0, {-5, -4, 0, 2, 5, 20}}});   // defend_lib_score
+  e5_between_white_stones();
   // Black at E4's left, D5: joins E5 and has liberties C5, D6, D4, F5.
   int movei[2] = {4, 0};
   int movej[2] = {3, 0};
@@ -285,11 +303,7 @@ TEST(MoveOrdering, AttackerCaptureWithoutLibertiesIsKoLike)
     . . . . . . .
     . . . . . . .
   )");
-  std::vector<int> w(MOVE_ORDERING_PARAMETERS, 0);
-  int own[5] = {10, -4, 2, 3, 4};
-  std::memcpy(w.data() + 34, own, sizeof own);
-  w[64] = -15;  // attack_ko_score
-  tune_move_ordering(w.data());
+  tune_only({{34, {10, -4, 2, 3, 4}}, {64, {-15}}});   // attack_own_lib_score, attack_ko_score
   // Black captures the white stone at C5 from D5: a ko.
   int movei[2] = {2, 6};
   int movej[2] = {3, 6};
@@ -304,13 +318,7 @@ TEST(MoveOrdering, AttackerCaptureWithoutLibertiesIsKoLike)
 // up without the common reset, which would put the weights back.
 std::vector<int> liberty_scores()
 {
-  while (stackp > 0)
-    popgo();
-  board_size = 9;
-  clear_board();
-  add_stone(4, 4, BLACK);
-  add_stone(3, 4, WHITE);
-  add_stone(5, 4, WHITE);
+  e5_between_white_stones();
   int movei[2] = {4, 4}, movej[2] = {3, 5}, scores[2] = {0, 0};
   order_moves(4, 4, 2, movei, movej, scores, BLACK, "test");
   return {scores[0], scores[1]};
@@ -331,11 +339,10 @@ std::vector<std::string> reading_file_answers()
 
 TEST(MoveOrdering, ResetPutsBackTheWeightsTheProgramStartsWith)
 {
-  const std::vector<int> zero(MOVE_ORDERING_PARAMETERS, 0);
   reset_engine_state(9);
   std::vector<int> start = liberty_scores();
   EXPECT_NE(start, (std::vector<int>{0, 0}));
-  tune_move_ordering(zero.data());
+  tune_only({});
   EXPECT_EQ(liberty_scores(), (std::vector<int>{0, 0}));
   reset_move_ordering_weights();
   EXPECT_EQ(liberty_scores(), start);
@@ -343,10 +350,10 @@ TEST(MoveOrdering, ResetPutsBackTheWeightsTheProgramStartsWith)
   // The common reset of every test puts them back too, and the reading
   // answers are those of the weights the program starts with.
   std::vector<std::string> answers = reading_file_answers();
-  tune_move_ordering(zero.data());
+  tune_only({});
   reset_engine_state(9);
   EXPECT_EQ(liberty_scores(), start);
-  tune_move_ordering(zero.data());
+  tune_only({});
   EXPECT_EQ(reading_file_answers(), answers);
 }
 
