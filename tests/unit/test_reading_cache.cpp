@@ -17,7 +17,7 @@ protected:
   void SetUp() override { reset_engine_state(9); }
   void TearDown() override
   {
-    reading_cache_init(4.0 * 1024 * 1024);
+    restore_reading_cache();
     reset_engine_state(9);
   }
 };

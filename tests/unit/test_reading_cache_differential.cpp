@@ -112,7 +112,7 @@ TEST(ReadingCacheDifferential, AnswersDoNotDependOnTheCache)
         EXPECT_EQ(std::memcmp(board, p, sizeof board), 0);
       }
     }
-  reading_cache_init(4.0 * 1024 * 1024);
+  restore_reading_cache();
   level = 10;
   reset_engine_state(9);
 }

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The memory budget of the reading cache, in megabytes.
+constexpr float cache_megabytes = 4.0f;
+
 // The configuration globals the tests change, at their start values.
 void reset_configuration()
 {
@@ -49,7 +52,7 @@ void reset_engine_state(int size)
   if (!initialized) {
     // The Zobrist keys are drawn from the seeded generator, as at start-up.
     qv_srand(1);
-    init_quorvin(4.0f);
+    init_quorvin(cache_megabytes);
     initialized = true;
   }
   reset_configuration();
@@ -62,6 +65,11 @@ void reset_engine_state(int size)
   std::memset(shadow, 0, sizeof shadow);
   qv_srand(1);
   set_depth_values(level);
+}
+
+void restore_reading_cache()
+{
+  reading_cache_init(cache_megabytes * 1024.0 * 1024.0);
 }
 
 Vertex vertex(const char *text)

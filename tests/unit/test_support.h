@@ -11,6 +11,10 @@
 // on the stack fails here.
 void reset_engine_state(int size = 19);
 
+// The reading cache at the size the reset makes it, for a test that
+// changed its size.
+void restore_reading_cache();
+
 // The point named by a vertex such as "D4" on the current board.
 struct Vertex {
   int i;
