@@ -48,6 +48,17 @@ def check_framing(out):
     return problems
 
 
+def differs(what, path, got):
+    """Whether `got` differs from the file at `path`; says how when it does."""
+    with open(path, "rb") as f:
+        want = f.read()
+    if got == want:
+        return False
+    sys.stdout.write("%s differs\n--- expected\n%s\n--- got\n%s\n"
+                     % (what, want.decode("latin-1"), got.decode("latin-1")))
+    return True
+
+
 def main():
     program, script = sys.argv[1], sys.argv[2]
     base = os.path.splitext(script)[0]
@@ -57,20 +68,9 @@ def main():
     proc = subprocess.run([program, "--mode", "gtp", "--quiet"] + args,
                           input=script_bytes, capture_output=True,
                           cwd=os.path.dirname(os.path.abspath(script)), timeout=600)
-    failed = False
-    with open(base + ".out", "rb") as f:
-        want_out = f.read()
-    if proc.stdout != want_out:
-        failed = True
-        sys.stdout.write("standard output differs\n--- expected\n%s\n--- got\n%s\n"
-                         % (want_out.decode("latin-1"), proc.stdout.decode("latin-1")))
+    failed = differs("standard output", base + ".out", proc.stdout)
     if os.path.exists(base + ".err"):
-        with open(base + ".err", "rb") as f:
-            want_err = f.read()
-        if proc.stderr != want_err:
-            failed = True
-            sys.stdout.write("error stream differs\n--- expected\n%s\n--- got\n%s\n"
-                             % (want_err.decode("latin-1"), proc.stderr.decode("latin-1")))
+        failed = differs("error stream", base + ".err", proc.stderr) or failed
     for problem in check_framing(proc.stdout):
         failed = True
         sys.stdout.write(problem + "\n")

@@ -1,6 +1,8 @@
 // Move ordering of reading candidates: each candidate's base score gets a
 // sum of weighted local features of the move, and the list is sorted best
-// first.  The weights can be replaced at run time (tune_move_ordering).
+// first.  The weights can be replaced at run time (tune_move_ordering) and
+// put back as the program starts with them (reset_move_ordering_weights).
+#include <array>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -52,6 +54,28 @@ const weight_table weight_tables[] = {
   {"cannot_defend_penalty", &cannot_defend_penalty, 1},
   {"safe_atari_score", &safe_atari_score, 1},
 };
+
+// Every weight, in the order tune_move_ordering reads them.
+std::array<int, MOVE_ORDERING_PARAMETERS> current_weights()
+{
+  std::array<int, MOVE_ORDERING_PARAMETERS> params{};
+  int k = 0;
+  for (const weight_table &t : weight_tables)
+    for (int l = 0; l < t.size; l++)
+      params[k++] = t.values[l];
+  return params;
+}
+
+// The weights the program starts with, kept for reset_move_ordering_weights.
+const std::array<int, MOVE_ORDERING_PARAMETERS> start_weights = current_weights();
+
+void set_weights(const int params[MOVE_ORDERING_PARAMETERS])
+{
+  int k = 0;
+  for (const weight_table &t : weight_tables)
+    for (int l = 0; l < t.size; l++)
+      t.values[l] = params[k++];
+}
 
 struct move_features {
   int number_edges = 0;
@@ -239,11 +263,7 @@ void order_moves(int si, int sj, int num_moves, int *movei, int *movej, int *sco
 
 void tune_move_ordering(const int params[MOVE_ORDERING_PARAMETERS])
 {
-  int k = 0;
-  for (const weight_table &t : weight_tables)
-    for (int l = 0; l < t.size; l++)
-      t.values[l] = params[k++];
-
+  set_weights(params);
   if (!verbose)
     return;
   for (const weight_table &t : weight_tables) {
@@ -264,4 +284,9 @@ void tune_move_ordering(const int params[MOVE_ORDERING_PARAMETERS])
       std::fprintf(stderr, l ? ", %d" : "%d", t.values[l]);
     std::fprintf(stderr, "};\n");
   }
+}
+
+void reset_move_ordering_weights()
+{
+  set_weights(start_weights.data());
 }

@@ -74,6 +74,8 @@ constexpr int MOVE_ORDERING_PARAMETERS = 67;
 void order_moves(int si, int sj, int num_moves, int *movei, int *movej, int *scores,
                  int color, const char *funcname);
 void tune_move_ordering(const int params[MOVE_ORDERING_PARAMETERS]);
+// Puts back the weights the program starts with.
+void reset_move_ordering_weights();
 
 // Safe moves, node counter and reading shadow (safe_move.cpp).
 int safe_move(int i, int j, int color);

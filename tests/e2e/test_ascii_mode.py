@@ -234,7 +234,7 @@ class AsciiMode(unittest.TestCase):
         t.wait_for("Thanks! for playing Quorvin.")
         self.assertEqual(t.exit_status(), 0)
 
-    def test_command_errors(self):
+    def test_bad_commands_and_values_get_their_messages(self):
         t = self.start("--boardsize", "9", "--level", "1")
         t.wait_for("Black(1):")
         cases = [

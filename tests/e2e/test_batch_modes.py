@@ -92,10 +92,18 @@ class Solo(unittest.TestCase):
         played = int(re.search(r" (\d+) moves played in", out).group(1))
         self.assertTrue(0 < played < 100000, out)
 
-    def test_no_moves(self):
+    def test_no_moves_prints_only_the_statistics(self):
         r = run("-b", "0", "--boardsize", "5")
         self.assertEqual(r.returncode, 0, r.stderr)
         self.assertRegex(r.stdout, "^" + statistics_pattern(0))
+
+
+def write_game(work, text):
+    """The game record `text` as the file game.sgf in `work`."""
+    path = os.path.join(work, "game.sgf")
+    with open(path, "w") as f:
+        f.write(text)
+    return path
 
 
 def with_result(path, work, result):
@@ -104,10 +112,7 @@ def with_result(path, work, result):
         text = f.read()
     if result is not None:
         text = text.replace("(;GM[1]", "(;GM[1]RE[%s]" % result, 1)
-    copy = os.path.join(work, "game.sgf")
-    with open(copy, "w") as f:
-        f.write(text)
-    return copy
+    return write_game(work, text)
 
 
 class Score(unittest.TestCase):
@@ -154,13 +159,14 @@ class Score(unittest.TestCase):
                                       f.read())
 
     def test_aftermath_says_the_score_is_estimated(self):
+        # The aftermath is a stand-in: see tests/STAND_INS.md.
         r = run("-l", GAME9, "--score", "aftermath")
         self.assertEqual(r.returncode, 0, r.stderr)
         self.assertRegex(r.stdout, r"^(Black|White) wins by \d+\.\d points\n$|^Jigo\n$")
         self.assertIn("quorvin: the aftermath is not available yet; the score is estimated\n",
                       r.stderr)
 
-    def test_bad_file(self):
+    def test_unloadable_file_ends_with_status_one(self):
         r = run("-l", os.path.join(SGF, "bad", "move_occupied.sgf"), "--score", "end")
         self.assertEqual(r.returncode, 1)
         self.assertIn("Cannot open or parse", r.stderr)
@@ -186,7 +192,7 @@ class TestMode(unittest.TestCase):
               "White Player: White test\nBoard Size:   9\nHandicap      0\nKomi:         5.5\n"
               "Move Number:  0\nTo Move:      black\nComputer player: White\n")
 
-    def test_annotation_results(self):
+    def test_marked_moves_are_judged_by_their_markup(self):
         every_node = [(1, "Black", "A9", None), (1, "Black", "A1", "OK"),
                       (2, "White", "J9", "GOOD"), (3, "Black", "A9", "BAD"),
                       (4, "White", "J1", None), (5, "Black", "PASS", "BAD"),
@@ -210,11 +216,10 @@ class TestMode(unittest.TestCase):
                                   "Node has no move... checking child node for move color\n",
                                   r.stdout)
 
-    def test_game_mode(self):
+    def test_game_moves_are_found_considered_or_drawn(self):
+        # Which moves are considered comes from the stand-ins: see tests/STAND_INS.md.
         with tempfile.TemporaryDirectory() as work:
-            game = os.path.join(work, "game.sgf")
-            with open(game, "w") as f:
-                f.write("(;GM[1]SZ[9];B[cc];W[ai])")
+            game = write_game(work, "(;GM[1]SZ[9];B[cc];W[ai])")
             r = run("-l", game, "--testmode", "game")
             self.assertEqual(r.returncode, 0, r.stderr)
             self.assertEqual(reports(r.stdout), [(1, "Black", "C7", "CONSIDERED"),
@@ -227,11 +232,9 @@ class TestMode(unittest.TestCase):
             diagram = "// Start\n" + "".join("//  %s\n" % row for row in rows) + "// End\n"
             self.assertIn(diagram, r.stdout)
 
-    def test_file_without_size(self):
+    def test_file_without_a_size_is_refused(self):
         with tempfile.TemporaryDirectory() as work:
-            game = os.path.join(work, "game.sgf")
-            with open(game, "w") as f:
-                f.write("(;GM[1];B[cc])")
+            game = write_game(work, "(;GM[1];B[cc])")
             r = run("-l", game, "--mode", "test")
             self.assertEqual(r.returncode, 1)
             self.assertEqual(r.stderr, "Couldn't find the size (SZ) attribute!\n")

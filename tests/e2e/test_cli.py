@@ -18,7 +18,7 @@ def run(*args, stdin=b""):
 
 
 class Options(unittest.TestCase):
-    def test_version_and_help(self):
+    def test_version_and_help_with_the_defaults_in_force(self):
         r = run("--version")
         self.assertEqual(r.returncode, 0)
         self.assertTrue(r.stderr.decode().startswith("Quorvin Version "))
@@ -37,7 +37,7 @@ class Options(unittest.TestCase):
         r = run("--help", "other")
         self.assertEqual(r.stderr.decode().count("\n"), 1)
 
-    def test_option_errors(self):
+    def test_bad_option_values_end_with_status_one(self):
         cases = [
             (["--boardsize", "2"], "Illegal board size: 2.\n"),
             (["--boardsize", "22"], "Illegal board size: 22.\n"),
@@ -61,7 +61,7 @@ class Options(unittest.TestCase):
             self.assertEqual(r.returncode, 1, mode)
             self.assertEqual(r.stdout, b"", mode)
 
-    def test_accepted_values(self):
+    def test_extreme_option_values_are_accepted(self):
         for args in (["--handicap", "9"], ["--boardsize", "21"], ["--level", "99999999999"],
                      ["-d", "0x40", "-d", "0x40"], ["-M", "-5"], ["-M", "nan"]):
             r = run("--mode", "gtp", "--quiet", *args, stdin=b"name\n")
@@ -99,7 +99,7 @@ class MoreOptions(unittest.TestCase):
             r = run(*args)
             self.assertEqual((r.returncode, r.stderr.decode()), (1, message), args)
 
-    def test_testmode_words(self):
+    def test_testmode_both_is_refused_and_unknown_words_too(self):
         r = run("--testmode", "both")
         self.assertEqual(r.returncode, 1)
         self.assertEqual(r.stdout, b"Testmode: 'both' doesn't currently work \n")
@@ -108,7 +108,7 @@ class MoreOptions(unittest.TestCase):
         self.assertEqual(r.returncode, 1)
         self.assertEqual(r.stderr.decode(), "Invalid test mode selection: bothx\n" + TRY)
 
-    def test_values_reach_the_game(self):
+    def test_size_handicap_komi_and_level_reach_the_record(self):
         with tempfile.TemporaryDirectory() as work:
             record = os.path.join(work, "r.sgf")
             r = run("--quiet", "-b", "0", "--boardsize", "7", "--handicap", "3",
@@ -122,7 +122,7 @@ class MoreOptions(unittest.TestCase):
 
 
 class Modes(unittest.TestCase):
-    def test_default_modes(self):
+    def test_default_mode_is_gmp_on_a_pipe_or_analysis_of_a_file(self):
         # Standard input is a pipe, so the default mode is GMP: the link
         # opens with a reset and fails at the end of input.
         r = run("--quiet", stdin=b"")
@@ -134,7 +134,7 @@ class Modes(unittest.TestCase):
         self.assertEqual(r.returncode, 0, r.stderr)
         self.assertRegex(r.stderr.decode(), r"^black \(X\) move [A-HJ]\d\n$")
 
-    def test_mode_priority(self):
+    def test_mode_gtp_wins_over_score_and_printsgf(self):
         with tempfile.TemporaryDirectory() as work:
             diagram = os.path.join(work, "f.sgf")
             for args in (["--score", "last", "--mode", "gtp"],
@@ -164,7 +164,8 @@ class Modes(unittest.TestCase):
             r = run("--quiet", *args)
             self.assertEqual((r.returncode, r.stderr.decode()), (1, message), args)
 
-    def test_analyses_not_built_yet(self):
+    def test_analyses_not_built_yet_say_so(self):
+        # Until the analyses are built: see tests/STAND_INS.md.
         cases = [
             (["--decide-dragon", "E5"], "quorvin: --decide-dragon is not available yet\n"),
             (["--decide-eye", "E5"], "quorvin: --decide-eye is not available yet\n"),

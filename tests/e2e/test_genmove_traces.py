@@ -38,6 +38,8 @@ def main():
     program = os.path.abspath(sys.argv[1])
     position = "boardsize 7\nblack D5\nblack C4\nblack E4\nwhite D4\n"
 
+    # The capture D3, the pass on the settled board and the sign of the
+    # score estimate come from the stand-ins: see tests/STAND_INS.md.
     status, out, err = run(program, ["-S"], position + "genmove_black\n")
     check(status == 0, "-S: exit status %d" % status)
     check(protocol_only(out), "-S: standard output holds more than answers: %r" % out)

@@ -37,6 +37,14 @@ class Game:
         self.peer.expect(["ack"])
         return self.engine_move()
 
+    def pass_until_the_engine_passes(self):
+        """The peer passes, at most once a point of 9x9; whether the
+        program passed too."""
+        for moves in range(81):
+            if self.play(0) == 0:
+                return True
+        return False
+
     def engine_move(self):
         packet = self.peer.receive()
         seq, ack, cmd, val = G.decode(packet)
@@ -87,11 +95,7 @@ class GmpMode(unittest.TestCase):
         g = Game()
         g.negotiate(size=9, handicap=0, color="black", rules="japanese")
         # The peer passes until the engine passes too.
-        for moves in range(81):
-            if g.play(0) == 0:
-                break
-        else:
-            self.fail("the engine never passed")
+        self.assertTrue(g.pass_until_the_engine_passes(), "the engine never passed")
         # One more pass from the program, then it waits for the peer.
         g.peer.expect(["move", "pass"])
         g.peer.send(G.ACK, -1)
@@ -104,9 +108,7 @@ class GmpMode(unittest.TestCase):
     def test_peer_closing_during_a_resend(self):
         g = Game()
         g.negotiate(size=9, handicap=0, color="black", rules="japanese")
-        for moves in range(81):
-            if g.play(0) == 0:
-                break
+        g.pass_until_the_engine_passes()
         g.peer.expect(["move", "pass"])
         # The final pass goes unacknowledged, so it is resent into a link
         # the peer has already stopped reading.

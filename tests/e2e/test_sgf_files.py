@@ -42,7 +42,7 @@ class Files(unittest.TestCase):
         with open(self.path(name)) as f:
             return f.read()
 
-    def test_position_file(self):
+    def test_printsgf_writes_the_position_as_setup(self):
         r = run("-l", fixture("replay", "ko.sgf"), "--printsgf", self.path("ko.sgf"))
         self.assertEqual(r.returncode, 0, r.stderr)
         self.assertEqual(self.read("ko.sgf"), header(9, 0, "5.5")
@@ -70,7 +70,7 @@ class Files(unittest.TestCase):
             second = self.read("second.sgf").split("\n", 2)[2]
             self.assertEqual(first, second, (name, until))
 
-    def test_record(self):
+    def test_record_holds_handicap_stones_and_passes(self):
         r = run("-l", fixture("replay", "handicap.sgf"), "-o", self.path("record.sgf"),
                 "--printsgf", self.path("position.sgf"), "-L", "2")
         self.assertEqual(r.returncode, 0, r.stderr)
@@ -87,7 +87,7 @@ class Files(unittest.TestCase):
             moves = r.stdout.decode().split("\n", 2)[2]
             self.assertEqual(moves, "\n;B[%s]\n\n;W[aa]\n\n;B[%s]\n)\n" % (written, last))
 
-    def test_until(self):
+    def test_until_stops_before_a_move_number_or_vertex(self):
         """-L stops before a move number or before the first move at a vertex."""
         for until, last in (("3", "\n;W[ce]\n"), ("C6", "\n;W[ce]\n"), ("c6", "\n;W[ce]\n"),
                             ("T1", "\n;W[gc]\n"), ("0", "\n;W[gc]\n")):
@@ -96,7 +96,7 @@ class Files(unittest.TestCase):
             self.assertEqual(r.returncode, 0, r.stderr)
             self.assertTrue(r.stdout.decode().endswith(last + ")\n"), until)
 
-    def test_load_errors(self):
+    def test_unloadable_files_end_with_status_one(self):
         """Unreadable files and files the board cannot take end the run
         with status 1, whatever the mode."""
         cases = [
@@ -127,7 +127,7 @@ class Files(unittest.TestCase):
         self.assertEqual(r.stdout, b"")
         self.assertTrue(r.stderr.decode().endswith("Cannot open or parse '%s'\n" % path))
 
-    def test_output_errors(self):
+    def test_unwritable_outputs_end_with_status_one(self):
         game = fixture("replay", "game9.sgf")
         r = run("--printsgf", self.path("p.sgf"))
         self.assertEqual((r.returncode, r.stderr), (1, b"quorvin: --printsgf must be used with -l\n"))

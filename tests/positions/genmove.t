@@ -1,7 +1,8 @@
 # Moves the generator must find, or must not play.  Queries:
 #   genmove COLOR -> V | V     the generated move is one of these
 #   genmove_not COLOR -> V | V the generated move is legal and none of these
-# Vertices as GTP writes them; PASS for a pass.
+# Vertices as GTP writes them; PASS for a pass.  The answers were first
+# met with the stand-ins of the move generation: see tests/STAND_INS.md.
 
 title capture a stone in atari before it escapes
 boardsize 7

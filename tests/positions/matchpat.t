@@ -1,10 +1,9 @@
-# Matcher fixtures.  Each case is a position and queries of the form
-#   match <database> <colour> <pattern>: <move>/<transformation> ...
+# The pattern matcher (matchpat): each case a position, then queries
+#   match DATABASE COLOUR PATTERN -> MOVE/TRANSFORMATION ...
 # listing every match of that pattern when every stone is tried as the
 # anchor for the colour (the move points as vertices, sorted), or "none".
-# "X" is black and "O" is white.
 
-= Quad: an asymmetric shape under each of the eight transformations
+title Quad: an asymmetric shape under each of the eight transformations
 boardsize 13
 . . . . . . . . . . . . .
 . . . . . . . . . X O . .
@@ -19,9 +18,9 @@ boardsize 13
 . . O O . . O . . . . . .
 . . . X . X O . . . . . .
 . . . . . . . . . . . . .
-match testpat white Quad: C2/6 C8/3 D11/0 F3/7 G10/1 G8/4 K11/2 M7/5
+match testpat white Quad -> C2/6 C8/3 D11/0 F3/7 G10/1 G8/4 K11/2 M7/5
 
-= EdgeB: a first-line shape on each side, in both mirror images
+title EdgeB: a first-line shape on each side, in both mirror images
 boardsize 11
 . . . . . . . . . . .
 . . . O X . X O . . .
@@ -34,9 +33,9 @@ boardsize 11
 . X . . . . . . . . .
 . . X O . . . O X . .
 . . . . . . . . . . .
-match testpat white EdgeB: A3/4 A9/1 C1/0 E11/2 G11/5 J1/7 L5/6 L7/3
+match testpat white EdgeB -> A3/4 A9/1 C1/0 E11/2 G11/5 J1/7 L5/6 L7/3
 
-= EdgeB after a change to 19x19: only the first line of the new board
+title EdgeB after a change to 19x19: only the first line of the new board
 boardsize 19
 . . . . . . . . . . . . . . . . . . .
 . . . . O X . . . . . . X O . . . . .
@@ -57,9 +56,9 @@ boardsize 19
 . . . . . . . . . . . . . . . . . . .
 . . . X O . . . . . . . . O X . . . .
 . . . . . . . . . . . . . . . . . . .
-match testpat white EdgeB: A16/1 A5/4 D1/0 F19/2 N19/5 P1/7 T14/3 T7/6
+match testpat white EdgeB -> A16/1 A5/4 D1/0 F19/2 N19/5 P1/7 T14/3 T7/6
 
-= Corner: four orientations, one in each corner
+title Corner: four orientations, one in each corner
 boardsize 7
 . O . . . X .
 X . . . . . O
@@ -68,9 +67,9 @@ O . . . . . .
 . X . . . . .
 O . . . . . X
 . X . . . O .
-match testpat white Corner: A1/0 A7/1 G1/3 G7/2
+match testpat white Corner -> A1/0 A7/1 G1/3 G7/2
 
-= Corner: the four mirror images
+title Corner: the four mirror images
 boardsize 7
 . X . . . O .
 O . . . . . X
@@ -79,9 +78,9 @@ O . . . . . X
 . . . . . . .
 X . . . . . O
 . O . . . X .
-match testpat white Corner: A1/4 A7/5 G1/7 G7/6
+match testpat white Corner -> A1/4 A7/5 G1/7 G7/6
 
-= Half: each of its four orientations is found once, under 2 to 5
+title Half: each of its four orientations is found once, under 2 to 5
 boardsize 11
 . . . . . . . . . . .
 . O X . . . . . . O .
@@ -94,46 +93,46 @@ boardsize 11
 . X . X . . . . . . .
 . . . O . . . O X . .
 . . . . . . . . . . .
-match testpat white Half: C3/4 C9/2 J3/5 J9/3
+match testpat white Half -> C3/4 C9/2 J3/5 J9/3
 
-= Tall: a lone stone in the corner
+title Tall: a lone stone in the corner
 boardsize 5
 O . . . .
 . . . . .
 . . . . .
 . . . . .
 . . . . .
-match testpat white Tall: A4/1 B5/5
+match testpat white Tall -> A4/1 B5/5
 
-= Tall: a lone stone on the edge
+title Tall: a lone stone on the edge
 boardsize 5
 . . O . .
 . . . . .
 . . . . .
 . . . . .
 . . . . .
-match testpat white Tall: B5/2 C4/1 C4/6 D5/5
+match testpat white Tall -> B5/2 C4/1 C4/6 D5/5
 
-= Tall: a lone stone in the centre
+title Tall: a lone stone in the centre
 boardsize 5
 . . . . .
 . . . . .
 . . O . .
 . . . . .
 . . . . .
-match testpat white Tall: B3/2 B3/7 C2/1 C2/6 C4/3 C4/4 D3/0 D3/5
+match testpat white Tall -> B3/2 B3/7 C2/1 C2/6 C4/3 C4/4 D3/0 D3/5
 
-= XAnchor: matched at opponent stones only
+title XAnchor: matched at opponent stones only
 boardsize 5
 . . . . .
 . X . . .
 . . . . .
 . . . O .
 . . . . .
-match testpat white XAnchor: A4/2 B3/1 B5/3 C4/0
-match testpat black XAnchor: C2/2 D1/1 D3/3 E2/0
+match testpat white XAnchor -> A4/2 B3/1 B5/3 C4/0
+match testpat black XAnchor -> C2/2 D1/1 D3/3 E2/0
 
-= Def39 fits on a 6x6 board
+title Def39 fits on a 6x6 board
 boardsize 6
 . . . . . .
 . . . . . .
@@ -141,18 +140,18 @@ boardsize 6
 O . . . . .
 O . . . . .
 . . . . . .
-match defpat white Def39: D3/0
+match defpat white Def39 -> D3/0
 
-= Def39 spans six columns: never on a 5x5 board
+title Def39 spans six columns: never on a 5x5 board
 boardsize 5
 . . . . .
 . X . . .
 O . . . .
 O . . . .
 . . . . .
-match defpat white Def39: none
+match defpat white Def39 -> none
 
-= Attack15 at the edge: the X string is in atari
+title Attack15 at the edge: the X string is in atari
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -163,5 +162,5 @@ boardsize 9
 . . . . . . . . .
 . . X O X . . . .
 . . X . . . . . .
-match attpat white Attack15: E1/0
-match attpat black Attack15: none
+match attpat white Attack15 -> E1/0
+match attpat black Attack15 -> none

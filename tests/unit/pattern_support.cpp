@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "test_support.h"
-#include "vertex_text.h"
 
 void reset_pattern_test(int size)
 {
@@ -68,9 +67,7 @@ std::string format_matches(const std::vector<PatternMatch> &matches, const std::
   std::vector<std::string> words;
   for (const PatternMatch &m : matches)
     if (m.name == name) {
-      std::ostringstream w;
-      w << column_letter(m.tj) << board_size - m.ti << "/" << m.ll;
-      words.push_back(w.str());
+      words.push_back(vertex_name(m.ti, m.tj) + "/" + std::to_string(m.ll));
     }
   std::sort(words.begin(), words.end());
   if (words.empty())

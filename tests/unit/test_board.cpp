@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board_internal.h"
+#include "board_diagram.h"
 #include "test_support.h"
 
 namespace {
@@ -74,7 +75,7 @@ TEST(Board, CapturingTwoStonesOrWithAJoiningStoneMakesNoKo)
   expect_consistent();
 }
 
-TEST(Board, SuicideRefusedOrCarriedOut)
+TEST(Board, LoneStoneSuicideIsRefusedOrChangesNothing)
 {
   load_position(R"(
     . O . . .
@@ -101,7 +102,7 @@ TEST(Board, SuicideRefusedOrCarriedOut)
   allow_suicide = 0;
 }
 
-TEST(Board, SuicideThatFillsTheLastLibertyOfOwnStones)
+TEST(Board, SuicideFillingTheLastLibertyRemovesTheOwnStones)
 {
   load_position(R"(
     X . O . .
@@ -159,7 +160,7 @@ TEST(Board, MoreThanTwentyLibertiesStayExact)
   EXPECT_EQ(countlib(9, 2), 32);
 }
 
-TEST(Board, MergingThreeStringsThroughOneStone)
+TEST(Board, OneStoneMergesThreeStringsWithTheFirstOrigin)
 {
   load_position(R"(
     . . . . . . .
@@ -223,7 +224,7 @@ TEST(Board, TrialLimitRefusesTheHundredAndFiftyNinthMove)
     popgo();
 }
 
-TEST(Board, KoMasterScheme)
+TEST(Board, KoMasterDecidesWhichKoCapturesATrialMayMake)
 {
   // Two ko shapes: white may take at B4, black may take at G4.
   load_position(R"(

@@ -140,7 +140,7 @@ void random_game(int size, unsigned seed, int moves)
 
 }  // namespace
 
-TEST(BoardProperty, RandomPlayAndTrialMovesOnEverySize)
+TEST(BoardProperty, RandomPlayAndTrialMovesKeepTheTablesOnEverySize)
 {
   for (int size = 5; size <= 21; size++)
     for (unsigned seed = 1; seed <= 3; seed++)
@@ -149,7 +149,7 @@ TEST(BoardProperty, RandomPlayAndTrialMovesOnEverySize)
 
 // Random setups, which may hold strings without liberties, then a line of
 // trial moves as deep as the stack allows.
-TEST(BoardProperty, CrowdedSetupsAndDeepTrialLines)
+TEST(BoardProperty, DeepTrialLinesOnCrowdedSetupsPopBackToTheSameTables)
 {
   random_player r(99);
   for (int round = 0; round < 12; round++) {
@@ -185,7 +185,7 @@ TEST(BoardProperty, CrowdedSetupsAndDeepTrialLines)
 }
 
 // A full board of single stones is the most strings a position can hold.
-TEST(BoardProperty, CheckerboardOfSingleStones)
+TEST(BoardProperty, CheckerboardHoldsAStringOnEveryPoint)
 {
   reset_engine_state(21);
   Intersection board[MAX_BOARD][MAX_BOARD] = {};

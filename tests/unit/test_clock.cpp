@@ -7,7 +7,7 @@
 
 #include "clock.h"
 #include "liberty.h"
-#include "random.h"
+#include "test_support.h"
 
 namespace {
 
@@ -22,9 +22,7 @@ class ClockTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    qv_srand(1);
-    board_size = 19;
-    clear_board();
+    reset_engine_state(19);
     clock_reset();
     fake_now = 1000.0;
     clock_set_time_source(fake_clock);
@@ -71,6 +69,25 @@ protected:
     return testing::internal::GetCapturedStderr();
   }
 };
+
+// What fn(stream) writes on a stream.
+template <class F>
+std::string written(F fn)
+{
+  char *text = nullptr;
+  size_t size = 0;
+  FILE *f = open_memstream(&text, &size);
+  fn(f);
+  std::fclose(f);
+  std::string out = text;
+  std::free(text);
+  return out;
+}
+
+std::string autolevel_report(int color)
+{
+  return written([color](FILE *f) { clock_report_autolevel(f, color); });
+}
 
 struct Push {
   int color;
@@ -158,7 +175,7 @@ TEST_F(ClockTest, ThePushRecordGrowsWithTheGame)
   EXPECT_EQ(push(BLACK, 1), "clock: Black  50min 0.00sec \n");
 }
 
-TEST_F(ClockTest, ByoyomiPeriodsAndTimeOut)
+TEST_F(ClockTest, ByoyomiPeriodsRenewWhenPlayedInTimeAndRunOut)
 {
   start(10, 30, 2);
   run_pushes({
@@ -179,16 +196,64 @@ TEST_F(ClockTest, ByoyomiPeriodsAndTimeOut)
   EXPECT_FALSE(clock_is_time_over(WHITE));
 }
 
-TEST_F(ClockTest, TimevalPrint)
+// The command line sets the clock one option at a time, on top of the hour
+// main sets first: --clock sets the main time, --byo-time and --byo-period
+// one part of the byo-yomi each, --autolevel keeps all three.  Each option
+// turns the clock on.
+void apply_options(const std::vector<std::pair<const char *, int>> &options)
 {
-  char *text = nullptr;
-  size_t size = 0;
-  FILE *f = open_memstream(&text, &size);
-  timeval_print(f, 125.5);
-  timeval_print(f, 0.0);
-  std::fclose(f);
-  EXPECT_STREQ(text, "  2min 5.50sec   0min 0.00sec ");
-  std::free(text);
+  clock_init(3600, 0, 0);
+  clock_init_autolevel(2, 10);
+  for (const auto &[name, value] : options) {
+    std::string option = name;
+    if (option == "--clock")
+      clock_init(value, -1, -1);
+    else if (option == "--byo-time")
+      clock_init(-1, value, -1);
+    else if (option == "--byo-period")
+      clock_init(-1, -1, value);
+    else
+      clock_init(-1, -1, -1);
+    clock_enable();
+    if (option == "--autolevel")
+      clock_enable_autolevel();
+  }
+}
+
+TEST_F(ClockTest, EachClockOptionSetsItsPartAndKeepsTheOthers)
+{
+  apply_options({{"--clock", 1}, {"--byo-time", 30}, {"--byo-period", 5}, {"--autolevel", 0}});
+  run_pushes({
+    {BLACK, 0, ""},
+    {WHITE, 0, "clock: White   0min 1.00sec \n"},
+    {BLACK, 2, "clock: Black byoyomi  0min 28.00sec for 5 stones.\n\n"},
+    {WHITE, 3, "clock: White byoyomi  0min 27.00sec for 5 stones.\n\n"},
+  });
+  EXPECT_NE(autolevel_report(WHITE), "");   // the automatic level is on
+
+  // A period of one second runs out.
+  apply_options({{"--byo-time", 1}, {"--clock", 1}});
+  run_pushes({
+    {BLACK, 0, ""},
+    {WHITE, 0, "clock: White   0min 1.00sec \n"},
+    {BLACK, 2, "clock: Black TIME OUT! \n"},
+  });
+
+  // A main time of 0 (or a word, read as 0) keeps the hour.
+  apply_options({{"--clock", 0}});
+  run_pushes({
+    {BLACK, 0, ""},
+    {WHITE, 5, "clock: White  59min 55.00sec \n"},
+  });
+}
+
+TEST_F(ClockTest, TimevalPrintWritesMinutesAndSeconds)
+{
+  EXPECT_EQ(written([](FILE *f) {
+              timeval_print(f, 125.5);
+              timeval_print(f, 0.0);
+            }),
+            "  2min 5.50sec   0min 0.00sec ");
 }
 
 // A 19x19 game with an hour each and 2 seconds a push.
@@ -211,7 +276,7 @@ TEST_F(AutolevelTest, NinePushesOnlyRecordTheLevel)
   EXPECT_EQ(lvl, 7);
 }
 
-TEST_F(AutolevelTest, TimeContractFromPushTen)
+TEST_F(AutolevelTest, TimeContractSetsTheLevelFromPushTen)
 {
   alternate(10, 2);
   int lvl = 7;
@@ -301,31 +366,19 @@ TEST_F(AutolevelTest, ReportListsTheEngineColoursMoves)
   }
   testing::internal::GetCapturedStderr();
 
-  char *text = nullptr;
-  size_t size = 0;
-  FILE *f = open_memstream(&text, &size);
-  clock_report_autolevel(f, WHITE);
-  std::fclose(f);
-  EXPECT_STREQ(text,
-               "#\n#  level  prediction   expected  time/move\n"
-               "#-----------------------------------------\n"
-               "10.00   0.00   0.00   2.00\n"
-               "10.00   0.00  31.65   2.00\n"
-               "10.00   2.00  32.00   2.00\n");
-  std::free(text);
+  EXPECT_EQ(autolevel_report(WHITE),
+            "#\n#  level  prediction   expected  time/move\n"
+            "#-----------------------------------------\n"
+            "10.00   0.00   0.00   2.00\n"
+            "10.00   0.00  31.65   2.00\n"
+            "10.00   2.00  32.00   2.00\n");
 }
 
 TEST_F(ClockTest, ReportNeedsTheAutomaticLevel)
 {
   start(600);
   alternate(20, 1);
-  char *text = nullptr;
-  size_t size = 0;
-  FILE *f = open_memstream(&text, &size);
-  clock_report_autolevel(f, WHITE);
-  std::fclose(f);
-  EXPECT_STREQ(text, "");
-  std::free(text);
+  EXPECT_EQ(autolevel_report(WHITE), "");
 }
 
 }  // namespace

@@ -12,45 +12,38 @@
 
 #include "analysis_support.h"
 #include "move_reasons.h"
-#include "position_fixture.h"
 #include "random.h"
 
 namespace {
-
-std::string vertex_text(int i, int j)
-{
-  if (i == -1 && j == -1)
-    return "PASS";
-  return location_to_string(i, j);
-}
 
 int color_of(const std::string &name)
 {
   return name == "black" ? BLACK : WHITE;
 }
 
-TEST(Genmove, FixturePositions)
+// genmove.t: a query "genmove COLOR -> V | V" wants one of the moves,
+// "genmove_not COLOR -> V | V" a legal move that is none of them.  First
+// met with the stand-ins of the move generation: see tests/STAND_INS.md.
+TEST(Genmove, FindsOrAvoidsTheMovesOfThePositionFile)
 {
-  std::vector<fixture_case> cases = load_fixture_file("genmove.t");
+  std::vector<PositionCase> cases = load_position_file("genmove.t");
   ASSERT_FALSE(cases.empty());
-  for (const fixture_case &c : cases) {
-    for (const fixture_query &q : c.queries) {
-      SCOPED_TRACE(c.file + ":" + std::to_string(q.line) + " (" + c.title + ")");
-      setup_fixture(c);
+  for (const PositionCase &c : cases) {
+    for (const PositionQuery &q : c.queries) {
+      SCOPED_TRACE(c.where(q.line));
+      qv_srand(1);
+      setup_position(c.diagram);
       qv_srand(1);
       int color = color_of(q.args.at(0));
       int i, j;
       genmove(&i, &j, color);
       EXPECT_EQ(stackp, 0);
-      std::string answer = vertex_text(i, j);
-      bool listed = false;
-      for (const std::string &e : q.expected)
-        listed = listed || e == answer;
+      std::string answer = vertex_name(i, j);
       if (q.routine == "genmove")
-        EXPECT_TRUE(listed) << "genmove answered " << answer;
+        EXPECT_TRUE(q.accepts(answer)) << "genmove answered " << answer;
       else {
         EXPECT_EQ(q.routine, "genmove_not");
-        EXPECT_FALSE(listed) << "genmove answered " << answer;
+        EXPECT_FALSE(q.accepts(answer)) << "genmove answered " << answer;
         EXPECT_TRUE(i == -1 || is_legal(i, j, color)) << answer;
       }
     }
@@ -60,12 +53,7 @@ TEST(Genmove, FixturePositions)
 // Plays random legal moves from an empty board with the given generator.
 void random_position(int size, int moves, std::mt19937 &rng)
 {
-  setup_analysis(std::string(size, '.') + "\n" + [&] {
-    std::string rows;
-    for (int k = 1; k < size; k++)
-      rows += std::string(size, '.') + "\n";
-    return rows;
-  }());
+  setup_analysis(empty_diagram(size));
   int color = BLACK;
   for (int k = 0; k < moves; k++) {
     std::vector<std::pair<int, int>> legal;
@@ -83,7 +71,7 @@ void random_position(int size, int moves, std::mt19937 &rng)
 
 // On crowded random positions every generated move is legal, and the
 // stone it plays is not left in atari unless the move captures.
-TEST(Genmove, LegalAndNoSelfAtariOnRandomPositions)
+TEST(Genmove, MovesAreLegalAndNoSelfAtariOnRandomPositions)
 {
   std::mt19937 rng(7);
   for (int trial = 0; trial < 16; trial++) {
@@ -96,7 +84,7 @@ TEST(Genmove, LegalAndNoSelfAtariOnRandomPositions)
       ASSERT_EQ(stackp, 0);
       if (i == -1)
         continue;
-      SCOPED_TRACE("trial " + std::to_string(trial) + " move " + vertex_text(i, j));
+      SCOPED_TRACE("trial " + std::to_string(trial) + " move " + vertex_name(i, j));
       ASSERT_TRUE(is_legal(i, j, color));
       bool captures = does_capture_something(i, j, color);
       EXPECT_TRUE(captures || !is_self_atari(i, j, color));
@@ -115,7 +103,7 @@ std::vector<std::string> self_play(unsigned int seed, int moves)
   for (int k = 0; k < moves; k++) {
     int i, j;
     genmove(&i, &j, color);
-    game.push_back(vertex_text(i, j));
+    game.push_back(vertex_name(i, j));
     if (i != -1)
       play_move(i, j, color);
     color = OTHER_COLOR(color);
@@ -123,7 +111,7 @@ std::vector<std::string> self_play(unsigned int seed, int moves)
   return game;
 }
 
-TEST(Genmove, SameSeedSameGame)
+TEST(Genmove, SameSeedPlaysTheSameGame)
 {
   std::vector<std::string> first = self_play(3, 20);
   std::vector<std::string> second = self_play(3, 20);
@@ -132,7 +120,8 @@ TEST(Genmove, SameSeedSameGame)
 
 // Every generation starts from cleared move reasons; the analysis of an
 // unchanged position must then be made again, or the reasons it posts
-// would be missing from the second generation.
+// would be missing from the second generation.  D3 is the stand-ins'
+// choice: see tests/STAND_INS.md.
 TEST(Genmove, SecondGenerationOnAnUnchangedPositionFindsTheSameMove)
 {
   setup_analysis(
@@ -143,7 +132,7 @@ TEST(Genmove, SecondGenerationOnAnUnchangedPositionFindsTheSameMove)
       ". . . . . . .\n"
       ". . . . . . .\n"
       ". . . . . . .\n");
-  point d3 = at("D3");
+  Vertex d3 = vertex("D3");
   for (int round = 0; round < 2; round++) {
     qv_srand(1);
     int i, j;
@@ -209,7 +198,9 @@ TEST_F(LevelFile, SetsAndClampsTheLevel)
   EXPECT_EQ(level, 8);
 }
 
-TEST(Genmove, AverageTimeBeforeAnyMove)
+// The pass on the settled board comes from the stand-ins: see
+// tests/STAND_INS.md.
+TEST(Genmove, AverageTimeBeforeAnyMoveIsFinite)
 {
   setup_analysis(
       ". X . X .\nX X X X X\n. . X . .\nX X X X X\n. X . X .\n");
@@ -229,6 +220,7 @@ TEST(Genmove, AverageTimeBeforeAnyMove)
   EXPECT_EQ(err.find("nan"), std::string::npos);
 }
 
+// The bounds come from the score estimate's stand-in: see tests/STAND_INS.md.
 TEST(Genmove, ScoreEstimateUsesTheGameKomi)
 {
   setup_analysis(". . . . .\n. . . . .\n. . X . .\n. . . . .\n. . . . .\n");

@@ -13,7 +13,7 @@
 
 #include "gmp.h"
 #include "liberty.h"
-#include "random.h"
+#include "test_support.h"
 
 namespace {
 
@@ -82,9 +82,7 @@ class GmpTest : public ::testing::Test {
 protected:
   void SetUp() override
   {
-    qv_srand(1);
-    board_size = 19;
-    clear_board();
+    reset_engine_state(19);
     gmp_debug = 0;
     peer = Peer();
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
@@ -182,7 +180,7 @@ protected:
   const char *error = nullptr;
 };
 
-TEST_F(GmpTest, NegotiationByteForByte)
+TEST_F(GmpTest, NegotiationExchangesTheExpectedBytes)
 {
   gmp_startGame(ge, -1, -1, 5.5, 0, -1);
   EXPECT_EQ(received(), (Bytes{0x01, 0xa1, 0xa0, 0x80}));   // RESET
@@ -227,7 +225,7 @@ TEST_F(GmpTest, ResetsThatCrossStartThePeersNegotiation)
   EXPECT_EQ(received(), (Bytes{0x00, 0xb9, 0xb0, 0x89}));   // QUERY BOARD SIZE
 }
 
-TEST_F(GmpTest, CornerMovesOn19x19)
+TEST_F(GmpTest, CornerMovesOn19x19AreReadAndSentAsTheirValues)
 {
   negotiate(19);
   struct Case {
@@ -279,7 +277,7 @@ TEST_F(GmpTest, DuplicateCommandIsAcknowledgedButNotActedOnTwice)
   exchange(undo, gmp_nothing);
 }
 
-TEST_F(GmpTest, PassAndUnknownCommands)
+TEST_F(GmpTest, PassIsReportedOddCommandsIgnoredUnknownOnesDenied)
 {
   negotiate(9);
   exchange(peer.command(MOVE, 0), gmp_pass);
@@ -451,7 +449,7 @@ TEST_F(GmpTest, AnswersThePeersQueries)
   }
 }
 
-TEST_F(GmpTest, NegotiationDisagreements)
+TEST_F(GmpTest, NegotiationDisagreementsAreReportedInWords)
 {
   struct Case {
     int size, handicap, rules, white;   // what this side wants
@@ -501,7 +499,7 @@ TEST_F(GmpTest, ClosedLinkIsASystemError)
   EXPECT_STREQ(error, "System error.");
 }
 
-TEST_F(GmpTest, ResultNames)
+TEST_F(GmpTest, ResultsHaveTheirNames)
 {
   EXPECT_STREQ(gmp_resultString(gmp_nothing), "Nothing");
   EXPECT_STREQ(gmp_resultString(gmp_newGame), "New game");

@@ -47,7 +47,7 @@ struct Expected {
   int out1, out2;
 };
 
-TEST(GmpPeerTest, GameAgainstTheScriptedPeer)
+TEST(GmpPeerTest, GameAgainstTheScriptedPeerFollowsItsScript)
 {
   std::signal(SIGPIPE, SIG_IGN);
   pid_t pid;

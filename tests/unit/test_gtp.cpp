@@ -1,6 +1,8 @@
 // The protocol's vertex printer and decoders.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "gtp.h"
 #include "quorvin.h"
 
@@ -16,7 +18,7 @@ std::string mprintf_vertex(int i, int j)
 
 }  // namespace
 
-TEST(Gtp, VertexPrinting)
+TEST(Gtp, VerticesPrintAsLetterAndNumberPassOrQuestionMarks)
 {
   gtp_internal_set_boardsize(19);
   EXPECT_EQ(mprintf_vertex(-1, -1), "PASS");
@@ -37,7 +39,7 @@ TEST(Gtp, UnknownDirectiveStaysOutOfTheAnswer)
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "\n\nUnknown format character 'q'\n");
 }
 
-TEST(Gtp, DecodingVerticesAndColours)
+TEST(Gtp, DecodersReturnTheCharactersTheyRead)
 {
   gtp_internal_set_boardsize(19);
   int i = -7, j = -7, color = 0;
@@ -46,21 +48,22 @@ TEST(Gtp, DecodingVerticesAndColours)
   EXPECT_EQ(i, 14);
   EXPECT_EQ(j, 8);
   int i2, j2;
-  ASSERT_GT(gtp_decode_coord("j5", &i2, &j2), 0);
+  ASSERT_EQ(gtp_decode_coord("j5", &i2, &j2), 2);
   EXPECT_EQ(i2, i);
   EXPECT_EQ(j2, j);
   EXPECT_EQ(gtp_decode_coord("T20", &i, &j), 0);
   EXPECT_EQ(gtp_decode_coord("A99999999999999", &i, &j), 0);
 
+  // The characters read are returned, leading blanks included.
   const char *black_words[] = {"B", "Black", "BLACK", "b", " black"};
   for (const char *w : black_words) {
     color = 0;
-    EXPECT_GT(gtp_decode_color(w, &color), 0) << w;
+    EXPECT_EQ(gtp_decode_color(w, &color), (int)std::strlen(w)) << w;
     EXPECT_EQ(color, BLACK) << w;
   }
   EXPECT_EQ(gtp_decode_color("bl", &color), 0);
   EXPECT_EQ(gtp_decode_color("blacks", &color), 0);
-  EXPECT_GT(gtp_decode_move("w T19", &color, &i, &j), 0);
+  EXPECT_EQ(gtp_decode_move("w T19", &color, &i, &j), 5);
   EXPECT_EQ(color, WHITE);
   EXPECT_EQ(i, 0);
   EXPECT_EQ(j, 18);

@@ -6,6 +6,7 @@
 
 #include "analysis_support.h"
 #include "move_reasons.h"
+#include "random.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ TEST(MoveReasons, ClearingResetsThePointsOfTheBoardOnly)
   move[6][6].value = 7.0;
   move[2][2].value = 3.0;
   add_expand_moyo_move(2, 2);
+  qv_rand_state state;
+  qv_get_rand_state(&state);
   clear_move_reasons();
   EXPECT_EQ(move[2][2].value, 0.0);
   EXPECT_EQ(move[2][2].max_value, 4410.0);
@@ -46,11 +49,11 @@ TEST(MoveReasons, ClearingResetsThePointsOfTheBoardOnly)
   EXPECT_EQ(slots_used(2, 2), 0);
   EXPECT_EQ(next_reason, 0);
   EXPECT_EQ(move[6][6].value, 7.0);
+  // Each point of the board draws its random number in turn, row by row.
+  qv_set_rand_state(&state);
   for (int i = 0; i < 5; i++)
-    for (int j = 0; j < 5; j++) {
-      EXPECT_GE(move[i][j].random_number, 0.0);
-      EXPECT_LT(move[i][j].random_number, 1.0);
-    }
+    for (int j = 0; j < 5; j++)
+      EXPECT_EQ(move[i][j].random_number, (float)qv_drand()) << i << "," << j;
 }
 
 TEST(MoveReasons, ReasonsAreSharedAndNeverDoubled)
@@ -101,6 +104,8 @@ TEST(MoveReasons, PairIndicesAreUnordered)
   EXPECT_NE(find_connection(2, 5), find_connection(2, 6));
 }
 
+// B6 and B4 are two dragons only while every worm is a dragon of its own:
+// see tests/STAND_INS.md.
 TEST(MoveReasons, ConnectionsAndCutsBetweenDragons)
 {
   setup_small_position();
@@ -114,6 +119,8 @@ TEST(MoveReasons, ConnectionsAndCutsBetweenDragons)
   EXPECT_DEATH(add_connection_move(2, 3, 1, 1, 1, 5), "dragon\\[ai\\]\\[aj\\].color");
 }
 
+// The dead dragon at D4 and the two dragons B1 and F1 come from the dragon
+// stand-in: see tests/STAND_INS.md.
 TEST(MoveReasons, NoCutOrEitherAttackNextToADeadString)
 {
   setup_analysis(
@@ -126,10 +133,10 @@ TEST(MoveReasons, NoCutOrEitherAttackNextToADeadString)
       ". X . . . X .\n");
   examine_position(WHITE, EXAMINE_DRAGONS);
   clear_move_reasons();
-  point d4 = at("D4");
-  point b1 = at("B1");
-  point f1 = at("F1");
-  point d3 = at("D3");
+  Vertex d4 = vertex("D4");
+  Vertex b1 = vertex("B1");
+  Vertex f1 = vertex("F1");
+  Vertex d3 = vertex("D3");
   add_cut_move(d3.i, d3.j, d4.i, d4.j, b1.i, b1.j);
   EXPECT_FALSE(move_reason_known(d3.i, d3.j, CUT_MOVE, -1));
   add_connection_move(d3.i, d3.j, d4.i, d4.j, b1.i, b1.j);
@@ -199,10 +206,7 @@ TEST(MoveReasons, LunchesAreKeptOnceAndRemovedByMovingTheLast)
 // its own worm and dragon index, with every worm kind on each.
 TEST(MoveReasons, IndexTablesHoldAWholeBoardOfObjects)
 {
-  std::string diagram;
-  for (int i = 0; i < 21; i++)
-    diagram += std::string(21, '.') + "\n";
-  setup_analysis(diagram);
+  setup_analysis(empty_diagram(21));
   for (int i = 0; i < 21; i++)
     for (int j = 0; j < 21; j++) {
       int w = find_worm(i, j);

@@ -33,7 +33,7 @@ void expect_vertices(const struct eye_graph *g, const std::vector<Vertex> &want)
   }
 }
 
-TEST(EyeGraphs, VertexListsOfTheShapes)
+TEST(EyeGraphs, ShapesCompileToTheirVertexLists)
 {
   expect_vertices(shape(401), {{0, 1, '.', 1, 1, -1, -1, -1, 1},
                                {1, 1, '.', 2, 0, 2, -1, -1, 2},
@@ -50,7 +50,7 @@ TEST(EyeGraphs, VertexListsOfTheShapes)
                                {1, 3, 'X', 1, 2, -1, -1, -1, 1}});
 }
 
-TEST(EyeGraphs, CountsAndVitalPoints)
+TEST(EyeGraphs, ShapesCountTheirEndsNeighboursAndVitalPoints)
 {
   struct Want { int id, esize, msize, ends, two, three, max, min, vital, num_vital; } rows[] = {
     {101, 1, 0, 0, 0, 0, 1, 1, -1, 0},

@@ -64,7 +64,7 @@ TEST_F(FullboardMatcher, OneOpponentStoneMatchesItsAnswer)
   EXPECT_TRUE(book_matches.empty());
 }
 
-TEST_F(FullboardMatcher, ADiagramEntryAndAPositionWithMoreStones)
+TEST_F(FullboardMatcher, DiagramEntryMatchesOnlyWithoutFurtherStones)
 {
   add_stone(6, 2, BLACK);   // X of Fuseki17 at (-2,2) turned by transformation 2: (2,-2)
   add_stone(6, 1, WHITE);   // O at (-2,3) turned: (2,-3)

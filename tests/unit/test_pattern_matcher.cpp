@@ -2,8 +2,6 @@
 // symmetry, every edge and corner, the refit on a new board size), the
 // class bits against dragon status, the goal, colour symmetry, nested
 // matching, node counting, the DEBUG_MATCHER trace and the assertions.
-#include <sstream>
-
 #include "board_diagram.h"
 #include "pattern_support.h"
 
@@ -19,27 +17,23 @@ int parse_color(const std::string &word)
   return word == "white" ? WHITE : word == "black" ? BLACK : EMPTY;
 }
 
-TEST_F(PatternMatcher, FixturePositions)
+// matchpat.t: a query "match DATABASE COLOUR PATTERN -> V/ll ..." lists
+// every match of the pattern with every stone tried as the anchor.
+TEST_F(PatternMatcher, FindsTheMatchesListedInThePositionFile)
 {
-  std::vector<DiagramCase> cases = load_diagram_cases("matchpat.t");
+  std::vector<PositionCase> cases = load_position_file("matchpat.t");
   ASSERT_FALSE(cases.empty());
-  for (const DiagramCase &c : cases) {
-    SCOPED_TRACE(c.file + ":" + std::to_string(c.line) + ": " + c.title);
-    setup_diagram_board(c);
-    for (const std::string &q : c.queries) {
-      std::istringstream in(q);
-      std::string verb, db, colour, name;
-      in >> verb >> db >> colour >> name;
-      ASSERT_EQ(verb, "match") << q;
-      ASSERT_FALSE(name.empty() || name.back() != ':') << q;
-      name.pop_back();
-      std::string want;
-      std::getline(in, want);
-      want = want.substr(want.find_first_not_of(' '));
-      struct pattern_db *pdb = database_by_name(db);
-      ASSERT_NE(pdb, nullptr) << q;
-      ASSERT_NE(find_pattern(pdb->patterns, name), nullptr) << q;
-      EXPECT_EQ(format_matches(match_all(pdb, parse_color(colour)), name), want) << q;
+  for (const PositionCase &c : cases) {
+    setup_position(c.diagram);
+    for (const PositionQuery &q : c.queries) {
+      SCOPED_TRACE(c.where(q.line));
+      ASSERT_EQ(q.routine, "match");
+      ASSERT_EQ(q.args.size(), 3u);
+      struct pattern_db *pdb = database_by_name(q.args[0]);
+      ASSERT_NE(pdb, nullptr) << q.args[0];
+      ASSERT_NE(find_pattern(pdb->patterns, q.args[2]), nullptr) << q.args[2];
+      EXPECT_EQ(format_matches(match_all(pdb, parse_color(q.args[1])), q.args[2]),
+                q.expected_text());
     }
   }
 }
@@ -141,9 +135,9 @@ TEST_F(PatternMatcher, GoalRestrictsMatches)
 
 TEST_F(PatternMatcher, ColourSwappedPositionsGiveTheSameMatches)
 {
-  for (const DiagramCase &c : load_diagram_cases("matchpat.t")) {
-    SCOPED_TRACE(c.title);
-    setup_diagram_board(c);
+  for (const PositionCase &c : load_position_file("matchpat.t")) {
+    SCOPED_TRACE(c.where(c.line));
+    setup_position(c.diagram);
     std::vector<PatternMatch> white = match_all(&testpat_db, WHITE);
     Intersection swapped[MAX_BOARD][MAX_BOARD];
     for (int i = 0; i < MAX_BOARD; i++)
@@ -185,7 +179,7 @@ TEST_F(PatternMatcher, EmptyPointsNeverAnchor)
 // the outer call's class tests as they were.
 struct Nested {
   int outer_matches = 0;
-  int inner_matches = 0;
+  std::vector<std::string> inner_matches;     // class-tested patterns found inside
   bool inside = false;
 };
 
@@ -194,7 +188,9 @@ void nested_callback(int m, int n, int color, struct pattern *pattern, int ll, v
   (void)m; (void)n; (void)ll;
   auto *nested = static_cast<Nested *>(data);
   if (nested->inside) {
-    nested->inner_matches++;
+    std::string name = pattern->name;
+    if (name == "OwnNotAlive" || name == "OppNotDead" || name == "OppNotAlive" || name == "CC3")
+      nested->inner_matches.push_back(name);
     return;
   }
   if (std::string(pattern->name) == "OppNotDead")
@@ -213,13 +209,15 @@ TEST_F(PatternMatcher, NestedMatchingKeepsTheOuterClassTable)
 {
   // White O*X: OwnNotAlive comes before OppNotDead in the table.  The black
   // stone is DEAD: for White's outer call it blocks OppNotDead; inside, for
-  // Black, it would block OWN_NOT_DEAD but not OPPONENT_NOT_DEAD.
+  // Black, it would block OWN_NOT_DEAD but not OPPONENT_NOT_DEAD: the inner
+  // call finds all three O*X patterns.
   add_stone(4, 3, WHITE);
   add_stone(4, 5, BLACK);
   dragon[4][5].matcher_status = DEAD;
   Nested nested;
   matchpat(4, 3, nested_callback, WHITE, &testpat_db, &nested, nullptr);
-  EXPECT_GT(nested.inner_matches, 0);
+  EXPECT_EQ(nested.inner_matches,
+            (std::vector<std::string>{"OwnNotAlive", "OppNotDead", "OppNotAlive"}));
   EXPECT_EQ(nested.outer_matches, 0);
 }
 

@@ -2,6 +2,8 @@
 // depth table.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "liberty.h"
 #include "test_support.h"
 
@@ -32,7 +34,7 @@ TEST(Trace, IndentationFollowsTheStack)
   stackp = 0;
 }
 
-TEST(Trace, VertexDirectives)
+TEST(Trace, VertexDirectivesPrintPassesBadPointsAndPadding)
 {
   reset_engine_state(19);
   EXPECT_EQ(traced("%m", -1, -1), "PASS");
@@ -42,7 +44,7 @@ TEST(Trace, VertexDirectives)
   EXPECT_EQ(traced("%%", 0, 0), "\n\nUnknown format character '%'\n");
 }
 
-TEST(Trace, CodeNames)
+TEST(Trace, CodesHaveNamesAndUnknownOnesSayWhat)
 {
   EXPECT_STREQ(color_to_string(BLACK_BORDER), "black border");
   EXPECT_STREQ(color_to_string(9), "purple?");
@@ -53,7 +55,7 @@ TEST(Trace, CodeNames)
   EXPECT_STREQ(result_to_string(4), "ERROR");
 }
 
-TEST(Trace, StringToLocation)
+TEST(Trace, StringToLocationReadsOnlyVerticesOnTheBoard)
 {
   int m = -1, n = -1;
   EXPECT_TRUE(string_to_location(19, "a1", &m, &n));
@@ -66,7 +68,7 @@ TEST(Trace, StringToLocation)
     EXPECT_FALSE(string_to_location(19, bad, &m, &n)) << bad;
 }
 
-TEST(Display, StarPoints)
+TEST(Display, StarPointsOfEveryBoardSize)
 {
   struct {
     int size;
@@ -87,7 +89,7 @@ TEST(Display, StarPoints)
   EXPECT_TRUE(is_hoshi_point(9, 9));
 }
 
-TEST(Display, CaptureLinesOnSevenBySeven)
+TEST(Display, CaptureLinesStandBesideTheLastTwoRowsOfSevenBySeven)
 {
   reset_engine_state(7);
   testing::internal::CaptureStderr();
@@ -97,7 +99,7 @@ TEST(Display, CaptureLinesOnSevenBySeven)
   EXPECT_NE(out.find(" 1 . . . . . . . 1     BLACK has captured 0 stones"), std::string::npos);
 }
 
-TEST(Depth, ValuesByLevel)
+TEST(Depth, DepthsFollowTheLevelAndTheNearestEndBeyondIt)
 {
   struct {
     int level;
@@ -120,14 +122,24 @@ TEST(Depth, ValuesByLevel)
       EXPECT_EQ(got[k], c.values[k]) << "level " << c.level << " value " << k;
   }
   // Levels beyond the supported range are taken as the nearest end.
+  auto all_values = [] {
+    return std::vector<int>{depth, ko_depth, backfill_depth, backfill2_depth, superstring_depth,
+                            branch_depth, fourlib_depth, aa_depth, owl_distrust_depth,
+                            owl_branch_depth, owl_reading_depth, owl_node_limit};
+  };
+  set_depth_values(MIN_LEVEL);
+  std::vector<int> lowest = all_values();
   set_depth_values(-50);
+  EXPECT_EQ(all_values(), lowest);
   EXPECT_EQ(owl_node_limit, 100);
+  set_depth_values(MAX_LEVEL);
+  std::vector<int> highest = all_values();
   set_depth_values(1000);
-  EXPECT_GT(owl_node_limit, 0);
+  EXPECT_EQ(all_values(), highest);
   EXPECT_EQ(depth, MAX_LEVEL + 6);
 }
 
-TEST(Depth, MandatedValuesAndPairedChanges)
+TEST(Depth, MandatedDepthsOverrideAndDecreaseUndoesIncrease)
 {
   mandated_depth = 20;
   mandated_aa_depth = 5;

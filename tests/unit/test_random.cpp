@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "hash.h"
 #include "qv_utils.h"
 #include "random.h"
 
-TEST(Random, KnownDrawsForSeedOne)
+TEST(Random, SeedOneGivesTheKnownFirstDraws)
 {
   qv_srand(1);
   EXPECT_EQ(qv_urand(), 0xd86b4660U);
@@ -14,7 +15,7 @@ TEST(Random, KnownDrawsForSeedOne)
   EXPECT_EQ(qv_urand(), 0xdeb21233U);
 }
 
-TEST(Random, SameSeedSameSequenceAndStateRoundTrip)
+TEST(Random, SameSeedOrSavedStateGivesTheSameSequence)
 {
   qv_srand(12345);
   unsigned first[40];
@@ -31,22 +32,31 @@ TEST(Random, SameSeedSameSequenceAndStateRoundTrip)
   qv_set_rand_state(&state);
   EXPECT_EQ(qv_urand(), a);
   EXPECT_EQ(qv_rand(), b);
-  EXPECT_GE(b, 0);
+  // qv_rand is the next word without its top bit.
+  qv_set_rand_state(&state);
+  qv_urand();
+  EXPECT_EQ(b, (int)(qv_urand() & 0x7fffffffU));
 }
 
-TEST(Random, DrandStaysBelowOne)
+TEST(Random, DrandIsTheNextWordScaledBelowOne)
 {
-  qv_srand(7);
-  for (int k = 0; k < 10000; k++) {
-    double d = qv_drand();
-    ASSERT_GE(d, 0.0);
-    ASSERT_LT(d, 1.0);
-  }
-  // The largest 32-bit draw times the scale is still below 1.
+  // The double just below 2^-32: the largest word times it is below 1.
   double scale;
   unsigned long long bits = 0x3DEFFFFFFFFFFFFFULL;
   std::memcpy(&scale, &bits, sizeof scale);
   EXPECT_LT(4294967295.0 * scale, 1.0);
+  EXPECT_LT(scale, 1.0 / 4294967296.0);
+
+  qv_srand(7);
+  std::vector<unsigned> words(10000);
+  for (unsigned &w : words)
+    w = qv_urand();
+  qv_srand(7);
+  for (unsigned w : words) {
+    double d = qv_drand();
+    ASSERT_EQ(d, w * scale) << w;
+    ASSERT_LT(d, 1.0);
+  }
 }
 
 TEST(Random, DrawingZobristKeysLeavesTheGameSequenceAlone)

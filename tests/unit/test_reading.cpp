@@ -3,44 +3,52 @@
 // strings without liberties.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "position_fixture.h"
+#include "board_diagram.h"
 #include "reading_internal.h"
+#include "reading_queries.h"
+#include "test_support.h"
 
 namespace {
 
-// Sets up a position from rows of X O . (top row first) after a reset.
-void setup_rows(const std::vector<std::string> &rows, int ko_i = -1, int ko_j = -1)
-{
-  fixture_case c;
-  c.boardsize = (int)rows.size();
-  for (const std::string &r : rows) {
-    std::string cells;
-    for (char ch : r)
-      if (ch != ' ')
-        cells += ch;
-    c.rows.push_back(cells);
-  }
-  c.ko_i = ko_i;
-  c.ko_j = ko_j;
-  setup_fixture(c);
-}
+// White K10 and black J10, K9, L9: a ladder from the centre.
+const char *const ladder_19 = R"(
+  . . . . . . . . . . . . . . . . . . .
+  . . . . . . . . . . . . . . . . . . .
+  . . . . . . . . . . . . . . . . . . .
+  . . . . . . . . . . . . . . . . . . .
+  . . . . . . . . . . . . . . . . . . .
+  . . . . . . . . . . . . . . . . . . .
+  . . . . . . . . . . . . . . . . . . .
+  . . . . . . . . . . . . . . . . . . .
+  . . . . . . . . . . . . . . . . . . .
+  . . . . . . . . X O . . . . . . . . .
+  . . . . . . . . . X X . . . . . . . .
+  . . . . . . . . . . . . . . . . . . .
+  . . . . . . . . . . . . . . . . . . .
+  . . . . . . . . . . . . . . . . . . .
+  . . . . . . . . . . . . . . . . . . .
+  . . . . . . . . . . . . . . . . . . .
+  . . . . . . . . . . . . . . . . . . .
+  . . . . . . . . . . . . . . . . . . .
+  . . . . . . . . . . . . . . . . . . .
+)";
 
-const std::vector<std::string> ladder_19 = {
-  ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
-  ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
-  ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
-  ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
-  ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . X O . . . . . . . . .",
-  ". . . . . . . . . X X . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
-  ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
-  ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
-  ". . . . . . . . . . . . . . . . . . .", ". . . . . . . . . . . . . . . . . . .",
-  ". . . . . . . . . . . . . . . . . . .",
-};
+// White C4 can be taken from D4 in a ko.
+const char *const ko_7 = R"(
+  . . . . . . .
+  . . . . . . .
+  . . X O . . .
+  . X O . O . .
+  . . X O . . .
+  . . . . . . .
+  . . . . . . .
+)";
 
 // ---------------------------------------------------------------------------
 // Public entries
@@ -48,8 +56,15 @@ const std::vector<std::string> ladder_19 = {
 
 TEST(Reading, SeveralStonesInAtariTakeOneNodeAndNoTrialMove)
 {
-  setup_rows({". . . . . . .", ". . . . . . .", ". . O O . . .", ". . X X O . .",
-              ". . O O . . .", ". . . . . . .", ". . . . . . ."});
+  load_position(R"(
+    . . . . . . .
+    . . . . . . .
+    . . O O . . .
+    . . X X O . .
+    . . O O . . .
+    . . . . . . .
+    . . . . . . .
+  )");
   int i, j;
   EXPECT_EQ(attack(3, 2, &i, &j), WIN);
   EXPECT_EQ(i, 3);
@@ -60,7 +75,13 @@ TEST(Reading, SeveralStonesInAtariTakeOneNodeAndNoTrialMove)
 
 TEST(Reading, FiveLibertiesAreNotRead)
 {
-  setup_rows({". . . . .", ". . . . .", ". X X . .", ". . . . .", ". . . . ."});
+  load_position(R"(
+    . . . . .
+    . . . . .
+    . X X . .
+    . . . . .
+    . . . . .
+  )");
   int i = 7, j = 7;
   EXPECT_EQ(attack(2, 1, &i, &j), 0);
   EXPECT_EQ(i, 7);  // outputs untouched
@@ -73,8 +94,13 @@ TEST(Reading, FiveLibertiesAreNotRead)
 
 TEST(Reading, UncapturableStringWritesPass)
 {
-  setup_rows({". . . . .", ". . . . .", ". . X . .", ". . . . .", ". . . . ."});
-  add_stone(1, 2, WHITE);
+  load_position(R"(
+    . . . . .
+    . . O . .
+    . . X . .
+    . . . . .
+    . . . . .
+  )");
   int i = 7, j = 7;
   EXPECT_EQ(attack(2, 2, &i, &j), 0);
   EXPECT_EQ(i, -1);
@@ -84,7 +110,13 @@ TEST(Reading, UncapturableStringWritesPass)
 TEST(Reading, StringWithoutLibertiesCountsAsCaptured)
 {
   // Set-up stones can leave a string with no liberty at all.
-  setup_rows({"X O . . .", "O . . . .", ". . . . .", ". . . . .", ". . . . ."});
+  load_position(R"(
+    X O . . .
+    O . . . .
+    . . . . .
+    . . . . .
+    . . . . .
+  )");
   board_snapshot before;
   int i = 7, j = 7;
   EXPECT_EQ(attack(0, 0, &i, &j), WIN);
@@ -92,18 +124,38 @@ TEST(Reading, StringWithoutLibertiesCountsAsCaptured)
   EXPECT_EQ(j, -1);
   EXPECT_EQ(find_defense(0, 0, &i, &j), 0);
   EXPECT_EQ(before.compare(), "");
-  // A neighbour of the dead string reads normally.
-  EXPECT_LE(attack(0, 1, &i, &j), WIN);
-  EXPECT_LE(find_defense(0, 1, &i, &j), WIN);
+  // Its neighbours read normally: B4 ataris both white stones at once,
+  // and connects them for White.
+  Vertex b4 = vertex("B4");
+  for (const char *stone : {"B5", "A4"}) {
+    SCOPED_TRACE(stone);
+    Vertex s = vertex(stone);
+    i = j = 7;
+    EXPECT_EQ(attack(s.i, s.j, &i, &j), WIN);
+    EXPECT_EQ(i, b4.i);
+    EXPECT_EQ(j, b4.j);
+    i = j = 7;
+    EXPECT_EQ(find_defense(s.i, s.j, &i, &j), WIN);
+    EXPECT_EQ(i, b4.i);
+    EXPECT_EQ(j, b4.j);
+  }
   EXPECT_EQ(before.compare(), "");
 }
 
-TEST(Reading, AttackAndDefend)
+TEST(Reading, AttackAndDefendReadsTheDefenceOfAttackableStringsOnly)
 {
   // White E5 in atari at F5: captured there, or saved there.
-  setup_rows({". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-              ". . . . X . . . .", ". . . X O . . . .", ". . . . X . . . .",
-              ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."});
+  load_position(R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . X . . . .
+    . . . X O . . . .
+    . . . . X . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+  )");
   int ac, ai, aj, dc, di, dj;
   EXPECT_EQ(attack_and_defend(4, 4, &ac, &ai, &aj, &dc, &di, &dj), 1);
   EXPECT_EQ(ac, WIN);
@@ -111,7 +163,7 @@ TEST(Reading, AttackAndDefend)
   EXPECT_EQ(dc, WIN);
   EXPECT_EQ(di * 9 + dj, 4 * 9 + 5);
   // A lone stone in the open is not attacked; its defence is not read.
-  reset_reading_state(9);
+  reset_engine_state(9);
   add_stone(4, 4, BLACK);
   EXPECT_EQ(attack_and_defend(4, 4, &ac, &ai, &aj, &dc, &di, &dj), 0);
   EXPECT_EQ(ac, 0);
@@ -132,7 +184,7 @@ void push_far_moves(int target_level)
 
 TEST(Reading, StringsBeyondTheDepthsCountAsSafe)
 {
-  reset_reading_state(9);
+  reset_engine_state(9);
   add_stone(4, 4, BLACK);  // E5, four liberties
   int i = 7, j = 7;
   push_far_moves(fourlib_depth + 1);
@@ -158,11 +210,11 @@ TEST(Reading, StringsBeyondTheDepthsCountAsSafe)
     popgo();
 }
 
-TEST(Reading, DeepMandatedDepthReadsCorrectly)
+TEST(Reading, LadderReadsRightBeyondTheCachedStackLevels)
 {
   // With the reading depth raised to 40, stack levels beyond 31 are read
   // without the cache and the ladder still comes out right.
-  setup_rows(ladder_19);
+  load_position(ladder_19);
   mandated_depth = 40;
   reset_engine();
   int i, j;
@@ -177,20 +229,34 @@ TEST(Reading, DeepMandatedDepthReadsCorrectly)
 // Move ordering
 // ---------------------------------------------------------------------------
 
-std::vector<int> default_weights()
+// Tunes every weight to 0 but the runs of values given, each from its
+// first parameter on.
+void tune_only(const std::vector<std::pair<int, std::vector<int>>> &runs)
 {
-  return {-5, -4, 0,  2,  5,  20, 0,  0,  2,   4,  6,  0, 6,  9,  13, 18, 24,
-          0,  2,  4,  6,  8,  10, 0,  3,  6,   8,  10, 12, 0, 1,  2,  3,  4,
-          10, -4, 2,  3,  4,  -5, 1,  3,  7,   12, 20, -4, 4, 10, 15, 20, 25,
-          0,  11, 15, 18, 21, 24, 0,  1,  2,   3,  4,  5,  1, -15, -20, 5};
+  std::vector<int> w(MOVE_ORDERING_PARAMETERS, 0);
+  for (const auto &[first, values] : runs)
+    std::copy(values.begin(), values.end(), w.begin() + first);
+  tune_move_ordering(w.data());
 }
 
-TEST(MoveOrdering, SelectionSortMakesTheDocumentedSwaps)
+// Black E5 between white E6 and E4 on an empty 9x9 board, set up without
+// the common reset, which would put the weights back.
+void e5_between_white_stones()
 {
-  reset_reading_state(9);
+  while (stackp > 0)
+    popgo();
+  board_size = 9;
+  clear_board();
   add_stone(4, 4, BLACK);
-  std::vector<int> zero(MOVE_ORDERING_PARAMETERS, 0);
-  tune_move_ordering(zero.data());
+  add_stone(3, 4, WHITE);
+  add_stone(5, 4, WHITE);
+}
+
+TEST(MoveOrdering, SelectionSortSwapsTheFirstBestMoveIntoEachPlace)
+{
+  reset_engine_state(9);
+  add_stone(4, 4, BLACK);
+  tune_only({});
   // W, X, Y, Z with scores 3, 5, 3, 5 sort to X, Z, Y, W.
   int movei[4] = {0, 1, 2, 3};
   int movej[4] = {0, 0, 0, 0};
@@ -200,21 +266,15 @@ TEST(MoveOrdering, SelectionSortMakesTheDocumentedSwaps)
   EXPECT_EQ(movei[1], 3);
   EXPECT_EQ(movei[2], 2);
   EXPECT_EQ(movei[3], 0);
-  tune_move_ordering(default_weights().data());
 }
 
 TEST(MoveOrdering, DefenceLibertiesCountAsSafeBeyondFourlibDepth)
 {
   // Only defend_lib_score is nonzero; a move touching the string giving
   // it exactly four liberties scores 5, or 20 beyond fourlib_depth.
-  reset_reading_state(9);
-  add_stone(4, 4, BLACK);
-  add_stone(3, 4, WHITE);
-  add_stone(5, 4, WHITE);
-  std::vector<int> w(MOVE_ORDERING_PARAMETERS, 0);
-  int lib[6] = {-5, -4, 0, 2, 5, 20};
-  std::memcpy(w.data(), lib, sizeof lib);
-  tune_move_ordering(w.data());
+  reset_engine_state(9);
+  tune_only({{0, {-5, -4, 0, 2, 5, 20}}});   // defend_lib_score
+  e5_between_white_stones();
   // Black at E4's left, D5: joins E5 and has liberties C5, D6, D4, F5.
   int movei[2] = {4, 0};
   int movej[2] = {3, 0};
@@ -228,27 +288,22 @@ TEST(MoveOrdering, DefenceLibertiesCountAsSafeBeyondFourlibDepth)
   EXPECT_EQ(sc2[0], 20);
   while (stackp > 0)
     popgo();
-  tune_move_ordering(default_weights().data());
 }
 
 TEST(MoveOrdering, AttackerCaptureWithoutLibertiesIsKoLike)
 {
   // Only the first attack step: own liberties 0 gives 10, and capturing
   // exactly one stone with no liberty adds the ko penalty of -15.
-  reset_reading_state(7);
-  const char *rows[] = {". . . . . . .", ". . X O . . .", ". X O . O . .", ". . X O . . .",
-                        ". . . . . . .", ". . . . . . .", ". . . . . . ."};
-  for (int i = 0; i < 7; i++)
-    for (int j = 0; j < 7; j++) {
-      char c = rows[i][2 * j];
-      if (c != '.')
-        add_stone(i, j, c == 'X' ? BLACK : WHITE);
-    }
-  std::vector<int> w(MOVE_ORDERING_PARAMETERS, 0);
-  int own[5] = {10, -4, 2, 3, 4};
-  std::memcpy(w.data() + 34, own, sizeof own);
-  w[64] = -15;  // attack_ko_score
-  tune_move_ordering(w.data());
+  load_position(R"(
+    . . . . . . .
+    . . X O . . .
+    . X O . O . .
+    . . X O . . .
+    . . . . . . .
+    . . . . . . .
+    . . . . . . .
+  )");
+  tune_only({{34, {10, -4, 2, 3, 4}}, {64, {-15}}});   // attack_own_lib_score, attack_ko_score
   // Black captures the white stone at C5 from D5: a ko.
   int movei[2] = {2, 6};
   int movej[2] = {3, 6};
@@ -256,47 +311,89 @@ TEST(MoveOrdering, AttackerCaptureWithoutLibertiesIsKoLike)
   order_moves(2, 2, 2, movei, movej, scores, BLACK, "test");
   EXPECT_EQ(movei[0], 6);
   EXPECT_EQ(scores[1], -5);
-  tune_move_ordering(default_weights().data());
 }
 
-TEST(MoveOrdering, TuningWithTheDefaultsChangesNoAnswer)
+// The scores order_moves gives the liberties of the black stone at E5
+// between white E6 and E4, under the weights in force; the position is set
+// up without the common reset, which would put the weights back.
+std::vector<int> liberty_scores()
 {
-  std::vector<std::string> before, after;
-  for (int pass = 0; pass < 2; pass++) {
-    if (pass == 1)
-      tune_move_ordering(default_weights().data());
-    for (const char *file : {"attack.t", "defend.t", "shapes.t"})
-      for (const fixture_case &c : load_fixture_file(file)) {
-        setup_fixture(c);
-        for (const fixture_query &q : c.queries)
-          (pass ? after : before).push_back(run_query(q));
-      }
-  }
-  EXPECT_EQ(before, after);
+  e5_between_white_stones();
+  int movei[2] = {4, 4}, movej[2] = {3, 5}, scores[2] = {0, 0};
+  order_moves(4, 4, 2, movei, movej, scores, BLACK, "test");
+  return {scores[0], scores[1]};
 }
 
-TEST(MoveOrdering, TuningPrintsTheTablesWhenVerbose)
+// The answers of the reading files from the common reset of each case.
+std::vector<std::string> reading_file_answers()
 {
-  reset_reading_state(9);
+  std::vector<std::string> answers;
+  for (const char *file : {"attack.t", "defend.t", "shapes.t"})
+    for (const PositionCase &c : load_position_file(file)) {
+      setup_position(c.diagram);
+      for (const PositionQuery &q : c.queries)
+        answers.push_back(run_query(q));
+    }
+  return answers;
+}
+
+TEST(MoveOrdering, ResetPutsBackTheWeightsTheProgramStartsWith)
+{
+  reset_engine_state(9);
+  std::vector<int> start = liberty_scores();
+  EXPECT_NE(start, (std::vector<int>{0, 0}));
+  tune_only({});
+  EXPECT_EQ(liberty_scores(), (std::vector<int>{0, 0}));
+  reset_move_ordering_weights();
+  EXPECT_EQ(liberty_scores(), start);
+
+  // The common reset of every test puts them back too, and the reading
+  // answers are those of the weights the program starts with.
+  std::vector<std::string> answers = reading_file_answers();
+  tune_only({});
+  reset_engine_state(9);
+  EXPECT_EQ(liberty_scores(), start);
+  tune_only({});
+  EXPECT_EQ(reading_file_answers(), answers);
+}
+
+TEST(MoveOrdering, TuningPrintsEveryTableInParameterOrderWhenVerbose)
+{
+  std::vector<int> params(MOVE_ORDERING_PARAMETERS);
+  for (int k = 0; k < MOVE_ORDERING_PARAMETERS; k++)
+    params[k] = k;
   verbose = 1;
   testing::internal::CaptureStderr();
-  tune_move_ordering(default_weights().data());
+  tune_move_ordering(params.data());
   std::string err = testing::internal::GetCapturedStderr();
   verbose = 0;
-  EXPECT_NE(err.find("static int defend_lib_score[6]              = {-5, -4, 0, 2, 5, 20};\n"),
-            std::string::npos);
-  EXPECT_NE(err.find("static int defend_not_edge_score            = 5;\n"), std::string::npos);
-  EXPECT_NE(err.find("static int safe_atari_score                 = 5;\n"), std::string::npos);
+  EXPECT_EQ(err,
+            "static int defend_lib_score[6]              = {0, 1, 2, 3, 4, 5};\n"
+            "static int defend_not_adjacent_lib_score[5] = {6, 7, 8, 9, 10};\n"
+            "static int defend_capture_score[6]          = {11, 12, 13, 14, 15, 16};\n"
+            "static int defend_atari_score[6]            = {17, 18, 19, 20, 21, 22};\n"
+            "static int defend_save_score[6]             = {23, 24, 25, 26, 27, 28};\n"
+            "static int defend_open_score[5]             = {29, 30, 31, 32, 33};\n"
+            "static int attack_own_lib_score[5]          = {34, 35, 36, 37, 38};\n"
+            "static int attack_string_lib_score[6]       = {39, 40, 41, 42, 43, 44};\n"
+            "static int attack_capture_score[6]          = {45, 46, 47, 48, 49, 50};\n"
+            "static int attack_save_score[6]             = {51, 52, 53, 54, 55, 56};\n"
+            "static int attack_open_score[5]             = {57, 58, 59, 60, 61};\n"
+            "static int defend_not_edge_score            = 62;\n"
+            "static int attack_not_edge_score            = 63;\n"
+            "static int attack_ko_score                  = 64;\n"
+            "static int cannot_defend_penalty            = 65;\n"
+            "static int safe_atari_score                 = 66;\n");
 }
 
 // ---------------------------------------------------------------------------
 // Safe moves
 // ---------------------------------------------------------------------------
 
-TEST(SafeMove, LadderKoOccupiedAndCaching)
+TEST(SafeMove, LadderedAndOccupiedPointsAreUnsafeAndAnswersAreKeptPerPosition)
 {
   // White K10 in atari extends at L10 into a ladder that works.
-  setup_rows(ladder_19);
+  load_position(ladder_19);
   add_stone(8, 9, BLACK);                  // K11: white K10 in atari
   EXPECT_EQ(safe_move(9, 10, WHITE), 0);   // L10 for white: laddered
   EXPECT_EQ(safe_move(9, 8, WHITE), 0);    // occupied
@@ -310,18 +407,15 @@ TEST(SafeMove, LadderKoOccupiedAndCaching)
   EXPECT_GT(get_trymove_counter(), tries);  // tried again after a move
 }
 
-TEST(SafeMove, KoCaptures)
+TEST(SafeMove, KoCaptureIsKoAOrWithTheKoPointKoB)
 {
   // Black can capture the white stone at C4 from D4 in a ko.
-  const std::vector<std::string> ko = {". . . . . . .", ". . . . . . .", ". . X O . . .",
-                                       ". X O . O . .", ". . X O . . .", ". . . . . . .",
-                                       ". . . . . . ."};
-  setup_rows(ko);
+  load_position(ko_7);
   // Black takes the ko at D4 first: white needs a threat to retake.
   EXPECT_EQ(safe_move(3, 3, BLACK), KO_A);
   // With D4 the ko point black needs the threat; the retake cannot then be
   // answered at once.
-  setup_rows(ko, 3, 3);
+  load_position(ko_7, "D4");
   EXPECT_EQ(safe_move(3, 3, BLACK), KO_B);
 }
 
@@ -331,7 +425,7 @@ TEST(SafeMove, KoCaptures)
 
 TEST(PersistentCache, FarMovesKeepTheAnswerNearMovesDoNot)
 {
-  setup_rows(ladder_19);
+  load_position(ladder_19);
   int i, j;
   ASSERT_EQ(attack(9, 9, &i, &j), WIN);
   int nodes = get_reading_node_counter();
@@ -352,10 +446,7 @@ TEST(PersistentCache, TheKoPointIsPartOfTheEntry)
 {
   // The same stones with and without the ko point: a capture as a ko the
   // attacker takes first, then one that needs a threat first.
-  const std::vector<std::string> ko = {". . . . . . .", ". . . . . . .", ". . X O . . .",
-                                       ". X O . O . .", ". . X O . . .", ". . . . . . .",
-                                       ". . . . . . ."};
-  setup_rows(ko);
+  load_position(ko_7);
   int i, j;
   EXPECT_EQ(attack(3, 2, &i, &j), KO_A);
   Intersection board[MAX_BOARD][MAX_BOARD];
@@ -369,7 +460,7 @@ TEST(PersistentCache, TheKoPointIsPartOfTheEntry)
 
 TEST(PersistentCache, AnswersAreNotStoredDeeperThanFiveMoves)
 {
-  setup_rows(ladder_19);
+  load_position(ladder_19);
   hashflags = 0;  // so that the second read cannot come from the reading cache
   for (int k = 0; k < 6; k++)
     ASSERT_TRUE(trymove(0, 2 * k, k % 2 ? BLACK : WHITE, "test", -1, -1, EMPTY, -1, -1));
@@ -386,7 +477,7 @@ TEST(PersistentCache, ABoardSizeChangeEmptiesIt)
 {
   // The same stones near the top left on 9x9 and on 19x19: the stored area
   // reaches the 9x9 edge, so the answer must not carry over.
-  reset_reading_state(9);
+  reset_engine_state(9);
   add_stone(0, 8, WHITE);
   add_stone(1, 8, BLACK);
   int i, j;
@@ -401,7 +492,7 @@ TEST(PersistentCache, ABoardSizeChangeEmptiesIt)
 
 TEST(PersistentCache, HotspotsNeedMoreThanAHundredNodes)
 {
-  reset_reading_state(9);
+  reset_engine_state(9);
   add_stone(4, 4, WHITE);
   add_stone(3, 4, BLACK);
   add_stone(4, 3, BLACK);
@@ -410,11 +501,8 @@ TEST(PersistentCache, HotspotsNeedMoreThanAHundredNodes)
   attack(4, 4, &i, &j);
   float values[MAX_BOARD][MAX_BOARD];
   reading_hotspots(values);
-  float sum = 0;
-  for (int m = 0; m < 9; m++)
-    for (int n = 0; n < 9; n++)
-      sum += values[m][n];
-  EXPECT_EQ(sum, 0.0f);
+  EXPECT_EQ(grid([&](int m, int n) { return values[m][n] != 0.0f ? 'h' : '.'; }),
+            expected_grid(empty_diagram(9)));
 }
 
 // ---------------------------------------------------------------------------
@@ -424,9 +512,17 @@ TEST(PersistentCache, HotspotsNeedMoreThanAHundredNodes)
 TEST(RestrictedReaders, ForbiddenPointsAreNeverPlayed)
 {
   // White E5 in atari at E4 (black D5, E6, F5): extending at E4 escapes.
-  setup_rows({". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
-              ". . . . X . . . .", ". . . X O X . . .", ". . . . . . . . .",
-              ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . ."});
+  load_position(R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . X . . . .
+    . . . X O X . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+  )");
   int i, j;
   EXPECT_EQ(restricted_defend1(4, 4, &i, &j, EMPTY, -1, -1, 0, nullptr, nullptr), WIN);
   EXPECT_EQ(i, 5);
@@ -439,7 +535,7 @@ TEST(RestrictedReaders, ForbiddenPointsAreNeverPlayed)
 
 TEST(RestrictedReaders, LadderIsReadToTheEdge)
 {
-  setup_rows(ladder_19);
+  load_position(ladder_19);
   int i, j;
   // White K10 has two liberties; the ladder at K11 works.
   EXPECT_EQ(restricted_attack2(9, 9, &i, &j, EMPTY, -1, -1, 0, nullptr, nullptr), WIN);

@@ -6,18 +6,19 @@
 #include <limits>
 
 #include "cache.h"
-#include "position_fixture.h"
+#include "reading_queries.h"
+#include "test_support.h"
 
 namespace {
 
 // Each test leaves the cache as the other tests expect it.
 class ReadingCache : public ::testing::Test {
 protected:
-  void SetUp() override { reset_reading_state(9); }
+  void SetUp() override { reset_engine_state(9); }
   void TearDown() override
   {
-    reading_cache_init(4.0 * 1024 * 1024);
-    reset_reading_state(9);
+    restore_reading_cache();
+    reset_engine_state(9);
   }
 };
 
@@ -70,7 +71,7 @@ TEST_F(ReadingCache, BudgetsTooLargeWarnAndDisableCaching)
     EXPECT_EQ(err, "Warning: failed to allocate hashtable, caching disabled.\n");
   }
   // Reading still works without a cache.
-  reset_reading_state(9);
+  reset_engine_state(9);
   hashflags = 801;
   add_stone(4, 4, WHITE);
   add_stone(3, 4, BLACK);
@@ -178,7 +179,7 @@ TEST_F(ReadingCache, PartialClearKeepsOpenShallowAndOwlResults)
   // A tiny table: 9 results at most.
   reading_cache_init(1048.0);
   hashflags = 801;
-  reset_reading_state(9);
+  reset_engine_state(9);
   reading_cache_init(1048.0);
   hashflags = 801;
   ASSERT_NE(movehash, nullptr);
@@ -230,7 +231,7 @@ TEST_F(ReadingCache, PartialClearKeepsOpenShallowAndOwlResults)
 TEST_F(ReadingCache, BoardSizeChangeForgetsTheImages)
 {
   // The empty board packs to the same image on every size.
-  reset_reading_state(19);
+  reset_engine_state(19);
   add_stone(0, 7, BLACK);
   add_stone(0, 8, WHITE);
   int si = 0, sj = 8;

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "cache.h"
-#include "position_fixture.h"
+#include "reading_queries.h"
+#include "test_support.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ struct cache_config {
 // A random position without strings that have no liberty.
 bool random_position(std::mt19937 &rng, int size, double density)
 {
-  reset_reading_state(size);
+  reset_engine_state(size);
   std::uniform_real_distribution<double> u(0.0, 1.0);
   Intersection board[MAX_BOARD][MAX_BOARD] = {};
   for (int i = 0; i < size; i++)
@@ -111,9 +112,9 @@ TEST(ReadingCacheDifferential, AnswersDoNotDependOnTheCache)
         EXPECT_EQ(std::memcmp(board, p, sizeof board), 0);
       }
     }
-  reading_cache_init(4.0 * 1024 * 1024);
+  restore_reading_cache();
   level = 10;
-  reset_reading_state(9);
+  reset_engine_state(9);
 }
 
 }  // namespace

@@ -1,32 +1,27 @@
-// Tactical reading on fixture positions: every query of every case in the
-// position files answers as expected and leaves the board, stack level,
-// hash and ko point exactly as it found them.
+// Tactical reading on the position files: every query of every case
+// answers as expected and leaves the board, stack level, hash and ko point
+// exactly as it found them.
 #include <gtest/gtest.h>
 
-#include "position_fixture.h"
+#include "board_diagram.h"
+#include "reading_queries.h"
 
 namespace {
 
 class ReadingPositions : public ::testing::TestWithParam<const char *> {};
 
-TEST_P(ReadingPositions, AnswersAndRestoresTheBoard)
+TEST_P(ReadingPositions, AnswersAsExpectedAndRestoresTheBoard)
 {
-  std::vector<fixture_case> cases = load_fixture_file(GetParam());
+  std::vector<PositionCase> cases = load_position_file(GetParam());
   ASSERT_FALSE(cases.empty());
-  for (const fixture_case &c : cases) {
-    setup_fixture(c);
-    for (const fixture_query &q : c.queries) {
-      SCOPED_TRACE(c.file + ":" + std::to_string(q.line) + " (" + c.title + ")");
+  for (const PositionCase &c : cases) {
+    setup_position(c.diagram);
+    for (const PositionQuery &q : c.queries) {
+      SCOPED_TRACE(c.where(q.line));
       board_snapshot before;
       std::string answer = run_query(q);
-      bool expected = false;
-      for (const std::string &e : q.expected)
-        expected = expected || answer == e;
-      std::string wanted;
-      for (const std::string &e : q.expected)
-        wanted += (wanted.empty() ? "" : " | ") + e;
-      EXPECT_TRUE(expected) << q.routine << ": got \"" << answer << "\", expected \"" << wanted
-                            << "\"";
+      EXPECT_TRUE(q.accepts(answer)) << q.routine << ": got \"" << answer << "\", expected \""
+                                     << q.expected_text() << "\"";
       EXPECT_EQ(before.compare(), "") << q.routine;
     }
   }

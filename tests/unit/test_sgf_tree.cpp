@@ -166,7 +166,7 @@ TEST_F(SgfNode, NumbersAreReadWithRangeChecks)
   }
 }
 
-TEST_F(SgfNode, StonesCommentsAndMarkers)
+TEST_F(SgfNode, StonesCommentsAndMarkersBecomeProperties)
 {
   Owned node;
   sgfAddStone(node.node, BLACK, 0, 1);
@@ -196,7 +196,7 @@ TEST_F(SgfNode, MkPropertyLinksBehindTheGivenProperty)
   EXPECT_EQ(describe(node.node), ";C[first]AB[aa]AB[bb]AW[cc]");
 }
 
-TEST_F(SgfNode, VariantsAndChildren)
+TEST_F(SgfNode, VariantsAreSiblingsUnderTheSameParent)
 {
   Owned root;
   SGFNode *a = sgfAddChild(root.node);
@@ -211,7 +211,7 @@ TEST_F(SgfNode, VariantsAndChildren)
     EXPECT_EQ(n->parent, root.node);
 }
 
-TEST_F(SgfNode, HeaderNode)
+TEST_F(SgfNode, HeaderNodeHoldsSizeAndKomi)
 {
   SGFNode *root = sgfCreateHeaderNode(9, 5.5);
   EXPECT_EQ(describe(root), ";SZ[9]KM[5.5]");
@@ -324,7 +324,7 @@ struct PointCase {
 
 // get_moveXY and sgf_point_kind agree on the coordinates, and never give a
 // coordinate off the board.
-TEST_F(SgfUtils, PointValues)
+TEST_F(SgfUtils, PointValuesBecomeCoordinatesPassesOrBadPoints)
 {
   const PointCase cases[] = {
       {"pd", 19, SGF_POINT, 3, 15},
@@ -369,7 +369,7 @@ TEST_F(SgfUtils, PointValues)
   }
 }
 
-TEST_F(SgfUtils, MoveNodes)
+TEST_F(SgfUtils, NodesAreToldByTheirMovesAndMarkup)
 {
   SGFNode *root = sgftest::read_text("(;GM[1]AB[aa];C[x]W[tt]B[cc];B[dd])");
   ASSERT_NE(root, nullptr);

@@ -29,7 +29,7 @@ protected:
   void SetUp() override { reset_engine_state(); }
 };
 
-TEST_F(SgfWriter, MinimalGame)
+TEST_F(SgfWriter, MinimalGameIsWrittenWithItsHeader)
 {
   SGFNode *root = sgfCreateHeaderNode(9, 5.5);
   sgfAddPlay(root, BLACK, 4, 4);
@@ -57,7 +57,7 @@ TEST_F(SgfWriter, WellKnownPropertiesComeFirst)
 
 // A whole game record: the header lines, then one line per move, and the
 // variations as nested trees.
-TEST_F(SgfWriter, GameRecordLayout)
+TEST_F(SgfWriter, GameRecordIsWrittenInTheGoldenLayout)
 {
   const std::string data = QV_TEST_DATA;
   SGFNode *root = readsgffile((data + "/sgf/interop/game.sgf").c_str());
@@ -123,7 +123,7 @@ TEST_F(SgfWriter, EscapesSoValuesReadBack)
   sgfFreeNode(root);
 }
 
-TEST_F(SgfWriter, ResultText)
+TEST_F(SgfWriter, ResultIsWrittenAsWinnerAndMarginOrResignation)
 {
   const struct {
     float score;

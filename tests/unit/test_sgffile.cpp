@@ -7,6 +7,7 @@
 
 #include "liberty.h"
 #include "sgf_test_util.h"
+#include "board_diagram.h"
 #include "test_support.h"
 
 namespace {
@@ -26,7 +27,7 @@ Gameinfo game_of_size(int size)
   return g;
 }
 
-TEST_F(SgfRecord, HeaderMovesAndClose)
+TEST_F(SgfRecord, HeaderMovesCommentsAndStatusMarksAreRecorded)
 {
   ASSERT_TRUE(sgffile_open_file(file.path()));
   Gameinfo g = game_of_size(9);
@@ -50,7 +51,7 @@ TEST_F(SgfRecord, HeaderMovesAndClose)
   EXPECT_FALSE(sgffile_close_file());
 }
 
-TEST_F(SgfRecord, PlayersRulesAndLargeBoardPass)
+TEST_F(SgfRecord, PlayersRulesAndA21x21PassAreRecorded)
 {
   ASSERT_TRUE(sgffile_open_file(file.path()));
   Gameinfo g = game_of_size(21);
@@ -85,7 +86,7 @@ TEST_F(SgfRecord, NothingIsWrittenWithoutAGame)
   EXPECT_EQ(file.read(), "");
 }
 
-TEST_F(SgfRecord, PositionAsSetup)
+TEST_F(SgfRecord, PositionIsRecordedAsSetupStones)
 {
   load_position("X X . . .\n"
                 "X . X . .\n"
@@ -239,7 +240,7 @@ TEST_F(SgfTrace, KoCaptureGetsTwoTenukiNodesFirst)
   EXPECT_EQ(tree.lastnode, before);
 }
 
-TEST_F(SgfTrace, ResultComments)
+TEST_F(SgfTrace, ReaderResultsBecomeComments)
 {
   begin_sgftreedump(&tree);
   sgf_trace("attack", 15, 3, 16, 2, WIN, nullptr);

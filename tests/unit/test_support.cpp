@@ -1,13 +1,47 @@
+// The common reset of the unit tests; see test_support.h.
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <vector>
+#include <cstring>
 
+#include "cache.h"
 #include "liberty.h"
-#include "position_fixture.h"
 #include "random.h"
+#include "reading_internal.h"
+
+namespace {
+
+// The memory budget of the reading cache, in megabytes.
+constexpr float cache_megabytes = 4.0f;
+
+// The configuration globals the tests change, at their start values.
+void reset_configuration()
+{
+  hashflags = HASH_FIND_DEFENSE | HASH_ATTACK | HASH_OWL_ATTACK | HASH_OWL_DEFEND;
+  verbose = 0;
+  debug = 0;
+  level = 10;
+  allow_suicide = 0;
+  showstack = 0;
+  showtime = 0;
+  printworms = 0;
+  game_komi = 0.0;
+  disable_threat_computation = 0;
+  disable_endgame_patterns = 0;
+  doing_scoring = 0;
+  for (int *mandated : {&mandated_depth, &mandated_backfill_depth, &mandated_backfill2_depth,
+                        &mandated_superstring_depth, &mandated_fourlib_depth, &mandated_ko_depth,
+                        &mandated_branch_depth, &mandated_aa_depth, &mandated_owl_distrust_depth,
+                        &mandated_owl_branch_depth, &mandated_owl_reading_depth,
+                        &mandated_owl_node_limit})
+    *mandated = -1;
+  sgf_dumptree = nullptr;
+  count_variations = 0;
+  reset_move_ordering_weights();
+}
+
+}  // namespace
 
 namespace {
 
@@ -30,42 +64,31 @@ public:
 
 void reset_engine_state(int size)
 {
-  ASSERT_EQ(stackp, 0) << "a previous test left trial moves on the stack";
-  // The reading tests' reset clears the board and every cache.
-  reset_reading_state(size);
+  EXPECT_EQ(stackp, 0) << "a previous test left trial moves on the stack";
+  while (stackp > 0)
+    popgo();
+  static bool initialized = false;
+  if (!initialized) {
+    // The Zobrist keys are drawn from the seeded generator, as at start-up.
+    qv_srand(1);
+    init_quorvin(cache_megabytes);
+    initialized = true;
+  }
+  reset_configuration();
+  board_size = size;
+  clear_board();
+  reset_engine();
+  clear_persistent_reading_cache();
+  reset_reading_node_counter();
+  reset_trymove_counter();
+  std::memset(shadow, 0, sizeof shadow);
   qv_srand(1);
-  allow_suicide = 0;
-  showstack = 0;
   set_depth_values(level);
 }
 
-void load_position(const std::string &diagram)
+void restore_reading_cache()
 {
-  std::vector<std::string> rows;
-  std::istringstream in(diagram);
-  std::string line;
-  while (std::getline(in, line)) {
-    // The column line of a pasted showboard holds "A"; a board row never does.
-    if (line.find('A') != std::string::npos)
-      continue;
-    std::string row;
-    for (char c : line)
-      if (c == 'X' || c == 'O' || c == '.' || c == '+' || c == ',')
-        row.push_back(c);
-    if (!row.empty())
-      rows.push_back(row);
-  }
-  int size = (int)rows.size();
-  reset_engine_state(size);
-  for (int i = 0; i < size; i++) {
-    ASSERT_EQ((int)rows[i].size(), size) << "row " << i << " of the diagram";
-    for (int j = 0; j < size; j++) {
-      if (rows[i][j] == 'X')
-        add_stone(i, j, BLACK);
-      else if (rows[i][j] == 'O')
-        add_stone(i, j, WHITE);
-    }
-  }
+  reading_cache_init(cache_megabytes * 1024.0 * 1024.0);
 }
 
 Vertex vertex(const char *text)
@@ -73,4 +96,13 @@ Vertex vertex(const char *text)
   Vertex v{-1, -1};
   EXPECT_TRUE(string_to_location(board_size, text, &v.i, &v.j)) << text;
   return v;
+}
+
+std::string vertex_name(int i, int j)
+{
+  if (i == -1 && j == -1)
+    return "PASS";
+  if (!ON_BOARD(i, j))
+    return "??";
+  return location_to_string(i, j);
 }

@@ -1,18 +1,19 @@
-// Shared helpers of the unit tests: a reset of the engine's global state
-// and a loader for positions drawn as ASCII diagrams.
+// The reset every unit test starts from, and vertices by name.
 #pragma once
 
 #include <string>
 
-// Clears the board to the given size and resets the configuration globals
-// and counters a test may depend on; every test starts with it.
+// Clears the board to the given size, invalidates every cache and puts the
+// configuration globals, counters and tunable weights a test may change
+// back to their start values: level 10 with its depths, the default cache
+// flags, no traces, no suicide, the move-ordering weights the program
+// starts with, the generator seeded with 1.  A test that left trial moves
+// on the stack fails here.
 void reset_engine_state(int size = 19);
 
-// Sets up a position from a diagram: one row per line from the top, X for
-// black, O for white, '.', '+' or ',' for empty; blanks and the coordinate
-// letters and numbers of a pasted showboard are ignored.  The board size
-// is the number of rows.
-void load_position(const std::string &diagram);
+// The reading cache at the size the reset makes it, for a test that
+// changed its size.
+void restore_reading_cache();
 
 // The point named by a vertex such as "D4" on the current board.
 struct Vertex {
@@ -20,3 +21,7 @@ struct Vertex {
   int j;
 };
 Vertex vertex(const char *text);
+
+// The name of a point as GTP writes it ("D4", "PASS" for (-1, -1), "??"
+// off the board).
+std::string vertex_name(int i, int j);

@@ -24,18 +24,38 @@ char color_cell(int i, int j)
   }
 }
 
+char unconditional_cell(int i, int j)
+{
+  switch (worm[i][j].unconditional_status) {
+  case ALIVE: return worm[i][j].invincible ? 'A' : 'a';
+  case DEAD: return 'd';
+  case BLACK_BORDER: return 'b';
+  case WHITE_BORDER: return 'w';
+  case UNKNOWN: return '.';
+  default: return '?';
+  }
+}
+
 TEST(Worms, EmptyBoardIsOneGrayRegion)
 {
-  setup_analysis(". . . . .\n. . . . .\n. . . . .\n. . . . .\n. . . . .\n");
+  setup_analysis(empty_diagram(5));
   make_worms();
+  // Colour and unconditional status; '*' where a point carries the origin
+  // E1, the last point.
+  EXPECT_EQ(grid(color_cell), expected_grid(empty_diagram(5)));
+  EXPECT_EQ(grid(unconditional_cell), expected_grid(empty_diagram(5)));
+  EXPECT_EQ(grid([](int i, int j) {
+              return (worm[i][j].origini == 4 && worm[i][j].originj == 4) ? '*' : '-';
+            }),
+            expected_grid(
+                "* * * * *\n"
+                "* * * * *\n"
+                "* * * * *\n"
+                "* * * * *\n"
+                "* * * * *\n"));
   for (int i = 0; i < 5; i++)
-    for (int j = 0; j < 5; j++) {
-      EXPECT_EQ(worm[i][j].color, GRAY);
-      EXPECT_EQ(worm[i][j].size, 25);
-      EXPECT_EQ(worm[i][j].origini, 4);
-      EXPECT_EQ(worm[i][j].originj, 4);
-      EXPECT_EQ(worm[i][j].unconditional_status, UNKNOWN);
-    }
+    for (int j = 0; j < 5; j++)
+      EXPECT_EQ(worm[i][j].size, 25) << i << "," << j;
   EXPECT_EQ(next_reason, 0);
 }
 
@@ -146,7 +166,7 @@ TEST(Worms, GenusCountsTheRegionsAStringSeparates)
   EXPECT_EQ(worm[1][1].genus, 1);
 }
 
-TEST(Worms, CuttingStones)
+TEST(Worms, CutstoneCountsTheOpponentStringsAStoneSeparates)
 {
   setup_analysis(
       ". . . . . . .\n"
@@ -194,7 +214,7 @@ TEST(Worms, KoMarksNeedExactlyOneSingleStoneInAtari)
   EXPECT_EQ(worm[2][3].ko, 0);
 }
 
-TEST(Worms, AtariWithAnEscape)
+TEST(Worms, StoneInAtariIsAttackedAndDefendedAtItsLiberty)
 {
   setup_analysis(
       ". . . . . . .\n"
@@ -205,10 +225,10 @@ TEST(Worms, AtariWithAnEscape)
       ". . . . . . .\n"
       ". . . . . . .\n");
   make_worms();
-  point d4 = at("D4");
+  Vertex d4 = vertex("D4");
   EXPECT_EQ(worm[d4.i][d4.j].attack_code, WIN);
   EXPECT_EQ(worm[d4.i][d4.j].defend_code, WIN);
-  point e4 = at("E4");
+  Vertex e4 = vertex("E4");
   EXPECT_EQ(worm[d4.i][d4.j].attacki, e4.i);
   EXPECT_EQ(worm[d4.i][d4.j].attackj, e4.j);
   EXPECT_EQ(worm[d4.i][d4.j].defendi, e4.i);
@@ -228,10 +248,10 @@ TEST(Worms, DeadStringHasAnAttackAndNoDefence)
       ". . . O . . .\n"
       ". . . . . . .\n");
   make_worms();
-  point d4 = at("D4");
+  Vertex d4 = vertex("D4");
   EXPECT_EQ(worm[d4.i][d4.j].attack_code, WIN);
   EXPECT_EQ(worm[d4.i][d4.j].defend_code, 0);
-  point d3 = at("D3");
+  Vertex d3 = vertex("D3");
   EXPECT_EQ(worm[d4.i][d4.j].attacki, d3.i);
   EXPECT_EQ(worm[d4.i][d4.j].attackj, d3.j);
   EXPECT_EQ(reasons_at("D3").find("DEFENSE D4"), std::string::npos) << reasons_at("D3");
@@ -248,8 +268,8 @@ TEST(Worms, LunchIsACapturableNeighbour)
       ". . . . . . .\n"
       ". . . . . . .\n");
   make_worms();
-  point c5 = at("C5");
-  point d5 = at("D5");
+  Vertex c5 = vertex("C5");
+  Vertex d5 = vertex("D5");
   EXPECT_EQ(worm[c5.i][c5.j].attack_code, WIN);
   EXPECT_EQ(worm[d5.i][d5.j].lunchi, worm[c5.i][c5.j].origini);
   EXPECT_EQ(worm[d5.i][d5.j].lunchj, worm[c5.i][c5.j].originj);
@@ -270,28 +290,28 @@ TEST(Worms, ThreatsOnStringsThatOneMoreMoveCaptures)
       ". . . . . . . . .\n"
       ". X . . . . . . .\n");
   make_worms();
-  point b1 = at("B1");
+  Vertex b1 = vertex("B1");
   EXPECT_EQ(worm[b1.i][b1.j].attack_code, 0);
-  for (const char *v : {"A1", "C1", "B2"})
-    EXPECT_NE(reasons_at(v).find("ATTACK_THREAT B1"), std::string::npos) << v << ": "
-                                                                         << reasons_at(v);
-  // The two stones in the open have six liberties: no threat at all.
-  int e7 = find_worm(worm[2][4].origini, worm[2][4].originj);
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++)
-      EXPECT_FALSE(move_reason_known(i, j, ATTACK_THREAT_MOVE, e7)) << i << "," << j;
-}
-
-char unconditional_cell(int i, int j)
-{
-  switch (worm[i][j].unconditional_status) {
-  case ALIVE: return worm[i][j].invincible ? 'A' : 'a';
-  case DEAD: return 'd';
-  case BLACK_BORDER: return 'b';
-  case WHITE_BORDER: return 'w';
-  case UNKNOWN: return '.';
-  default: return '?';
-  }
+  // 'b' where a White move makes B1 capturable: its liberties and the
+  // points that chase it along the first line; 'e' where a move would
+  // threaten the two stones in the open, which have six liberties: nowhere.
+  int b1_worm = find_worm(worm[b1.i][b1.j].origini, worm[b1.i][b1.j].originj);
+  int e7_worm = find_worm(worm[2][4].origini, worm[2][4].originj);
+  EXPECT_EQ(grid([&](int i, int j) {
+              bool b = move_reason_known(i, j, ATTACK_THREAT_MOVE, b1_worm);
+              bool e = move_reason_known(i, j, ATTACK_THREAT_MOVE, e7_worm);
+              return e ? 'e' : b ? 'b' : '.';
+            }),
+            expected_grid(
+                ". . . . . . . . .\n"
+                ". . . . . . . . .\n"
+                ". . . . . . . . .\n"
+                ". . . . . . . . .\n"
+                ". . . . . . . . .\n"
+                ". . . . . . . . .\n"
+                ". b . . . . . . .\n"
+                "b b b . . . . . .\n"
+                "b . b b . . . . .\n"));
 }
 
 TEST(Worms, TwoEyesAreUnconditionallyAlive)
@@ -347,9 +367,7 @@ TEST(Worms, OneEyeAndAKoIsNotUnconditional)
       ". . . . . . .\n"
       ". . . . . . .\n");
   make_worms();
-  for (int i = 0; i < 3; i++)
-    for (int j = 0; j < 3; j++)
-      EXPECT_EQ(worm[i][j].unconditional_status, UNKNOWN) << i << "," << j;
+  EXPECT_EQ(grid(unconditional_cell), expected_grid(empty_diagram(7)));
 }
 
 // Many lone stones need far more opponent moves than the move stack holds.
@@ -365,9 +383,8 @@ TEST(Worms, UnconditionalLifeOfManyLoneStones)
   int territory[MAX_BOARD][MAX_BOARD];
   unconditional_life(territory, BLACK);
   EXPECT_EQ(stackp, 0);
-  for (int i = 0; i < 19; i++)
-    for (int j = 0; j < 19; j++)
-      EXPECT_EQ(territory[i][j], 0) << i << "," << j;
+  EXPECT_EQ(grid([&](int i, int j) { return territory[i][j] ? 't' : '.'; }),
+            expected_grid(empty_diagram(19)));
   make_worms();
   EXPECT_EQ(worm[0][0].unconditional_status, UNKNOWN);
 }

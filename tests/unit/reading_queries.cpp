@@ -1,126 +1,20 @@
-// Loader of the ASCII position files and the query runner of the reading
-// tests.
-#include "position_fixture.h"
-
-#include <gtest/gtest.h>
+// The query runner of the reading tests; see reading_queries.h.
+#include "reading_queries.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <functional>
 #include <map>
-#include <sstream>
 
 #include "cache.h"
-#include "random.h"
 #include "reading_internal.h"
-#include "vertex_text.h"
+#include "test_support.h"
 
 namespace {
 
-std::string data_dir()
+bool parse_vertex(const std::string &text, int *i, int *j)
 {
-  const char *env = std::getenv("QV_TEST_DATA");
-  return std::string(env ? env : QV_TEST_DATA) + "/positions/";
-}
-
-std::vector<std::string> split_words(const std::string &s)
-{
-  std::istringstream in(s);
-  std::vector<std::string> words;
-  std::string w;
-  while (in >> w)
-    words.push_back(w);
-  return words;
-}
-
-std::string trim(const std::string &s)
-{
-  size_t a = s.find_first_not_of(" \t\r");
-  if (a == std::string::npos)
-    return "";
-  size_t b = s.find_last_not_of(" \t\r");
-  return s.substr(a, b - a + 1);
-}
-
-bool is_number(const std::string &w)
-{
-  return !w.empty() && std::all_of(w.begin(), w.end(), [](char c) { return std::isdigit((unsigned char)c); });
-}
-
-// A board row: stone characters, perhaps framed by row numbers as the
-// board display prints them (and followed by its capture notes).
-bool parse_board_row(const std::string &line, std::string *row)
-{
-  std::vector<std::string> words = split_words(line);
-  size_t k = 0;
-  if (k < words.size() && is_number(words[k]))
-    k++;
-  std::string cells;
-  for (; k < words.size(); k++) {
-    const std::string &w = words[k];
-    if (w.size() != 1 || !std::strchr("XO.+,xo", w[0]))
-      break;
-    char c = w[0];
-    cells += c == 'x' ? 'X' : c == 'o' ? 'O' : (c == '+' || c == ',') ? '.' : c;
-  }
-  if (cells.empty())
-    return false;
-  if (k < words.size() && !is_number(words[k]))
-    return false;
-  *row = cells;
-  return true;
-}
-
-// A line of column letters, as the board display prints above and below.
-bool is_column_header(const std::string &line)
-{
-  std::vector<std::string> words = split_words(line);
-  if (words.empty())
-    return false;
-  for (const std::string &w : words)
-    if (w.size() != 1 || !std::isalpha((unsigned char)w[0]) || w[0] == 'X' || w[0] == 'O')
-      return false;
-  return true;
-}
-
-fixture_query parse_query(const std::string &line, int number, bool *ok)
-{
-  fixture_query q;
-  q.line = number;
-  size_t arrow = line.find("->");
-  *ok = arrow != std::string::npos;
-  if (!*ok)
-    return q;
-  std::vector<std::string> words = split_words(line.substr(0, arrow));
-  *ok = !words.empty();
-  if (!*ok)
-    return q;
-  q.routine = words[0];
-  q.args.assign(words.begin() + 1, words.end());
-  std::string rest = line.substr(arrow + 2);
-  size_t start = 0;
-  while (true) {
-    size_t bar = rest.find('|', start);
-    q.expected.push_back(trim(rest.substr(start, bar == std::string::npos ? std::string::npos : bar - start)));
-    if (bar == std::string::npos)
-      break;
-    start = bar + 1;
-  }
-  return q;
-}
-
-std::string vertex_text(int i, int j)
-{
-  if (i == -1 && j == -1)
-    return "PASS";
-  if (!ON_BOARD(i, j))
-    return "??";
-  std::string text(1, column_letter(j));
-  text += std::to_string(board_size - i);
-  return text;
+  return string_to_location(board_size, text.c_str(), i, j) == 1;
 }
 
 std::string sorted_vertices(int n, const int *vi, const int *vj)
@@ -133,7 +27,7 @@ std::string sorted_vertices(int n, const int *vi, const int *vj)
   for (auto &x : v) {
     if (!out.empty())
       out += ' ';
-    out += vertex_text(x.first, x.second);
+    out += vertex_name(x.first, x.second);
   }
   return out.empty() ? "none" : out;
 }
@@ -144,7 +38,7 @@ std::string candidate_list(const reading_moves &moves)
   for (int k = 0; k < moves.num; k++) {
     if (k)
       out += ' ';
-    out += vertex_text(moves.movei[k], moves.movej[k]);
+    out += vertex_name(moves.movei[k], moves.movej[k]);
     out += ':';
     out += std::to_string(moves.scores[k]);
   }
@@ -152,7 +46,7 @@ std::string candidate_list(const reading_moves &moves)
 }
 
 struct query_args {
-  const fixture_query &q;
+  const PositionQuery &q;
   std::string error;
 
   bool vertex(size_t k, int *i, int *j)
@@ -320,125 +214,17 @@ std::string run_special(const std::string &name, query_args &a)
 
 }  // namespace
 
-std::vector<fixture_case> load_fixture_file(const std::string &name)
-{
-  std::vector<fixture_case> cases;
-  std::ifstream in(data_dir() + name);
-  if (!in) {
-    ADD_FAILURE() << "cannot open " << data_dir() + name;
-    return cases;
-  }
-  std::string line;
-  int number = 0;
-  std::vector<std::pair<int, std::string>> ko_lines;
-  while (std::getline(in, line)) {
-    number++;
-    std::string t = trim(line);
-    if (t.empty() || t[0] == '#')
-      continue;
-    std::vector<std::string> words = split_words(t);
-    std::string row;
-    if (words[0] == "title") {
-      cases.emplace_back();
-      cases.back().file = name;
-      cases.back().title = trim(t.substr(5));
-      continue;
-    }
-    if (cases.empty()) {
-      ADD_FAILURE() << name << ":" << number << ": text before the first title";
-      return cases;
-    }
-    fixture_case &c = cases.back();
-    if (words[0] == "boardsize" && words.size() == 2)
-      c.boardsize = std::atoi(words[1].c_str());
-    else if (words[0] == "ko" && words.size() == 2) {
-      // Resolved once the board size is known.
-      int saved = board_size;
-      board_size = c.boardsize;
-      if (!parse_vertex(words[1], &c.ko_i, &c.ko_j))
-        ADD_FAILURE() << name << ":" << number << ": bad ko point";
-      board_size = saved;
-    }
-    else if (t.find("->") != std::string::npos) {
-      bool ok;
-      fixture_query q = parse_query(t, number, &ok);
-      if (!ok)
-        ADD_FAILURE() << name << ":" << number << ": malformed query";
-      else
-        c.queries.push_back(q);
-    }
-    else if (is_column_header(t))
-      continue;
-    else if (parse_board_row(t, &row))
-      c.rows.push_back(row);
-    else
-      ADD_FAILURE() << name << ":" << number << ": cannot read \"" << t << "\"";
-  }
-  for (const fixture_case &c : cases) {
-    bool square = (int)c.rows.size() == c.boardsize;
-    for (const std::string &r : c.rows)
-      square = square && (int)r.size() == c.boardsize;
-    if (!square)
-      ADD_FAILURE() << name << ": case \"" << c.title << "\" is not a " << c.boardsize << "x"
-                    << c.boardsize << " board";
-  }
-  return cases;
-}
-
-void reset_reading_state(int boardsize)
-{
-  static bool initialized = false;
-  if (!initialized) {
-    // The reading cache is allocated once, after seeding, as at start-up.
-    qv_srand(1);
-    init_quorvin(4.0f);
-    initialized = true;
-  }
-  while (stackp > 0)
-    popgo();
-  hashflags = HASH_FIND_DEFENSE | HASH_ATTACK | HASH_OWL_ATTACK | HASH_OWL_DEFEND;
-  verbose = 0;
-  debug = 0;
-  level = 10;
-  sgf_dumptree = nullptr;
-  count_variations = 0;
-  board_size = boardsize;
-  clear_board();
-  reset_engine();
-  clear_persistent_reading_cache();
-  reset_reading_node_counter();
-  reset_trymove_counter();
-  std::memset(shadow, 0, sizeof shadow);
-}
-
-void setup_fixture(const fixture_case &c)
-{
-  reset_reading_state(c.boardsize);
-  Intersection board[MAX_BOARD][MAX_BOARD] = {};
-  for (int i = 0; i < c.boardsize && i < (int)c.rows.size(); i++)
-    for (int j = 0; j < c.boardsize && j < (int)c.rows[i].size(); j++)
-      board[i][j] = c.rows[i][j] == 'X' ? BLACK : c.rows[i][j] == 'O' ? WHITE : EMPTY;
-  int last[2] = {-1, -1};
-  setup_board(board, c.ko_i, c.ko_j, last, last, 0, 0);
-  reset_engine();
-}
-
-bool parse_vertex(const std::string &text, int *i, int *j)
-{
-  return string_to_location(board_size, text.c_str(), i, j) == 1;
-}
-
 std::string format_answer(int code, int i, int j)
 {
   if (code == 0)
     return "0";
   std::string text = std::to_string(4 - code);
   text += ' ';
-  text += vertex_text(i, j);
+  text += vertex_name(i, j);
   return text;
 }
 
-std::string run_query(const fixture_query &q)
+std::string run_query(const PositionQuery &q)
 {
   query_args a{q, ""};
   int si, sj;
@@ -526,7 +312,7 @@ std::string check_strings()
       int fi, fj;
       find_origin(i, j, &fi, &fj);
       if (countstones(i, j) != size || countlib(i, j) != libs || fi != oi || fj != oj)
-        return "string table differs from the board at " + vertex_text(i, j);
+        return "string table differs from the board at " + vertex_name(i, j);
     }
   return "";
 }

@@ -1,6 +1,6 @@
-// Conformance of the compiled tactical databases: every statistic stated
-// for attpat and defpat, recomputed from the compiled tables, and the
-// records given in full element by element.
+// The compiled tactical databases attpat and defpat: their counts of
+// records, transformations, edges and constraints recomputed from the
+// compiled tables, and chosen records element by element.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -94,12 +94,12 @@ void expect_distinct_shapes(struct pattern *table)
             << recs[a]->name << " and " << recs[b]->name << " are one shape";
 }
 
-class PatternConformance : public ::testing::Test {
+class TacticalDatabases : public ::testing::Test {
 protected:
   void SetUp() override { reset_pattern_test(19); }
 };
 
-TEST_F(PatternConformance, AttackDatabase)
+TEST_F(TacticalDatabases, AttackDatabaseCompilesToItsFourteenRecords)
 {
   std::vector<struct pattern *> recs = records(attpat);
   ASSERT_EQ(recs.size(), 14u);
@@ -153,7 +153,7 @@ TEST_F(PatternConformance, AttackDatabase)
   expect_distinct_shapes(attpat);
 }
 
-TEST_F(PatternConformance, DefenceDatabase)
+TEST_F(TacticalDatabases, DefenceDatabaseCompilesToItsSixtyEightRecords)
 {
   std::vector<struct pattern *> recs = records(defpat);
   ASSERT_EQ(recs.size(), 68u);
@@ -228,7 +228,7 @@ TEST_F(PatternConformance, DefenceDatabase)
   expect_distinct_shapes(defpat);
 }
 
-TEST_F(PatternConformance, LibertyConstraintsOfAttack15AndDef21)
+TEST_F(TacticalDatabases, Attack15AndDef21AcceptByTheLibertiesOfTheAnchorString)
 {
   // Attack15 accepts only while the X string at its anchor, (-1,-2) from
   // the move, has exactly one liberty.
