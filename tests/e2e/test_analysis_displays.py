@@ -41,6 +41,7 @@ def worm_listing(program):
 
 
 def unavailable_displays(program):
+    # Until the analyses exist: see tests/STAND_INS.md.
     _, err = gtp(program, ["-T"], "boardsize 9\nblack E5\ngenmove_white\n")
     check(err.count("The dragon display is not available yet.\n") == 2,
           "-T: the dragon and owl displays do not say they are unavailable: %r" % err[:400])
