@@ -71,7 +71,9 @@ void fixup_patterns_for_board_size(struct pattern *pattern)
 
 // The 4x4 window around the anchor, rows m-1..m+2 and columns n-1..n+2,
 // two bits a point at window_shift: empty, own stone, opponent stone or off
-// the board (the WINDOW_* codes).
+// the board (the WINDOW_* codes).  For WHITE a stone's board value is its
+// code, for BLACK 3 minus it.
+static_assert(WINDOW_EMPTY == EMPTY && WINDOW_OWN == WHITE && WINDOW_OPPONENT == BLACK);
 uint32_t window_word(int m, int n, int color)
 {
   uint32_t word = 0;
@@ -83,7 +85,7 @@ uint32_t window_word(int m, int n, int color)
       else if (p[i][j] == EMPTY)
         code = WINDOW_EMPTY;
       else
-        code = p[i][j] == color ? WINDOW_OWN : WINDOW_OPPONENT;
+        code = color == WHITE ? p[i][j] : 3 - p[i][j];  // WINDOW_OWN or WINDOW_OPPONENT
       word |= code << window_shift(i - m, j - n);
     }
   return word;
