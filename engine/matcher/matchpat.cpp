@@ -77,8 +77,12 @@ static_assert(WINDOW_EMPTY == EMPTY && WINDOW_OWN == WHITE && WINDOW_OPPONENT ==
 uint32_t window_word(int m, int n, int color)
 {
   uint32_t word = 0;
+  // Row by row from the top left point, the shift steps down by 2.
+  static_assert(window_shift(-1, -1) == 30 && window_shift(-1, 0) == 28 &&
+                window_shift(0, -1) == 22);
+  int shift = window_shift(-1, -1);
   for (int i = m - 1; i <= m + 2; i++)
-    for (int j = n - 1; j <= n + 2; j++) {
+    for (int j = n - 1; j <= n + 2; j++, shift -= 2) {
       uint32_t code;
       if (!ON_BOARD(i, j))
         code = WINDOW_OFF_BOARD;
@@ -86,7 +90,7 @@ uint32_t window_word(int m, int n, int color)
         code = WINDOW_EMPTY;
       else
         code = color == WHITE ? p[i][j] : 3 - p[i][j];  // WINDOW_OWN or WINDOW_OPPONENT
-      word |= code << window_shift(i - m, j - n);
+      word |= code << shift;
     }
   return word;
 }
