@@ -7,8 +7,11 @@
 
 # The compiler runs on the build machine while the engine is built: it is
 # built without the sanitizer flags and optimised whatever the build type.
+# Of the project's headers it sees only patterns/codes/, the record codes
+# it shares with the engine.
 file(GLOB QV_TOOL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/*.cpp)
 add_executable(patcompile ${QV_TOOL_SOURCES})
+target_include_directories(patcompile PRIVATE ${CMAKE_SOURCE_DIR}/patterns/codes)
 set_target_properties(patcompile PROPERTIES
   COMPILE_OPTIONS "-Wall;-Wextra;-Wshadow;-O2"
   LINK_OPTIONS ""

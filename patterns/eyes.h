@@ -1,12 +1,15 @@
 // The eye-shape graphs: small eye spaces with their eye counts and vital
 // points, compiled from their source under patterns/ by the pattern
-// compiler.  Read by the eye-space evaluation.
+// compiler.  Read by the eye-space evaluation.  The vertex types are in
+// pattern_codes.h, which the compiler shares.
 #pragma once
+
+#include "pattern_codes.h"
 
 // One vertex of a shape.
 struct eye_vertex {
   int i, j;                     // row and column in the shape's drawing (not read by the matcher)
-  char type;                    // what the point must be and whether it is vital (". x X ! @ ( ) * < >")
+  char type;                    // one of EYE_VERTEX_TYPES: what the point must be, whether it is vital
   int neighbors;                // adjacent vertices, 0..4
   int n1, n2, n3, n4;           // their indices, the used ones first, -1 for the rest
   int edge;                     // board edges the point must lie on at least (0, 1, 2)

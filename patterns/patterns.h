@@ -2,63 +2,17 @@
 //
 // Every pattern database is static data compiled from its source under
 // patterns/ by the pattern compiler (tools/); the generated units live in
-// the build tree.  The matcher (engine/matchpat.cpp) finds the records of
+// the build tree.  The codes of the records (attributes, class bits, edge
+// bits, the transformations...) are in pattern_codes.h, which the compiler
+// shares.  The matcher (engine/matcher/matchpat.cpp) finds the records of
 // one database around an anchor stone under the eight symmetries; the
 // whole-board matcher looks up opening books.
 #pragma once
 
 #include <cstdint>
 
+#include "pattern_codes.h"
 #include "quorvin.h"
-
-// ---------------------------------------------------------------------------
-// Element attributes.  Own is the colour matched for, opponent the other.
-// ---------------------------------------------------------------------------
-
-constexpr int ATT_EMPTY = 0;
-constexpr int ATT_OPPONENT = 1;
-constexpr int ATT_OWN = 2;
-constexpr int ATT_OPPONENT_OR_EMPTY = 3;
-constexpr int ATT_OWN_OR_EMPTY = 4;
-constexpr int ATT_BARRIER = 5;      // empty; a barrier point for the influence callback
-constexpr int ATT_SPARE = 6;        // empty; no table uses it
-constexpr int ATT_INTRUSION = 7;    // empty; an intrusion or eye-space cut point
-
-// ---------------------------------------------------------------------------
-// Class bits.  0x1 to 0x8 are tested by the matcher against the dragons'
-// matcher_status, 0x80 also when a goal is given; the rest by callbacks.
-// ---------------------------------------------------------------------------
-
-constexpr int CLASS_OWN_NOT_DEAD = 0x1;
-constexpr int CLASS_OWN_NOT_ALIVE = 0x2;
-constexpr int CLASS_OPPONENT_NOT_DEAD = 0x4;
-constexpr int CLASS_OPPONENT_NOT_ALIVE = 0x8;
-constexpr int CLASS_NO_SAFETY_CHECK = 0x10;
-constexpr int CLASS_SAFE_FOR_OPPONENT = 0x20;
-constexpr int CLASS_BLOCKS_OPPONENT_INFLUENCE = 0x40;
-constexpr int CLASS_CONNECTION = 0x80;
-constexpr int CLASS_WEAK_CONNECTION = 0x100;
-constexpr int CLASS_CUT = 0x200;
-constexpr int CLASS_BLOCKS_OWN_INFLUENCE = 0x400;
-constexpr int CLASS_BLOCK_TERRITORY = 0x800;
-constexpr int CLASS_EXPAND_TERRITORY = 0x1000;
-constexpr int CLASS_EXPAND_MOYO = 0x2000;
-constexpr int CLASS_STRATEGICAL_ATTACK = 0x4000;
-constexpr int CLASS_STRATEGICAL_DEFENSE = 0x8000;
-constexpr int CLASS_LOW_INTENSITY_SOURCE = 0x10000;
-constexpr int CLASS_JOSEKI_STANDARD = 0x20000;
-constexpr int CLASS_JOSEKI_LESS_URGENT = 0x40000;
-constexpr int CLASS_JOSEKI_MINOR = 0x80000;
-constexpr int CLASS_JOSEKI_URGENT = 0x100000;
-constexpr int CLASS_JOSEKI_TRICK = 0x200000;
-constexpr int CLASS_WORTHWHILE_THREAT = 0x400000;
-constexpr int CLASS_VALUE = 0x800000;
-constexpr int CLASS_MAX_VALUE = 0x1000000;
-constexpr int CLASS_MIN_TERRITORY = 0x2000000;
-constexpr int CLASS_MAX_TERRITORY = 0x4000000;
-constexpr int CLASS_SHAPE = 0x8000000;
-constexpr int CLASS_FOLLOWUP = 0x10000000;
-constexpr int CLASS_REVERSE_FOLLOWUP = 0x20000000;
 
 // ---------------------------------------------------------------------------
 // Records
@@ -93,7 +47,7 @@ struct pattern {
   const char *name;             // name for traces and the profile
   int mini, minj, maxi, maxj;   // extent relative to the anchor, untransformed
   int height, width;            // compiled maxi - mini and maxj - minj
-  int edge_constraints;         // edges the extent touches: 1 top, 2 bottom, 4 right, 8 left
+  int edge_constraints;         // EDGE_* bits: the edges the extent touches
   int movei, movej;             // move offset; (-1, -1) also in records without a move
   uint32_t and_mask[8];         // prefilter mask per transformation
   uint32_t val_mask[8];         // prefilter value per transformation
@@ -105,10 +59,10 @@ struct pattern {
   float shape;                  // with CLASS_SHAPE
   float followup;               // with CLASS_FOLLOWUP
   float reverse_followup;       // with CLASS_REVERSE_FOLLOWUP
-  int autohelper_flag;          // bit 1 constraint, bit 2 action
+  int autohelper_flag;          // AUTOHELPER_CONSTRAINT, AUTOHELPER_ACTION bits
   pattern_helper_fn_ptr helper; // hand-written helper or null
   autohelper_fn_ptr autohelper; // generated function; non-null exactly when autohelper_flag is
-  int anchored_at_X;            // 0 anchor on an own stone, 3 on an opponent stone
+  int anchored_at_X;            // ANCHOR_OWN or ANCHOR_OPPONENT
   int hits;                     // matches counted by the matcher
   int reading_nodes;            // reading nodes spent in the callbacks of those matches
 };
@@ -120,12 +74,9 @@ struct pattern_db {
 };
 
 // ---------------------------------------------------------------------------
-// The eight symmetries (engine/matchpat.cpp).  Transformation ll maps a
-// pattern offset (x, y) to (T[0][0] x + T[0][1] y, T[1][0] x + T[1][1] y)
-// with T = transformations[ll]; constant for the whole run.
+// The eight symmetries applied (engine/matcher/matchpat.cpp); the table
+// `transformations` is in pattern_codes.h.
 // ---------------------------------------------------------------------------
-
-extern const int transformations[8][2][2];
 
 // Writes basei + T00 i + T01 j to *ti and basej + T10 i + T11 j to *tj.
 void offset(int i, int j, int basei, int basej, int *ti, int *tj, int trans);
@@ -133,7 +84,7 @@ void offset(int i, int j, int basei, int basej, int *ti, int *tj, int trans);
 void transform(int i, int j, int *ti, int *tj, int trans);
 
 // ---------------------------------------------------------------------------
-// The matcher (engine/matchpat.cpp)
+// The matcher (engine/matcher/matchpat.cpp)
 // ---------------------------------------------------------------------------
 
 // Called once per match: the anchor, the colour matched for, the record,
@@ -152,12 +103,12 @@ void matchpat(int m, int n, matchpat_callback_fn_ptr callback, int color,
 void unfit_pattern_db(struct pattern_db *pdb);
 
 // ---------------------------------------------------------------------------
-// Whole-board matcher and opening books (engine/matchpat.cpp)
+// Whole-board matcher and opening books (engine/matcher/matchpat.cpp)
 // ---------------------------------------------------------------------------
 
 // One book entry: a whole position with offsets from the centre point.
 struct fullboard_pattern {
-  const struct patval *patn;    // the stones: att 1 the opponent of the colour to move, 2 its own
+  const struct patval *patn;    // the stones: ATT_OPPONENT of the colour to move, ATT_OWN its own
   int patlen;                   // number of stones; 0 for the empty board
   const char *name;             // "Fuseki" and the entry's number
   int movei, movej;             // the recommended move, from the centre
@@ -173,7 +124,7 @@ void fullboard_matchpat(fullboard_matchpat_callback_fn_ptr callback, int color,
                         struct fullboard_pattern *pattern);
 
 // ---------------------------------------------------------------------------
-// Pattern profile (engine/matchpat_profile.cpp)
+// Pattern profile (engine/matcher/matchpat_profile.cpp)
 // ---------------------------------------------------------------------------
 
 // Zeroes the match and node counters of the profiled databases.

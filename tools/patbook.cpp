@@ -51,9 +51,9 @@ void BookBuilder::from_diagram(const Section &sec)
     for (int c = 0; c < n; c++) {
       char cell = d.rows[r][c];
       if (cell == 'X')
-        entry_.stones.push_back({r - half, c - half, 1});
+        entry_.stones.push_back({r - half, c - half, ATT_OPPONENT});
       else if (cell == 'O')
-        own.push_back({r - half, c - half, 2});
+        own.push_back({r - half, c - half, ATT_OWN});
       else if (cell == '*') {
         moves++;
         entry_.movei = r - half;
@@ -109,7 +109,7 @@ void BookBuilder::from_list(const Section &stones, const Section *move)
       fail(stones.line, "list the X stones before the O stones");
     own_seen = own_seen || c == 'O';
     check_offset(stones.line, x, y);
-    entry_.stones.push_back({x, y, c == 'X' ? 1 : 2});
+    entry_.stones.push_back({x, y, c == 'X' ? ATT_OPPONENT : ATT_OWN});
   }
   if (!move)
     fail(stones.line, "a list of stones needs a 'move (row,column)'");

@@ -10,6 +10,9 @@
 //   patexpr.cpp    parses constraints and actions and emits their C++
 //   patemit.cpp    writes the generated unit of each kind and the index
 //   patcompile.cpp the command line
+// The record codes (attributes, class bits, edges, transformations, the
+// prefilter window, eye vertex types) come from patterns/codes/
+// pattern_codes.h, which the engine reads too.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +20,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "pattern_codes.h"
 
 namespace patc {
 
@@ -96,19 +101,13 @@ bool is_known_helper(const std::string &name);
 // Local patterns (patshape.cpp)
 // ---------------------------------------------------------------------------
 
-// Attribute codes of elements, as the engine knows them.
-enum Att {
-  ATT_EMPTY = 0, ATT_OPPONENT = 1, ATT_OWN = 2, ATT_OPPONENT_OR_EMPTY = 3,
-  ATT_OWN_OR_EMPTY = 4, ATT_BARRIER = 5, ATT_SPARE = 6, ATT_INTRUSION = 7
-};
-
 struct Element {
   int x, y;                         // offset from the anchor, row down, column right
-  int att;                          // attribute code
+  int att;                          // ATT_* code
 };
 
 // A diagram after the edges are taken off: rows of cell characters and the
-// board edges drawn around them (bits: 1 top, 2 bottom, 4 right, 8 left).
+// board edges drawn around them (EDGE_* bits).
 struct Diagram {
   std::vector<std::string> rows;
   int edges = 0;
@@ -131,12 +130,12 @@ struct Pattern {
   std::vector<Element> elements;    // in table order
   int trfno = 8;
   int mini = 0, minj = 0, maxi = 0, maxj = 0;
-  int edge_constraints = 0;
+  int edge_constraints = 0;         // EDGE_* bits
   bool has_move = false;            // false for records without a move point
   int movei = -1, movej = -1;       // the move offset; (-1, -1) also when there is none
   uint32_t and_mask[8] = {};
   uint32_t val_mask[8] = {};
-  unsigned class_bits = 0;
+  unsigned class_bits = 0;          // CLASS_* bits
   double value = 0, maxvalue = 0, minterritory = 0, maxterritory = 0;
   double shape = 0, followup = 0, reverse_followup = 0;
   std::string helper;               // hand-written helper, empty for none
@@ -145,7 +144,7 @@ struct Pattern {
   std::string action;               // action text, empty for none
   int action_line = 0;
   std::vector<Label> labels;
-  int anchored_at_X = 0;            // 0 own stone, 3 opponent stone
+  int anchored_at_X = ANCHOR_OWN;   // ANCHOR_OWN or ANCHOR_OPPONENT
   FunctionCode code;                // the generated function, when there is one
 };
 
@@ -157,18 +156,15 @@ struct LocalDatabase {
 
 LocalDatabase build_local_database(const Source &src);
 
-// The eight transformations as the engine numbers them:
-// (x, y) -> (T[0][0] x + T[0][1] y, T[1][0] x + T[1][1] y).
-extern const int kTransformations[8][2][2];
-
 // The compiler's geometry, exposed for its own checks.
 int symmetry_count(const Pattern &p);                    // size of the symmetry group
 bool transformations_cover(const Pattern &p, int trfno); // every orientation is tried
 int smallest_trfno(const Pattern &p);
 void compute_masks(Pattern &p);
 
-// Class bit names without their common first word ("CUT" for CLASS_CUT).
-const std::map<std::string, unsigned> &class_bit_names();
+// Class bits by their names without the common first word ("CUT" for
+// CLASS_CUT), as the sources may write them.
+const std::map<std::string, unsigned> &class_bits_by_short_name();
 
 // ---------------------------------------------------------------------------
 // Opening books (patbook.cpp) and eye shapes (pateyes.cpp)
@@ -177,7 +173,7 @@ const std::map<std::string, unsigned> &class_bit_names();
 struct BookEntry {
   std::string name;
   int line = 0;
-  std::vector<Element> stones;      // offsets from the centre; att 1 before att 2
+  std::vector<Element> stones;      // offsets from the centre; ATT_OPPONENT before ATT_OWN
   int movei = 0, movej = 0;
   double value = 0;
 };

@@ -1,6 +1,13 @@
 // Writing the generated C++: the records of a local database with its
 // generated functions, an opening book, an eye-shape table and the index
 // of the databases that the pattern profile reports.
+//
+// Every record is written as a designated initialiser that names each field
+// of its struct in declaration order and writes the record codes by their
+// names in pattern_codes.h, and every unit asserts that the struct has no
+// field more than it writes (aggregate_field_count, pattern_codes.h): a
+// field added, renamed or moved in the struct fails the generated unit's
+// build until this writer follows.
 #include <cstdio>
 #include <sstream>
 
@@ -44,16 +51,104 @@ std::string indent_block(const std::string &body)
   return out;
 }
 
+// The names of the bits set in bits, joined by " | "; "0" for none.
+template <size_t N>
+std::string bit_names(unsigned bits, const named_code (&names)[N])
+{
+  std::string out;
+  for (const named_code &c : names)
+    if (bits & (unsigned)c.value) {
+      out += (out.empty() ? "" : " | ") + std::string(c.name);
+      bits &= ~(unsigned)c.value;
+    }
+  if (bits)
+    out += (out.empty() ? "" : " | ") + hex(bits);
+  return out.empty() ? "0" : out;
+}
+
+// The name of a code that is one of names.
+template <size_t N>
+std::string code_name(int value, const named_code (&names)[N])
+{
+  for (const named_code &c : names)
+    if (c.value == value)
+      return c.name;
+  return std::to_string(value);
+}
+
+std::string attribute_name(int att)
+{
+  return code_name(att, attribute_names);
+}
+
+// The fields of one record, in declaration order, grouped in the lines
+// they are written on.
+struct Field {
+  const char *name;
+  std::string value;
+};
+using Fields = std::vector<std::vector<Field>>;
+
+size_t count_fields(const Fields &lines)
+{
+  size_t n = 0;
+  for (const auto &line : lines)
+    n += line.size();
+  return n;
+}
+
+// "{.a = 1, .b = 2,\n<indent> .c = 3}".
+std::string designated(const Fields &lines, const std::string &indent)
+{
+  std::string out = "{";
+  for (size_t l = 0; l < lines.size(); l++) {
+    if (l)
+      out += ",\n" + indent + " ";
+    for (size_t f = 0; f < lines[l].size(); f++)
+      out += (f ? ", ." : ".") + std::string(lines[l][f].name) + " = " + lines[l][f].value;
+  }
+  return out + "}";
+}
+
+// The assertion that the struct has exactly the fields a record names.
+std::string field_count_check(const std::string &type, const Fields &record)
+{
+  return "static_assert(aggregate_field_count<" + type + ">() == " +
+         std::to_string(count_fields(record)) + ",\n              \"the pattern compiler writes " +
+         "every field of " + type + "\");\n";
+}
+
+Fields element_fields(const Element &e)
+{
+  return {{{"x", std::to_string(e.x)}, {"y", std::to_string(e.y)}, {"att", attribute_name(e.att)}}};
+}
+
+// The element array of a record or book entry.
+std::string emit_elements(const std::string &name, const std::vector<Element> &elements,
+                          int per_line)
+{
+  std::ostringstream o;
+  o << "static const struct patval " << name << "[] = {";
+  for (size_t e = 0; e < elements.size(); e++)
+    o << (e % per_line ? " " : "\n  ") << designated(element_fields(elements[e]), "") << ",";
+  o << "\n};\n";
+  return o.str();
+}
+
 int autohelper_flag(const Pattern &p)
 {
-  return (p.constraint.empty() ? 0 : 1) | (p.action.empty() ? 0 : 2);
+  return (p.constraint.empty() ? 0 : AUTOHELPER_CONSTRAINT) |
+         (p.action.empty() ? 0 : AUTOHELPER_ACTION);
 }
 
 std::string emit_function(const std::string &table, size_t index, const Pattern &p)
 {
   std::ostringstream o;
   int flag = autohelper_flag(p);
-  o << "// " << p.name << (flag == 1 ? ": constraint" : flag == 2 ? ": action" : ": constraint and action")
+  o << "// " << p.name
+    << (flag == AUTOHELPER_CONSTRAINT ? ": constraint"
+        : flag == AUTOHELPER_ACTION   ? ": action"
+                                      : ": constraint and action")
     << ".\n";
   o << "static int\nautohelper" << table << index
     << "(struct pattern *patt, int transformation, int ti, int tj, int color, int action)\n{\n";
@@ -68,9 +163,9 @@ std::string emit_function(const std::string &table, size_t index, const Pattern 
           << "i, &" << l << "j, transformation);\n";
       }
   }
-  if (flag == 1) {
+  if (flag == AUTOHELPER_CONSTRAINT) {
     o << p.code.constraint_body;
-  } else if (flag == 2) {
+  } else if (flag == AUTOHELPER_ACTION) {
     o << p.code.action_body << "  return 0;\n";
   } else {
     o << "  if (action == 0) {\n" << indent_block(p.code.constraint_body) << "  }\n";
@@ -80,30 +175,39 @@ std::string emit_function(const std::string &table, size_t index, const Pattern 
   return o.str();
 }
 
-std::string emit_record(const std::string &table, size_t index, const Pattern &p)
+std::string masks(const uint32_t (&mask)[8])
 {
-  std::ostringstream o;
+  std::string out = "{";
+  for (int ll = 0; ll < 8; ll++)
+    out += (ll ? ", " : "") + hex(mask[ll]);
+  return out + "}";
+}
+
+Fields pattern_fields(const std::string &table, size_t index, const Pattern &p)
+{
   int flag = autohelper_flag(p);
-  o << "  {" << table << index << ", " << p.elements.size() << ", " << p.trfno << ", \""
-    << p.name << "\",\n";
-  o << "   " << p.mini << ", " << p.minj << ", " << p.maxi << ", " << p.maxj << ", "
-    << p.maxi - p.mini << ", " << p.maxj - p.minj << ", " << p.edge_constraints << ", "
-    << p.movei << ", " << p.movej << ",\n";
-  o << "   {";
-  for (int ll = 0; ll < 8; ll++)
-    o << (ll ? ", " : "") << hex(p.and_mask[ll]);
-  o << "},\n   {";
-  for (int ll = 0; ll < 8; ll++)
-    o << (ll ? ", " : "") << hex(p.val_mask[ll]);
-  o << "},\n";
-  o << "   " << hex(p.class_bits) << ", " << float_literal(p.value) << ", "
-    << float_literal(p.maxvalue) << ", " << float_literal(p.minterritory) << ", "
-    << float_literal(p.maxterritory) << ", " << float_literal(p.shape) << ", "
-    << float_literal(p.followup) << ", " << float_literal(p.reverse_followup) << ",\n";
-  o << "   " << flag << ", " << (p.helper.empty() ? "NULL" : p.helper) << ", "
-    << (flag ? "autohelper" + table + std::to_string(index) : std::string("NULL")) << ", "
-    << p.anchored_at_X << ", 0, 0},\n";
-  return o.str();
+  std::string function = flag ? "autohelper" + table + std::to_string(index) : "nullptr";
+  return {
+    {{"patn", table + std::to_string(index)}, {"patlen", std::to_string(p.elements.size())},
+     {"trfno", std::to_string(p.trfno)}, {"name", "\"" + p.name + "\""}},
+    {{"mini", std::to_string(p.mini)}, {"minj", std::to_string(p.minj)},
+     {"maxi", std::to_string(p.maxi)}, {"maxj", std::to_string(p.maxj)},
+     {"height", std::to_string(p.maxi - p.mini)}, {"width", std::to_string(p.maxj - p.minj)}},
+    {{"edge_constraints", bit_names(p.edge_constraints, edge_bit_names)},
+     {"movei", std::to_string(p.movei)}, {"movej", std::to_string(p.movej)}},
+    {{"and_mask", masks(p.and_mask)}},
+    {{"val_mask", masks(p.val_mask)}},
+    {{"class_", bit_names(p.class_bits, class_bit_names)}},
+    {{"value", float_literal(p.value)}, {"maxvalue", float_literal(p.maxvalue)},
+     {"minterritory", float_literal(p.minterritory)},
+     {"maxterritory", float_literal(p.maxterritory)}},
+    {{"shape", float_literal(p.shape)}, {"followup", float_literal(p.followup)},
+     {"reverse_followup", float_literal(p.reverse_followup)}},
+    {{"autohelper_flag", bit_names(flag, autohelper_flag_names)},
+     {"helper", p.helper.empty() ? "nullptr" : p.helper}, {"autohelper", function}},
+    {{"anchored_at_X", code_name(p.anchored_at_X, anchor_names)}, {"hits", "0"},
+     {"reading_nodes", "0"}},
+  };
 }
 
 }  // namespace
@@ -118,20 +222,19 @@ std::string emit_local_database(const LocalDatabase &db, const std::string &file
     if (autohelper_flag(db.patterns[k]))
       o << emit_function(db.name, k, db.patterns[k]);
 
-  for (size_t k = 0; k < db.patterns.size(); k++) {
-    const Pattern &p = db.patterns[k];
-    o << "static const struct patval " << db.name << k << "[] = {";
-    for (size_t e = 0; e < p.elements.size(); e++)
-      o << (e % 6 ? " " : "\n  ") << "{" << p.elements[e].x << ", " << p.elements[e].y << ", "
-        << p.elements[e].att << "},";
-    o << "\n};\n\n";
-  }
+  for (size_t k = 0; k < db.patterns.size(); k++)
+    o << emit_elements(db.name + std::to_string(k), db.patterns[k].elements, 3) << "\n";
+  o << field_count_check("struct patval", element_fields(db.patterns[0].elements[0])) << "\n";
 
   o << "struct pattern " << db.name << "[] = {\n";
   for (size_t k = 0; k < db.patterns.size(); k++)
-    o << emit_record(db.name, k, db.patterns[k]);
-  o << "  {}  // end marker\n};\n\n";
-  o << "struct pattern_db " << db.name << "_db = {-1, " << db.name << "};\n";
+    o << "  " << designated(pattern_fields(db.name, k, db.patterns[k]), "  ") << ",\n";
+  o << "  {}  // end marker\n};\n";
+  o << field_count_check("struct pattern", pattern_fields(db.name, 0, db.patterns[0])) << "\n";
+
+  Fields database = {{{"fixed_for_size", "-1"}, {"patterns", db.name}}};
+  o << "struct pattern_db " << db.name << "_db = " << designated(database, "") << ";\n";
+  o << field_count_check("struct pattern_db", database);
   return o.str();
 }
 
@@ -144,22 +247,25 @@ std::string emit_book(const Book &book, const std::string &file)
     const BookEntry &e = book.entries[k];
     // An entry for the empty board still needs an element array: a null
     // pointer marks the end of the book.
-    o << "static const struct patval " << book.name << "_" << k << "["
-      << (e.stones.empty() ? "1" : "") << "] = {";
-    if (e.stones.empty())
-      o << "{0, 0, 0}";
-    for (size_t s = 0; s < e.stones.size(); s++)
-      o << (s ? ", " : "") << "{" << e.stones[s].x << ", " << e.stones[s].y << ", "
-        << e.stones[s].att << "}";
-    o << "};\n";
+    std::vector<Element> stones = e.stones;
+    if (stones.empty())
+      stones.push_back({0, 0, ATT_EMPTY});
+    o << emit_elements(book.name + "_" + std::to_string(k), stones, 3);
   }
-  o << "\nstruct fullboard_pattern " << book.name << "[] = {\n";
-  for (size_t k = 0; k < book.entries.size(); k++) {
+  o << field_count_check("struct patval", element_fields({0, 0, ATT_EMPTY}));
+
+  auto entry_fields = [&](size_t k) -> Fields {
     const BookEntry &e = book.entries[k];
-    o << "  {" << book.name << "_" << k << ", " << e.stones.size() << ", \"" << e.name << "\", "
-      << e.movei << ", " << e.movej << ", " << float_literal(e.value) << "},\n";
-  }
+    return {{{"patn", book.name + "_" + std::to_string(k)},
+             {"patlen", std::to_string(e.stones.size())}, {"name", "\"" + e.name + "\""},
+             {"movei", std::to_string(e.movei)}, {"movej", std::to_string(e.movej)},
+             {"value", float_literal(e.value)}}};
+  };
+  o << "\nstruct fullboard_pattern " << book.name << "[] = {\n";
+  for (size_t k = 0; k < book.entries.size(); k++)
+    o << "  " << designated(entry_fields(k), "  ") << ",\n";
   o << "  {}  // end marker\n};\n";
+  o << field_count_check("struct fullboard_pattern", entry_fields(0));
   return o.str();
 }
 
@@ -168,20 +274,34 @@ std::string emit_eye_table(const EyeTable &table, const std::string &file)
   std::ostringstream o;
   o << banner("Eye-shape graphs " + table.name, file);
   o << "#include \"eyes.h\"\n\n";
+  auto vertex_fields = [](const EyeVertex &v) -> Fields {
+    return {{{"i", std::to_string(v.i)}, {"j", std::to_string(v.j)},
+             {"type", std::string("'") + v.type + "'"},
+             {"neighbors", std::to_string(v.neighbors)}, {"n1", std::to_string(v.n[0])},
+             {"n2", std::to_string(v.n[1])}, {"n3", std::to_string(v.n[2])},
+             {"n4", std::to_string(v.n[3])}, {"edge", std::to_string(v.edge)}}};
+  };
   for (const EyeShape &s : table.shapes) {
     o << "static struct eye_vertex " << table.name << "_" << s.id << "[] = {\n";
     for (const EyeVertex &v : s.vertices)
-      o << "  {" << v.i << ", " << v.j << ", '" << v.type << "', " << v.neighbors << ", "
-        << v.n[0] << ", " << v.n[1] << ", " << v.n[2] << ", " << v.n[3] << ", " << v.edge
-        << "},\n";
+      o << "  " << designated(vertex_fields(v), "  ") << ",\n";
     o << "};\n\n";
   }
-  o << "struct eye_graph " << table.name << "[] = {\n";
+  o << field_count_check("struct eye_vertex", vertex_fields(table.shapes[0].vertices[0]));
+
+  auto shape_fields = [&](const EyeShape &s) -> Fields {
+    return {{{"vertex", table.name + "_" + std::to_string(s.id)}, {"id", std::to_string(s.id)},
+             {"esize", std::to_string(s.vertices.size())}, {"msize", std::to_string(s.msize)}},
+            {{"ends", std::to_string(s.ends)}, {"two_neighbors", std::to_string(s.two_neighbors)},
+             {"three_neighbors", std::to_string(s.three_neighbors)}},
+            {{"max", std::to_string(s.max)}, {"min", std::to_string(s.min)},
+             {"vital", std::to_string(s.vital)}, {"num_vital", std::to_string(s.num_vital)}}};
+  };
+  o << "\nstruct eye_graph " << table.name << "[] = {\n";
   for (const EyeShape &s : table.shapes)
-    o << "  {" << table.name << "_" << s.id << ", " << s.id << ", " << s.vertices.size() << ", "
-      << s.msize << ", " << s.ends << ", " << s.two_neighbors << ", " << s.three_neighbors
-      << ", " << s.max << ", " << s.min << ", " << s.vital << ", " << s.num_vital << "},\n";
+    o << "  " << designated(shape_fields(s), "  ") << ",\n";
   o << "  {}  // end marker\n};\n";
+  o << field_count_check("struct eye_graph", shape_fields(table.shapes[0]));
   return o.str();
 }
 
@@ -199,8 +319,11 @@ std::string emit_index(const std::vector<std::string> &database_names)
   for (const char *name : profiled)
     for (const std::string &n : database_names)
       if (n == name)
-        o << "  {\"" << n << "\", &" << n << "_db},\n";
-  o << "  {NULL, NULL}\n};\n";
+        o << "  " << designated({{{"name", "\"" + n + "\""}, {"pdb", "&" + n + "_db"}}}, "")
+          << ",\n";
+  Fields end = {{{"name", "nullptr"}, {"pdb", "nullptr"}}};
+  o << "  " << designated(end, "") << "  // end marker\n};\n";
+  o << field_count_check("struct profiled_pattern_db", end);
   return o.str();
 }
 

@@ -2,6 +2,7 @@
 // a point that is not part of the shape).  Vertices are numbered in reading
 // order of the drawing; neighbours are listed down, left, up, right; the
 // optional edge drawing gives each vertex's minimum number of board edges.
+// The vertex types are those of pattern_codes.h.
 #include <set>
 
 #include "patcompile.h"
@@ -9,21 +10,6 @@
 namespace patc {
 
 namespace {
-
-bool is_vertex_type(char c)
-{
-  return std::string(".xX!@()*<>").find(c) != std::string::npos;
-}
-
-bool is_marginal_type(char c)
-{
-  return std::string("!@()").find(c) != std::string::npos;
-}
-
-bool is_vital_type(char c)
-{
-  return std::string("@()*<>").find(c) != std::string::npos;
-}
 
 class ShapeBuilder {
 public:
@@ -63,7 +49,7 @@ void ShapeBuilder::read_vertices(const Section &drawing)
       char t = drawing.lines[r][c];
       if (t == '-')
         continue;
-      if (!is_vertex_type(t))
+      if (!is_eye_vertex_type(t))
         fail(drawing.line_numbers[r], std::string("unknown vertex type '") + t + "'");
       EyeVertex v{(int)r, (int)c, t, 0, {-1, -1, -1, -1}, 0};
       shape_.vertices.push_back(v);
@@ -112,8 +98,8 @@ void ShapeBuilder::link_neighbours()
       shape_.two_neighbors++;
     else if (v.neighbors == 3)
       shape_.three_neighbors++;
-    shape_.msize += is_marginal_type(v.type);
-    shape_.num_vital += is_vital_type(v.type);
+    shape_.msize += is_marginal_eye_vertex(v.type);
+    shape_.num_vital += is_vital_eye_vertex(v.type);
   }
 }
 
@@ -145,14 +131,14 @@ EyeShape ShapeBuilder::build()
 
   int first_vital = -1;
   for (size_t k = 0; k < shape_.vertices.size() && first_vital < 0; k++)
-    if (is_vital_type(shape_.vertices[k].type))
+    if (is_vital_eye_vertex(shape_.vertices[k].type))
       first_vital = (int)k;
   if (secs.count("vital")) {
     const Section &sec = *secs["vital"];
     int v;
     if (!parse_int(sec.rest, &v) || v < -1 || v >= (int)shape_.vertices.size())
       fail(sec.line, "'vital' is a vertex index or -1");
-    if (v >= 0 && !is_vital_type(shape_.vertices[v].type))
+    if (v >= 0 && !is_vital_eye_vertex(shape_.vertices[v].type))
       fail(sec.line, "vertex " + std::to_string(v) + " is not of a vital type");
     shape_.vital = v;
   } else {

@@ -11,51 +11,15 @@
 
 namespace patc {
 
-const int kTransformations[8][2][2] = {
-  {{1, 0}, {0, 1}},    // identity
-  {{0, 1}, {-1, 0}},   // (y, -x)
-  {{-1, 0}, {0, -1}},  // half turn
-  {{0, -1}, {1, 0}},   // (-y, x)
-  {{0, -1}, {-1, 0}},  // reflection in the anti-diagonal
-  {{-1, 0}, {0, 1}},   // upside down
-  {{0, 1}, {1, 0}},    // reflection in the diagonal
-  {{1, 0}, {0, -1}},   // left to right
-};
-
-const std::map<std::string, unsigned> &class_bit_names()
+const std::map<std::string, unsigned> &class_bits_by_short_name()
 {
-  static const std::map<std::string, unsigned> names = {
-    {"OWN_NOT_DEAD", 0x1},
-    {"OWN_NOT_ALIVE", 0x2},
-    {"OPPONENT_NOT_DEAD", 0x4},
-    {"OPPONENT_NOT_ALIVE", 0x8},
-    {"NO_SAFETY_CHECK", 0x10},
-    {"SAFE_FOR_OPPONENT", 0x20},
-    {"BLOCKS_OPPONENT_INFLUENCE", 0x40},
-    {"CONNECTION", 0x80},
-    {"WEAK_CONNECTION", 0x100},
-    {"CUT", 0x200},
-    {"BLOCKS_OWN_INFLUENCE", 0x400},
-    {"BLOCK_TERRITORY", 0x800},
-    {"EXPAND_TERRITORY", 0x1000},
-    {"EXPAND_MOYO", 0x2000},
-    {"STRATEGICAL_ATTACK", 0x4000},
-    {"STRATEGICAL_DEFENSE", 0x8000},
-    {"LOW_INTENSITY_SOURCE", 0x10000},
-    {"JOSEKI_STANDARD", 0x20000},
-    {"JOSEKI_LESS_URGENT", 0x40000},
-    {"JOSEKI_MINOR", 0x80000},
-    {"JOSEKI_URGENT", 0x100000},
-    {"JOSEKI_TRICK", 0x200000},
-    {"WORTHWHILE_THREAT", 0x400000},
-    {"VALUE", 0x800000},
-    {"MAX_VALUE", 0x1000000},
-    {"MIN_TERRITORY", 0x2000000},
-    {"MAX_TERRITORY", 0x4000000},
-    {"SHAPE", 0x8000000},
-    {"FOLLOWUP", 0x10000000},
-    {"REVERSE_FOLLOWUP", 0x20000000},
-  };
+  static const std::map<std::string, unsigned> names = [] {
+    const std::string prefix = "CLASS_";
+    std::map<std::string, unsigned> m;
+    for (const named_code &c : class_bit_names)
+      m[std::string(c.name).substr(prefix.size())] = (unsigned)c.value;
+    return m;
+  }();
   return names;
 }
 
@@ -79,12 +43,12 @@ Diagram read_diagram(const std::string &file, const Section &sec, const char *wh
   std::vector<std::string> rows = sec.lines;
   std::vector<int> numbers = sec.line_numbers;
   if (rows.size() > 1 && is_edge_row(rows.front())) {
-    d.edges |= 1;
+    d.edges |= EDGE_TOP;
     rows.erase(rows.begin());
     numbers.erase(numbers.begin());
   }
   if (rows.size() > 1 && is_edge_row(rows.back())) {
-    d.edges |= 2;
+    d.edges |= EDGE_BOTTOM;
     rows.pop_back();
     numbers.pop_back();
   }
@@ -108,16 +72,14 @@ Diagram read_diagram(const std::string &file, const Section &sec, const char *wh
     d.rows.push_back(row);
   }
   if (left)
-    d.edges |= 8;
+    d.edges |= EDGE_LEFT;
   if (right)
-    d.edges |= 4;
+    d.edges |= EDGE_RIGHT;
   d.line = numbers[0];
   return d;
 }
 
 namespace {
-
-constexpr unsigned kAllClassBits = 0x3fffffff;
 
 // ---------------------------------------------------------------------------
 // Diagrams
@@ -137,20 +99,6 @@ int att_of_cell(char c)
   }
 }
 
-// Table order groups the elements: marked points, opponent, own,
-// opponent-or-empty, own-or-empty, empty.
-int group_rank(int att)
-{
-  switch (att) {
-  case ATT_INTRUSION: case ATT_BARRIER: return 0;
-  case ATT_OPPONENT: return 1;
-  case ATT_OWN: return 2;
-  case ATT_OPPONENT_OR_EMPTY: return 3;
-  case ATT_OWN_OR_EMPTY: return 4;
-  default: return 5;
-  }
-}
-
 // Labels are letters other than the diagram's own and "t", whose
 // coordinates would be those of the move point (ti, tj).
 bool is_label_char(char c)
@@ -165,14 +113,14 @@ bool is_label_char(char c)
 
 void apply(int ll, int x, int y, int *tx, int *ty)
 {
-  const int (*t)[2] = kTransformations[ll];
+  const int (*t)[2] = transformations[ll];
   *tx = t[0][0] * x + t[0][1] * y;
   *ty = t[1][0] * x + t[1][1] * y;
 }
 
 int transform_edges(int ll, int edges)
 {
-  static const int bits[4] = {1, 2, 4, 8};
+  static const int bits[4] = {EDGE_TOP, EDGE_BOTTOM, EDGE_RIGHT, EDGE_LEFT};
   static const int dirs[4][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
   int out = 0;
   for (int k = 0; k < 4; k++) {
@@ -239,14 +187,14 @@ std::vector<int> symmetry_group(const Pattern &p)
 // The transformation number of the product a after b (b applied first).
 int compose(int a, int b)
 {
-  const int (*ta)[2] = kTransformations[a];
-  const int (*tb)[2] = kTransformations[b];
+  const int (*ta)[2] = transformations[a];
+  const int (*tb)[2] = transformations[b];
   int m[2][2];
   for (int r = 0; r < 2; r++)
     for (int c = 0; c < 2; c++)
       m[r][c] = ta[r][0] * tb[0][c] + ta[r][1] * tb[1][c];
   for (int ll = 0; ll < 8; ll++) {
-    const int (*t)[2] = kTransformations[ll];
+    const int (*t)[2] = transformations[ll];
     if (t[0][0] == m[0][0] && t[0][1] == m[0][1] && t[1][0] == m[1][0] && t[1][1] == m[1][1])
       return ll;
   }
@@ -255,10 +203,8 @@ int compose(int a, int b)
 
 std::vector<int> tried_transformations(int trfno)
 {
-  if (trfno == 5)
-    return {2, 3, 4, 5};
   std::vector<int> tried;
-  for (int ll = 0; ll < trfno; ll++)
+  for (int ll = first_transformation(trfno); ll <= last_transformation(trfno); ll++)
     tried.push_back(ll);
   return tried;
 }
@@ -300,19 +246,7 @@ void compute_masks(Pattern &p)
     for (const Element &e : p.elements) {
       int x, y;
       apply(ll, e.x, e.y, &x, &y);
-      if (x < -1 || x > 2 || y < -1 || y > 2)
-        continue;
-      int shift = 30 - 2 * (4 * (x + 1) + (y + 1));
-      uint32_t a = 3, v = 0;
-      switch (e.att) {
-      case ATT_OPPONENT: v = 2; break;
-      case ATT_OWN: v = 1; break;
-      case ATT_OPPONENT_OR_EMPTY: case ATT_INTRUSION: a = 1; break;
-      case ATT_OWN_OR_EMPTY: a = 2; break;
-      default: break;
-      }
-      and_mask |= a << shift;
-      val_mask |= v << shift;
+      add_to_prefilter(e.att, x, y, &and_mask, &val_mask);
     }
     p.and_mask[ll] = and_mask;
     p.val_mask[ll] = val_mask;
@@ -379,7 +313,7 @@ void PatternBuilder::read_cells()
   if (!anchor || (anchor->rest != "X" && anchor->rest != "O"))
     fail(anchor ? anchor->line : entry_.head.line, "needs 'anchor X' or 'anchor O'");
   char anchor_char = anchor->rest[0];
-  pat_.anchored_at_X = anchor_char == 'X' ? 3 : 0;
+  pat_.anchored_at_X = anchor_char == 'X' ? ANCHOR_OPPONENT : ANCHOR_OWN;
 
   bool found = false;
   int moves = 0, mover = 0, movec = 0;
@@ -462,7 +396,7 @@ void PatternBuilder::read_order()
     pat_.elements = row_major_;
     std::stable_sort(pat_.elements.begin(), pat_.elements.end(),
                      [](const Element &a, const Element &b) {
-                       return group_rank(a.att) < group_rank(b.att);
+                       return att_group_rank(a.att) < att_group_rank(b.att);
                      });
     return;
   }
@@ -513,9 +447,9 @@ void PatternBuilder::read_order()
       fail(sec.line, "element " + where + " is not in the diagram");
     if (!listed.insert({x, y}).second)
       fail(sec.line, "element " + where + " listed twice");
-    if (group_rank(att) < previous_rank)
+    if (att_group_rank(att) < previous_rank)
       fail(sec.line, "element " + where + " breaks the grouping by attribute");
-    previous_rank = group_rank(att);
+    previous_rank = att_group_rank(att);
     pat_.elements.push_back({x, y, att});
   }
   if (pat_.elements.size() != row_major_.size())
@@ -530,11 +464,11 @@ void PatternBuilder::read_class()
   const Section &sec = *sections_["class"];
   for (const std::string &w : split_words(sec.rest)) {
     std::string name = w.rfind("CLASS_", 0) == 0 ? w.substr(6) : w;
-    auto it = class_bit_names().find(name);
+    auto it = class_bits_by_short_name().find(name);
     int number;
-    if (it != class_bit_names().end())
+    if (it != class_bits_by_short_name().end())
       pat_.class_bits |= it->second;
-    else if (parse_int(w, &number) && number >= 0 && ((unsigned)number & ~kAllClassBits) == 0)
+    else if (parse_int(w, &number) && number >= 0 && (number & ~ALL_CLASS_BITS) == 0)
       pat_.class_bits |= (unsigned)number;
     else
       fail(sec.line, "unknown class '" + w + "'");
@@ -545,13 +479,13 @@ void PatternBuilder::read_values()
 {
   struct Field { const char *keyword; unsigned bit; double *value; };
   const Field fields[] = {
-    {"value", 0x800000, &pat_.value},
-    {"maxvalue", 0x1000000, &pat_.maxvalue},
-    {"minterritory", 0x2000000, &pat_.minterritory},
-    {"maxterritory", 0x4000000, &pat_.maxterritory},
-    {"shape", 0x8000000, &pat_.shape},
-    {"followup", 0x10000000, &pat_.followup},
-    {"reverse_followup", 0x20000000, &pat_.reverse_followup},
+    {"value", CLASS_VALUE, &pat_.value},
+    {"maxvalue", CLASS_MAX_VALUE, &pat_.maxvalue},
+    {"minterritory", CLASS_MIN_TERRITORY, &pat_.minterritory},
+    {"maxterritory", CLASS_MAX_TERRITORY, &pat_.maxterritory},
+    {"shape", CLASS_SHAPE, &pat_.shape},
+    {"followup", CLASS_FOLLOWUP, &pat_.followup},
+    {"reverse_followup", CLASS_REVERSE_FOLLOWUP, &pat_.reverse_followup},
   };
   for (const Field &f : fields) {
     int line = entry_.head.line;
@@ -563,7 +497,7 @@ void PatternBuilder::read_values()
     }
     bool has_bit = (pat_.class_bits & f.bit) != 0;
     std::string bit_name;
-    for (const auto &[n, b] : class_bit_names())
+    for (const auto &[n, b] : class_bits_by_short_name())
       if (b == f.bit)
         bit_name = n;
     if (has_bit && *f.value == 0)

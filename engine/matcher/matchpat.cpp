@@ -6,17 +6,7 @@
 #include "analysis.h"
 #include "patterns.h"
 
-const int transformations[8][2][2] = {
-  {{1, 0}, {0, 1}},    // identity
-  {{0, 1}, {-1, 0}},   // (y, -x)
-  {{-1, 0}, {0, -1}},  // half turn
-  {{0, -1}, {1, 0}},   // (-y, x)
-  {{0, -1}, {-1, 0}},  // reflection in the anti-diagonal
-  {{-1, 0}, {0, 1}},   // upside down
-  {{0, 1}, {1, 0}},    // reflection in the diagonal
-  {{1, 0}, {0, -1}},   // left to right
-};
-
+// Both apply the table `transformations` of pattern_codes.h.
 void offset(int i, int j, int basei, int basej, int *ti, int *tj, int trans)
 {
   *ti = basei + transformations[trans][0][0] * i + transformations[trans][0][1] * j;
@@ -32,11 +22,11 @@ namespace {
 
 // The element test: (board value AND and_mask) == val_mask, indexed by
 // [colour - 1][attribute].  Row 0 is for WHITE, row 1 for BLACK.
-const int and_mask[2][8] = {
+const int and_mask[2][NUM_ATTRIBUTES] = {
   {3, 3, 3, 1, 2, 3, 3, 3},
   {3, 3, 3, 2, 1, 3, 3, 3},
 };
-const int val_mask[2][8] = {
+const int val_mask[2][NUM_ATTRIBUTES] = {
   {0, 2, 1, 0, 0, 0, 0, 0},
   {0, 1, 2, 0, 0, 0, 0, 0},
 };
@@ -49,13 +39,13 @@ const int val_mask[2][8] = {
 void compiled_extents(struct pattern *pattern)
 {
   int ec = pattern->edge_constraints;
-  if (ec & 1)
+  if (ec & EDGE_TOP)
     pattern->maxi = pattern->mini + pattern->height;
-  if (ec & 2)
+  if (ec & EDGE_BOTTOM)
     pattern->mini = pattern->maxi - pattern->height;
-  if (ec & 8)
+  if (ec & EDGE_LEFT)
     pattern->maxj = pattern->minj + pattern->width;
-  if (ec & 4)
+  if (ec & EDGE_RIGHT)
     pattern->minj = pattern->maxj - pattern->width;
 }
 
@@ -68,33 +58,38 @@ void fixup_patterns_for_board_size(struct pattern *pattern)
       continue;
     compiled_extents(pattern);
 
-    if ((ec & 1) && pattern->maxi < pattern->mini + bs - 1)
+    if ((ec & EDGE_TOP) && pattern->maxi < pattern->mini + bs - 1)
       pattern->maxi = pattern->mini + bs - 1;
-    if ((ec & 2) && pattern->mini > pattern->maxi - bs + 1)
+    if ((ec & EDGE_BOTTOM) && pattern->mini > pattern->maxi - bs + 1)
       pattern->mini = pattern->maxi - bs + 1;
-    if ((ec & 8) && pattern->maxj < pattern->minj + bs - 1)
+    if ((ec & EDGE_LEFT) && pattern->maxj < pattern->minj + bs - 1)
       pattern->maxj = pattern->minj + bs - 1;
-    if ((ec & 4) && pattern->minj > pattern->maxj - bs + 1)
+    if ((ec & EDGE_RIGHT) && pattern->minj > pattern->maxj - bs + 1)
       pattern->minj = pattern->maxj - bs + 1;
   }
 }
 
 // The 4x4 window around the anchor, rows m-1..m+2 and columns n-1..n+2,
-// two bits a point from the top left down: 0 empty, 1 own stone, 2
-// opponent stone, 3 off the board.
+// two bits a point at window_shift: empty, own stone, opponent stone or off
+// the board (the WINDOW_* codes).  For WHITE a stone's board value is its
+// code, for BLACK 3 minus it.
+static_assert(WINDOW_EMPTY == EMPTY && WINDOW_OWN == WHITE && WINDOW_OPPONENT == BLACK);
 uint32_t window_word(int m, int n, int color)
 {
   uint32_t word = 0;
-  int shift = 30;
+  // Row by row from the top left point, the shift steps down by 2.
+  static_assert(window_shift(-1, -1) == 30 && window_shift(-1, 0) == 28 &&
+                window_shift(0, -1) == 22);
+  int shift = window_shift(-1, -1);
   for (int i = m - 1; i <= m + 2; i++)
     for (int j = n - 1; j <= n + 2; j++, shift -= 2) {
       uint32_t code;
       if (!ON_BOARD(i, j))
-        code = 3;
+        code = WINDOW_OFF_BOARD;
       else if (p[i][j] == EMPTY)
-        code = 0;
+        code = WINDOW_EMPTY;
       else
-        code = color == WHITE ? p[i][j] : 3 - p[i][j];
+        code = color == WHITE ? p[i][j] : 3 - p[i][j];  // WINDOW_OWN or WINDOW_OPPONENT
       word |= code << shift;
     }
   return word;
@@ -164,9 +159,8 @@ void do_matchpat(int m, int n, matchpat_callback_fn_ptr callback, int color,
   for (; pattern->patn; pattern++) {
     if (anchor != pattern->anchored_at_X)
       continue;
-    int first = pattern->trfno == 5 ? 2 : 0;
-    int last = pattern->trfno == 5 ? 5 : pattern->trfno - 1;
-    for (int ll = first; ll <= last; ll++) {
+    const int last = last_transformation(pattern->trfno);
+    for (int ll = first_transformation(pattern->trfno); ll <= last; ll++) {
       if ((window & pattern->and_mask[ll]) != pattern->val_mask[ll])
         continue;
 

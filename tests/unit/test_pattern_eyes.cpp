@@ -82,4 +82,21 @@ TEST(EyeGraphs, ShapesCountTheirEndsNeighboursAndVitalPoints)
   EXPECT_EQ(count, 5);
 }
 
+TEST(EyeGraphs, VertexTypesAreMarginalOrVitalAsTheirTable)
+{
+  struct Type { char type; bool marginal, vital; } types[] = {
+    {'.', false, false}, {'x', false, false}, {'X', false, false}, {'!', true, false},
+    {'@', true, true}, {'(', true, true}, {')', true, true}, {'*', false, true},
+    {'<', false, true}, {'>', false, true},
+  };
+  for (const Type &t : types) {
+    SCOPED_TRACE(std::string(1, t.type));
+    EXPECT_TRUE(is_eye_vertex_type(t.type));
+    EXPECT_EQ(is_marginal_eye_vertex(t.type), t.marginal);
+    EXPECT_EQ(is_vital_eye_vertex(t.type), t.vital);
+  }
+  for (char other : {'-', 'o', '?', '\0'})
+    EXPECT_FALSE(is_eye_vertex_type(other)) << (int)other;
+}
+
 }  // namespace

@@ -62,39 +62,48 @@ TEST_F(PatternRecords, TransformationsMapOffsetsAsTheTableSays)
   }
 }
 
-// The prefilter rule, restated: each element inside the 4x4 window around
-// the anchor contributes its and/val bits at its slot.
+TEST_F(PatternRecords, PrefilterDemandOfEachAttribute)
+{
+  // and / val of a window point (0 empty, 1 own, 2 opponent, 3 off the board).
+  const uint32_t want[NUM_ATTRIBUTES][2] = {{3, 0}, {3, 2}, {3, 1}, {1, 0},
+                                            {2, 0}, {3, 0}, {3, 0}, {1, 0}};
+  for (int att = 0; att < NUM_ATTRIBUTES; att++) {
+    EXPECT_EQ(prefilter_and[att], want[att][0]) << attribute_names[att].name;
+    EXPECT_EQ(prefilter_val[att], want[att][1]) << attribute_names[att].name;
+  }
+  // The window's top left point takes the highest bits, the anchor is at
+  // row and column 1 of it, the bottom right point the lowest bits.
+  EXPECT_EQ(window_shift(-1, -1), 30);
+  EXPECT_EQ(window_shift(0, 0), 20);
+  EXPECT_EQ(window_shift(2, 2), 0);
+  uint32_t a = 0, v = 0;
+  add_to_prefilter(ATT_OWN, 3, 0, &a, &v);
+  add_to_prefilter(ATT_OWN, 0, -2, &a, &v);
+  EXPECT_EQ(a, 0u) << "elements outside the window add nothing";
+}
+
+// The field count that ties a generated initialiser to its struct counts
+// an array field once and every pointer and scalar field.
+struct CountedRecord {
+  const struct patval *patn;
+  int a, b;
+  uint32_t masks[8];
+  float value;
+  pattern_helper_fn_ptr helper;
+  char type;
+};
+static_assert(aggregate_field_count<CountedRecord>() == 7);
+static_assert(aggregate_field_count<struct patval>() == 3);
+
+// The prefilter masks the elements give under transformation ll, by the
+// rule of pattern_codes.h (CC3's masks above pin that rule to numbers).
 void expected_masks(const struct pattern &p, int ll, uint32_t *and_mask, uint32_t *val_mask)
 {
   *and_mask = *val_mask = 0;
   for (int k = 0; k < p.patlen; k++) {
     int x, y;
     transform(p.patn[k].x, p.patn[k].y, &x, &y, ll);
-    if (x < -1 || x > 2 || y < -1 || y > 2)
-      continue;
-    int shift = 30 - 2 * (4 * (x + 1) + (y + 1));
-    uint32_t a = 3, v = 0;
-    switch (p.patn[k].att) {
-    case ATT_OPPONENT: v = 2; break;
-    case ATT_OWN: v = 1; break;
-    case ATT_OPPONENT_OR_EMPTY: case ATT_INTRUSION: a = 1; break;
-    case ATT_OWN_OR_EMPTY: a = 2; break;
-    default: break;
-    }
-    *and_mask |= a << shift;
-    *val_mask |= v << shift;
-  }
-}
-
-int group_rank(int att)
-{
-  switch (att) {
-  case ATT_INTRUSION: case ATT_BARRIER: return 0;
-  case ATT_OPPONENT: return 1;
-  case ATT_OWN: return 2;
-  case ATT_OPPONENT_OR_EMPTY: return 3;
-  case ATT_OWN_OR_EMPTY: return 4;
-  default: return 5;
+    add_to_prefilter(p.patn[k].att, x, y, and_mask, val_mask);
   }
 }
 
@@ -112,21 +121,21 @@ void check_record(const struct pattern &p)
     EXPECT_TRUE(seen.insert({e.x, e.y}).second) << "element " << k << " repeats a point";
     if (e.x == 0 && e.y == 0) {
       anchor = true;
-      EXPECT_EQ(e.att, p.anchored_at_X == 3 ? ATT_OPPONENT : ATT_OWN);
+      EXPECT_EQ(e.att, p.anchored_at_X == ANCHOR_OPPONENT ? ATT_OPPONENT : ATT_OWN);
     }
     if (e.x == p.movei && e.y == p.movej) {
       move = true;
       EXPECT_EQ(e.att, ATT_EMPTY);
     }
     if (k > 0) {
-      EXPECT_LE(group_rank(p.patn[k - 1].att), group_rank(e.att)) << "element " << k;
+      EXPECT_LE(att_group_rank(p.patn[k - 1].att), att_group_rank(e.att)) << "element " << k;
     }
     EXPECT_TRUE(e.x >= p.mini && e.x <= p.maxi && e.y >= p.minj && e.y <= p.maxj)
         << "element " << k << " outside the extent";
   }
   EXPECT_TRUE(anchor);
   EXPECT_TRUE(move);
-  EXPECT_TRUE(p.anchored_at_X == 0 || p.anchored_at_X == 3);
+  EXPECT_TRUE(p.anchored_at_X == ANCHOR_OWN || p.anchored_at_X == ANCHOR_OPPONENT);
   EXPECT_EQ(p.height, p.maxi - p.mini);
   EXPECT_EQ(p.width, p.maxj - p.minj);
 
