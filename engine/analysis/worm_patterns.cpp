@@ -19,7 +19,7 @@ bool accept_match(int m, int n, int color, struct pattern *pattern, int ll, int 
                   const char *kind)
 {
   offset(pattern->movei, pattern->movej, m, n, ti, tj, ll);
-  if ((pattern->autohelper_flag & 1) && !pattern->autohelper(pattern, ll, *ti, *tj, color, 0))
+  if ((pattern->autohelper_flag & AUTOHELPER_CONSTRAINT) && !pattern->autohelper(pattern, ll, *ti, *tj, color, 0))
     return false;
   if (pattern->helper && !pattern->helper(pattern, ll, *ti, *tj, color)) {
     TRACE("%s pattern %s+%d rejected by helper at %m\n", kind, pattern->name, ll, *ti, *tj);
@@ -86,7 +86,7 @@ void attack_callback(int m, int n, int color, struct pattern *pattern, int ll, v
     add_attack_move(ti, tj, ai, aj);
   });
 
-  if (pattern->autohelper_flag & 2)
+  if (pattern->autohelper_flag & AUTOHELPER_ACTION)
     pattern->autohelper(pattern, ll, ti, tj, color, 1);
 }
 

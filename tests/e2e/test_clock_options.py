@@ -135,9 +135,10 @@ def no_clock_without_an_option():
 
 
 def byoyomi_periods_and_time_out():
-    # Main time 1 second: Black's second move, played two seconds or more
-    # after the engine's push, opens a period, or uses it up when the
-    # period lasts one second.
+    # Main time 1 second: Black's second move, played three seconds or more
+    # after the engine's push (more than a whole second past the main time
+    # and a one-second period, whatever second boundaries fall between),
+    # opens a period, or uses it up when the period lasts one second.
     cases = [
         (["--clock", "1", "--byo-time", "30", "--byo-period", "5"],
          r"clock: Black byoyomi  0min 2\d\.00sec for 5 stones\.\n"),
@@ -148,7 +149,7 @@ def byoyomi_periods_and_time_out():
         with tempfile.TemporaryDirectory() as cwd:
             game = Game(args, cwd)
             first = game.move("E5")
-            time.sleep(2.2)
+            time.sleep(3.2)
             game.send(game.free(["D4", "F6", "C3"])[0])
             game.wait_until(lambda: len(game.clock_lines("clock: Black ")) > 0)
             lines = game.clock_lines("clock: Black ")
