@@ -6,6 +6,7 @@
 
 #include "eye_reader_internal.h"
 #include "io.h"
+#include "reading.h"
 
 namespace eye_reader {
 
