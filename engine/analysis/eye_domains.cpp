@@ -8,6 +8,7 @@
 
 #include "analysis.h"
 #include "eye_spaces.h"
+#include "eyes_internal.h"
 #include "owl.h"
 
 eye_data black_eye[MAX_BOARD][MAX_BOARD];
@@ -383,15 +384,13 @@ void clear_eye_spaces()
     }
 }
 
-void print_eye(const row_of_eye_data *eye, const half_eye_data heye[MAX_BOARD][MAX_BOARD], int i,
-               int j)
+void print_eye_points(const bool in_space[MAX_BOARD][MAX_BOARD], const row_of_eye_data *eye,
+                      const half_eye_data heye[MAX_BOARD][MAX_BOARD])
 {
-  int oi = eye[i][j].origini;
-  int oj = eye[i][j].originj;
   int mini = board_size, maxi = -1, minj = board_size, maxj = -1;
   for (int m = 0; m < board_size; m++)
     for (int n = 0; n < board_size; n++)
-      if (eye[m][n].origini == oi && eye[m][n].originj == oj) {
+      if (in_space[m][n]) {
         mini = m < mini ? m : mini;
         maxi = m > maxi ? m : maxi;
         minj = n < minj ? n : minj;
@@ -402,7 +401,7 @@ void print_eye(const row_of_eye_data *eye, const half_eye_data heye[MAX_BOARD][M
     gprintf("");
     for (int n = minj; n <= maxj; n++) {
       char mark;
-      if (eye[m][n].origini != oi || eye[m][n].originj != oj)
+      if (!in_space[m][n])
         mark = ' ';
       else if (p[m][n] == EMPTY)
         mark = eye[m][n].marginal ? '!' : halfeye(heye, m, n) ? 'h' : '.';
@@ -412,4 +411,15 @@ void print_eye(const row_of_eye_data *eye, const half_eye_data heye[MAX_BOARD][M
     }
     gprintf("%o\n");
   }
+}
+
+void print_eye(const row_of_eye_data *eye, const half_eye_data heye[MAX_BOARD][MAX_BOARD], int i,
+               int j)
+{
+  bool in_space[MAX_BOARD][MAX_BOARD] = {};
+  for (int m = 0; m < board_size; m++)
+    for (int n = 0; n < board_size; n++)
+      in_space[m][n] = eye[m][n].origini == eye[i][j].origini
+                       && eye[m][n].originj == eye[i][j].originj;
+  print_eye_points(in_space, eye, heye);
 }

@@ -60,12 +60,64 @@ void read_result(const eyehash_node *node, bool minimizing, eye_result *r, int *
   *move = (int)((word >> (minimizing ? 24 : 16)) & 0xff);
 }
 
-void write_outputs(eye_result r, int move, int *eyes, int *ko_out, int *point)
+// Where a search writes its result: eyes, ko count and move (the move may
+// be null).
+struct search_outputs {
+  int *eyes;
+  int *ko;
+  int *move;
+};
+
+void write_outputs(eye_result r, int move, const search_outputs &out)
 {
-  *eyes = r.eyes;
-  *ko_out = r.ko;
-  if (point)
-    *point = move;
+  *out.eyes = r.eyes;
+  *out.ko = r.ko;
+  if (out.move)
+    *out.move = move;
+}
+
+const char *search_name(bool minimizing)
+{
+  return minimizing ? "minimize_eyes" : "maximize_eyes";
+}
+
+// The entry of a search: counts the node and looks its configuration up.
+// Null with *answer 0 for a configuration in progress (a reading loop) or
+// a full table; null with *answer 1 for a stored result, written to the
+// outputs; else the node to search.
+eyehash_node *enter_search(bool minimizing, const search_outputs &out, int *answer)
+{
+  life_node_counter++;
+  LIFE_TRACE("entering %s: stackp = %d node number = %d\n", search_name(minimizing), stackp,
+             life_node_counter);
+  eyehash_node *node = get_eyehash_node(minimizing);
+  if (!node) {
+    LIFE_TRACE("exiting %s directly because of a reading loop. (%H)\n", search_name(minimizing),
+               trace_hash());
+    *answer = 0;
+    return nullptr;
+  }
+  if (!(node->result & (minimizing ? MIN_RESULT_STORED : MAX_RESULT_STORED)))
+    return node;
+  eye_result r;
+  int move;
+  read_result(node, minimizing, &r, &move);
+  write_outputs(r, move, out);
+  LIFE_TRACE("exiting %s - got result %d eyes, %d ko (move %m) from the cache. (%H)\n",
+             search_name(minimizing), r.eyes, r.ko, eyei[move], eyej[move], trace_hash());
+  *answer = 1;
+  return nullptr;
+}
+
+// Stores a search's result in its node and its outputs.
+int store(eyehash_node *node, bool minimizing, eye_result r, int move, const char *reason,
+          const search_outputs &out)
+{
+  store_result(node, minimizing, r, move);
+  write_outputs(r, move, out);
+  LIFE_TRACE("exiting %s (%s) - result = %d, ko = %d, move %m (%H)\n", search_name(minimizing),
+             reason, r.eyes, r.ko, eyei[move], eyej[move], trace_hash());
+  return 1;
 }
 
 int opponent_color()
@@ -120,33 +172,46 @@ int on_board_neighbors_not_owner(int i, int j)
   return count;
 }
 
-// The opponent's candidates, and the small true eyes where it cannot play.
-int minimize_candidates(const row_of_eye_data *eyedata,
-                        const half_eye_data heye[MAX_BOARD][MAX_BOARD], candidate *list,
-                        int *true_eyes)
+// The score of the opponent's move at the empty point (i, j), 0 when it
+// may not play there; a small true eye it cannot enter is counted.
+int opponent_score(int i, int j, const row_of_eye_data *eyedata,
+                   const half_eye_data heye[MAX_BOARD][MAX_BOARD], int *true_eyes)
 {
-  int n = 0;
-  *true_eyes = 0;
-  for (int k = 0; k < eyesize; k++) {
-    int i = eyei[k];
-    int j = eyej[k];
-    if (p[i][j] != EMPTY)
-      continue;
-    if (!is_suicide(i, j, opponent_color())) {
-      int score = on_board_neighbors_not_owner(i, j) + (eyedata[i][j].marginal ? 2 : 0);
-      list[n++] = {k, score == 0 ? 5 : score};
-    }
-    else if (is_small_eye(i, j) && is_true_eye(heye, i, j))
+  if (is_suicide(i, j, opponent_color())) {
+    if (is_small_eye(i, j) && is_true_eye(heye, i, j))
       (*true_eyes)++;
+    return 0;
   }
-  return n;
+  int score = on_board_neighbors_not_owner(i, j) + (eyedata[i][j].marginal ? 2 : 0);
+  return score == 0 ? 5 : score;
 }
 
-// The owner's candidates, and the small true eyes the opponent cannot
-// enter.
-int maximize_candidates(const row_of_eye_data *eyedata,
-                        const half_eye_data heye[MAX_BOARD][MAX_BOARD], candidate *list,
-                        int *true_eyes)
+// The score of the owner's move at the empty point (i, j), 0 when it may
+// not play there; a small eye the opponent cannot enter is not filled,
+// and counted when it is true.
+int owner_score(int i, int j, const row_of_eye_data *eyedata,
+                const half_eye_data heye[MAX_BOARD][MAX_BOARD], int *true_eyes)
+{
+  if (is_suicide(i, j, opponent_color()) && is_small_eye(i, j)) {
+    if (is_true_eye(heye, i, j))
+      (*true_eyes)++;
+    return 0;
+  }
+  int restrictions = eye_restrictions[i][j];
+  if (is_suicide(i, j, eye_color) || (restrictions & OWNER_NEVER_PLAYS)
+      || ((restrictions & OWNER_ONLY_CAPTURES) && !life_does_capture_something(i, j, eye_color)))
+    return 0;
+  int score = eyedata[i][j].marginal ? 2 : 0;
+  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj)
+    score += p[ai][aj] == opponent_color() ? 2 : p[ai][aj] == EMPTY ? 1 : 0;
+  return score == 0 ? 1 : score > 6 ? 6 : score;
+}
+
+// The candidates of one side over the empty points of the space, in index
+// order, and the small true eyes found on the way.
+int collect_candidates(bool minimizing, const row_of_eye_data *eyedata,
+                       const half_eye_data heye[MAX_BOARD][MAX_BOARD], candidate *list,
+                       int *true_eyes)
 {
   int n = 0;
   *true_eyes = 0;
@@ -155,19 +220,10 @@ int maximize_candidates(const row_of_eye_data *eyedata,
     int j = eyej[k];
     if (p[i][j] != EMPTY)
       continue;
-    if (is_suicide(i, j, opponent_color()) && is_small_eye(i, j)) {
-      if (is_true_eye(heye, i, j))
-        (*true_eyes)++;
-      continue;
-    }
-    int restrictions = eye_restrictions[i][j];
-    if (is_suicide(i, j, eye_color) || (restrictions & OWNER_NEVER_PLAYS)
-        || ((restrictions & OWNER_ONLY_CAPTURES) && !life_does_capture_something(i, j, eye_color)))
-      continue;
-    int score = eyedata[i][j].marginal ? 2 : 0;
-    FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj)
-      score += p[ai][aj] == opponent_color() ? 2 : p[ai][aj] == EMPTY ? 1 : 0;
-    list[n++] = {k, score == 0 ? 1 : score > 6 ? 6 : score};
+    int score = minimizing ? opponent_score(i, j, eyedata, heye, true_eyes)
+                           : owner_score(i, j, eyedata, heye, true_eyes);
+    if (score > 0)
+      list[n++] = {k, score};
   }
   return n;
 }
@@ -197,16 +253,6 @@ void show_board_while_reading()
 {
   if (verbose && (debug & DEBUG_EYES) && stackp - stackp_when_called <= 9)
     life_showboard();
-}
-
-int store_min(eyehash_node *node, eye_result r, int move, const char *reason, int *min,
-              int *ko_out, int *attack_point)
-{
-  store_result(node, true, r, move);
-  write_outputs(r, move, min, ko_out, attack_point);
-  LIFE_TRACE("exiting minimize_eyes (%s) - result = %d, ko = %d, move %m (%H)\n", reason, r.eyes,
-             r.ko, eyei[move], eyej[move], trace_hash());
-  return 1;
 }
 
 }  // namespace
@@ -246,22 +292,11 @@ int minimize_eyes(const row_of_eye_data *eyedata, const half_eye_data heye[MAX_B
                   int *min, int *ko_out, int ko_in, int ko_master, int *attack_point,
                   int cutoff_eyes, int cutoff_ko)
 {
-  life_node_counter++;
-  LIFE_TRACE("entering minimize_eyes: stackp = %d node number = %d\n", stackp, life_node_counter);
-  eyehash_node *node = get_eyehash_node(1);
-  if (!node) {
-    LIFE_TRACE("exiting minimize_eyes directly because of a reading loop. (%H)\n", trace_hash());
-    return 0;
-  }
-  if (node->result & MIN_RESULT_STORED) {
-    eye_result r;
-    int move;
-    read_result(node, true, &r, &move);
-    write_outputs(r, move, min, ko_out, attack_point);
-    LIFE_TRACE("exiting minimize_eyes - got result %d eyes, %d ko (move %m) from the cache. (%H)\n",
-               r.eyes, r.ko, eyei[move], eyej[move], trace_hash());
-    return 1;
-  }
+  search_outputs out = {min, ko_out, attack_point};
+  int answer;
+  eyehash_node *node = enter_search(true, out, &answer);
+  if (!node)
+    return answer;
 
   // A boundary string in atari is captured: no eye is left.
   for (int b = 0; b < boundary_size; b++) {
@@ -269,19 +304,19 @@ int minimize_eyes(const row_of_eye_data *eyedata, const half_eye_data heye[MAX_B
     int bj = boundaryj[b];
     int libi, libj;
     if (p[bi][bj] == EMPTY)
-      return store_min(node, {0, 0}, NO_EYE_MOVE, "boundary captured", min, ko_out, attack_point);
+      return store(node, true, {0, 0}, NO_EYE_MOVE, "boundary captured", out);
     if (findlib(bi, bj, 1, &libi, &libj) == 1) {
       int move = eyeindex[libi][libj] >= 0 ? eyeindex[libi][libj] : NO_EYE_MOVE;
-      return store_min(node, {0, 0}, move, "boundary captured", min, ko_out, attack_point);
+      return store(node, true, {0, 0}, move, "boundary captured", out);
     }
   }
   show_board_while_reading();
 
   candidate list[MAX_CANDIDATES];
   int true_eyes;
-  int n = minimize_candidates(eyedata, heye, list, &true_eyes);
+  int n = collect_candidates(true, eyedata, heye, list, &true_eyes);
   if (n == 0 && true_eyes >= 2)
-    return store_min(node, {3, 0}, NO_EYE_MOVE, "end of search", min, ko_out, attack_point);
+    return store(node, true, {3, 0}, NO_EYE_MOVE, "end of search", out);
 
   eye_result best = {9999, 9999};
   int best_move = NO_EYE_MOVE;
@@ -309,44 +344,32 @@ int minimize_eyes(const row_of_eye_data *eyedata, const half_eye_data heye[MAX_B
         if (k != NO_EYE_MOVE)
           popgo();
       }
-      if (best.eyes == 0 && best.ko == 0)
-        return store_min(node, best, k, "cutoff", min, ko_out, attack_point);
-      if (compare_max_eyes(best.eyes, best.ko, cutoff_eyes, cutoff_ko) == 1)
-        return store_min(node, best, k, "cutoff", min, ko_out, attack_point);
+      if ((best.eyes == 0 && best.ko == 0)
+          || compare_max_eyes(best.eyes, best.ko, cutoff_eyes, cutoff_ko) == 1)
+        return store(node, true, best, k, "cutoff", out);
     }
 
   if (best.eyes == 9999)
     return 0;
   if (best.eyes > 3)
     best.eyes = 3;
-  return store_min(node, best, best_move, "all moves tested", min, ko_out, attack_point);
+  return store(node, true, best, best_move, "all moves tested", out);
 }
 
 int maximize_eyes(const row_of_eye_data *eyedata, const half_eye_data heye[MAX_BOARD][MAX_BOARD],
                   int *max, int *ko_out, int ko_in, int ko_master, int *defense_point,
                   int cutoff_eyes, int cutoff_ko)
 {
-  life_node_counter++;
-  LIFE_TRACE("entering maximize_eyes: stackp = %d node number = %d\n", stackp, life_node_counter);
-  eyehash_node *node = get_eyehash_node(0);
-  if (!node) {
-    LIFE_TRACE("exiting maximize_eyes directly because of a reading loop. (%H)\n", trace_hash());
-    return 0;
-  }
-  if (node->result & MAX_RESULT_STORED) {
-    eye_result r;
-    int move;
-    read_result(node, false, &r, &move);
-    write_outputs(r, move, max, ko_out, defense_point);
-    LIFE_TRACE("exiting maximize_eyes - got result %d eyes, %d ko (move %m) from the cache. (%H)\n",
-               r.eyes, r.ko, eyei[move], eyej[move], trace_hash());
-    return 1;
-  }
+  search_outputs out = {max, ko_out, defense_point};
+  int answer;
+  eyehash_node *node = enter_search(false, out, &answer);
+  if (!node)
+    return answer;
   show_board_while_reading();
 
   candidate list[MAX_CANDIDATES];
   int true_eyes;
-  int n = maximize_candidates(eyedata, heye, list, &true_eyes);
+  int n = collect_candidates(false, eyedata, heye, list, &true_eyes);
   eye_result best = {-1, 4};
   int best_move = NO_EYE_MOVE;
   bool done = false;
@@ -377,11 +400,7 @@ int maximize_eyes(const row_of_eye_data *eyedata, const half_eye_data heye[MAX_B
     best = {true_eyes <= 1 ? true_eyes : 3, 0};
     best_move = NO_EYE_MOVE;
   }
-  store_result(node, false, best, best_move);
-  write_outputs(best, best_move, max, ko_out, defense_point);
-  LIFE_TRACE("exiting maximize_eyes (1) - result = %d, ko = %d, move %m (%H)\n", best.eyes,
-             best.ko, eyei[best_move], eyej[best_move], trace_hash());
-  return 1;
+  return store(node, false, best, best_move, "1", out);
 }
 
 }  // namespace eye_reader

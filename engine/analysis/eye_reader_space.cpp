@@ -5,6 +5,7 @@
 #define QV_ASSERT_UNIT "life.c"
 
 #include "eye_reader_internal.h"
+#include "eyes_internal.h"
 #include "io.h"
 #include "reading.h"
 
@@ -192,27 +193,10 @@ int prepare_eyespace(int m, int n, const row_of_eye_data *eyedata,
 
 void print_eyespace(const row_of_eye_data *eyedata, const half_eye_data heye[MAX_BOARD][MAX_BOARD])
 {
-  int mini = board_size, maxi = -1, minj = board_size, maxj = -1;
-  for (int k = 0; k < eyesize; k++) {
-    mini = eyei[k] < mini ? eyei[k] : mini;
-    maxi = eyei[k] > maxi ? eyei[k] : maxi;
-    minj = eyej[k] < minj ? eyej[k] : minj;
-    maxj = eyej[k] > maxj ? eyej[k] : maxj;
-  }
-  for (int i = mini; i <= maxi; i++) {
-    gprintf("");
-    for (int j = minj; j <= maxj; j++) {
-      char mark;
-      if (eyeindex[i][j] < 0)
-        mark = ' ';
-      else if (p[i][j] == EMPTY)
-        mark = eyedata[i][j].marginal ? '!' : halfeye(heye, i, j) ? 'h' : '.';
-      else
-        mark = halfeye(heye, i, j) ? 'H' : 'X';
-      gprintf("%o%c", mark);
-    }
-    gprintf("%o\n");
-  }
+  bool in_space[MAX_BOARD][MAX_BOARD] = {};
+  for (int k = 0; k < eyesize; k++)
+    in_space[eyei[k]][eyej[k]] = true;
+  print_eye_points(in_space, eyedata, heye);
 }
 
 }  // namespace eye_reader

@@ -6,6 +6,31 @@
 
 #include "board_diagram.h"
 
+const char *const wall_diagram =
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    "X X X X X . . . .\n"
+    "X . . . X . . . .\n";
+
+std::string eye_answer(int min, int max, int ai, int aj, int di, int dj)
+{
+  std::string text = std::to_string(min);
+  text += ' ';
+  text += std::to_string(max);
+  if (min != max) {
+    text += ' ';
+    text += vertex_name(ai, aj);
+    text += ' ';
+    text += vertex_name(di, dj);
+  }
+  return text;
+}
+
 void setup_eye_spaces(const std::string &diagram)
 {
   setup_analysis(diagram);
@@ -83,8 +108,5 @@ std::string evaluate_space(const char *point, int color, int add_moves, int to_m
   int max = -1, min = -1, ai = -1, aj = -1, di = -1, dj = -1;
   compute_eyes(e.origini, e.originj, &max, &min, &ai, &aj, &di, &dj, eye, half_eye, add_moves,
                to_move);
-  std::string text = std::to_string(min) + " " + std::to_string(max);
-  if (min != max)
-    text += " " + vertex_name(ai, aj) + " " + vertex_name(di, dj);
-  return text;
+  return eye_answer(min, max, ai, aj, di, dj);
 }

@@ -24,7 +24,15 @@ std::string eye_grid(const row_of_eye_data *eye, int border);
 // as make_domains fills them; the half-eye array is cleared.
 void lay_out_space(row_of_eye_data *eye, int border, const std::string &mask);
 
+// The 9x9 wall of black stones A1 A2 B2 C2 D2 E2 E1 with no white stone:
+// the pocket B1 C1 D1 and the open board are black's eye spaces.
+extern const char *const wall_diagram;
+
+// An evaluation as text: "min max" and, when they differ, the attack and
+// the defence point.
+std::string eye_answer(int min, int max, int ai, int aj, int di, int dj);
+
 // The evaluation of the space at `point` of black's array (white's for
-// "white"): "min max" and, when they differ, " attack defence".
+// WHITE), as eye_answer writes it.
 std::string evaluate_space(const char *point, int color = BLACK, int add_moves = 0,
                            int to_move = EMPTY);

@@ -10,17 +10,15 @@
 
 namespace {
 
-// The 9x9 wall of black stones A1 A2 B2 C2 D2 E2 E1 with no white stone.
-const char *const wall =
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    "X X X X X . . . .\n"
-    "X . . . X . . . .\n";
+// Black alive inside white's wall; F1 touches black's E1 and white's G1.
+const char *const enclosure =
+    ". . . . . . .\n"
+    ". . . . . . .\n"
+    "O O O O O O O\n"
+    "O X X X X X O\n"
+    "O X . . . X O\n"
+    "O X . . . X O\n"
+    "O X . . . . O\n";
 
 std::string origin_of(const char *point, const row_of_eye_data *eye = black_eye)
 {
@@ -41,7 +39,7 @@ TEST(EyeDomains, EmptyBoardHasNoEyeSpace)
 
 TEST(EyeDomains, TheWallEnclosesEveryEmptyPointForBlack)
 {
-  setup_eye_spaces(wall);
+  setup_eye_spaces(wall_diagram);
   EXPECT_EQ(eye_grid(black_eye, BLACK_BORDER), expected_grid(
       "x x x x x x x x x\n"
       "x x x x x x x x x\n"
@@ -100,14 +98,7 @@ TEST(EyeDomains, ACapturedStoneJoinsTheSpaceAroundItAndALivelyOneIsNeverExamined
 
 TEST(EyeDomains, APointNextToTheOtherColoursOwnGroundIsMarginal)
 {
-  setup_eye_spaces(
-      ". . . . . . .\n"
-      ". . . . . . .\n"
-      "O O O O O O O\n"
-      "O X X X X X O\n"
-      "O X . . . X O\n"
-      "O X . . . X O\n"
-      "O X . . . . O\n");
+  setup_eye_spaces(enclosure);
   // F1 is in both domains: marginal for black next to black's own E1, in
   // no white space for want of a purely white neighbour.
   EXPECT_EQ(eye_grid(black_eye, BLACK_BORDER), expected_grid(
@@ -258,14 +249,7 @@ TEST(EyeDomains, TheDomainDoesNotLeakBetweenTwoStonesAJumpApart)
 
 TEST(EyePredicates, AnswerFromBothColoursArrays)
 {
-  setup_eye_spaces(
-      ". . . . . . .\n"
-      ". . . . . . .\n"
-      "O O O O O O O\n"
-      "O X X X X X O\n"
-      "O X . . . X O\n"
-      "O X . . . X O\n"
-      "O X . . . . O\n");
+  setup_eye_spaces(enclosure);
   Vertex c2 = vertex("C2"), f1 = vertex("F1"), a7 = vertex("A7"), b3 = vertex("B3");
   EXPECT_EQ(eye_space(c2.i, c2.j), 1);
   EXPECT_EQ(proper_eye_space(c2.i, c2.j), 1);
@@ -285,7 +269,7 @@ TEST(EyePredicates, AnswerFromBothColoursArrays)
 
 TEST(EyeDomains, TheArraysOfTheLastPositionDoNotOutliveItsStones)
 {
-  setup_eye_spaces(wall);
+  setup_eye_spaces(wall_diagram);
   Vertex c1 = vertex("C1");
   ASSERT_EQ(black_eye[c1.i][c1.j].color, BLACK_BORDER);
   clear_board();

@@ -40,9 +40,13 @@ std::string linear(const std::string &marks)
   int max = -1, min = -1, ai = -1, aj = -1;
   if (!linear_eye_space(4, 0, &ai, &aj, &max, &min, black_eye))
     return "no";
-  std::string text = std::to_string(min) + " " + std::to_string(max);
-  if (ai != -1)
-    text += " " + vertex_name(ai, aj);
+  std::string text = std::to_string(min);
+  text += ' ';
+  text += std::to_string(max);
+  if (ai != -1) {
+    text += ' ';
+    text += vertex_name(ai, aj);
+  }
   return text;
 }
 
@@ -143,9 +147,7 @@ TEST(EyeEvaluation, ShapesOnTheBoardMatchTheirGraphs)
 {
   struct Case { const char *diagram; const char *point; const char *want; } cases[] = {
     // The pocket of the wall: graph 302, the middle point vital.
-    {". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
-     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\nX X X X X . . . .\n"
-     "X . . . X . . . .\n", "B1", "1 2 C1 C1"},
+    {wall_diagram, "B1", "1 2 C1 C1"},
     // The same with a dead white stone in the middle: graph 303, one eye.
     {". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\nX X X X X . . . .\n"
@@ -219,10 +221,7 @@ TEST(EyeEvaluation, AHalfEyeIsMatchedWithAnExtraMarginalPoint)
 
 TEST(EyeEvaluation, TheVitalPointIsPostedForTheSideToMove)
 {
-  setup_eye_spaces(
-      ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
-      ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\nX X X X X . . . .\n"
-      "X . . . X . . . .\n");
+  setup_eye_spaces(wall_diagram);
   clear_move_reasons();
   EXPECT_EQ(evaluate_space("C1", BLACK, 1, WHITE), "1 2 C1 C1");
   EXPECT_EQ(reasons_at("C1"), "VITAL_EYE");

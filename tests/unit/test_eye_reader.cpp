@@ -9,18 +9,6 @@
 
 namespace {
 
-// The 9x9 wall of black stones around the pocket B1 C1 D1.
-const char *const wall =
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    "X X X X X . . . .\n"
-    "X . . . X . . . .\n";
-
 std::string read_space(const char *point)
 {
   Vertex v = vertex(point);
@@ -29,16 +17,13 @@ std::string read_space(const char *point)
   if (!recognize_eye2(e.origini, e.originj, &ai, &aj, &di, &dj, &max, &min, black_eye, half_eye,
                       0, EMPTY))
     return "declined";
-  std::string text = std::to_string(min) + " " + std::to_string(max);
-  if (min != max)
-    text += " " + vertex_name(ai, aj) + " " + vertex_name(di, dj);
-  return text;
+  return eye_answer(min, max, ai, aj, di, dj);
 }
 
 TEST(EyeReader, SmallShapesAreReadAsTheGraphsAnswerThem)
 {
   struct Case { const char *diagram; const char *point; } cases[] = {
-    {wall, "C1"},
+    {wall_diagram, "C1"},
     // The pocket with a dead white stone in it.
     {". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\nX X X X X . . . .\n"
@@ -226,7 +211,7 @@ TEST(EyeReader, TheComparisonsPreferFewerKosAndTheRightEyes)
 
 TEST(EyeReader, TheNodeCounterCountsTheSearchUntilReset)
 {
-  setup_eye_spaces(wall);
+  setup_eye_spaces(wall_diagram);
   reset_life_node_counter();
   read_space("C1");
   int nodes = get_life_node_counter();
