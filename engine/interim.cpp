@@ -3,10 +3,13 @@
 // spaces), owl queries (answered by tactical reading), combination
 // attacks, influence (a nearest-stone estimate), the pattern move sources,
 // liberty filling, the aftermath and the score estimate.  Each block says
-// what replaces it; when that unit lands, its block here goes away.
+// what replaces it; when that unit lands, its block here goes away.  The
+// only assertions here are the dragon analysis's, reported under its name.
+#define QV_ASSERT_UNIT "dragon.c"
+
 #include <cstdlib>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 
 #include "eye_spaces.h"
 #include "influence.h"
@@ -217,10 +220,12 @@ void add_eye_genus()
         if (!is_eye_origin(eye, i, j, owner == BLACK ? BLACK_BORDER : WHITE_BORDER)
             || e.dragoni == -1)
           continue;
+        int m = e.dragoni;
+        int n = e.dragonj;
         if (owner == BLACK)
-          ASSERT1(p[e.dragoni][e.dragonj] == 2, e.dragoni, e.dragonj);
+          ASSERT1(p[m][n] == 2, m, n);
         else
-          ASSERT1(p[e.dragoni][e.dragonj] == 1, e.dragoni, e.dragonj);
+          ASSERT1(p[m][n] == 1, m, n);
         TRACE("eye at %m found for dragon at %m--augmenting genus\n", i, j, e.dragoni, e.dragonj);
         dragon_data &d = dragon[e.dragoni][e.dragonj];
         d.genus += e.mineye;

@@ -219,6 +219,30 @@ TEST(EyeEvaluation, AHalfEyeIsMatchedWithAnExtraMarginalPoint)
   EXPECT_EQ(reasons_at("B4"), "");
 }
 
+TEST(EyeEvaluation, AHalfEyeWithoutMovesStopsAtTheAssertion)
+{
+  // A half eye must record its moves; one that has none has no extra
+  // point to compare, and the match stops with the board assertion rather
+  // than read a point that is not there.
+  setup_analysis(empty_diagram(9));
+  lay_out_space(black_eye, BLACK_BORDER,
+                "- - - - - - - - -\n"
+                "- - - - - - - - -\n"
+                "- - - - - - - - -\n"
+                "- - - - - - - - -\n"
+                "- - . - - - - - -\n"
+                "- - - - - - - - -\n"
+                "- - - - - - - - -\n"
+                "- - - - - - - - -\n"
+                "- - - - - - - - -\n");
+  Vertex c5 = vertex("C5");
+  half_eye[c5.i][c5.j].type = HALF_EYE;
+  int max, min;
+  EXPECT_DEATH(recognize_eye(c5.i, c5.j, NULL, NULL, NULL, NULL, &max, &min, black_eye, half_eye,
+                             0, BLACK),
+               "optics.c:[0-9]+ - ON_BOARD\\(\\(ki\\), \\(kj\\)\\)");
+}
+
 TEST(EyeEvaluation, TheVitalPointIsPostedForTheSideToMove)
 {
   setup_eye_spaces(wall_diagram);
