@@ -32,6 +32,18 @@ void lay_out_row(const std::string &marks)
   lay_out_space(black_eye, BLACK_BORDER, mask);
 }
 
+// A space of the one point C5 on 9x9.
+const char *const c5_alone =
+    "- - - - - - - - -\n"
+    "- - - - - - - - -\n"
+    "- - - - - - - - -\n"
+    "- - - - - - - - -\n"
+    "- - . - - - - - -\n"
+    "- - - - - - - - -\n"
+    "- - - - - - - - -\n"
+    "- - - - - - - - -\n"
+    "- - - - - - - - -\n";
+
 // The linear rule on the row: "min max" with " attack" when it names one,
 // or "no" when the space is not linear.
 std::string linear(const std::string &marks)
@@ -179,16 +191,7 @@ TEST(EyeEvaluation, AHalfEyeIsMatchedWithAnExtraMarginalPoint)
   // One proper point C5 that is a half eye, spoilt at D6 and secured at
   // B4 or D4: with its extra point it is graph 202, "@x".
   setup_analysis(empty_diagram(9));
-  lay_out_space(black_eye, BLACK_BORDER,
-                "- - - - - - - - -\n"
-                "- - - - - - - - -\n"
-                "- - - - - - - - -\n"
-                "- - - - - - - - -\n"
-                "- - . - - - - - -\n"
-                "- - - - - - - - -\n"
-                "- - - - - - - - -\n"
-                "- - - - - - - - -\n"
-                "- - - - - - - - -\n");
+  lay_out_space(black_eye, BLACK_BORDER, c5_alone);
   Vertex c5 = vertex("C5"), d6 = vertex("D6"), b4 = vertex("B4"), d4 = vertex("D4");
   half_eye_data &h = half_eye[c5.i][c5.j];
   h.type = HALF_EYE;
@@ -225,16 +228,7 @@ TEST(EyeEvaluation, AHalfEyeWithoutMovesStopsAtTheAssertion)
   // point to compare, and the match stops with the board assertion rather
   // than read a point that is not there.
   setup_analysis(empty_diagram(9));
-  lay_out_space(black_eye, BLACK_BORDER,
-                "- - - - - - - - -\n"
-                "- - - - - - - - -\n"
-                "- - - - - - - - -\n"
-                "- - - - - - - - -\n"
-                "- - . - - - - - -\n"
-                "- - - - - - - - -\n"
-                "- - - - - - - - -\n"
-                "- - - - - - - - -\n"
-                "- - - - - - - - -\n");
+  lay_out_space(black_eye, BLACK_BORDER, c5_alone);
   Vertex c5 = vertex("C5");
   half_eye[c5.i][c5.j].type = HALF_EYE;
   int max, min;
