@@ -4,6 +4,8 @@ and N rows of X (black), O (white) and . (empty) from the top; after the
 rows come directive lines (a keyword and its words) and queries ("routine
 arguments -> answer | answer").  "#" starts a comment.  Each suite's files
 name their directives and queries at the top."""
+import glob
+import os
 import re
 
 COLUMNS = "ABCDEFGHJKLMNOPQRST"
@@ -88,3 +90,20 @@ def read_cases(path):
         if len(case.rows) != case.size or case.size == 0:
             raise ValueError("%s: case lacks its board" % case.where())
     return cases
+
+
+def read_suite(paths, default_dir, case_problems):
+    """(files, cases, faults) of the files named, or of every *.t file in
+    default_dir: a file's faults of form, and what case_problems(case) finds
+    wrong with each case."""
+    files = [os.path.relpath(f) for f in
+             (paths or sorted(glob.glob(os.path.join(default_dir, "*.t"))))]
+    cases, faults = [], []
+    for path in files:
+        try:
+            cases += read_cases(path)
+        except ValueError as e:
+            faults.append(str(e))
+    for case in cases:
+        faults += ["%s: %s" % (case.where(), p) for p in case_problems(case)]
+    return files, cases, faults

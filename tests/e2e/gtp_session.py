@@ -5,9 +5,12 @@ import tempfile
 
 
 class GtpSession:
+    """The program is seeded, so that its generated moves repeat."""
+
     def __init__(self, program, options=()):
         self.err = tempfile.TemporaryFile(mode="w+")
-        self.proc = subprocess.Popen([program, "--mode", "gtp", "--quiet"] + list(options),
+        self.proc = subprocess.Popen([program, "--mode", "gtp", "--quiet", "--seed", "1"]
+                                     + list(options),
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=self.err, text=True)
 

@@ -11,14 +11,13 @@ reported as "skipped: owl not available"; the files are checked for form
 either way.
 
 Usage: test_life_death.py PROGRAM [FILE...]"""
-import glob
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from case_files import point, read_cases, vertex  # noqa: E402
+from case_files import point, read_suite, vertex  # noqa: E402
 from gtp_session import GtpSession  # noqa: E402
 
 LIFE = os.path.join(HERE, "..", "life")
@@ -191,16 +190,7 @@ def ask_genmove(session, case):
 
 def main():
     program = sys.argv[1]
-    files = sys.argv[2:] or sorted(glob.glob(os.path.join(LIFE, "*.t")))
-    files = [os.path.relpath(f) for f in files]
-    cases, faults = [], []
-    for path in files:
-        try:
-            cases += read_cases(path)
-        except ValueError as e:
-            faults.append(str(e))
-    for case in cases:
-        faults += ["%s: %s" % (case.where(), p) for p in case_problems(case)]
+    files, cases, faults = read_suite(sys.argv[2:], LIFE, case_problems)
     if faults:
         print("\n".join(faults))
         return 1

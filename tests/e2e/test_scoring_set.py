@@ -11,14 +11,13 @@ the positions are only set up (the board and the captures checked) and
 the rest is reported as "skipped: final_score not available".
 
 Usage: test_scoring_set.py PROGRAM [FILE...]"""
-import glob
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from case_files import point, read_cases, vertex  # noqa: E402
+from case_files import point, read_suite, vertex  # noqa: E402
 from gtp_session import GtpSession  # noqa: E402
 
 SCORING = os.path.join(HERE, "..", "scoring")
@@ -184,16 +183,7 @@ def ask(session, case, rules):
 
 def main():
     program = sys.argv[1]
-    files = [os.path.relpath(f) for f in
-             (sys.argv[2:] or sorted(glob.glob(os.path.join(SCORING, "*.t"))))]
-    cases, faults = [], []
-    for path in files:
-        try:
-            cases += read_cases(path)
-        except ValueError as e:
-            faults.append(str(e))
-    for case in cases:
-        faults += ["%s: %s" % (case.where(), p) for p in case_problems(case)]
+    files, cases, faults = read_suite(sys.argv[2:], SCORING, case_problems)
     if faults:
         print("\n".join(faults))
         return 1
