@@ -5,7 +5,6 @@
 // reasons in step.  Then the safety utilities: the liberties a move would
 // really have, unconditional life, the blunder check of a move and double
 // ataris, and the one-line result estimate.
-#include <cstdarg>
 #include <cstring>
 
 #include "analysis.h"
@@ -15,34 +14,20 @@
 
 namespace {
 
-// The strings named after a move sequence, read before the sequence is
-// taken back.
-struct sequence_targets {
-  int i[3];
-  int j[3];
-};
-
-// Plays a move sequence read from the variable arguments: num_moves pairs,
-// alternately for color and its opponent; a pair with row -1 is skipped
-// but takes its turn.  Then reads the `count` target points that follow
-// the moves (here, so that the caller's ap is not used after this has read
-// from it).  Returns the number of moves on the stack.
-int play_sequence(int color, int num_moves, va_list ap, int count, sequence_targets *targets)
+// Plays a move sequence alternately for color and its opponent; a point
+// with row -1 is skipped but takes its turn.  A move that neither trymove
+// nor tryko accepts is not played.  Returns the number of moves on the
+// stack.
+int play_sequence(int color, point_list moves)
 {
   int played = 0;
   int mover = color;
-  for (int k = 0; k < num_moves; k++) {
-    int i = va_arg(ap, int);
-    int j = va_arg(ap, int);
-    if (i != -1 && ON_BOARD(i, j)
-        && (trymove(i, j, mover, "play_attack_defend_n", -1, -1, EMPTY, -1, -1)
-            || tryko(i, j, mover, "play_attack_defend_n", EMPTY, -1, -1)))
+  for (const board_point &m : moves) {
+    if (m.i != -1 && ON_BOARD(m.i, m.j)
+        && (trymove(m.i, m.j, mover, "play_attack_defend_n", -1, -1, EMPTY, -1, -1)
+            || tryko(m.i, m.j, mover, "play_attack_defend_n", EMPTY, -1, -1)))
       played++;
     mover = OTHER_COLOR(mover);
-  }
-  for (int k = 0; k < count; k++) {
-    targets->i[k] = va_arg(ap, int);
-    targets->j[k] = va_arg(ap, int);
   }
   return played;
 }
@@ -59,15 +44,9 @@ void take_back(int played)
 // Move sequences
 // ---------------------------------------------------------------------------
 
-int play_attack_defend_n(int color, int do_attack, int num_moves, ...)
+int play_attack_defend_n(int color, int do_attack, point_list moves, int ai, int aj)
 {
-  va_list ap;
-  va_start(ap, num_moves);
-  sequence_targets t;
-  int played = play_sequence(color, num_moves, ap, 1, &t);
-  va_end(ap);
-  const int ai = t.i[0], aj = t.j[0];
-
+  int played = play_sequence(color, moves);
   int result;
   if (do_attack) {
     if (p[ai][aj] == EMPTY)
@@ -86,16 +65,10 @@ int play_attack_defend_n(int color, int do_attack, int num_moves, ...)
   return result;
 }
 
-int play_attack_defend2_n(int color, int do_attack, int num_moves, ...)
+int play_attack_defend2_n(int color, int do_attack, point_list moves, int ai, int aj, int bi,
+                          int bj)
 {
-  va_list ap;
-  va_start(ap, num_moves);
-  sequence_targets t;
-  int played = play_sequence(color, num_moves, ap, 2, &t);
-  va_end(ap);
-  const int ai = t.i[0], aj = t.j[0];
-  const int bi = t.i[1], bj = t.j[1];
-
+  int played = play_sequence(color, moves);
   int result;
   bool captured = p[ai][aj] == EMPTY || p[bi][bj] == EMPTY;
   if (do_attack)
@@ -106,17 +79,10 @@ int play_attack_defend2_n(int color, int do_attack, int num_moves, ...)
   return result;
 }
 
-int play_break_through_n(int color, int num_moves, ...)
+int play_break_through_n(int color, point_list moves, int ai, int aj, int bi, int bj, int ci,
+                         int cj)
 {
-  va_list ap;
-  va_start(ap, num_moves);
-  sequence_targets t;
-  int played = play_sequence(color, num_moves, ap, 3, &t);
-  va_end(ap);
-  const int ai = t.i[0], aj = t.j[0];
-  const int bi = t.i[1], bj = t.j[1];
-  const int ci = t.i[2], cj = t.j[2];
-
+  int played = play_sequence(color, moves);
   int result;
   if (p[ai][aj] == EMPTY || p[bi][bj] == EMPTY || p[ci][cj] == EMPTY)
     result = 1;
@@ -213,21 +179,21 @@ int defend_against(int ti, int tj, int color, int ai, int aj)
   return result;
 }
 
-int somewhere(int color, int last_move, ...)
+int cut_possible(int i, int j, int color)
 {
-  va_list ap;
-  va_start(ap, last_move);
-  int found = 0;
-  for (int k = 0; k <= last_move; k++) {
-    int i = va_arg(ap, int);
-    int j = va_arg(ap, int);
-    if (found || !ON_BOARD(i, j) || p[i][j] != color)
+  const eye_data &e = (color == WHITE ? black_eye : white_eye)[i][j];
+  return e.cut || (e.type & EYE_CUT_POINT) ? 1 : 0;
+}
+
+int somewhere(int color, point_list points)
+{
+  for (const board_point &q : points) {
+    if (!ON_BOARD(q.i, q.j) || p[q.i][q.j] != color)
       continue;
-    if (stackp > 0 || dragon[i][j].matcher_status != DEAD)
-      found = 1;
+    if (stackp > 0 || dragon[q.i][q.j].matcher_status != DEAD)
+      return 1;
   }
-  va_end(ap);
-  return found;
+  return 0;
 }
 
 // ---------------------------------------------------------------------------
