@@ -1,9 +1,10 @@
 // Interim stand-ins for the analyses that the move generator calls but
-// that are not built yet: dragons (one per worm), eye spaces, owl queries
-// (answered by tactical reading), combination attacks, influence (a
-// nearest-stone estimate), the pattern move sources, liberty filling, the
-// aftermath and the score estimate.  Each block says what replaces it;
-// when that unit lands, its block here goes away.
+// that are not built yet: eye spaces (small one-colour regions), the owl
+// (no dragon is read; queries answered by tactical reading; substance by
+// filling liberties), the semeai of dragons, combination attacks,
+// influence (a nearest-stone estimate), the pattern move sources, liberty
+// filling, the aftermath and the score estimate.  Each block says what
+// replaces it; when that unit lands, its block here goes away.
 #include <cstdlib>
 #include <cstring>
 
@@ -12,187 +13,225 @@
 #include "move_reasons.h"
 
 // ---------------------------------------------------------------------------
-// Dragons: until the dragon analysis is built, every worm is a dragon of
-// its own, whose status is its tactical status.
+// Eye spaces: until the eye-space analysis is built, every empty region of
+// at most EYE_REGION_LIMIT points bordered by one colour's stones is one
+// eye space of that colour, without marginal points unless a cut
+// pattern marks them; it gives one eye with one or two points, one or two
+// with three, two with more.  No point is a half eye.
 // ---------------------------------------------------------------------------
 
-dragon_data dragon[MAX_BOARD][MAX_BOARD];
-dragon_data2 *dragon2 = nullptr;
-int number_of_dragons = 0;
+struct eye_data black_eye[MAX_BOARD][MAX_BOARD];
+struct eye_data white_eye[MAX_BOARD][MAX_BOARD];
+struct half_eye_data half_eye[MAX_BOARD][MAX_BOARD];
 
 namespace {
 
-dragon_data2 dragon2_records[MAX_BOARD * MAX_BOARD];
+constexpr int EYE_REGION_LIMIT = 6;
 
-int tactical_status(const worm_data &w)
+void clear_eye(eye_data &e)
 {
-  if (w.attack_code == 0)
-    return ALIVE;
-  if (w.defend_code == 0)
-    return DEAD;
-  return CRITICAL;
+  std::memset(&e, 0, sizeof e);
+  e.origini = e.originj = -1;
+  e.attacki = e.attackj = -1;
+  e.defendi = e.defendj = -1;
+  e.dragoni = e.dragonj = -1;
 }
 
-void init_dragon_from_worm(int i, int j)
+bool lively_stone(int i, int j)
 {
   const worm_data &w = worm[i][j];
-  dragon_data &d = dragon[i][j];
-  std::memset(&d, 0, sizeof d);
-  d.color = w.color;
-  d.id = -1;
-  d.origini = w.origini;
-  d.originj = w.originj;
-  d.size = w.size;
-  d.effective_size = w.effective_size;
-  d.heyei = d.heyej = -1;
-  d.lunchi = d.lunchj = -1;
-  d.status = UNKNOWN;
-  d.matcher_status = UNKNOWN;
-  d.owl_status = UNCHECKED;
-  d.owl_threat_status = UNCHECKED;
-  d.owl_attacki = d.owl_attackj = -1;
-  d.owl_second_attacki = d.owl_second_attackj = -1;
-  d.owl_defendi = d.owl_defendj = -1;
-  d.owl_second_defendi = d.owl_second_defendj = -1;
-  d.owl_attack_certain = 1;
-  d.owl_defend_certain = 1;
+  return p[i][j] != EMPTY && !w.inessential && (w.attack_code == 0 || w.defend_code != 0);
 }
 
-void number_dragons()
+// The border colour of an empty region counts only when its size fits.
+int eye_region_color(int i, int j)
 {
-  number_of_dragons = 0;
+  if (p[i][j] != EMPTY || worm[i][j].size > EYE_REGION_LIMIT)
+    return GRAY;
+  return worm[i][j].color;
+}
+
+void originate_eye_spaces(row_of_eye_data eye[MAX_BOARD], int border)
+{
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++) {
-      if (p[i][j] == EMPTY)
+      if (eye[i][j].color != border || eye[i][j].origini != -1)
         continue;
-      dragon_data &origin = dragon[dragon[i][j].origini][dragon[i][j].originj];
-      if (origin.id == -1) {
-        origin.id = number_of_dragons++;
-        dragon_data2 &d2 = dragon2_records[origin.id];
-        d2.origini = dragon[i][j].origini;
-        d2.originj = dragon[i][j].originj;
-        d2.neighbors = 0;
-        d2.moyo = -1;
-        d2.safety = -1;
-      }
-      dragon[i][j].id = origin.id;
+      // The whole empty region, found by its worm origin.
+      int esize = 0;
+      int msize = 0;
+      for (int m = 0; m < board_size; m++)
+        for (int n = 0; n < board_size; n++)
+          if (eye[m][n].color == border && p[m][n] == EMPTY && is_same_worm(m, n, i, j)) {
+            eye[m][n].origini = i;
+            eye[m][n].originj = j;
+            esize++;
+            msize += eye[m][n].marginal;
+          }
+      eye[i][j].esize = esize;
+      eye[i][j].msize = msize;
     }
-  dragon2 = dragon2_records;
-}
-
-void find_neighbor_strings()
-{
-  for (int k = 0; k < number_of_dragons; k++) {
-    dragon_data2 &d2 = dragon2_records[k];
-    int adji[MAXCHAIN];
-    int adjj[MAXCHAIN];
-    int adj = chainlinks(d2.origini, d2.originj, adji, adjj);
-    for (int l = 0; l < adj && d2.neighbors < 10; l++)
-      d2.adjacent[d2.neighbors++] = dragon[adji[l]][adjj[l]].id;
-  }
-}
-
-int interim_safety(int i, int j)
-{
-  const dragon_data &d = dragon[i][j];
-  if (worm[i][j].invincible)
-    return INVINCIBLE;
-  if (d.owl_status == DEAD)
-    return TACTICALLY_DEAD;
-  if (d.owl_status == CRITICAL)
-    return CRITICAL;
-  return ALIVE;
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      eye_data &e = eye[i][j];
+      if (e.origini == -1)
+        continue;
+      e.esize = eye[e.origini][e.originj].esize;
+      e.msize = eye[e.origini][e.originj].msize;
+      e.neighbors = e.marginal_neighbors = 0;
+      FOR_EACH_NEIGHBOR(i, j, ai, aj)
+        if (eye[ai][aj].origini == e.origini && eye[ai][aj].originj == e.originj) {
+          e.neighbors++;
+          e.marginal_neighbors += eye[ai][aj].marginal;
+        }
+    }
 }
 
 }  // namespace
 
-void make_dragons(int color, int stop_before_owl)
+void make_domains(row_of_eye_data b_eye[MAX_BOARD], row_of_eye_data w_eye[MAX_BOARD],
+                  int owl_call)
 {
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++)
-      init_dragon_from_worm(i, j);
-  number_dragons();
-
+  (void)owl_call;
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++) {
-      if (p[i][j] == EMPTY || !is_worm_origin(i, j, i, j))
+      clear_eye(b_eye[i][j]);
+      clear_eye(w_eye[i][j]);
+      if (lively_stone(i, j))
         continue;
-      dragon_data &d = dragon[i][j];
-      const worm_data &w = worm[i][j];
-      if (has_point(w.lunchi, w.lunchj) && worm[w.lunchi][w.lunchj].defend_code != 0) {
-        if (color != EMPTY)
-          add_lunch(i, j, w.lunchi, w.lunchj);
-        d.lunchi = w.lunchi;
-        d.lunchj = w.lunchj;
-      }
-      d.status = tactical_status(w);
-      d.old_safety = d.status;
-      d.genus = w.invincible ? 2 : 0;
-      if (!stop_before_owl) {
-        d.owl_status = d.status;
-        d.owl_attacki = w.attacki;
-        d.owl_attackj = w.attackj;
-        d.owl_defendi = w.defendi;
-        d.owl_defendj = w.defendj;
-        d.matcher_status = d.owl_status;
-      }
+      int region = eye_region_color(i, j);
+      b_eye[i][j].color = region == BLACK_BORDER ? BLACK_BORDER : GRAY;
+      w_eye[i][j].color = region == WHITE_BORDER ? WHITE_BORDER : GRAY;
     }
+  if (b_eye == black_eye)
+    find_cuts();
+  originate_eye_spaces(b_eye, BLACK_BORDER);
+  originate_eye_spaces(w_eye, WHITE_BORDER);
+}
 
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++)
-      if (p[i][j] != EMPTY)
-        dragon[i][j] = dragon[dragon[i][j].origini][dragon[i][j].originj];
-
-  find_neighbor_strings();
-  for (int k = 0; k < number_of_dragons; k++) {
-    dragon2_records[k].moyo = 0;
-    if (!stop_before_owl)
-      dragon2_records[k].safety =
-          interim_safety(dragon2_records[k].origini, dragon2_records[k].originj);
+void compute_eyes(int i, int j, int *max, int *min, int *attacki, int *attackj, int *defendi,
+                  int *defendj, row_of_eye_data eye[MAX_BOARD],
+                  struct half_eye_data heye[MAX_BOARD][MAX_BOARD], int add_moves, int color)
+{
+  (void)heye;
+  (void)add_moves;
+  (void)color;
+  int vi = -1, vj = -1;
+  int esize = eye[i][j].esize;
+  *max = esize <= 2 ? 1 : 2;
+  *min = esize <= 3 ? 1 : 2;
+  if (*max != *min) {
+    // The vital point of three points is the one with two neighbours.
+    for (int m = 0; m < board_size; m++)
+      for (int n = 0; n < board_size; n++)
+        if (eye[m][n].origini == i && eye[m][n].originj == j && eye[m][n].neighbors == 2) {
+          vi = m;
+          vj = n;
+        }
+  }
+  if (attacki) {
+    *attacki = vi;
+    *attackj = vj;
+  }
+  if (defendi) {
+    *defendi = vi;
+    *defendj = vj;
   }
 }
 
-int same_dragon(int ai, int aj, int bi, int bj)
+void propagate_eye(int i, int j, row_of_eye_data eye[MAX_BOARD])
 {
-  return dragon[ai][aj].origini == dragon[bi][bj].origini
-         && dragon[ai][aj].originj == dragon[bi][bj].originj;
+  const eye_data o = eye[i][j];
+  for (int m = 0; m < board_size; m++)
+    for (int n = 0; n < board_size; n++) {
+      eye_data &e = eye[m][n];
+      if (e.origini != i || e.originj != j || (m == i && n == j))
+        continue;
+      e.color = o.color;
+      e.esize = o.esize;
+      e.msize = o.msize;
+      e.maxeye = o.maxeye;
+      e.mineye = o.mineye;
+      e.attacki = o.attacki;
+      e.attackj = o.attackj;
+      e.defendi = o.defendi;
+      e.defendj = o.defendj;
+      e.dragoni = o.dragoni;
+      e.dragonj = o.dragonj;
+    }
 }
 
-// The dragon half of the -w and "listdragons" listing: the stand-in
-// dragons copy the worms, so a listing of them would only repeat the worm
-// lines and invent statuses.
-void show_dragon_listing()
+void add_half_eye(int m, int n, row_of_eye_data eye[MAX_BOARD],
+                  struct half_eye_data heye[MAX_BOARD][MAX_BOARD])
 {
-  gprintf("%oThe dragon listing is not available yet.\n");
+  (void)heye;
+  eye_data &e = eye[m][n];
+  if (e.marginal || e.origini == -1)
+    return;
+  e.marginal = 1;
+  eye[e.origini][e.originj].msize++;
+  propagate_eye(e.origini, e.originj, eye);
 }
 
-// ---------------------------------------------------------------------------
-// Eye spaces: none are known until the eye-space analysis is built.
-// ---------------------------------------------------------------------------
+int topological_eye(int m, int n, int color, int *ai, int *aj, int *di, int *dj,
+                    row_of_eye_data b_eye[MAX_BOARD], row_of_eye_data w_eye[MAX_BOARD],
+                    struct half_eye_data heye[MAX_BOARD][MAX_BOARD])
+{
+  (void)m;
+  (void)n;
+  (void)color;
+  (void)ai;
+  (void)aj;
+  (void)di;
+  (void)dj;
+  (void)b_eye;
+  (void)w_eye;
+  (void)heye;
+  return 0;
+}
 
+int eye_space(int i, int j)
+{
+  return white_eye[i][j].color == WHITE_BORDER || black_eye[i][j].color == BLACK_BORDER;
+}
+
+int proper_eye_space(int i, int j)
+{
+  return (white_eye[i][j].color == WHITE_BORDER && !white_eye[i][j].marginal)
+         || (black_eye[i][j].color == BLACK_BORDER && !black_eye[i][j].marginal);
+}
+
+int marginal_eye_space(int i, int j)
+{
+  return white_eye[i][j].marginal || black_eye[i][j].marginal;
+}
+
+int max_eye_value(int i, int j)
+{
+  int w = white_eye[i][j].color == WHITE_BORDER ? white_eye[i][j].maxeye : 0;
+  int b = black_eye[i][j].color == BLACK_BORDER ? black_eye[i][j].maxeye : 0;
+  return w > b ? w : b;
+}
+
+int halfeye(struct half_eye_data heye[MAX_BOARD][MAX_BOARD], int i, int j)
+{
+  return heye[i][j].type == HALF_EYE;
+}
+
+// The eye space of color at a point as the move reasons name it: its
+// origin (the point itself outside any eye space) and its dragon.
 void eye_origin(int i, int j, int color, int *oi, int *oj)
 {
-  (void)color;
-  *oi = i;
-  *oj = j;
-}
-
-// No cut marks exist until the connection patterns mark eye spaces.
-int cut_possible(int i, int j, int color)
-{
-  (void)i;
-  (void)j;
-  (void)color;
-  return 0;
+  const eye_data &e = (color == WHITE ? white_eye : black_eye)[i][j];
+  *oi = e.origini == -1 ? i : e.origini;
+  *oj = e.origini == -1 ? j : e.originj;
 }
 
 void eye_dragon(int i, int j, int color, int *di, int *dj)
 {
-  (void)i;
-  (void)j;
-  (void)color;
-  *di = -1;
-  *dj = -1;
+  const eye_data &e = (color == WHITE ? white_eye : black_eye)[i][j];
+  *di = e.dragoni;
+  *dj = e.dragonj;
 }
 
 // ---------------------------------------------------------------------------
@@ -202,6 +241,55 @@ void eye_dragon(int i, int j, int color, int *di, int *dj)
 void owl_reasons(int color)
 {
   (void)color;
+}
+
+// The dragon pipeline's owl reading: no dragon is read, so every dragon
+// keeps the fields of a dragon the owl does not examine.
+void owl_examine_dragon(int m, int n)
+{
+  (void)m;
+  (void)n;
+}
+
+void purge_persistent_owl_cache()
+{
+}
+
+// The substance of a string: large strings, and strings next to an
+// opponent dragon that lives already, are substantial; otherwise the
+// opponent fills the string's liberties, and where it can fill them all
+// (the string is captured) the capturing stones are taken to live, which
+// the owl would read.
+int owl_substantial(int i, int j)
+{
+  ASSERT1(stackp == 0, i, j);
+  int libi[11], libj[11];
+  int libs = findlib(i, j, 11, libi, libj);
+  if (countstones(i, j) >= 7 || libs >= 11)
+    return 1;
+  int other = OTHER_COLOR(p[i][j]);
+  int adji[MAXCHAIN], adjj[MAXCHAIN];
+  int adj = chainlinks(i, j, adji, adjj);
+  for (int k = 0; k < adj; k++)
+    if (dragon[adji[k]][adjj[k]].matcher_status == ALIVE)
+      return 1;
+  // A liberty refused now may be played after the others.
+  bool filled[11] = {};
+  int played = 0;
+  bool progress = true;
+  while (progress && p[i][j] != EMPTY) {
+    progress = false;
+    for (int k = 0; k < libs && p[i][j] != EMPTY; k++)
+      if (!filled[k] && trymove(libi[k], libj[k], other, "owl_substantial", i, j, EMPTY, -1, -1)) {
+        filled[k] = true;
+        played++;
+        progress = true;
+      }
+  }
+  int result = p[i][j] == EMPTY;
+  while (played-- > 0)
+    popgo();
+  return result;
 }
 
 int owl_does_defend(int ti, int tj, int m, int n)
@@ -253,6 +341,16 @@ int owl_connection_defends(int ti, int tj, int ai, int aj, int bi, int bj)
     popgo();
   }
   return result;
+}
+
+// ---------------------------------------------------------------------------
+// Semeai of dragons: none is analysed until the semeai analysis is built
+// (without owl statuses no dragon would qualify for it anyway).
+// ---------------------------------------------------------------------------
+
+void semeai(int color)
+{
+  (void)color;
 }
 
 // ---------------------------------------------------------------------------
@@ -380,12 +478,19 @@ map_sums sum_map(const ownership_map &q, int color)
   return s;
 }
 
-// Stones of the game position that radiate: those of dragons not dead.
+// Stones of the game position that radiate: those of dragons not dead,
+// or before the dragons are known, of worms not dead.
+bool sources_from_dragons = false;
+
 void game_sources(char source[MAX_BOARD][MAX_BOARD])
 {
   for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++)
-      source[i][j] = p[i][j] != EMPTY && dragon[i][j].matcher_status != DEAD;
+    for (int j = 0; j < board_size; j++) {
+      bool dead = sources_from_dragons
+                      ? dragon[i][j].matcher_status == DEAD
+                      : worm[i][j].attack_code != 0 && worm[i][j].defend_code == 0;
+      source[i][j] = p[i][j] != EMPTY && !dead;
+    }
 }
 
 // The deltas of one move, computed together and kept per point.
@@ -449,7 +554,7 @@ const move_deltas &deltas(int m, int n, int color, char saved_stones[MAX_BOARD][
 void compute_initial_influence(int color, int dragons_known)
 {
   (void)color;
-  (void)dragons_known;
+  sources_from_dragons = dragons_known != 0;
   static char source[MAX_BOARD][MAX_BOARD];
   game_sources(source);
   grow_map(initial_map, source);
@@ -458,19 +563,90 @@ void compute_initial_influence(int color, int dragons_known)
       delta_cache[i][j].position = -1;
 }
 
+namespace {
+
+// A radiating stone belongs to its own colour.
+int point_owner(int m, int n, int reach)
+{
+  if (!initial_map.counted[m][n])
+    return p[m][n];
+  return owner_within(initial_map, m, n, reach);
+}
+
+}  // namespace
+
 int influence_territory_color(int m, int n)
 {
-  return owner_within(initial_map, m, n, TERRITORY_REACH);
+  return point_owner(m, n, TERRITORY_REACH);
 }
 
 int influence_moyo_color(int m, int n)
 {
-  return owner_within(initial_map, m, n, MOYO_REACH);
+  return point_owner(m, n, MOYO_REACH);
 }
 
 int influence_area_color(int m, int n)
 {
-  return owner_within(initial_map, m, n, AREA_REACH);
+  return point_owner(m, n, AREA_REACH);
+}
+
+void resegment_initial_influence()
+{
+}
+
+// The moyo of color around (m, n): the points connected to it through
+// points color owns firmly, not counting color's own stones.  The moyo
+// regions of the influence function are stricter than its moyo colour, so
+// the stand-in grows them through the territory reach only.
+int influence_get_moyo_size(int m, int n, int color, int initial)
+{
+  (void)initial;
+  if (influence_territory_color(m, n) != color)
+    return 0;
+  static char seen[MAX_BOARD][MAX_BOARD];
+  std::memset(seen, 0, sizeof seen);
+  int queuei[MAX_BOARD * MAX_BOARD];
+  int queuej[MAX_BOARD * MAX_BOARD];
+  int head = 0;
+  int tail = 0;
+  queuei[tail] = m;
+  queuej[tail++] = n;
+  seen[m][n] = 1;
+  int size = 0;
+  while (head < tail) {
+    int i = queuei[head];
+    int j = queuej[head++];
+    if (p[i][j] != color)
+      size++;
+    FOR_EACH_NEIGHBOR(i, j, ai, aj)
+      if (!seen[ai][aj] && influence_territory_color(ai, aj) == color) {
+        seen[ai][aj] = 1;
+        queuei[tail] = ai;
+        queuej[tail++] = aj;
+      }
+  }
+  return size;
+}
+
+// Escape values from the initial influence: 4 in color's moyo, 2 in its
+// area, 1 in nobody's area, 0 in the opponent's.
+void compute_escape_influence(char goal[MAX_BOARD][MAX_BOARD], int color,
+                              int escape_value[MAX_BOARD][MAX_BOARD], int dragons_known)
+{
+  (void)goal;
+  (void)dragons_known;
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      int area = influence_area_color(i, j);
+      if (influence_moyo_color(i, j) == color)
+        escape_value[i][j] = 4;
+      else if (area == color)
+        escape_value[i][j] = 2;
+      else if (area == EMPTY)
+        escape_value[i][j] = 1;
+      else
+        escape_value[i][j] = 0;
+    }
 }
 
 int influence_delta_territory(int m, int n, int color, char saved_stones[MAX_BOARD][MAX_BOARD])

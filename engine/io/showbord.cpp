@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "dragons.h"
 #include "io.h"
 #include "qv_utils.h"
 #include "vertex_text.h"
@@ -17,7 +18,7 @@ int next_white = 233;
 
 // Colour code of a stone by colour and status (DEAD, ALIVE, CRITICAL,
 // UNKNOWN, UNCHECKED): cyan, green, red, yellow, magenta.
-[[maybe_unused]] const int colors[3][5] = {
+const int colors[3][5] = {
   {0, 0, 0, 0, 0},
   {6, 2, 1, 3, 5},
   {6, 2, 1, 3, 5},
@@ -37,12 +38,45 @@ int fold(int x)
   return x >= board_size / 2 ? board_size - 1 - x : x;
 }
 
-void showchar(int i, int j)
+// The letter of the stone's dragon in this drawing: black dragons are
+// numbered up from 26, white ones down from 233, each the first time one
+// of its stones is drawn; the letter is the number modulo 26, upper case
+// for black and lower case for white.
+int dragon_letter(int i, int j)
 {
-  if (p[i][j] == EMPTY)
+  int oi = dragon[i][j].origini;
+  int oj = dragon[i][j].originj;
+  if (!ON_BOARD(oi, oj)) {
+    oi = i;
+    oj = j;
+  }
+  if (dragon_num[oi][oj] == 0)
+    dragon_num[oi][oj] = (unsigned char)(p[i][j] == BLACK ? next_black++ : next_white--);
+  int letter = dragon_num[oi][oj] % 26;
+  return (p[i][j] == BLACK ? 'A' : 'a') + letter;
+}
+
+// The colour of a stone by its dragon's status (xo 1) or owl status (xo
+// 3); a status outside the table shows no colour.
+int status_color(int i, int j, int xo)
+{
+  int status = xo == 1 ? dragon[i][j].status : dragon[i][j].owl_status;
+  if (status < 0 || status > 4)
+    return 0;
+  return colors[p[i][j]][status];
+}
+
+void showchar(int i, int j, int xo)
+{
+  if (p[i][j] == EMPTY) {
     std::fprintf(stderr, " %c", is_hoshi_point(i, j) ? '+' : '.');
-  else
+    return;
+  }
+  int letter = dragon_letter(i, j);
+  if (xo == 0)
     std::fprintf(stderr, " %c", p[i][j] == BLACK ? 'X' : 'O');
+  else
+    write_color_char(status_color(i, j, xo), letter);
 }
 
 }  // namespace
@@ -103,11 +137,9 @@ void end_draw_board()
 
 void showboard(int xo)
 {
-  // The colourings by dragon status (1), eye space (2) and owl status (3)
-  // wait for the analyses they show.
-  if (xo >= 1 && xo <= 3) {
-    std::fprintf(stderr, "The %s display is not available yet.\n",
-                 xo == 2 ? "eye" : "dragon");
+  // The colouring by eye space waits for the eye-space analysis.
+  if (xo == 2) {
+    std::fprintf(stderr, "The eye display is not available yet.\n");
     return;
   }
   qv_init_color();
@@ -125,7 +157,7 @@ void showboard(int xo)
   for (int m = 0; m < board_size; m++) {
     std::fprintf(stderr, "\n%2d", board_size - m);
     for (int n = 0; n < board_size; n++)
-      showchar(m, n);
+      showchar(m, n, xo);
     std::fprintf(stderr, " %d", board_size - m);
     if (xo == 0 && m == white_row)
       std::fprintf(stderr, "     WHITE has captured %d stones", black_captured);

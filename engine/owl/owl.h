@@ -10,6 +10,17 @@
 // ---------------------------------------------------------------------------
 
 void owl_reasons(int color);
+// Whether capturing the string at (i, j) would give the surrounding
+// stones a living group (1) or not (0).
+int owl_substantial(int i, int j);
+// The owl reading of the dragon of stones with origin (m, n) for
+// make_dragons: writes owl_status, owl_threat_status, the owl points and
+// their certainties in the origin's record.  A dragon the owl leaves
+// alone keeps them as make_dragons set them (UNCHECKED, no points).
+void owl_examine_dragon(int m, int n);
+// Forgets the owl answers kept across positions that the position no
+// longer supports.
+void purge_persistent_owl_cache();
 int owl_does_defend(int ti, int tj, int m, int n);
 int owl_confirm_safety(int ti, int tj, int m, int n, int *di, int *dj);
 int owl_does_attack(int ti, int tj, int m, int n);
