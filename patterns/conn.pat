@@ -378,20 +378,16 @@ class CUT
 constraint !play_attack_defend_n(other, 1, 2, *, a, *)
 
 pattern CB3
-# One-space jump with X under the gap and another X stone above one end:
-# X wedges in unless O's atari from above captures the wedge.
+# One-space jump with X beside its gap: X's wedge joined to that stone
+# cuts, when the wedge cannot be captured at once.
 diagram
-    X.?
-    O*O
     ?X?
-labels
-    Xa?
     O*O
-    ?X?
+    ???
 anchor O
 trfno 8
 class CUT
-constraint !play_attack_defend_n(other, 1, 2, *, a, *)
+constraint !play_attack_defend_n(other, 1, 1, *, *)
 
 pattern CB4
 # Diagonal with X on one crossing point: X cuts at the other, breaking
@@ -693,10 +689,10 @@ class CONNECTION
 nomove
 
 pattern CC107
-# Diagonal whose lower crossing point is a tiger's mouth: O answers a
-# push at the other crossing point by connecting there.
+# Diagonal with X on one crossing point and a tiger's mouth at the other:
+# X's cut there is in atari at once.
 diagram
-    .O?
+    XO?
     O.o
     ?O?
 anchor O
@@ -744,23 +740,19 @@ constraint !cut_possible(a, other) && !cut_possible(b, other)
 # ---------------------------------------------------------------------------
 
 pattern CC201
-# Knight's move with X touching one crossing point from outside: connected
-# when X's push into either crossing point, blocked at the other, is
-# captured.
+# Knight's move with X on one crossing point: connected when X's cut at
+# the other can be captured.
 diagram
-    ?X?
-    O..
+    OX.
     ..O
 labels
-    ?X?
-    Oa.
+    OX.
     .bO
 anchor O
 trfno 8
 class CONNECTION
 nomove
-constraint play_attack_defend_n(other, 1, 2, a, b, a)
-    && play_attack_defend_n(other, 1, 2, b, a, b)
+constraint play_attack_defend_n(other, 1, 1, b, b)
 
 pattern CC202
 # Two-space jump with the points beside the gap empty: connected when a
@@ -781,8 +773,8 @@ constraint play_attack_defend_n(other, 1, 2, a, b, a)
     && play_attack_defend_n(other, 1, 2, b, a, b)
 
 pattern CC203
-# Large knight's move with its middle points empty: connected when X's
-# stone on either central point can be captured.
+# Large knight's move whose central points are O's territory: X's push
+# into the middle dies there.
 diagram
     O...
     ...O
@@ -793,24 +785,22 @@ anchor O
 trfno 8
 class CONNECTION
 nomove
-constraint play_attack_defend_n(other, 1, 1, a, a) && play_attack_defend_n(other, 1, 1, b, b)
+constraint influence_territory_color(a) == color && influence_territory_color(b) == color
 
 pattern CC204
-# Diagonal jump with its centre and crossing points empty: connected when
-# X's stone in the centre can be captured.
+# Crosscut where one of the two X stones can be captured and not saved:
+# O connects by capturing it.
 diagram
-    O.?
-    ...
-    ?.O
+    OX
+    XO
 labels
-    O.?
-    .a.
-    ?.O
+    Oa
+    bO
 anchor O
 trfno 2
 class CONNECTION
 nomove
-constraint play_attack_defend_n(other, 1, 1, a, a)
+constraint (attack_code(a) == WIN && !defend_code(a)) || (attack_code(b) == WIN && !defend_code(b))
 
 pattern CC205
 # One-space jump with X under the gap: connected when X's wedge, joined to
@@ -931,54 +921,63 @@ nomove
 constraint attack_code(a) == WIN && !defend_code(a) && !cut_possible(b, other)
 
 pattern CC313
-# Knight's move with a dead X stone on one crossing point and the other
-# empty and not cuttable.
+# Knight's move with an X string on both crossing points that can be
+# captured and not saved: capturing it connects them.
 diagram
     OX.
-    ..O
+    .XO
 labels
     Oa.
-    .bO
+    .XO
 anchor O
 trfno 8
 class CONNECTION
 nomove
-constraint attack_code(a) == WIN && !defend_code(a) && !cut_possible(b, other)
+constraint attack_code(a) == WIN && !defend_code(a)
 
 pattern CC321
-# Diagonal where X can play neither crossing point safely.
+# One-space jump with X on both sides of its gap, where X cannot play the
+# gap safely.
 diagram
-    .O
-    O.
+    ?X?
+    O.O
+    ?X?
 labels
-    aO
-    Ob
+    ?X?
+    OaO
+    ?X?
 anchor O
 trfno 2
 class CONNECTION
 nomove
-constraint !safe_move(a, other) && !safe_move(b, other)
+constraint !safe_move(a, other)
 
 pattern CC322
-# One-space jump where X cannot play the gap safely.
+# Diagonal with X on one crossing point, where X cannot play the other
+# safely.
 diagram
-    O.O
+    XO
+    O.
 labels
-    OaO
+    XO
+    Ob
 anchor O
 trfno 8
 class CONNECTION
 nomove
-constraint !safe_move(a, other)
+constraint !safe_move(b, other)
 
 pattern CC323
-# Knight's move where X can play neither crossing point safely.
+# Two-space jump with X on both sides of one gap point, where X can play
+# neither gap point safely.
 diagram
-    O..
-    ..O
+    ?X??
+    O..O
+    ?X??
 labels
-    Oa.
-    .bO
+    ?X??
+    OabO
+    ?X??
 anchor O
 trfno 8
 class CONNECTION
@@ -1058,16 +1057,16 @@ nomove
 action not_lunch_helper(a, b)
 
 pattern Lunch2
-# An O stone on the edge between two X stones, the lower safe, where X
-# cannot play safely below: capturing it gains X nothing.
+# An O stone next to the edge between two X stones, the lower one safe,
+# where X cannot play safely below that: capturing it gains X nothing.
 diagram
-    XO|
-    OX|
-    o.|
+    XO?|
+    OX?|
+    o.?|
 labels
-    ba|
-    Oc|
-    od|
+    ba?|
+    Oc?|
+    od?|
 anchor O
 trfno 8
 class EXPAND_TERRITORY NO_SAFETY_CHECK

@@ -693,14 +693,70 @@ int check_weakened_neighbors(int i, int j, int libs, int size, int *di, int *dj)
   return found ? -1 : 1;
 }
 
-// With the move on the board: does some own worm become attackable, or
-// some dead opponent worm defendable?  The move may
-// be taken back and replayed for the owl question; returns false when the
-// move is found unsafe, and clears *on_board when the replay failed.
-bool worms_stay_safe(int i, int j, int color, int size, int *di, int *dj, bool *on_board)
+// The reading depths raised by one level for the span of a check, put
+// back however the check returns.
+class raised_depths {
+public:
+  raised_depths() { raise(); }
+  ~raised_depths()
+  {
+    if (raised_)
+      decrease_depth_values();
+  }
+  raised_depths(const raised_depths &) = delete;
+  raised_depths &operator=(const raised_depths &) = delete;
+  void raise()
+  {
+    increase_depth_values();
+    raised_ = true;
+  }
+  void lower()
+  {
+    decrease_depth_values();
+    raised_ = false;
+  }
+
+private:
+  bool raised_ = false;
+};
+
+// The move under check on the board, taken back however the check returns.
+class checked_move {
+public:
+  checked_move(int i, int j, int color) : i_(i), j_(j), color_(color) {}
+  ~checked_move()
+  {
+    if (played_)
+      popgo();
+  }
+  checked_move(const checked_move &) = delete;
+  checked_move &operator=(const checked_move &) = delete;
+  bool play()
+  {
+    played_ = trymove(i_, j_, color_, "confirm_safety", -1, -1, EMPTY, -1, -1) != 0;
+    return played_;
+  }
+  void take_back()
+  {
+    popgo();
+    played_ = false;
+  }
+  bool on_board() const { return played_; }
+
+private:
+  int i_, j_, color_;
+  bool played_ = false;
+};
+
+// With the move on the board (trial): does some own worm become
+// attackable, or some dead opponent worm defendable?  The owl question
+// about a defendable worm is asked with the move and the raised depths
+// taken back, both put back afterwards.  Returns false when the move is found unsafe.
+bool worms_stay_safe(checked_move &trial, raised_depths &depths, int i, int j, int color,
+                     int size, int *di, int *dj)
 {
-  for (int m = 0; m < board_size; m++)
-    for (int n = 0; n < board_size; n++) {
+  for (int m = 0; m < board_size && trial.on_board(); m++)
+    for (int n = 0; n < board_size && trial.on_board(); n++) {
       if ((m == i && n == j) || !is_worm_origin(m, n, m, n) || worm[m][n].color != p[m][n])
         continue;
       const worm_data &w = worm[m][n];
@@ -719,14 +775,13 @@ bool worms_stay_safe(int i, int j, int color, int size, int *di, int *dj, bool *
         }
       }
       else if (w.attack_code != 0 && w.defend_code == 0 && find_defense(m, n, NULL, NULL)) {
-        popgo();
-        decrease_depth_values();
+        trial.take_back();
+        depths.lower();
         bool unsafe = owl_does_attack(i, j, m, n) != WIN;
-        if (!trymove(i, j, color, "confirm_safety", -1, -1, EMPTY, -1, -1)) {
-          *on_board = false;
+        // A replay refused leaves the verdict as it stands.
+        if (!trial.play())
           return !unsafe;
-        }
-        increase_depth_values();
+        depths.raise();
         if (unsafe) {
           int ti = -1, tj = -1;
           attack(m, n, &ti, &tj);
@@ -739,6 +794,24 @@ bool worms_stay_safe(int i, int j, int color, int size, int *di, int *dj, bool *
         }
       }
     }
+  return true;
+}
+
+// A move with two liberties is unsafe when the opponent's move on either
+// of them is a working double atari.
+bool survives_double_atari(const int libi[2], const int libj[2], int color, int *di, int *dj)
+{
+  int other = OTHER_COLOR(color);
+  for (int k = 0; k < 2; k++) {
+    if (!double_atari(libi[k], libj[k], other))
+      continue;
+    if (di && safe_move(libi[k], libj[k], color) == WIN) {
+      *di = libi[k];
+      *dj = libj[k];
+    }
+    TRACE("Double threat appears at %m.\n", libi[k], libj[k]);
+    return false;
+  }
   return true;
 }
 
@@ -777,34 +850,13 @@ int confirm_safety(int i, int j, int color, int size, int *di, int *dj)
   if (neighbors == 1)
     return 1;
 
-  increase_depth_values();
-  if (!trymove(i, j, color, "confirm_safety", -1, -1, EMPTY, -1, -1)) {
-    decrease_depth_values();
+  raised_depths depths;
+  checked_move trial(i, j, color);
+  if (!trial.play())
     return 1;
-  }
-  bool on_board = true;
-  bool safe = worms_stay_safe(i, j, color, size, di, dj, &on_board);
-  if (!on_board) {
-    // The replay after the owl question was refused; the verdict stands.
-    return safe ? 1 : 0;
-  }
-
-  if (safe && libs == 2) {
-    int other = OTHER_COLOR(color);
-    for (int k = 0; k < 2 && safe; k++) {
-      if (double_atari(libi[k], libj[k], other)) {
-        safe = false;
-        if (di && safe_move(libi[k], libj[k], color) == WIN) {
-          *di = libi[k];
-          *dj = libj[k];
-        }
-        TRACE("Double threat appears at %m.\n", libi[k], libj[k]);
-      }
-    }
-  }
-
-  popgo();
-  decrease_depth_values();
+  bool safe = worms_stay_safe(trial, depths, i, j, color, size, di, dj);
+  if (safe && trial.on_board() && libs == 2)
+    safe = survives_double_atari(libi, libj, color, di, dj);
   return safe ? 1 : 0;
 }
 
