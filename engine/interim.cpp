@@ -1,238 +1,18 @@
 // Interim stand-ins for the analyses that the move generator calls but
-// that are not built yet: eye spaces (small one-colour regions), the owl
-// (no dragon is read; queries answered by tactical reading; substance by
-// filling liberties), the semeai of dragons, combination attacks,
-// influence (a nearest-stone estimate), the pattern move sources, liberty
-// filling, the aftermath and the score estimate.  Each block says what
-// replaces it; when that unit lands, its block here goes away.
+// that are not built yet: the owl (no dragon is read; queries answered by
+// tactical reading; substance by filling liberties), the semeai of
+// dragons, combination attacks, influence (a nearest-stone estimate), the
+// pattern move sources, liberty filling, the aftermath and the score
+// estimate.  Each block says what replaces it; when that unit lands, its
+// block here goes away.
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
+#include "eye_spaces.h"
 #include "influence.h"
 #include "liberty.h"
 #include "move_reasons.h"
-
-// ---------------------------------------------------------------------------
-// Eye spaces: until the eye-space analysis is built, every empty region of
-// at most EYE_REGION_LIMIT points bordered by one colour's stones is one
-// eye space of that colour, without marginal points unless a cut
-// pattern marks them; it gives one eye with one or two points, one or two
-// with three, two with more.  No point is a half eye.
-// ---------------------------------------------------------------------------
-
-struct eye_data black_eye[MAX_BOARD][MAX_BOARD];
-struct eye_data white_eye[MAX_BOARD][MAX_BOARD];
-struct half_eye_data half_eye[MAX_BOARD][MAX_BOARD];
-
-namespace {
-
-constexpr int EYE_REGION_LIMIT = 6;
-
-void clear_eye(eye_data &e)
-{
-  std::memset(&e, 0, sizeof e);
-  e.origini = e.originj = -1;
-  e.attacki = e.attackj = -1;
-  e.defendi = e.defendj = -1;
-  e.dragoni = e.dragonj = -1;
-}
-
-bool lively_stone(int i, int j)
-{
-  const worm_data &w = worm[i][j];
-  return p[i][j] != EMPTY && !w.inessential && (w.attack_code == 0 || w.defend_code != 0);
-}
-
-// The border colour of an empty region counts only when its size fits.
-int eye_region_color(int i, int j)
-{
-  if (p[i][j] != EMPTY || worm[i][j].size > EYE_REGION_LIMIT)
-    return GRAY;
-  return worm[i][j].color;
-}
-
-void originate_eye_spaces(row_of_eye_data eye[MAX_BOARD], int border)
-{
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      if (eye[i][j].color != border || eye[i][j].origini != -1)
-        continue;
-      // The whole empty region, found by its worm origin.
-      int esize = 0;
-      int msize = 0;
-      for (int m = 0; m < board_size; m++)
-        for (int n = 0; n < board_size; n++)
-          if (eye[m][n].color == border && p[m][n] == EMPTY && is_same_worm(m, n, i, j)) {
-            eye[m][n].origini = i;
-            eye[m][n].originj = j;
-            esize++;
-            msize += eye[m][n].marginal;
-          }
-      eye[i][j].esize = esize;
-      eye[i][j].msize = msize;
-    }
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      eye_data &e = eye[i][j];
-      if (e.origini == -1)
-        continue;
-      e.esize = eye[e.origini][e.originj].esize;
-      e.msize = eye[e.origini][e.originj].msize;
-      e.neighbors = e.marginal_neighbors = 0;
-      FOR_EACH_NEIGHBOR(i, j, ai, aj)
-        if (eye[ai][aj].origini == e.origini && eye[ai][aj].originj == e.originj) {
-          e.neighbors++;
-          e.marginal_neighbors += eye[ai][aj].marginal;
-        }
-    }
-}
-
-}  // namespace
-
-void make_domains(row_of_eye_data b_eye[MAX_BOARD], row_of_eye_data w_eye[MAX_BOARD],
-                  int owl_call)
-{
-  (void)owl_call;
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      clear_eye(b_eye[i][j]);
-      clear_eye(w_eye[i][j]);
-      if (lively_stone(i, j))
-        continue;
-      int region = eye_region_color(i, j);
-      b_eye[i][j].color = region == BLACK_BORDER ? BLACK_BORDER : GRAY;
-      w_eye[i][j].color = region == WHITE_BORDER ? WHITE_BORDER : GRAY;
-    }
-  if (b_eye == black_eye)
-    find_cuts();
-  originate_eye_spaces(b_eye, BLACK_BORDER);
-  originate_eye_spaces(w_eye, WHITE_BORDER);
-}
-
-void compute_eyes(int i, int j, int *max, int *min, int *attacki, int *attackj, int *defendi,
-                  int *defendj, row_of_eye_data eye[MAX_BOARD],
-                  struct half_eye_data heye[MAX_BOARD][MAX_BOARD], int add_moves, int color)
-{
-  (void)heye;
-  (void)add_moves;
-  (void)color;
-  int vi = -1, vj = -1;
-  int esize = eye[i][j].esize;
-  *max = esize <= 2 ? 1 : 2;
-  *min = esize <= 3 ? 1 : 2;
-  if (*max != *min) {
-    // The vital point of three points is the one with two neighbours.
-    for (int m = 0; m < board_size; m++)
-      for (int n = 0; n < board_size; n++)
-        if (eye[m][n].origini == i && eye[m][n].originj == j && eye[m][n].neighbors == 2) {
-          vi = m;
-          vj = n;
-        }
-  }
-  if (attacki) {
-    *attacki = vi;
-    *attackj = vj;
-  }
-  if (defendi) {
-    *defendi = vi;
-    *defendj = vj;
-  }
-}
-
-void propagate_eye(int i, int j, row_of_eye_data eye[MAX_BOARD])
-{
-  const eye_data o = eye[i][j];
-  for (int m = 0; m < board_size; m++)
-    for (int n = 0; n < board_size; n++) {
-      eye_data &e = eye[m][n];
-      if (e.origini != i || e.originj != j || (m == i && n == j))
-        continue;
-      e.color = o.color;
-      e.esize = o.esize;
-      e.msize = o.msize;
-      e.maxeye = o.maxeye;
-      e.mineye = o.mineye;
-      e.attacki = o.attacki;
-      e.attackj = o.attackj;
-      e.defendi = o.defendi;
-      e.defendj = o.defendj;
-      e.dragoni = o.dragoni;
-      e.dragonj = o.dragonj;
-    }
-}
-
-void add_half_eye(int m, int n, row_of_eye_data eye[MAX_BOARD],
-                  struct half_eye_data heye[MAX_BOARD][MAX_BOARD])
-{
-  (void)heye;
-  eye_data &e = eye[m][n];
-  if (e.marginal || e.origini == -1)
-    return;
-  e.marginal = 1;
-  eye[e.origini][e.originj].msize++;
-  propagate_eye(e.origini, e.originj, eye);
-}
-
-int topological_eye(int m, int n, int color, int *ai, int *aj, int *di, int *dj,
-                    row_of_eye_data b_eye[MAX_BOARD], row_of_eye_data w_eye[MAX_BOARD],
-                    struct half_eye_data heye[MAX_BOARD][MAX_BOARD])
-{
-  (void)m;
-  (void)n;
-  (void)color;
-  (void)ai;
-  (void)aj;
-  (void)di;
-  (void)dj;
-  (void)b_eye;
-  (void)w_eye;
-  (void)heye;
-  return 0;
-}
-
-int eye_space(int i, int j)
-{
-  return white_eye[i][j].color == WHITE_BORDER || black_eye[i][j].color == BLACK_BORDER;
-}
-
-int proper_eye_space(int i, int j)
-{
-  return (white_eye[i][j].color == WHITE_BORDER && !white_eye[i][j].marginal)
-         || (black_eye[i][j].color == BLACK_BORDER && !black_eye[i][j].marginal);
-}
-
-int marginal_eye_space(int i, int j)
-{
-  return white_eye[i][j].marginal || black_eye[i][j].marginal;
-}
-
-int max_eye_value(int i, int j)
-{
-  int w = white_eye[i][j].color == WHITE_BORDER ? white_eye[i][j].maxeye : 0;
-  int b = black_eye[i][j].color == BLACK_BORDER ? black_eye[i][j].maxeye : 0;
-  return w > b ? w : b;
-}
-
-int halfeye(struct half_eye_data heye[MAX_BOARD][MAX_BOARD], int i, int j)
-{
-  return heye[i][j].type == HALF_EYE;
-}
-
-// The eye space of color at a point as the move reasons name it: its
-// origin (the point itself outside any eye space) and its dragon.
-void eye_origin(int i, int j, int color, int *oi, int *oj)
-{
-  const eye_data &e = (color == WHITE ? white_eye : black_eye)[i][j];
-  *oi = e.origini == -1 ? i : e.origini;
-  *oj = e.origini == -1 ? j : e.originj;
-}
-
-void eye_dragon(int i, int j, int color, int *di, int *dj)
-{
-  const eye_data &e = (color == WHITE ? white_eye : black_eye)[i][j];
-  *di = e.dragoni;
-  *dj = e.dragonj;
-}
 
 // ---------------------------------------------------------------------------
 // Owl queries, answered by tactical reading until the owl reader is built.
@@ -243,6 +23,8 @@ void owl_reasons(int color)
   (void)color;
 }
 
+// No owl reading runs yet: the stones lively in it are those lively on the
+// game position.
 // The dragon pipeline's owl reading: no dragon is read, so every dragon
 // keeps the fields of a dragon the owl does not examine.
 void owl_examine_dragon(int m, int n)
@@ -290,6 +72,12 @@ int owl_substantial(int i, int j)
   while (played-- > 0)
     popgo();
   return result;
+}
+
+int owl_lively(int i, int j)
+{
+  const worm_data &w = worm[i][j];
+  return p[i][j] != EMPTY && !w.inessential && (w.attack_code == 0 || w.defend_code != 0);
 }
 
 int owl_does_defend(int ti, int tj, int m, int n)

@@ -4,7 +4,7 @@
 // the match; their points are offsets from m mapped with the
 // transformation: a = (0,-1) and b = (-1,0) the two stones the cut
 // separates, c = (-1,-1) the cutting stone on their diagonal.
-#define QV_SOURCE_FILE "helpers"
+#define QV_ASSERT_UNIT "helpers"
 
 #include "pattern_vocabulary.h"
 

@@ -1,7 +1,7 @@
 // Hand-written helpers that change the dragons while the connection
 // patterns run: a lunch that is no real lunch is forgotten, and a stone
 // that belongs with either of two dragons joins the more valuable one.
-#define QV_SOURCE_FILE "helpers"
+#define QV_ASSERT_UNIT "helpers"
 
 #include "pattern_vocabulary.h"
 

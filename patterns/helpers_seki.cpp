@@ -1,6 +1,6 @@
 // seki_helper: whether the strings around a stone are all safe, as in a
 // seki where neither side can capture anything.
-#define QV_SOURCE_FILE "helpers"
+#define QV_ASSERT_UNIT "helpers"
 
 #include "pattern_vocabulary.h"
 

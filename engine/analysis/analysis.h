@@ -134,13 +134,3 @@ int revise_semeai(int color);
 // The capturing races of weak neighbouring dragons for color's dragons,
 // after the owl statuses are known (0 analyses nothing).
 void semeai(int color);
-
-// ---------------------------------------------------------------------------
-// Eye spaces, as far as move reasons refer to them: the origin of color's
-// eye space at a point and the dragon recorded for it ((-1, -1) when none).
-// Answered by interim.cpp until the eye-space analysis is built; then they
-// read black_eye and white_eye.
-// ---------------------------------------------------------------------------
-
-void eye_origin(int i, int j, int color, int *oi, int *oj);
-void eye_dragon(int i, int j, int color, int *di, int *dj);

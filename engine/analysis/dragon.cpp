@@ -6,7 +6,7 @@
 // asks the owl about every dragon that may be in danger, derives the
 // matcher status and the safety, runs the semeai analysis and revises the
 // inessential strings.
-#define QV_SOURCE_FILE "dragon.c"
+#define QV_ASSERT_UNIT "dragon.c"
 
 #include <cstring>
 
@@ -580,7 +580,7 @@ void clear_dragons()
 {
   keep_or_restore_worm_marks();
   init_dragons_from_worms();
-  make_domains(black_eye, white_eye, 0);
+  clear_eye_spaces();
   initialize_supplementary_dragon_data();
   count_lively_dragons();
 }

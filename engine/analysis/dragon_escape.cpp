@@ -1,7 +1,7 @@
 // How well a dragon can run away: the escape values of the points it
 // reaches in exactly four steps through its own stones and through empty
 // points the opponent cannot close, summed.
-#define QV_SOURCE_FILE "dragon.c"
+#define QV_ASSERT_UNIT "dragon.c"
 
 #include <cstring>
 

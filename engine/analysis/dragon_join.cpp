@@ -1,7 +1,7 @@
 // Joining dragons while make_dragons builds them: two dragons into one,
 // the caves around an inessential string into a ring, the dragons around
 // an eye space; and same_dragon, the comparison everything uses.
-#define QV_SOURCE_FILE "dragon.c"
+#define QV_ASSERT_UNIT "dragon.c"
 
 #include "analysis.h"
 #include "dragon_internal.h"

@@ -1,7 +1,7 @@
 // The dragon2 records: the numbering of the dragons of stones, their
 // neighbouring dragons found by growing regions through the area
 // influence, the invincibility test, and the small status queries.
-#define QV_SOURCE_FILE "dragon.c"
+#define QV_ASSERT_UNIT "dragon.c"
 
 #include "analysis.h"
 #include "dragon_internal.h"

@@ -1,6 +1,6 @@
 // A dragon's first status, from its eyes, lunch, escape and moyo before
 // any owl reading, and its safety once the owl statuses are known.
-#define QV_SOURCE_FILE "dragon.c"
+#define QV_ASSERT_UNIT "dragon.c"
 
 #include "analysis.h"
 #include "dragon_internal.h"

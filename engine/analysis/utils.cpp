@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "analysis.h"
+#include "eye_spaces.h"
 #include "movegen.h"
 #include "owl.h"
 #include "move_reasons.h"
@@ -179,6 +180,8 @@ int defend_against(int ti, int tj, int color, int ai, int aj)
   return result;
 }
 
+// The cut marks of the connection patterns: in black's eye array they say
+// where white can cut black, in white's where black can cut white.
 int cut_possible(int i, int j, int color)
 {
   const eye_data &e = (color == WHITE ? black_eye : white_eye)[i][j];

@@ -1,10 +1,12 @@
 // The board display on the error stream: stones as X and O with the
-// capture counts, coordinates on all sides and the star points marked, and
-// the small drawing helpers other modules draw their own maps with.
+// capture counts or with the eye spaces around them, coordinates on all
+// sides and the star points marked, and the small drawing helpers other
+// modules draw their own maps with.
 #include <cstdio>
 #include <cstring>
 
 #include "dragons.h"
+#include "eye_spaces.h"
 #include "io.h"
 #include "qv_utils.h"
 #include "vertex_text.h"
@@ -66,14 +68,34 @@ int status_color(int i, int j, int xo)
   return colors[p[i][j]][status];
 }
 
+// An empty point of the eye display: "x" in a black eye space (coloured
+// apart when it is in a white one too), "o" in a white one only, "!" on a
+// margin, "." elsewhere.
+void show_eye_point(int i, int j)
+{
+  const eye_data &b = black_eye[i][j];
+  const eye_data &w = white_eye[i][j];
+  if (b.color == BLACK_BORDER)
+    write_color_char(w.color == WHITE_BORDER ? 3 : 1, b.marginal ? '!' : 'x');
+  else if (w.color == WHITE_BORDER)
+    write_color_char(2, w.marginal ? '!' : 'o');
+  else
+    write_color_char(5, '.');
+}
+
 void showchar(int i, int j, int xo)
 {
   if (p[i][j] == EMPTY) {
-    std::fprintf(stderr, " %c", is_hoshi_point(i, j) ? '+' : '.');
+    if (xo == 2)
+      show_eye_point(i, j);
+    else
+      std::fprintf(stderr, " %c", is_hoshi_point(i, j) ? '+' : '.');
     return;
   }
   int letter = dragon_letter(i, j);
-  if (xo == 0)
+  if (xo == 2)
+    write_color_char(p[i][j] == BLACK ? 1 : 2, p[i][j] == BLACK ? 'X' : 'O');
+  else if (xo == 0)
     std::fprintf(stderr, " %c", p[i][j] == BLACK ? 'X' : 'O');
   else
     write_color_char(status_color(i, j, xo), letter);
@@ -137,11 +159,6 @@ void end_draw_board()
 
 void showboard(int xo)
 {
-  // The colouring by eye space waits for the eye-space analysis.
-  if (xo == 2) {
-    std::fprintf(stderr, "The eye display is not available yet.\n");
-    return;
-  }
   qv_init_color();
   std::memset(dragon_num, 0, sizeof dragon_num);
   next_white = 233;

@@ -2,7 +2,8 @@
 """The listings and displays of the analysis: -w lists every worm, cave and
 dragon with what the analysis knows of it, -T and the terminal mode draw
 the dragons as letters; the displays of analyses that do not exist yet
-(eyes, influence) say so instead of drawing an empty board."""
+(influence) say so instead of drawing an empty board (the eye display is
+test_decide_eye.py's)."""
 import os
 import subprocess
 import sys
@@ -34,7 +35,7 @@ def worm_listing(program):
     check("J1 : cavity of size 80\n" in err, "-w: no cavity line: %r" % err[:400])
     check("J1 : cave of size 80 and border color black-bordered cave\n"
           "... surrounded by dragon at E5\n" in err, "-w: no cave line: %r" % err[:600])
-    check("E5 : B dragon size 1 (21.00), genus 0, half eyes 0, escape factor " in err,
+    check("E5 : B dragon size 1 (21.00), genus " in err,
           "-w: no dragon line for E5: %r" % err[:600])
     # A string in atari: its attack and defence points are listed.
     _, err = gtp(program, ["-w"], "boardsize 7\nblack D4\nwhite D5\nwhite C4\nwhite E4\n"
@@ -55,10 +56,11 @@ def worm_listing(program):
 
 
 def dragon_displays(program):
-    # Letters by dragon: black from A up, white from z down, one per dragon.
+    # Letters by dragon: black from A up, white from z down, one per dragon
+    # (the white stones share an eye space, which makes them one dragon).
     _, err = gtp(program, ["-T"], "boardsize 9\nblack E5\nblack C3\nwhite E3\nwhite G5\n"
                  "genmove_white\n")
-    check(" 5 . . . . A . z . . 5\n" in err and " 3 . . B . y . + . . 3\n" in err,
+    check(" 5 . . . . A . z . . 5\n" in err and " 3 . . B . z . + . . 3\n" in err,
           "-T: the dragon letters: %r" % err[:900])
     check("dragon_status display:" in err and "owl_status display:" in err
           and "    magenta=unchecked" in err, "-T: the two displays: %r" % err[:900])
@@ -71,8 +73,6 @@ def dragon_displays(program):
 
 def unavailable_displays(program):
     # Until the analyses exist: see tests/STAND_INS.md.
-    _, err = gtp(program, ["-E"], "boardsize 9\nblack E5\ngenmove_white\n")
-    check("The eye display is not available yet.\n" in err, "-E: %r" % err[:400])
     _, err = gtp(program, ["-m", "0x10"], "boardsize 9\nblack E5\ngenmove_white\n")
     check("The influence display is not available yet.\n" in err, "-m: %r" % err[:400])
 
