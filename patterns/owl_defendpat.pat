@@ -380,3 +380,375 @@ anchor O
 class VALUE
 value 70
 constraint play_attack_defend_n(color, 1, 2, *, a, a)
+
+# ---------------------------------------------------------------------------
+# The side: the base on the third and fourth lines
+# ---------------------------------------------------------------------------
+
+pattern D200
+# Extend two points along the third line from the stone the attacker has
+# attached to.
+diagram
+    .....
+    XO.*.
+    .....
+    .....
+    -----
+anchor O
+class VALUE
+value 70
+
+pattern D201
+# Jump along the third line from the stone the attacker caps.
+diagram
+    .X..
+    .O.*
+    ....
+    ....
+    ----
+anchor O
+class VALUE
+value 60
+
+pattern D202
+# Extend the two third-line stones under the attacker's fourth-line stone.
+diagram
+    .X..
+    OO*.
+    ....
+    ....
+    ----
+anchor O
+class VALUE
+value 65
+
+pattern D203
+# Meet the attacker's approach on the third line in contact.
+diagram
+    ....
+    O*X.
+    ....
+    ....
+    ----
+anchor O
+class VALUE
+value 70
+
+pattern D204
+# Descend from the fourth line where the attacker's fourth-line stone
+# blocks.
+diagram
+    OX.
+    *..
+    ...
+    ...
+    ---
+anchor O
+class VALUE
+value 65
+
+pattern D205
+# Diagonal move down to the third line under the attacker's fourth-line
+# stone.
+diagram
+    O.X
+    .*.
+    ...
+    ...
+    ---
+anchor O
+class VALUE
+value 60
+
+pattern D206
+# Hane on the third line under the attacker's fourth-line stone.
+diagram
+    ?X.
+    O*.
+    ...
+    ...
+    ---
+anchor O
+class VALUE
+value 65
+
+pattern D207
+# Block the attacker's crawl on the third line under the own fourth-line
+# stones.
+diagram
+    OO?
+    *X?
+    ..?
+    ..?
+    ---
+anchor O
+class VALUE
+value 75
+
+pattern D208
+# Block the attacker's slide to the second line under the third-line
+# stone.
+diagram
+    ?O.X
+    .*X.
+    ....
+    ----
+anchor O
+class VALUE
+value 75
+
+pattern D209
+# The point midway between the own third-line stone and the attacker's:
+# the extension both sides want.
+diagram
+    .....
+    O.*.X
+    .....
+    .....
+    -----
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 80
+
+pattern D209b
+# Extend along the third line to the point under the attacker's
+# approaching fourth-line stone, which the attacker wants as well.
+diagram
+    ....X
+    O.*..
+    .....
+    .....
+    -----
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 75
+
+pattern D210
+# Stand up to the third line beside the attacker's third-line stone.
+diagram
+    .*X
+    .O.
+    ...
+    ---
+anchor O
+class VALUE
+value 60
+
+pattern D211
+# Block the attacker's third-line approach under the own fourth-line
+# stone.
+diagram
+    O.?
+    *X?
+    ..?
+    ..?
+    ---
+anchor O
+class VALUE
+value 70
+
+pattern D212
+# Hane on the fourth line at the head of the attacker's two third-line
+# stones.
+diagram
+    .*.?
+    OXX?
+    ....
+    ....
+    ----
+anchor O
+class VALUE
+value 65
+
+pattern D213
+# Jump along the third line where the attacker's wedge would be captured.
+diagram
+    ...
+    O.*
+    ...
+    ...
+    ---
+labels
+    ...
+    Oa*
+    ...
+    ...
+    ---
+anchor O
+class VALUE
+value 55
+constraint play_attack_defend_n(color, 1, 2, *, a, a)
+
+pattern D214
+# Undercut the attacker's third-line stone on the second line.
+diagram
+    ..X.
+    O.*.
+    ....
+    ----
+anchor O
+class VALUE
+value 55
+
+pattern D215
+# Connect underneath the attacker's stone wedged between the own
+# third-line stones.
+diagram
+    OXO
+    .*.
+    ...
+    ---
+anchor O
+trfno 8
+class VALUE
+value 70
+
+pattern D216
+# Extend along the second line under the own third-line stones.
+diagram
+    OO.
+    O.*
+    ...
+    ---
+anchor O
+class VALUE
+value 55
+
+pattern D217
+# Hane under the attacker's stone attached beside the third-line stone.
+diagram
+    ....
+    OX..
+    .*..
+    ....
+    ----
+anchor O
+class VALUE
+value 65
+
+pattern D217b
+# Hane over the attacker's stone attached beside the third-line stone.
+diagram
+    .*..
+    OX..
+    ....
+    ....
+    ----
+anchor O
+class VALUE
+value 60
+
+pattern D218
+# Block the attacker's second-line hane under the end of the third-line
+# stones.
+diagram
+    oOX
+    *X?
+    ...
+    ---
+anchor O
+class VALUE
+value 75
+
+pattern D219
+# Descend to the second line under the end of the third-line stones,
+# where the attacker's stone beside them would hane, when the string
+# above has liberties to spare.
+diagram
+    oOX
+    .*.
+    ...
+    ---
+labels
+    oaX
+    .*.
+    ...
+    ---
+anchor O
+class VALUE
+value 65
+constraint countlib(a) > 2
+
+pattern D220
+# Extend along the third line towards the own living stones.
+diagram
+    ooo....
+    o..*.O.
+    .......
+    .......
+    -------
+labels
+    abo....
+    c..*.O.
+    .......
+    .......
+    -------
+anchor O
+class VALUE
+value 40
+constraint somewhere(color, 2, a, b, c)
+
+pattern D221
+# Jump down from the fourth line to the second line beside the attacker's
+# third-line stone.
+diagram
+    O..
+    .X.
+    *..
+    ...
+    ---
+anchor O
+class VALUE
+value 55
+
+pattern D222
+# Block the attacker's stone attached under the third-line stones from
+# the side of the group.
+diagram
+    OO.
+    X*.
+    ...
+    ---
+anchor O
+class VALUE
+value 60
+
+pattern D223
+# Push along the second line under the attacker's third-line stones when
+# the pushing stone keeps its liberties.
+diagram
+    .XX.
+    O*..
+    ....
+    ----
+anchor O
+class VALUE
+value 60
+constraint accurate_approxlib(*, color) > 2
+
+pattern D224
+# Extend along the fourth line from the stone the attacker presses from
+# below.
+diagram
+    ....
+    .O.*
+    .X..
+    ....
+    ....
+    ----
+anchor O
+class VALUE
+value 50
+
+pattern D225
+# Block the attacker's push on the fourth line above the own third-line
+# stone.
+diagram
+    *X.
+    O..
+    ...
+    ...
+    ---
+anchor O
+class VALUE
+value 65

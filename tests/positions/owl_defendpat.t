@@ -347,6 +347,359 @@ O O O . . . . . .
 . . . . . . . . .
 match D122 D3 -> E2
 
+title D200: extend two points from the stone the attacker attached to
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . X . .
+. . . . . . . . .
+. . X O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D200 D3 -> F3
+
+title D201: jump along the third line from the capped stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D201 D3 -> B3 F3
+
+title D202: extend the two stones under the attacker's fourth-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. X O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D202 C3 -> E3
+
+title D203: meet the approach on the third line in contact
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D203 C3 -> D3
+
+title D204: descend from the fourth line where the attacker blocks
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D204 D4 -> D3
+
+title D205: diagonal down under the attacker's fourth-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O . X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D205 D4 -> E3
+
+title D206: hane on the third line under the attacker's fourth-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. O O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D206 D3 -> E3
+
+title D207: block the crawl on the third line under the fourth-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D207 D4 -> D3
+
+title D208: block the slide to the second line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O . X . . .
+. . . . X . . . .
+. . . . . . . . .
+match D208 D3 -> D2
+
+title D209: the point midway between the third-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . X . .
+. . . . . . . . .
+. . . . . . . . .
+match D209 C3 -> E3
+
+title D209b: extend to the point under the attacker's approaching stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . X . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D209b C3 -> E3
+
+title D210: stand up beside the attacker's third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . X . . .
+. O . . O . . . .
+. . . . . . . . .
+match D210 E2 -> E3
+
+title D211: block the third-line approach under the fourth-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O . . . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D211 D4 -> D3
+
+title D212: hane at the head of the two third-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O X X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D212 C3 -> D4
+
+title D213: jump where the attacker cannot wedge in
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . . . . . . .
+. O O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D213 D3 -> F3
+
+title D214: undercut the attacker's third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. O O . . . . . .
+. . . . . . . . .
+match D214 C2 -> E2
+
+title D215: connect under the stone wedged between the third-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. . . O X O . . .
+. . . . . . . . .
+. . . . . . . . .
+match D215 D3 -> E2
+
+title D216: extend along the second line under the own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O . . . .
+. . . O . . . . .
+. . . . . . . . .
+match D216 D3 -> F2
+
+title D217, D217b: hane under or over the stone attached beside the third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D217 C3 -> D2
+match D217b C3 -> D4
+
+title D218: block the hane under the end of the third-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . X . . .
+. . O O O X . . .
+. . . . X . . . .
+. . . . . . . . .
+match D218 E3 -> D2
+
+title D219: descend under the end of the third-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . X . . .
+. . O O O X . . .
+. . . . . . . . .
+. . . . . . . . .
+match D219 E3 -> E2
+
+title D220: extend towards the own living stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+. O . . . . . . .
+O O O O . . . . .
+. . . . . . O . X
+. . . . . . . . .
+. . . . . . . . .
+match D220 G3 -> E3
+
+title D221: jump down to the second line beside the attacker's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O . . . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D221 D4 -> D2
+
+title D222: block the stone attached under the third-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O . . . .
+. . . X . . . . .
+. . . . . . . . .
+match D222 D3 -> E2
+
+title D223: push along the second line under the attacker's stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X X . . . .
+. O O . . . . . .
+. . . . . . . . .
+match D223 C2 -> D2
+
+title D224: extend along the fourth line from the pressed stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D224 D4 -> B4 F4
+
+title D225: block the push on the fourth line above the own stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. O O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D225 D3 -> D4
+
+
 title D1000: connect at the point the attacker's cut would hold
 boardsize 9
 . . . . . . . . .
