@@ -752,3 +752,318 @@ diagram
 anchor O
 class VALUE
 value 65
+
+# ---------------------------------------------------------------------------
+# Escape: running out into the open
+# ---------------------------------------------------------------------------
+
+pattern D300
+# Jump out between the attacker's stones towards the own side.
+diagram
+    X....
+    O.*.?
+    X....
+labels
+    X....
+    O.*.a
+    X....
+anchor O
+class VALUE
+value 80
+constraint owl_escape_value(a) > 1
+
+pattern D301
+# Extend out from the stone the attacker presses from both sides, towards
+# room to run.
+diagram
+    X.?
+    O*?
+    X.?
+labels
+    X.?
+    O*a
+    X.?
+anchor O
+class VALUE
+value 75
+constraint owl_escape_value(a) > 0
+
+pattern D302
+# Extend out beside the attacker's wall.
+diagram
+    ?..
+    X*.
+    XO.
+anchor O
+class VALUE
+value 70
+
+pattern D303
+# Crosscut the attacker's diagonal to get out.
+diagram
+    ?.?
+    OX.
+    X*.
+    ?.?
+anchor O
+class VALUE CUT
+value 75
+
+pattern D304
+# Hane at the head of the attacker's stone beside the own stone, towards
+# room to run.
+diagram
+    ?.?
+    .*.
+    OX.
+    ?..
+labels
+    ?a?
+    .*.
+    OX.
+    ?..
+anchor O
+class VALUE
+value 75
+constraint owl_escape_value(a) > 0
+
+pattern D305
+# Knight's move out between the attacker's stones, keeping the point in
+# front of it open.
+diagram
+    X.?.
+    O.*,
+    X.?.
+anchor O
+class VALUE
+value 65
+
+pattern D306
+# Jump out from the head of the own stones the attacker presses on both
+# sides.
+diagram
+    ...
+    .*.
+    ...
+    XOX
+    XOX
+labels
+    .a.
+    .*.
+    ...
+    XOX
+    XOX
+anchor O
+class VALUE
+value 70
+constraint owl_escape_value(a) > 0
+
+pattern D307
+# Knight's move out from the stone the attacker presses from below.
+diagram
+    ....
+    ..*.
+    O...
+    X...
+labels
+    .ab.
+    ..*.
+    O...
+    X...
+anchor O
+class VALUE
+value 65
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
+
+pattern D308
+# Wedge into the gap of the attacker's one-point jump, the point it needs
+# to connect, towards room to run, even if the wedging stone can be chased.
+diagram
+    ?.?
+    X*X
+    .O.
+labels
+    ?a?
+    X*X
+    .O.
+anchor O
+class VALUE NO_SAFETY_CHECK SAFE_FOR_OPPONENT
+value 75
+constraint owl_escape_value(a) > 0
+
+pattern D308b
+# Wedge into the attacker's knight's move from below to get out, even if
+# the wedging stone can be chased.
+diagram
+    X..
+    .*X
+    .O.
+labels
+    X.a
+    .*X
+    .O.
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 60
+constraint owl_escape_value(a) > 0
+
+pattern D309
+# Extend sideways out of the attacker's pincer, towards either side with
+# room.
+diagram
+    X...
+    O*..
+    X...
+labels
+    X.a.
+    O*..
+    X.b.
+anchor O
+trfno 8
+class VALUE
+value 65
+constraint owl_escape_value(a) > 0 || owl_escape_value(b) > 0
+
+pattern D309b
+# Extend the two stones sideways out of the attacker's pincer, towards
+# either side with room.
+diagram
+    XX..
+    OO*.
+    XX..
+labels
+    XX.a
+    OO*.
+    XX.b
+anchor O
+trfno 8
+class VALUE
+value 70
+constraint owl_escape_value(a) > 0 || owl_escape_value(b) > 0
+
+pattern D310a
+# Extend sideways from the capped stone towards room to run.
+diagram
+    .X..
+    .O*.
+    ....
+labels
+    .X..
+    .O*a
+    ....
+anchor O
+class VALUE
+value 75
+constraint owl_escape_value(a) > 0
+
+pattern D310b
+# Extend sideways from the head of the two capped stones towards room to
+# run.
+diagram
+    .X..
+    .O*.
+    .O..
+labels
+    .X..
+    .O*a
+    .O..
+anchor O
+class VALUE
+value 70
+constraint owl_escape_value(a) > 0
+
+pattern D311
+# Diagonal step out away from the attacker's two stones below.
+diagram
+    ...
+    .*.
+    O..
+    XX.
+labels
+    ..a
+    .*.
+    O..
+    XX.
+anchor O
+class VALUE
+value 65
+constraint owl_escape_value(a) > 0
+
+pattern D313
+# Extend out from the stone the attacker presses from both sides.
+diagram
+    X..
+    O*.
+    X..
+anchor O
+class VALUE
+value 55
+
+pattern D314
+# Push out between the attacker's stones on either side of the move.
+diagram
+    .X.
+    O*.
+    .X.
+anchor O
+class VALUE
+value 60
+
+pattern D315
+# Knight's move out under the attacker's capping stone.
+diagram
+    ?X..
+    .O.*
+    ....
+labels
+    ?X..
+    .O.*
+    ...a
+anchor O
+class VALUE
+value 60
+constraint owl_escape_value(a) > 0
+
+pattern D316
+# Jump out past the attacker's stone blocking the straight extension.
+diagram
+    ..X.
+    O...
+    ..*.
+    ....
+labels
+    ..X.
+    O...
+    ..*.
+    ..a.
+anchor O
+class VALUE
+value 55
+constraint owl_escape_value(a) > 0
+
+pattern D317
+# Two-point jump out into the own side.
+diagram
+    X...
+    O..*
+    X...
+anchor O
+class VALUE
+value 60
+constraint owl_escape_value(*) > 1
+
+pattern D318
+# Extend out of atari from the stone the attacker surrounds on three
+# sides, when the extension has liberties.
+diagram
+    .X.
+    XO*
+    .X.
+labels
+    .X.
+    Xa*
+    .X.
+anchor O
+class VALUE
+value 85
+constraint countlib(a) == 1 && accurate_approxlib(*, color) > 2

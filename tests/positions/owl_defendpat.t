@@ -700,6 +700,280 @@ boardsize 9
 match D225 D3 -> D4
 
 
+title D300: jump out between the attacker's stones towards the own side
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+X X X . . . . O .
+X O X . . . . O O
+X O O . . . . O .
+X O X . . . . O O
+X X X . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D300 C5 -> E5
+
+title D301: extend out from the stone pressed on both sides
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+X X X X . . . O .
+X O O X . . . O O
+X O O O . . . O .
+X O O X . . . O O
+X X X X . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D301 D5 -> E5
+
+title D302: break out through the gap
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . X . . . O .
+. . . X O . . O O
+. . . X O X . O .
+. . . X X X . O O
+. . . . . . . O .
+match D302 E4 -> E5
+
+title D303: crosscut the attacker's diagonal to get out
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+X X X X . . . O .
+X O O O X . . O O
+X O O X . . . O .
+X X X . . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D303 D6 -> E5 E7
+
+title D304: hane at the head of the attacker's stone
+boardsize 9
+. . . . . . . O .
+. . . . . O . O O
+. . . . . . . O .
+. X X . . . . O O
+X O O O X . . O .
+X O X X . . . O O
+. X . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D304 D5 -> E6
+
+title D305: knight's move out between the attacker's stones
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+X X X . . . . O .
+X O X . . . . O O
+X O O . . . . O .
+X O X . . . . O O
+X X X . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D305 C5 -> E5
+
+title D306: jump out from the head of the pressed stones
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . X O X . O O
+. . . X O X . O .
+. . . X O X . O O
+. . . X X X . O .
+match D306 E4 -> E6
+
+title D307: knight's move out from the stone pressed from below
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. O O . . . . O .
+X O X . . . . O O
+X X . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D307 C5 -> E6
+
+title D308: squeeze out diagonally at the attacker's connecting point
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . X . X . O .
+. . X . O . . O O
+. . X O O X . O .
+. . X X X X . O O
+. . . . . . . O .
+match D308 E4 -> E5
+
+title D308b: wedge into the attacker's knight's move
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . O . O .
+. . . X . . . O O
+. . . . . X . O .
+. . X . O . . O O
+. . X O O X . O .
+. . X X X X . O O
+. . . . . . . O .
+match D308b E4 -> E5
+
+title D309: extend sideways out of the pincer
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+X X X X . . . O O
+X O O O . . . O .
+X X X X . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D309 D5 -> E5
+
+title D309b: extend the two stones out of the pincer
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. X X X . . . O O
+. X O O . . . O .
+. X X X . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D309b D5 -> E5
+
+title D310a: hane beside the capping stone
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . X . . . O O
+. X . O . . . O .
+. X . . . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D310a D5 -> E5
+
+title D310b: hane beside the stone capping two own stones
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . X . . . O O
+. X . O . . . O .
+. X . O . . . O O
+. . X X . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D310b D5 -> E5
+
+title D311: diagonal step out away from the two attacker stones
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. X O . . . . O .
+. X X X . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D311 C5 -> D6
+
+title D313: extend out from the stone pressed from both sides
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+X X X X . . . O O
+X O O O . . . O .
+X X X X . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D313 D5 -> E5
+
+title D314: push out between the attacker's stones beside the move
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. O O . X . . O O
+. O O O . . . O .
+. O O . X . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D314 D5 -> E5
+
+title D315: knight's move out under the capping stone
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . X . . . O O
+. X . O . . . O .
+. X . . . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D315 D5 -> F5
+
+title D316: jump out past the stone blocking the extension
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+X X . . X . . O .
+X O O . . . . O O
+X X . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D316 C6 -> E5
+
+title D317: two-point jump out into the own side
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+X X X . . . . O O
+X O O . . . . O .
+X X X . . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D317 C5 -> F5
+
+title D318: extend out of atari towards room
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . . X . . O O
+. . . X O . . O .
+. . . . X . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D318 E5 -> F5
+
+
 title D1000: connect at the point the attacker's cut would hold
 boardsize 9
 . . . . . . . . .
