@@ -1067,3 +1067,123 @@ anchor O
 class VALUE
 value 85
 constraint countlib(a) == 1 && accurate_approxlib(*, color) > 2
+
+# ---------------------------------------------------------------------------
+# The corner
+# ---------------------------------------------------------------------------
+
+pattern D400
+# The 2-2 point between the own 2-3 and 3-2 stones, where the attacker's
+# placement would capture one of them.
+diagram
+    |.O..
+    |.*O.
+    |....
+    +----
+labels
+    |.a..
+    |.*b.
+    |....
+    +----
+anchor O
+class VALUE
+value 80
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern D401
+# Block the attacker's hane at the 3-1 point from the 2-1 point, when the
+# block has liberties.
+diagram
+    |..OX
+    |.*X.
+    +----
+anchor O
+class VALUE
+value 75
+constraint accurate_approxlib(*, color) > 1
+
+pattern D402
+# Descend to the 2-1 point beside the attacker's 3-2 stone.
+diagram
+    |.OX.
+    |.*..
+    +----
+anchor O
+class VALUE
+value 70
+
+pattern D403
+# Block at the 1-2 point the attacker's hane down the side at the 1-3
+# point.
+diagram
+    |XO..
+    |*O..
+    |....
+    +----
+anchor O
+class VALUE
+value 75
+
+pattern D404
+# Descend to the 1-3 point beside the 2-3 stone before the attacker's
+# stone above comes down.
+diagram
+    |.X..
+    |*O..
+    |....
+    |....
+    +----
+anchor O
+class VALUE
+value 65
+
+pattern D405
+# Capture the attacker's stone thrown in at the 1-2 point when it has no
+# other liberty.
+diagram
+    |??.
+    |XO.
+    |*..
+    +---
+labels
+    |??.
+    |aO.
+    |*..
+    +---
+anchor O
+class VALUE
+value 80
+constraint countlib(a) == 1
+
+pattern D406
+# Block the attacker's crawl along the second line into the corner.
+diagram
+    |.OO
+    |.*X
+    |...
+    +---
+anchor O
+class VALUE
+value 65
+
+pattern D407
+# Hane on the first line under the attacker's second-line stone beside
+# the corner.
+diagram
+    |.OX.
+    |..*.
+    +----
+anchor O
+class VALUE
+value 55
+
+pattern D408
+# The 2-2 point joining the own 1-3 and 3-1 stones round the corner eye.
+diagram
+    |O...
+    |.*..
+    |..O.
+    +----
+anchor O
+class VALUE
+value 70

@@ -974,6 +974,126 @@ boardsize 9
 match D318 E5 -> F5
 
 
+title D404: descend to the 1-3 point before the attacker comes down
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. X . . X . . . .
+. O . . X . . . .
+. . . . X . . . .
+. . . . X . . . .
+match D404 B3 -> A3
+
+title D405: capture the stone thrown in at the 1-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X . . . . . .
+. . O X . . . . .
+O O . X . . . . .
+X O . X . . . . .
+. . . X . . . . .
+match D405 B2 -> A1
+
+title D406: block the crawl along the second line into the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X . . . . . .
+. O O X . . . . .
+. O O O X . . . .
+. . X X . . . . .
+. . . . . . . . .
+match D406 B3 -> B2
+
+title D408: the 2-2 point joining the 1-3 and 3-1 stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X . . . . .
+O O O O X . . . .
+O . . . X . . . .
+. . . . X . . . .
+. . O . X . . . .
+match D408 A3 -> B2
+
+
+title D401: block the hane at the 3-1 point from the 2-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O . . . . . . .
+. . O X . . . . .
+O O O X . . . . .
+. . O X X . . . .
+. . X . . . . . .
+match D401 C2 -> B1
+
+title D407: hane on the first line under the stone beside the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O . . . . . . .
+O O X X . . . . .
+. O X . X . . . .
+. . . . . . . . .
+match D407 B2 -> C1
+
+
+title D400: the 2-2 point between the 2-3 and 3-2 stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+X X X . . . . . .
+. O . . X . . . .
+. . O . X . . . .
+. . . . X . . . .
+match D400 B3 -> B2
+
+title D402: descend to the 2-1 point beside the attacker's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O . X . . . . .
+O O X . . . . . .
+. O X . X . . . .
+. . . . . . . . .
+match D402 B2 -> B1
+
+title D403: block the hane down the side at the 1-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X . O . . . . . .
+X O O O . . . . .
+X O . . X . . . .
+. O . . X . . . .
+. . . . . . . . .
+match D403 B3 -> A2
+
+
 title D1000: connect at the point the attacker's cut would hold
 boardsize 9
 . . . . . . . . .
