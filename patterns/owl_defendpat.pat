@@ -1187,3 +1187,255 @@ diagram
 anchor O
 class VALUE
 value 70
+
+# ---------------------------------------------------------------------------
+# The stones of the goal: cutting points and strings in danger
+# ---------------------------------------------------------------------------
+
+pattern D500
+# Connect at the cutting point the attacker's stones flank.
+diagram
+    ?X?
+    O*O
+    ?X?
+anchor O
+trfno 2
+class VALUE
+value 85
+
+pattern D501
+# Connect the gap of the own one-point jump at which the attacker peeps.
+diagram
+    ?X?
+    O*O
+    ?.?
+anchor O
+trfno 4
+class VALUE
+value 75
+
+pattern D502
+# Connect the stone the attacker has cut off and put in atari back to the
+# group.
+diagram
+    ?X?.
+    XO*O
+    ?X?.
+anchor O
+class VALUE
+value 85
+
+pattern D503
+# Extend the own string in atari along the second line, when the
+# extension gets it liberties.
+diagram
+    ?X?.
+    ?O*.
+    ?X..
+    ----
+labels
+    ?X?.
+    ?a*.
+    ?X..
+    ----
+anchor O
+class VALUE
+value 80
+constraint countlib(a) == 1 && accurate_approxlib(*, color) > 2
+
+pattern D504
+# Capture the attacker's stone that has the own string in atari.
+diagram
+    ?O?
+    OX*
+    ?X?
+labels
+    ?O?
+    Oa*
+    ?X?
+anchor O
+class VALUE
+value 85
+constraint countlib(a) == 1
+
+pattern D505
+# Counter-atari the attacker's stone pressing the own string short of
+# liberties, when the string is then safe.
+diagram
+    ?X.
+    OX*
+    ?O?
+labels
+    ?X.
+    bX*
+    ?a?
+anchor O
+class VALUE
+value 70
+constraint countlib(a) == 2 && !play_attack_defend_n(color, 1, 1, *, a) && !play_attack_defend_n(color, 1, 1, *, b)
+
+pattern D506
+# Solid connection behind the own stone the attacker could cut off and
+# capture.
+diagram
+    ?X?
+    .O.
+    .*X
+    ?O?
+labels
+    ?X?
+    .a.
+    .*X
+    ?O?
+anchor O
+class VALUE
+value 75
+constraint attack_code(a) && !play_attack_defend_n(color, 1, 1, *, a)
+
+pattern D507
+# Jump ahead from the own string that the attacker presses from one side,
+# when the jump saves it: it gets room to run without crawling.
+diagram
+    ?X??
+    O.*.
+    ?.??
+labels
+    ?X??
+    a.*.
+    ?.??
+anchor O
+class VALUE
+value 80
+constraint does_defend(*, a)
+
+pattern D508
+# Descend to the first line from the own second-line stone in atari,
+# when the descent saves it (joining the own first-line stones, or getting
+# liberties along the edge).
+diagram
+    ?X?
+    XOX
+    ?*?
+    ---
+labels
+    ?X?
+    XaX
+    ?*?
+    ---
+anchor O
+class VALUE
+value 75
+constraint countlib(a) == 1 && does_defend(*, a)
+
+pattern D509
+# Save the two own strings the attacker's stone separates with the move
+# that protects both.
+diagram
+    O.
+    X*
+    .O
+labels
+    a.
+    X*
+    .b
+anchor O
+class VALUE
+value 75
+constraint !play_attack_defend2_n(other, 0, 1, *, a, b) && play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D510
+# Defend the own string short of liberties by capturing the attacker's
+# stone beside it.
+diagram
+    ?O?
+    .X*
+    .O?
+labels
+    ?b?
+    .a*
+    .O?
+anchor O
+class VALUE
+value 80
+constraint attack_code(b) && does_attack(*, a)
+
+pattern D511
+# Connect the own stone that the attacker could capture in a ladder back
+# to the group.
+diagram
+    ?X??
+    XO*O
+    ?.??
+labels
+    ?X??
+    Xa*O
+    ?.??
+anchor O
+class VALUE
+value 70
+constraint attack_code(a) && !play_attack_defend_n(color, 1, 1, *, a)
+
+pattern D512
+# Connect solidly under the attacker's two stones pushing into the own
+# shape.
+diagram
+    XX
+    O*
+    ?O
+anchor O
+class VALUE
+value 75
+
+pattern D513
+# Connect the two own stones that the attacker's stones pinch from both
+# sides: the attacker's stone between them would put both in atari.
+diagram
+    XOX
+    .*.
+    XOX
+anchor O
+trfno 2
+class VALUE
+value 85
+
+# ---------------------------------------------------------------------------
+# Connections out
+# ---------------------------------------------------------------------------
+
+pattern D1000
+# Take the point between own stones that matters to both sides: the
+# attacker's cutting stone there could not be captured.
+diagram
+    O*
+    XO
+labels
+    O*
+    aO
+anchor O
+class VALUE CONNECTION
+value 60
+constraint safe_move(*, other) && !play_attack_defend_n(other, 1, 1, *, a)
+
+# ---------------------------------------------------------------------------
+# Captures of the enclosing stones
+# ---------------------------------------------------------------------------
+
+pattern D1104
+# Capture the attacker's stone that closes the edge: the defender's group
+# lives at once.
+diagram
+    ??oo?
+    .O..O
+    ...*X
+    .....
+    -----
+labels
+    ??oo?
+    .O..O
+    ...*a
+    .....
+    -----
+anchor O
+class VALUE
+value 100
+constraint does_attack(*, a)

@@ -1094,6 +1094,189 @@ X O . . X . . . .
 match D403 B3 -> A2
 
 
+title D500: connect at the cutting point the attacker's stones flank
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . O . O . . . .
+. . O X O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D500 C5 -> D5
+
+title D501: connect the one-point jump against the peep
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . O . O . . . .
+. . O . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D501 C5 -> D5
+
+title D502: connect the stone in atari back to the group
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . O . .
+. . X O . O O . .
+. . . X . . O . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D502 F5 -> E5
+
+title D503: extend the second-line string out of atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X X . . . . .
+X O O O . . . . .
+. X X X . . . . .
+match D503 D2 -> E2
+
+title D504: capture the stones cut into the own shape
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X . . . . .
+. . O X O . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D504 C5 -> E5
+
+title D505: counter-atari the stones pressing the string short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X . . . . .
+. . O X . . . . .
+. . X O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D505 D4 -> E5
+
+title D506: solid connection behind the stone the attacker could cut off
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X X X . . . .
+. X . O . X . . .
+. . . . X . . . .
+. . . O . . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D506 D4 -> D5
+
+title D507: jump ahead from the string the attacker presses from above
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X X . . . . .
+X O O . . . . . .
+. X . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D507 C5 -> C3 E5
+
+title D508: descend from the second-line stone in atari to the stones on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. X O X . . . . .
+. . . O O . . . .
+match D508 C2 -> C1
+
+title D509: the point that saves both strings the attacker's stone separates
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. X O . . . . . .
+. . X . . . . . .
+. . . O X . . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D509 C6 -> D5
+
+title D510: capture the stone beside the string short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X X X . . . .
+. . . O . X . . .
+. O . X . . . . .
+. O . O . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D510 D6 -> E5
+
+title D511: connect the stone the attacker could capture in a ladder
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . O . .
+. . X O . O O . .
+. . X . . . O . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D511 F5 -> E5
+
+title D512: connect under the two stones pushing into the own shape
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X . . . . .
+. . O . . . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D512 C5 -> D5
+
+title D513: connect the stones the attacker pinches from both sides
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O X . . . .
+. . . . . . . . .
+. . X O X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D513 D6 -> D5
+
+
 title D1000: connect at the point the attacker's cut would hold
 boardsize 9
 . . . . . . . . .
