@@ -316,32 +316,19 @@ void evaluate_eyes(int color)
     }
 }
 
-void black_eye_genus(int i, int j)
+// The eyes of the eye space with origin (i, j) go to the dragon around
+// it: the sure eyes to its genus, the difference to its half eyes.
+void add_eye_genus(int i, int j, row_of_eye_data eye[MAX_BOARD], int border)
 {
-  const eye_data &e = black_eye[i][j];
-  if (e.color != BLACK_BORDER || e.origini != i || e.originj != j || e.dragoni == -1)
+  const eye_data &e = eye[i][j];
+  if (e.color != border || e.origini != i || e.originj != j || e.dragoni == -1)
     return;
   int m = e.dragoni;
   int n = e.dragonj;
-  ASSERT1(p[m][n] == 2, m, n);
-  TRACE("eye at %m found for dragon at %m--augmenting genus\n", i, j, m, n);
-  dragon_data &d = dragon[m][n];
-  d.genus += e.mineye;
-  d.heyes += e.maxeye - e.mineye;
-  if (e.maxeye > e.mineye) {
-    d.heyei = e.attacki;
-    d.heyej = e.attackj;
-  }
-}
-
-void white_eye_genus(int i, int j)
-{
-  const eye_data &e = white_eye[i][j];
-  if (e.color != WHITE_BORDER || e.origini != i || e.originj != j || e.dragoni == -1)
-    return;
-  int m = e.dragoni;
-  int n = e.dragonj;
-  ASSERT1(p[m][n] == 1, m, n);
+  if (border == BLACK_BORDER)
+    ASSERT1(p[m][n] == 2, m, n);
+  else
+    ASSERT1(p[m][n] == 1, m, n);
   TRACE("eye at %m found for dragon at %m--augmenting genus\n", i, j, m, n);
   dragon_data &d = dragon[m][n];
   d.genus += e.mineye;
@@ -356,8 +343,8 @@ void compute_genus()
 {
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++) {
-      black_eye_genus(i, j);
-      white_eye_genus(i, j);
+      add_eye_genus(i, j, black_eye, BLACK_BORDER);
+      add_eye_genus(i, j, white_eye, WHITE_BORDER);
     }
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++)

@@ -14,25 +14,6 @@
 
 namespace {
 
-std::vector<struct pattern *> records(struct pattern *table)
-{
-  std::vector<struct pattern *> out;
-  for (; table->patn; table++)
-    out.push_back(table);
-  return out;
-}
-
-// Elements in the notation "X(1,1) O(0,0) .(2,2)", in table order.
-std::string element_text(const struct pattern *rec)
-{
-  static const char kind[8] = {'.', 'X', 'O', 'x', 'o', ',', '?', '!'};
-  std::ostringstream s;
-  for (int k = 0; k < rec->patlen; k++)
-    s << (k ? " " : "") << kind[rec->patn[k].att] << "(" << rec->patn[k].x << ","
-      << rec->patn[k].y << ")";
-  return s.str();
-}
-
 bool all_values_zero(const struct pattern *rec)
 {
   return rec->value == 0 && rec->maxvalue == 0 && rec->minterritory == 0

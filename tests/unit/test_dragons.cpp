@@ -74,6 +74,19 @@ const char *const two_eyes =
     "X X X X . . . . .\n"
     ". X . X X . . . .\n";
 
+// A diagonal pair of black stones, one black stone far from it, and white
+// stones between them.
+const char *const three_dragons =
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . X . . . . . .\n"
+    ". . . X . O . . .\n"
+    ". . . . O . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . O . . X . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n";
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -98,16 +111,7 @@ TEST(Dragons, AStringWithTwoOnePointEyesIsOneInvincibleDragon)
 
 TEST(Dragons, ConnectedStonesAreOneDragonAndSeparatedOnesTwo)
 {
-  setup_dragons(
-      ". . . . . . . . .\n"
-      ". . . . . . . . .\n"
-      ". . X . . . . . .\n"
-      ". . . X . O . . .\n"
-      ". . . . O . . . .\n"
-      ". . . . . . . . .\n"
-      ". . . O . . X . .\n"
-      ". . . . . . . . .\n"
-      ". . . . . . . . .\n");
+  setup_dragons(three_dragons);
   EXPECT_EQ(dragon_grid(), expected_grid(
       ". . . . . . . . .\n"
       ". . . . . . . . .\n"
@@ -288,11 +292,12 @@ TEST(DragonJoins, TheOriginOfTheLargerOriginWormStays)
       ". X X X . . . . .\n"
       ". . . . . . . . .\n"
       ". . . . . . . . .\n"
-      ". . . . . . . . .\n"
+      "O O O O O O O O O\n"
       ". . . . . . . . .\n"
       ". . . . . . . . .\n"
       ". . . . X X X X X\n"
       ". . . . . . . . .\n");
+  ASSERT_FALSE(same_dragon(1, 1, 7, 4));
   join_dragons(1, 1, 7, 4);
   EXPECT_EQ(origin_of("B8"), "J2");
   EXPECT_EQ(origin_of("J2"), "J2");
@@ -309,11 +314,12 @@ TEST(DragonJoins, OnEqualSizesTheEarlierOriginStays)
       ". . . . . . . . .\n"
       ". . . . . . . X X\n"
       ". . . . . . . . .\n"
-      ". . . . . . . . .\n"
+      "O O O O O O O O O\n"
       ". . . . . . . . .\n"
       ". X X . . . . . .\n"
       ". . . . . . . . .\n"
       ". . . . . . . . .\n");
+  ASSERT_FALSE(same_dragon(6, 1, 2, 7));
   join_dragons(6, 1, 2, 7);
   EXPECT_EQ(origin_of("B3"), "J7");
   EXPECT_EQ(dragon_at("J7").size, 4);
@@ -674,16 +680,7 @@ TEST(DragonReports, OneRecordAtAPoint)
 
 TEST(DragonDisplay, EachDragonHasOneLetter)
 {
-  setup_dragons(
-      ". . . . . . . . .\n"
-      ". . . . . . . . .\n"
-      ". . X . . . . . .\n"
-      ". . . X . O . . .\n"
-      ". . . . O . . . .\n"
-      ". . . . . . . . .\n"
-      ". . . O . . X . .\n"
-      ". . . . . . . . .\n"
-      ". . . . . . . . .\n");
+  setup_dragons(three_dragons);
   std::string text = capture_stderr([] { showboard(1); });
   // Black counts up from A, white down from z.
   EXPECT_NE(text.find(" 7 . . A . . . + . . 7"), std::string::npos) << text;
