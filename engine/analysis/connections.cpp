@@ -55,7 +55,9 @@ bool move_saves_capturable_opponents(int m, int n, const struct pattern *pattern
     element_point(pattern, k, m, n, ll, &i, &j);
     if (worm[i][j].attack_code != WIN)
       continue;
-    if (pattern->movei == -1 || !does_defend(ti, tj, i, j))
+    // Records without a move carry the offset (-1, -1).
+    bool has_move = pattern->movei != -1 || pattern->movej != -1;
+    if (!has_move || !does_defend(ti, tj, i, j))
       return false;
   }
   return true;

@@ -372,15 +372,22 @@ void compute_moyo_sizes()
   }
 }
 
+// The position whose statuses went into the game record last: a second
+// analysis of one position writes no second set of labels into its node.
+int recorded_statuses_position = -1;
+
 void compute_first_statuses()
 {
+  bool record = recorded_statuses_position != position_number;
+  recorded_statuses_position = position_number;
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++)
       if (is_stone_dragon_origin(i, j)) {
         int status = compute_dragon_status(i, j);
         dragon[i][j].status = status;
         dragon[i][j].old_safety = status;
-        sgffile_dragon_status(i, j, status);
+        if (record)
+          sgffile_dragon_status(i, j, status);
       }
 }
 
