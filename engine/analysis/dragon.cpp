@@ -100,7 +100,7 @@ void copy_records_from_origins()
 }
 
 // ---------------------------------------------------------------------------
-// Steps 1 and 2: dragons from worms, rings around inessential strings
+// Dragons from worms, rings around inessential strings
 // ---------------------------------------------------------------------------
 
 void init_dragon_from_worm(int i, int j)
@@ -163,7 +163,7 @@ void make_rings_around_inessential_strings()
 }
 
 // ---------------------------------------------------------------------------
-// Step 5: dragons that share an eye space
+// Dragons that share an eye space
 // ---------------------------------------------------------------------------
 
 // A one-point ko eye takes the dragon of its first neighbour (north,
@@ -199,7 +199,7 @@ void amalgamate_around_eyes()
 }
 
 // ---------------------------------------------------------------------------
-// Steps 7 and 8: lunches, eye origins
+// Lunches, eye origins
 // ---------------------------------------------------------------------------
 
 // Whether lunch l is a better lunch for a dragon than its current one.
@@ -256,7 +256,7 @@ void fix_eye_dragon_origins(row_of_eye_data eye[MAX_BOARD])
 }
 
 // ---------------------------------------------------------------------------
-// Steps 9 to 12: half eyes, eye values, genus
+// Half eyes, eye values, genus
 // ---------------------------------------------------------------------------
 
 // A lone point of color's eye space with a dragon around it is a false
@@ -352,7 +352,7 @@ void compute_genus()
 }
 
 // ---------------------------------------------------------------------------
-// Steps 13 to 16: escape, moyo, first status
+// Escape, moyo, first status
 // ---------------------------------------------------------------------------
 
 void compute_escape_routes()
@@ -392,7 +392,7 @@ void compute_first_statuses()
 }
 
 // ---------------------------------------------------------------------------
-// Steps 17 to 22: owl reading, matcher status, safety, semeai, revisions
+// Owl reading, matcher status, safety, semeai, revisions
 // ---------------------------------------------------------------------------
 
 // The owl reads only dragons that cannot easily run away or live in a
