@@ -19,12 +19,20 @@
 # "max" is the number of eyes when the owner moves first, "min" when the
 # opponent moves first; "vital" the index of the vertex returned as the
 # vital point (by default the first vertex of a vital type when max and min
-# differ).  The values are checked by tools/eyesolve/, which plays every
-# shape out surrounded by a living wall.
+# differ).  The eye-space evaluation takes the first graph that matches a
+# space, so a graph answers only for the spaces no earlier graph takes: the
+# shapes in a corner or with opponent stones come before the general ones.
+#
+# The values come from tools/eyesolve/, which plays every shape out inside
+# a living wall of the owner, with either side first: an opponent stone on
+# a marginal point is joined to the outside and cannot be captured, the
+# opponent wins every ko, and eyes are the empty regions that keep no
+# marginal point and touch no opponent stone at the end.  A vertex marked
+# vital for a side is a move of that side that reaches the best count.
 
 eyes graphs
 
-# ---------------------------------------------------------------- 1 point
+# --------------------------------------------------------------- 1 point
 
 graph 101
 # one-point eye
@@ -40,7 +48,7 @@ diagram
 max 0
 min 0
 
-# --------------------------------------------------------------- 2 points
+# -------------------------------------------------------------- 2 points
 
 graph 201
 # two-point eye
@@ -63,7 +71,7 @@ diagram
 max 0
 min 0
 
-# --------------------------------------------------------------- 3 points
+# -------------------------------------------------------------- 3 points
 
 graph 301
 # straight three with an opponent stone at each end: the owner captures both
@@ -128,10 +136,14 @@ diagram
 max 0
 min 0
 
-# --------------------------------------------------------------- 4 points
+# -------------------------------------------------------------- 4 points
 
 graph 401
-# bent four with the bend in the corner
+# bent four with the bend in the corner.  The solver finds two eyes with
+# either side to move: after the opponent's placement beside the corner the
+# owner plays the corner, and when the opponent takes it as a ko the owner's
+# atari from the far end captures both stones.  The table keeps the safer
+# count of one eye.
 diagram
     -.
     -.*.
@@ -141,12 +153,80 @@ edges
 max 2
 min 1
 
+graph 410
+# bent four in the corner, an opponent stone on the vital point
+diagram
+    --.
+    .X*
+edges
+    --1
+    112
+max 2
+min 1
+
+graph 411
+# straight four, opponent stones at one end and on the far pair
+diagram
+    X.XX
+max 2
+min 2
+
 graph 412
 # straight four with an opponent stone on a middle point
 diagram
     x*Xx
 max 2
 min 1
+
+graph 413
+# four round the corner, marginal at both ends
+diagram
+    @
+    .<(
+edges
+    1
+    211
+max 1
+min 0
+
+graph 414
+# four round the corner, marginal at both ends, an opponent stone beside the
+# corner
+diagram
+    !
+    .X!
+edges
+    1
+    211
+max 0
+min 0
+
+graph 415
+# four round the corner, a marginal point next to the corner
+diagram
+    x
+    @
+    .x
+edges
+    1
+    1
+    21
+max 2
+min 0
+
+graph 416
+# four round the corner, marginal at the end, an opponent stone next to the
+# corner
+diagram
+    @
+    X
+    ..
+edges
+    1
+    1
+    21
+max 1
+min 0
 
 graph 417
 # four points, marginal at both ends
@@ -155,6 +235,22 @@ diagram
 max 1
 min 0
 vital 3
+
+graph 418
+# pyramid four
+diagram
+    -.
+    .*.
+max 2
+min 1
+
+graph 419
+# pyramid four, an opponent stone in the centre
+diagram
+    -x
+    xXx
+max 1
+min 1
 
 graph 420
 # T of four with opponent stones on the three arms: the owner captures them
@@ -165,6 +261,59 @@ max 2
 min 2
 vital 2
 
+graph 421
+# pyramid four, an opponent stone on an arm
+diagram
+    -X
+    .*.
+max 2
+min 1
+
+graph 422
+# pyramid four, opponent stones on two arms
+diagram
+    -X
+    X*>
+max 2
+min 1
+
+graph 423
+# square four in the corner, opponent stones on the two first-line points
+diagram
+    X*
+    <X
+edges
+    10
+    21
+max 2
+min 1
+
+graph 424
+# square four, opponent stones on a diagonal
+diagram
+    X*
+    *X
+max 2
+min 1
+
+graph 425
+# straight four, a marginal middle point
+diagram
+    .@..
+max 2
+min 1
+
+graph 426
+# square four in the corner, a marginal point on the first line
+diagram
+    .@
+    ..
+edges
+    21
+    10
+max 1
+min 0
+
 graph 431
 # square four
 diagram
@@ -173,10 +322,111 @@ diagram
 max 1
 min 1
 
-# --------------------------------------------------------------- 5 points
+graph 432
+# square four, one marginal corner
+diagram
+    @>
+    >.
+max 1
+min 0
+
+graph 433
+# square four, a marginal corner next to an opponent stone
+diagram
+    @X
+    ..
+max 1
+min 0
+
+graph 491
+# pyramid four, a marginal arm
+diagram
+    -!
+    x*x
+max 2
+min 1
+
+graph 492
+# pyramid four, a marginal centre
+diagram
+    -.
+    x@x
+max 2
+min 0
+
+graph 493
+# straight four, two marginal points at one end, an opponent stone next
+diagram
+    !@X.
+max 1
+min 0
+
+graph 494
+# straight four, marginal at an end and on the far middle point
+diagram
+    !.@.
+max 1
+min 0
+
+# -------------------------------------------------------------- 5 points
+
+graph 501
+# straight five along the edge from the corner, opponent stones on the third
+# and fifth points
+diagram
+    ..X.X
+edges
+    21111
+max 2
+min 2
+
+graph 502
+# five round the corner, two each way, an opponent stone beside the corner
+diagram
+    .*.
+    X
+    >
+edges
+    211
+    1
+    1
+max 2
+min 1
+
+graph 503
+# five round the corner, two each way, opponent stones on both sides of the
+# corner
+diagram
+    .
+    X
+    .X.
+edges
+    1
+    1
+    211
+max 1
+min 1
+
+graph 504
+# straight five, a marginal end, an opponent stone on the fourth point
+diagram
+    !..X.
+max 1
+min 1
+
+graph 505
+# straight five, a marginal end, an opponent stone next to it, a marginal
+# fourth point
+diagram
+    !X.@.
+max 1
+min 0
 
 graph 506
-# bent five in the corner with two opponent stones on the first line
+# bent five in the corner with two opponent stones on the first line.  The
+# solver finds two eyes for the owner moving first (he plays the corner, and
+# after the opponent's ko capture ataris both strings at once); the table
+# keeps the safer count of one.
 diagram
     .
     .XX.
@@ -186,8 +436,49 @@ edges
 max 1
 min 1
 
+graph 507
+# straight five, marginal at both ends, an opponent stone next to one
+diagram
+    @X..!
+max 1
+min 0
+
+graph 508
+# straight five, a marginal end and third point, an opponent stone on the
+# fourth
+diagram
+    !.@X.
+max 1
+min 0
+
+graph 509
+# crooked five, a marginal centre, an opponent stone next to it on the long
+# arm
+diagram
+    .@X.
+    -.
+max 2
+min 0
+
+graph 510
+# straight five, opponent stones on two middle points side by side
+diagram
+    .XX*.
+max 2
+min 1
+
+graph 511
+# straight five, opponent stones on the outer middle points
+diagram
+    .X*X.
+max 2
+min 1
+
 graph 512
-# corner five round an owner stone, two opponent stones inside
+# corner five round an owner stone, two opponent stones inside.  The vital
+# point for both sides is the corner; the solver finds it vital for the
+# attacker only: the owner's move there is captured with the stone beside
+# it, and he defends at the ">" point (or on the point above the corner).
 diagram
     -.X>
     -*-X
@@ -198,7 +489,434 @@ max 2
 min 1
 vital 3
 
-# --------------------------------------------------------------- 6 points
+graph 513
+# straight five, opponent stones on the three middle points
+diagram
+    .XXX.
+max 1
+min 1
+
+graph 521
+# crooked five, an opponent stone in the centre
+diagram
+    .X*.
+    -.
+max 2
+min 1
+
+graph 522
+# crooked five, an opponent stone next to the centre on the long arm
+diagram
+    .*X.
+    -.
+max 2
+min 1
+
+graph 523
+# crooked five, opponent stones in the centre and on a short arm
+diagram
+    XX*.
+    -.
+max 2
+min 1
+
+graph 524
+# crooked five, opponent stones on a short arm and next to the centre on the
+# long arm
+diagram
+    X*X.
+    -.
+max 2
+min 1
+
+graph 525
+# crooked five, opponent stones in the centre and next to it on the long arm
+diagram
+    .XX.
+    -.
+max 1
+min 1
+
+graph 526
+# crooked five, opponent stones in the centre and at the end of the long arm
+diagram
+    .X*X
+    -.
+max 2
+min 1
+
+graph 527
+# crooked five, opponent stones on the long arm
+diagram
+    .*XX
+    -.
+max 2
+min 1
+
+graph 528
+# crooked five, opponent stones in the centre and on both short arms
+diagram
+    XX*.
+    -X
+max 2
+min 1
+
+graph 529
+# crooked five, opponent stones on both short arms and next to the centre
+diagram
+    >X*X
+    --X
+max 2
+min 1
+vital 2
+
+graph 530
+# crooked five, opponent stones on a short arm, the centre and next to it
+diagram
+    XXX.
+    -.
+max 1
+min 1
+
+graph 531
+# crooked five, opponent stones in the centre and on the long arm
+diagram
+    .XXX
+    -.
+max 1
+min 1
+
+graph 532
+# bulky five in the corner, an opponent stone on the far corner of the square
+diagram
+    .*.
+    X>
+edges
+    211
+    10
+max 2
+min 1
+
+graph 533
+# bulky five in the corner, a marginal point on the first line
+diagram
+    .@
+    >>
+    .
+edges
+    21
+    10
+    1
+max 1
+min 0
+
+graph 541
+# bulky five
+diagram
+    .*>
+    ->.
+max 2
+min 1
+
+graph 542
+# bulky five, an opponent stone on the far corner of the square
+diagram
+    .*>
+    ->X
+max 2
+min 1
+
+graph 543
+# bulky five, an opponent stone on a side of the square
+diagram
+    .X
+    .*.
+max 2
+min 1
+
+graph 544
+# bulky five, an opponent stone on the vital point
+diagram
+    xx
+    xX.
+max 1
+min 1
+
+graph 545
+# bulky five, an opponent stone on the tail
+diagram
+    X*>
+    ->.
+max 2
+min 1
+
+graph 546
+# cross of five, opponent stones on three arms
+diagram
+    ->
+    X*X
+    -X
+max 2
+min 1
+vital 2
+
+graph 547
+# bulky five, opponent stones on the far corner and a side
+diagram
+    XX
+    .*.
+max 2
+min 1
+
+graph 548
+# bulky five, opponent stones on the far corner and the tail
+diagram
+    X.
+    ..X
+max 2
+min 2
+
+graph 549
+# bulky five, opponent stones on both sides of the square
+diagram
+    .X
+    X*.
+max 2
+min 1
+
+graph 550
+# bulky five, opponent stones on a side and the tail
+diagram
+    .X
+    .*X
+max 2
+min 1
+
+graph 551
+# cross of five
+diagram
+    -.
+    .*.
+    -.
+max 2
+min 1
+
+graph 552
+# cross of five, an opponent stone in the centre
+diagram
+    -x
+    xXx
+    -x
+max 1
+min 1
+
+graph 553
+# cross of five, an opponent stone on an arm
+diagram
+    -X
+    .*.
+    -.
+max 2
+min 1
+
+graph 554
+# cross of five, opponent stones on two arms at a right angle
+diagram
+    -X
+    X*.
+    -.
+max 2
+min 1
+
+graph 555
+# bulky five in the corner, the square marginal on the first line
+diagram
+    @.
+    <<
+    .
+edges
+    12
+    01
+    0
+max 2
+min 1
+
+graph 556
+# five round the corner, marginal at both ends
+diagram
+    @.
+    ->
+    -.
+    -)
+edges
+    12
+    -1
+    -1
+    -1
+max 1
+min 0
+
+graph 561
+# straight five, a marginal end
+diagram
+    @..<.
+max 2
+min 1
+
+graph 562
+# straight five, a marginal point next to the end
+diagram
+    .@...
+max 2
+min 1
+
+graph 563
+# straight five, a marginal centre
+diagram
+    ..@..
+max 2
+min 1
+
+graph 564
+# crooked five, a marginal short arm
+diagram
+    .*>.
+    -)
+max 2
+min 1
+
+graph 565
+# crooked five, a marginal end of the long arm
+diagram
+    .*.!
+    -.
+max 2
+min 1
+
+graph 566
+# crooked five, a marginal centre
+diagram
+    .@..
+    -.
+max 2
+min 1
+
+graph 567
+# bulky five, a marginal tail
+diagram
+    ..
+    ..!
+max 1
+min 1
+
+graph 568
+# bulky five, a marginal vital point
+diagram
+    ..
+    .@.
+max 2
+min 0
+
+graph 569
+# bulky five, a marginal far corner
+diagram
+    !.
+    ...
+max 1
+min 1
+
+graph 570
+# bulky five, a marginal side of the square
+diagram
+    .@
+    .*.
+max 2
+min 1
+
+graph 571
+# cross of five, a marginal arm
+diagram
+    -!
+    .*.
+    -.
+max 2
+min 1
+
+graph 572
+# cross of five with opponent stones on all four arms: the owner captures them
+diagram
+    -X-
+    X*X
+    -X-
+max 2
+min 2
+vital 2
+
+graph 581
+# straight five, marginal at both ends
+diagram
+    !...!
+max 1
+min 1
+
+graph 582
+# five round the corner, marginal above the corner and on the first line
+diagram
+    .@>.
+    ---)
+edges
+    1112
+    ---1
+max 1
+min 0
+
+graph 583
+# bulky five, a marginal tail, an opponent stone on the vital point
+diagram
+    ..
+    .X@
+max 1
+min 0
+
+graph 591
+# straight five, a marginal point next to each end
+diagram
+    .!.!.
+max 1
+min 1
+
+graph 592
+# crooked five, marginal short arm and long arm end
+diagram
+    ...!
+    -!
+max 1
+min 1
+
+graph 593
+# crooked five, marginal short arm and centre
+diagram
+    !@..
+    -.
+max 2
+min 1
+
+graph 594
+# crooked five, marginal centre and long arm end
+diagram
+    .@.!
+    -.
+max 2
+min 0
+
+graph 595
+# straight five, a marginal end and the point two away
+diagram
+    !..@.
+max 2
+min 0
+
+# -------------------------------------------------------------- 6 points
 
 graph 600
 # six in the corner, three up and three along, marginal at the end
@@ -213,7 +931,666 @@ edges
 max 2
 min 1
 
-# --------------------------------------------------------------- 7 points
+graph 601
+# rectangular six, an opponent stone on a corner
+diagram
+    X*.
+    .>.
+max 2
+min 1
+
+graph 602
+# rectangular six, opponent stones on a short side, a marginal middle point
+# beside one
+diagram
+    X..
+    X@.
+max 2
+min 0
+
+graph 603
+# rectangular six, opponent stones on a corner and the middle beside it
+diagram
+    XX.
+    ...
+max 1
+min 1
+
+graph 604
+# rectangular six, opponent stones on both middle points
+diagram
+    .X.
+    .X.
+max 1
+min 1
+
+graph 605
+# rectangular six on the edge, opponent stones on a first-line corner and the
+# far middle point
+diagram
+    ..X
+    .X.
+edges
+    111
+    000
+max 1
+min 1
+
+graph 606
+# rectangular six in the corner, the far end of the first line marginal
+diagram
+    @>>
+    >>>
+edges
+    112
+    001
+max 1
+min 0
+
+graph 607
+# rectangular six, opponent stones on a corner and the far middle point
+diagram
+    X*.
+    .X.
+max 2
+min 1
+
+graph 608
+# rectangular six, an opponent stone on a corner, the middle beside it
+# marginal
+diagram
+    X@.
+    ...
+max 2
+min 0
+
+graph 609
+# rectangular six, a marginal corner next to an opponent stone
+diagram
+    @X.
+    ...
+max 1
+min 0
+
+graph 610
+# rectangular six, an opponent stone on a middle point, the other middle
+# marginal
+diagram
+    .X.
+    .@.
+max 2
+min 0
+
+graph 611
+# rectangular six on the edge, the middle of the second line marginal
+diagram
+    .@.
+    ...
+edges
+    000
+    111
+max 2
+min 0
+
+graph 612
+# rectangular six, a marginal middle point between opponent stones
+diagram
+    X@X
+    ...
+max 2
+min 0
+
+graph 613
+# rectangular six, opponent stones on a corner and beside it, the far corner
+# marginal
+diagram
+    XX@
+    ...
+max 1
+min 0
+
+graph 614
+# rectangular six, a marginal corner
+diagram
+    !..
+    ...
+max 1
+min 1
+
+graph 615
+# rectangular six, a marginal middle point
+diagram
+    .@.
+    ...
+max 2
+min 1
+
+graph 616
+# rectangular six, an opponent stone on a middle point
+diagram
+    <X<
+    .*.
+max 2
+min 1
+vital 4
+
+graph 617
+# crossed six, an opponent stone in the centre
+diagram
+    -.
+    .X.
+    -*
+    -.
+max 2
+min 1
+
+graph 618
+# crossed six, an opponent stone on the long arm next to the centre
+diagram
+    -.
+    .*.
+    -X
+    -.
+max 2
+min 1
+
+graph 619
+# square with two tails, an opponent stone where a tail joins
+diagram
+    ..
+    X*.
+    .
+max 2
+min 1
+
+graph 621
+# rabbity six
+diagram
+    -.
+    .*>
+    ->.
+max 2
+min 1
+
+graph 622
+# rabbity six, an opponent stone on the vital point
+diagram
+    -.
+    .X.
+    -..
+max 1
+min 1
+
+graph 623
+# rabbity six, an opponent stone on the tail
+diagram
+    -.
+    .*>
+    ->X
+max 2
+min 1
+
+graph 624
+# rabbity six, an opponent stone on an arm
+diagram
+    -X
+    .*>
+    ->.
+max 2
+min 1
+
+graph 625
+# rabbity six, an opponent stone on the arm next to the tail
+diagram
+    -.
+    .*.
+    -X.
+max 2
+min 1
+
+graph 631
+# rabbity six, opponent stones on both side arms
+diagram
+    -.
+    X*X
+    -..
+max 2
+min 1
+
+graph 632
+# rabbity six, opponent stones on two arms away from the tail
+diagram
+    -X
+    X*>
+    ->.
+max 2
+min 1
+
+graph 633
+# rabbity six, opponent stones on the vital point and an arm
+diagram
+    -.
+    XX.
+    -..
+max 1
+min 1
+
+graph 634
+# rabbity six, opponent stones on the vital point and the arm next to the tail
+diagram
+    -.
+    .X.
+    -X.
+max 1
+min 1
+
+graph 635
+# rectangular six, opponent stones on a corner and the far middle point, the
+# far corner marginal
+diagram
+    X..
+    .X@
+max 1
+min 0
+
+graph 636
+# rectangular six, opponent stones on both middle points, a marginal corner
+diagram
+    @X.
+    .X.
+max 1
+min 0
+
+graph 641
+# straight six, a marginal second point
+diagram
+    .@....
+max 2
+min 1
+
+graph 642
+# straight six, an opponent stone on an end, the point next to it marginal
+diagram
+    X@....
+max 2
+min 1
+
+graph 643
+# straight six, a marginal end next to an opponent stone
+diagram
+    @X....
+max 2
+min 1
+
+graph 644
+# straight six, an opponent stone on the second point, the third marginal
+diagram
+    .X@...
+max 2
+min 1
+
+graph 645
+# straight six, opponent stones on the second and third points, a marginal far
+# end
+diagram
+    .XX..!
+max 1
+min 1
+
+graph 646
+# six in the corner, three up and three along, the end marginal, an opponent
+# stone beside the corner
+diagram
+    .
+    *
+    .X>!
+edges
+    1
+    1
+    2110
+max 2
+min 1
+
+graph 647
+# straight six, opponent stones on the fourth and fifth points, a marginal end
+# next to them
+diagram
+    ...XX@
+max 2
+min 1
+
+graph 651
+# six in the corner, three up and three along, the end marginal, an opponent
+# stone on the short arm
+diagram
+    .
+    X
+    ...!
+edges
+    1
+    1
+    2110
+max 1
+min 1
+
+graph 652
+# six round the corner, two and three, a marginal point beside the corner
+diagram
+    .@>.
+    >
+    .
+edges
+    2111
+    1
+    1
+max 2
+min 1
+
+graph 653
+# six round the corner, opponent stones beside the corner, a marginal point
+# next to one
+diagram
+    .
+    X
+    .X@.
+edges
+    1
+    1
+    2111
+max 2
+min 0
+
+graph 654
+# six round the corner, an opponent stone on each arm, a marginal point
+# between
+diagram
+    .
+    X
+    .@X.
+edges
+    1
+    1
+    2111
+max 2
+min 0
+
+graph 655
+# six round the corner, a marginal short arm, opponent stones on the long arm
+diagram
+    .
+    @
+    .XX.
+edges
+    1
+    1
+    2111
+max 2
+min 0
+
+graph 656
+# rectangular six, an opponent stone on a middle point and a corner, the
+# middle between them marginal
+diagram
+    .X.
+    X@.
+max 2
+min 0
+
+graph 657
+# six in the corner, three up and three along, the end marginal, an opponent
+# stone on the corner
+diagram
+    .
+    *
+    X>.)
+edges
+    1
+    1
+    2110
+max 2
+min 1
+
+graph 658
+# six round the corner, opponent stones beside the corner and near the end, a
+# marginal end
+diagram
+    .
+    X
+    ..X@
+edges
+    1
+    1
+    2111
+max 2
+min 1
+
+graph 659
+# six round the corner, opponent stones on the short arm, a marginal point
+# beside the corner
+diagram
+    X
+    X
+    .@..
+edges
+    1
+    1
+    2111
+max 2
+min 1
+
+graph 660
+# six round the corner, the short arm's middle and the long arm's end marginal
+diagram
+    .
+    @
+    ...!
+edges
+    1
+    1
+    2110
+max 2
+min 0
+
+graph 671
+# rabbity six, a marginal arm
+diagram
+    -!
+    .*.
+    -..
+max 2
+min 1
+
+graph 672
+# rabbity six, a marginal tail
+diagram
+    -.
+    .*.
+    -.!
+max 2
+min 1
+
+graph 673
+# rabbity six, a marginal side arm
+diagram
+    -.
+    .*)
+    ->.
+max 2
+min 1
+
+graph 674
+# rabbity six, an opponent stone on the vital point, a marginal tail
+diagram
+    @>
+    >X.
+    -.
+max 1
+min 0
+
+graph 675
+# rabbity six, an opponent stone on the vital point, a marginal arm
+diagram
+    -@
+    .X>
+    ->.
+max 1
+min 0
+
+graph 676
+# rabbity six, an opponent stone on an arm, a marginal tail
+diagram
+    -X
+    .*.
+    -.!
+max 2
+min 1
+
+graph 681
+# rectangular six, marginal opposite corners
+diagram
+    @..
+    ..@
+max 1
+min 0
+
+graph 682
+# rectangular six, marginal corners on one long side
+diagram
+    @.(
+    ...
+max 1
+min 0
+
+graph 683
+# rabbity six, a marginal arm and tail
+diagram
+    -!
+    .*>
+    ->)
+max 1
+min 0
+
+graph 684
+# straight six, marginal at both ends
+diagram
+    !....!
+max 1
+min 1
+
+graph 685
+# six round the corner, the short arm's middle and the long arm's third point
+# marginal
+diagram
+    .
+    @
+    .<(.
+edges
+    1
+    1
+    2111
+max 2
+min 1
+
+graph 686
+# straight six, marginal second and fifth points
+diagram
+    .@..(.
+max 2
+min 1
+
+graph 691
+# rectangular six, a marginal middle point and the corner across
+diagram
+    .@.
+    ..!
+max 1
+min 0
+
+# -------------------------------------------------------------- 7 points
+
+graph 700
+# rectangular six with a tail, the corner across from the tail marginal
+diagram
+    ..@
+    *..
+    .
+max 2
+min 1
+
+graph 701
+# rectangular six with a tail, a marginal point above the tail
+diagram
+    ...
+    @..
+    .
+max 2
+min 1
+
+graph 702
+# rectangular six with a tail, a marginal end of the far short side
+diagram
+    ...
+    @.<
+    --.
+max 2
+min 1
+
+graph 703
+# rectangular six with a tail, an opponent stone in the middle of the row
+# above the tail
+diagram
+    .>.
+    *X.
+    .
+max 2
+min 1
+vital 3
+
+graph 710
+# rectangular six with a bump, a marginal corner on the far side
+diagram
+    !..
+    .*.
+    -.
+max 2
+min 1
+
+graph 711
+# rectangular six with a bump, a marginal corner beside the bump
+diagram
+    -.
+    .*)
+    .>.
+max 2
+min 1
+
+graph 712
+# rectangular six with a bump, an opponent stone on a far corner, the middle
+# beside it marginal
+diagram
+    X@.
+    .>.
+    -.
+max 2
+min 1
+
+graph 713
+# rectangular six with a bump, an opponent stone opposite the bump
+diagram
+    .X.
+    .*.
+    -.
+max 2
+min 1
+
+graph 714
+# rectangular six with a bump, an opponent stone on a corner beside the bump
+diagram
+    -.
+    X*>
+    .>.
+max 2
+min 1
 
 graph 715
 # straight six with a marginal end and a marginal point beside it
@@ -224,7 +1601,416 @@ max 2
 min 1
 vital 6
 
-# --------------------------------------------------------------- 8 points
+graph 716
+# rectangular six with a bump, an opponent stone where the bump joins
+diagram
+    .*.
+    <X<
+    -.
+max 2
+min 1
+
+graph 720
+# rectangular six with a tail, an opponent stone where the tail joins, the
+# middle beside it marginal
+diagram
+    ...
+    X@.
+    .
+max 2
+min 0
+
+graph 721
+# rectangular six with a tail, a marginal point where the tail joins, an
+# opponent stone beside it
+diagram
+    ...
+    @X.
+    .
+max 2
+min 0
+
+graph 722
+# rectangular six with a tail, an opponent stone on the far corner, a marginal
+# point above the tail
+diagram
+    ..X
+    @..
+    .
+max 2
+min 1
+
+graph 723
+# rectangular six with a tail, an opponent stone on the far corner, the corner
+# below it marginal
+diagram
+    ..X
+    ..@
+    .
+max 2
+min 1
+
+graph 724
+# rectangular six with a tail, an opponent stone on the far corner, a marginal
+# tail
+diagram
+    .*X
+    ...
+    (
+max 2
+min 1
+
+graph 725
+# rectangular six with a tail, a marginal point above the tail, an opponent
+# stone on the far side
+diagram
+    ...
+    @.X
+    .
+max 2
+min 1
+
+graph 726
+# rectangular six with a bump, an opponent stone and a marginal point on the
+# far corners
+diagram
+    -.
+    .*.
+    X<(
+max 2
+min 1
+
+graph 727
+# rectangular six with a bump, opponent stone and marginal point on opposite
+# corners
+diagram
+    X..
+    .*!
+    -.
+max 2
+min 1
+
+graph 728
+# rectangular six with a bump, an opponent stone opposite the bump, a marginal
+# bump
+diagram
+    -!
+    .*.
+    <X<
+max 2
+min 1
+
+graph 729
+# rectangular six with a bump, an opponent stone where it joins, a marginal
+# corner beside
+diagram
+    ...
+    @X.
+    -.
+max 1
+min 0
+
+graph 730
+# rectangular six with a bump, a marginal far corner, an opponent stone on the
+# near corner across
+diagram
+    !..
+    .*X
+    -.
+max 2
+min 1
+
+graph 731
+# rectangular six with a bump, an opponent stone on a far corner, a marginal
+# near corner
+diagram
+    -.
+    .*)
+    .>X
+max 2
+min 1
+
+graph 740
+# crossed seven, an opponent stone in the centre
+diagram
+    -.
+    .X*.
+    -..
+max 2
+min 1
+
+graph 741
+# crossed seven, an opponent stone on the second centre
+diagram
+    -.
+    .*X.
+    -..
+max 2
+min 1
+
+graph 742
+# crossed seven, a marginal centre
+diagram
+    -.
+    .@>.
+    ->.
+max 2
+min 1
+
+graph 743
+# crossed seven, an opponent stone in the centre, the second centre marginal
+diagram
+    -.
+    .X@.
+    -..
+max 2
+min 0
+
+graph 750
+# straight seven, an opponent stone on the second point, the third marginal
+diagram
+    .X@....
+max 2
+min 1
+
+graph 751
+# straight seven, an opponent stone on the second point, the sixth marginal
+diagram
+    .X...@.
+max 2
+min 1
+
+graph 752
+# straight seven, a marginal second point, an opponent stone on the third
+diagram
+    .@X....
+max 2
+min 1
+
+graph 753
+# crossed seven, an opponent stone on the second centre, the arm below it
+# marginal
+diagram
+    -.
+    .*X.
+    -.!
+max 2
+min 1
+
+graph 760
+# seven round the corner, two and five, the middle of the short arm marginal
+diagram
+    .
+    @
+    .>.>.
+edges
+    1
+    1
+    21111
+max 2
+min 1
+
+graph 761
+# seven round the corner, two and five, an opponent stone on the short arm, a
+# marginal point beside the corner
+diagram
+    .
+    X
+    .@...
+edges
+    1
+    1
+    21111
+max 2
+min 1
+
+graph 762
+# seven round the corner, two and five, a marginal short arm middle, an
+# opponent stone beside the corner
+diagram
+    .
+    @
+    .X...
+edges
+    1
+    1
+    21111
+max 2
+min 1
+
+graph 763
+# crossed seven, an opponent stone in the centre, the far lower arm marginal
+diagram
+    -.
+    .X*.
+    -<(
+max 2
+min 1
+
+graph 764
+# seven round the corner, three and three, an opponent stone beside the
+# corner, a marginal point on the other arm
+diagram
+    .@>.
+    X
+    >
+    .
+edges
+    2111
+    1
+    1
+    1
+max 2
+min 1
+
+graph 765
+# crossed seven, a marginal lower arm
+diagram
+    -.
+    .*>.
+    -).
+max 2
+min 1
+
+graph 770
+# rectangular six with a bump, two marginal far corners
+diagram
+    -.
+    .*.
+    (.(
+max 2
+min 1
+
+graph 771
+# rectangular six with a bump, a marginal corner and a marginal bump
+diagram
+    !..
+    ...
+    -!
+max 1
+min 1
+
+graph 772
+# rectangular six with a tail, a marginal tail and far corner
+diagram
+    ..!
+    ...
+    !
+max 1
+min 1
+
+graph 773
+# seven round the corner, two and five, the middle of the short arm and the
+# far end marginal
+diagram
+    .
+    @
+    ....!
+edges
+    1
+    1
+    21111
+max 2
+min 1
+
+# -------------------------------------------------------------- 8 points
+
+graph 800
+# rectangular eight, a marginal corner
+diagram
+    @...
+    ..<.
+max 2
+min 1
+
+graph 801
+# rectangular eight, an opponent stone on the second point, the third marginal
+diagram
+    .X@.
+    ....
+max 2
+min 0
+
+graph 802
+# rectangular eight, an opponent stone on a corner, the corner below it
+# marginal
+diagram
+    X...
+    @...
+max 2
+min 1
+
+graph 803
+# square nine less a corner, a marginal corner
+diagram
+    !..
+    .*.
+    ..
+max 2
+min 1
+
+graph 804
+# square nine less a corner, the middle of a full side marginal
+diagram
+    .@.
+    .>.
+    ..
+max 2
+min 1
+
+graph 805
+# square nine less a corner, a marginal point beside the missing corner
+diagram
+    ...
+    .*>
+    -).
+max 2
+min 1
+
+graph 806
+# square nine less a corner, an opponent stone in the centre, the middle of a
+# full side marginal
+diagram
+    .@.
+    .X.
+    ..
+max 2
+min 0
+
+graph 807
+# square nine less a corner, a marginal corner, an opponent stone beside the
+# missing corner
+diagram
+    !..
+    .*.
+    .X
+max 2
+min 1
+
+graph 808
+# rectangular eight, a marginal middle point of a long side
+diagram
+    .@>.
+    .>..
+max 2
+min 1
+
+graph 809
+# rectangular eight, an opponent stone on a corner, the far corner marginal
+diagram
+    X*..
+    ...@
+max 2
+min 1
+
+graph 810
+# crossed eight, a marginal centre
+diagram
+    -...
+    .@>.
+    ->.
+max 2
+min 1
 
 graph 821
 # straight seven, marginal at both ends and beside the middle
@@ -235,7 +2021,54 @@ max 2
 min 1
 vital 4
 
-# -------------------------------------------------------------- 10 points
+# -------------------------------------------------------------- 9 points
+
+graph 901
+# square nine, two marginal corners on one side
+diagram
+    !.!
+    ...
+    ...
+max 1
+min 1
+
+graph 902
+# square nine, marginal opposite corners
+diagram
+    !..
+    .*<
+    <<(
+max 2
+min 1
+
+graph 903
+# square nine, a marginal corner and the middle of the far side
+diagram
+    .@.
+    <.<
+    (<.
+max 2
+min 1
+
+graph 904
+# square nine, an opponent stone in the centre, marginal opposite corners
+diagram
+    !..
+    .X.
+    ..!
+max 1
+min 1
+
+graph 905
+# rectangular eight and a tail, two marginal corners
+diagram
+    -.
+    .*..
+    (..(
+max 2
+min 1
+
+# ------------------------------------------------------------- 10 points
 
 graph 1001
 # ten points round an opponent stone, marginal at both ends
@@ -247,4 +2080,37 @@ diagram
     -x.
     --!
 max 2
+min 1
+
+graph 1002
+# two by five, three marginal points on one side
+diagram
+    !.!.!
+    .....
+max 1
+min 1
+
+graph 1003
+# square nine and a tail, three marginal corners
+diagram
+    !.!
+    ...
+    !...
+max 1
+min 1
+
+graph 1004
+# two by five, marginal corners on one side and the middle of the other
+diagram
+    !...!
+    ..@..
+max 2
+min 0
+
+graph 1005
+# two by five, an opponent stone in the middle, three marginal corners
+diagram
+    !...!
+    ..X.!
+max 1
 min 1
