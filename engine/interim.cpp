@@ -1,19 +1,27 @@
 // Interim stand-ins for the analyses that the move generator calls but
-// that are not built yet: dragons (one per worm), eye spaces, owl queries
-// (answered by tactical reading), combination attacks, influence (a
-// nearest-stone estimate), the pattern move sources, liberty filling, the
-// aftermath and the score estimate.  Each block says what replaces it;
-// when that unit lands, its block here goes away.
+// that are not built yet: dragons (one per worm, around the real eye
+// spaces), owl queries (answered by tactical reading), combination
+// attacks, influence (a nearest-stone estimate), the pattern move sources,
+// liberty filling, the aftermath and the score estimate.  Each block says
+// what replaces it; when that unit lands, its block here goes away.  The
+// only assertions here are the dragon analysis's, reported under its name.
+#define QV_ASSERT_UNIT "dragon.c"
+
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
+#include "eye_spaces.h"
 #include "influence.h"
 #include "liberty.h"
 #include "move_reasons.h"
 
 // ---------------------------------------------------------------------------
 // Dragons: until the dragon analysis is built, every worm is a dragon of
-// its own, whose status is its tactical status.
+// its own, whose status is its tactical status.  The eye spaces are the
+// real ones, made and evaluated where the dragon analysis makes them; an
+// eye space belongs to the dragon of its first surrounding stone, since
+// the stand-in joins no dragons around it.
 // ---------------------------------------------------------------------------
 
 dragon_data dragon[MAX_BOARD][MAX_BOARD];
@@ -92,6 +100,143 @@ void find_neighbor_strings()
   }
 }
 
+// The dragon recorded for every eye space, as the eye amalgamation records
+// it without joining: the dragon of the first stone of the owner's colour
+// next to a proper point of the space (south, west, north, east of each
+// point in row-major order); a one-point ko eye takes its first neighbour
+// of the owner's colour that is no ko stone (north, south, west, east).
+void record_eye_dragon(int m, int n, row_of_eye_data *eye, int color)
+{
+  int di = -1, dj = -1;
+  if (worm[m][n].ko && eye[m][n].esize == 1) {
+    FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj)
+      if (p[ai][aj] == color && !worm[ai][aj].ko) {
+        di = dragon[ai][aj].origini;
+        dj = dragon[ai][aj].originj;
+        break;
+      }
+  }
+  else {
+    if (eye[m][n].esize == 3 && eye[m][n].msize >= 2)
+      return;
+    for (int i = 0; i < board_size && di == -1; i++)
+      for (int j = 0; j < board_size && di == -1; j++) {
+        const eye_data &e = eye[i][j];
+        if (e.origini != m || e.originj != n || e.marginal || (e.type & EYE_CUT_POINT))
+          continue;
+        FOR_EACH_NEIGHBOR(i, j, ai, aj)
+          if (p[ai][aj] == color) {
+            di = dragon[ai][aj].origini;
+            dj = dragon[ai][aj].originj;
+            break;
+          }
+      }
+  }
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      if (eye[i][j].origini == m && eye[i][j].originj == n
+          && (eye[i][j].color == WHITE_BORDER || eye[i][j].color == BLACK_BORDER)) {
+        eye[i][j].dragoni = di;
+        eye[i][j].dragonj = dj;
+      }
+}
+
+bool is_eye_origin(const row_of_eye_data *eye, int i, int j, int border)
+{
+  return eye[i][j].color == border && eye[i][j].origini == i && eye[i][j].originj == j;
+}
+
+void record_eye_dragons()
+{
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      if (is_eye_origin(black_eye, i, j, BLACK_BORDER))
+        record_eye_dragon(i, j, black_eye, BLACK);
+      if (is_eye_origin(white_eye, i, j, WHITE_BORDER))
+        record_eye_dragon(i, j, white_eye, WHITE);
+    }
+}
+
+// Half eyes of one colour's eye spaces: a proper point (any point with
+// `life`) with fewer than two neighbours in its space, around a dragon, is
+// a false eye at a diagonal sum of 4 or more, a half eye at 3.  A false
+// eye the opponent can enter becomes a margin of its space.
+void find_half_eyes(int color)
+{
+  row_of_eye_data *eye = color == BLACK ? black_eye : white_eye;
+  int border = color == BLACK ? BLACK_BORDER : WHITE_BORDER;
+  int other = OTHER_COLOR(color);
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      const eye_data &e = eye[i][j];
+      if (e.color != border || (e.marginal && !life) || e.neighbors >= 2 || e.dragoni == -1)
+        continue;
+      int ai, aj, di, dj;
+      int sum = topological_eye(i, j, color, &ai, &aj, &di, &dj, black_eye, white_eye, half_eye);
+      if (sum >= 4) {
+        half_eye[i][j].type = FALSE_EYE;
+        if (e.esize == 1 || p[i][j] == other || (p[i][j] == EMPTY && is_legal(i, j, other)))
+          add_half_eye(i, j, eye, half_eye);
+      }
+      else if (sum == 3)
+        half_eye[i][j].type = HALF_EYE;
+    }
+}
+
+// The eye counts and vital points of every eye space, stored at its origin
+// and copied to its points.
+void evaluate_eye_spaces(int color)
+{
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      for (int owner : {BLACK, WHITE}) {
+        row_of_eye_data *eye = owner == BLACK ? black_eye : white_eye;
+        if (!is_eye_origin(eye, i, j, owner == BLACK ? BLACK_BORDER : WHITE_BORDER))
+          continue;
+        int max, min, ai, aj, di, dj;
+        compute_eyes(i, j, &max, &min, &ai, &aj, &di, &dj, eye, half_eye, color != EMPTY, color);
+        DEBUG(DEBUG_EYES, owner == BLACK ? "Black eyespace at %m: min=%d, max=%d\n"
+                                         : "White eyespace at %m: min=%d, max=%d\n",
+              i, j, min, max);
+        eye[i][j].maxeye = max;
+        eye[i][j].mineye = min;
+        eye[i][j].attacki = ai;
+        eye[i][j].attackj = aj;
+        eye[i][j].defendi = di;
+        eye[i][j].defendj = dj;
+        propagate_eye(i, j, eye);
+      }
+}
+
+// The eyes of every eye space added to its dragon: the sure eyes to its
+// genus, the difference to its half eyes.
+void add_eye_genus()
+{
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      for (int owner : {BLACK, WHITE}) {
+        row_of_eye_data *eye = owner == BLACK ? black_eye : white_eye;
+        const eye_data &e = eye[i][j];
+        if (!is_eye_origin(eye, i, j, owner == BLACK ? BLACK_BORDER : WHITE_BORDER)
+            || e.dragoni == -1)
+          continue;
+        int m = e.dragoni;
+        int n = e.dragonj;
+        if (owner == BLACK)
+          ASSERT1(p[m][n] == 2, m, n);
+        else
+          ASSERT1(p[m][n] == 1, m, n);
+        TRACE("eye at %m found for dragon at %m--augmenting genus\n", i, j, e.dragoni, e.dragonj);
+        dragon_data &d = dragon[e.dragoni][e.dragonj];
+        d.genus += e.mineye;
+        d.heyes += e.maxeye - e.mineye;
+        if (e.maxeye > e.mineye) {
+          d.heyei = e.attacki;
+          d.heyej = e.attackj;
+        }
+      }
+}
+
 int interim_safety(int i, int j)
 {
   const dragon_data &d = dragon[i][j];
@@ -109,8 +254,14 @@ int interim_safety(int i, int j)
 void make_dragons(int color, int stop_before_owl)
 {
   for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++)
+    for (int j = 0; j < board_size; j++) {
       init_dragon_from_worm(i, j);
+      half_eye[i][j].type = 0;
+    }
+  // The eye spaces, made where the dragon analysis makes them (before the
+  // connections), with the dragons the eye amalgamation would record.
+  make_domains(black_eye, white_eye, 0);
+  record_eye_dragons();
   number_dragons();
 
   for (int i = 0; i < board_size; i++)
@@ -127,7 +278,6 @@ void make_dragons(int color, int stop_before_owl)
       }
       d.status = tactical_status(w);
       d.old_safety = d.status;
-      d.genus = w.invincible ? 2 : 0;
       if (!stop_before_owl) {
         d.owl_status = d.status;
         d.owl_attacki = w.attacki;
@@ -137,6 +287,13 @@ void make_dragons(int color, int stop_before_owl)
         d.matcher_status = d.owl_status;
       }
     }
+
+  // The half eyes, the eye values and the genus, where the dragon analysis
+  // finds them after the lunches.
+  find_half_eyes(BLACK);
+  find_half_eyes(WHITE);
+  evaluate_eye_spaces(color);
+  add_eye_genus();
 
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++)
@@ -167,41 +324,20 @@ void show_dragon_listing()
 }
 
 // ---------------------------------------------------------------------------
-// Eye spaces: none are known until the eye-space analysis is built.
-// ---------------------------------------------------------------------------
-
-void eye_origin(int i, int j, int color, int *oi, int *oj)
-{
-  (void)color;
-  *oi = i;
-  *oj = j;
-}
-
-// No cut marks exist until the connection patterns mark eye spaces.
-int cut_possible(int i, int j, int color)
-{
-  (void)i;
-  (void)j;
-  (void)color;
-  return 0;
-}
-
-void eye_dragon(int i, int j, int color, int *di, int *dj)
-{
-  (void)i;
-  (void)j;
-  (void)color;
-  *di = -1;
-  *dj = -1;
-}
-
-// ---------------------------------------------------------------------------
 // Owl queries, answered by tactical reading until the owl reader is built.
 // ---------------------------------------------------------------------------
 
 void owl_reasons(int color)
 {
   (void)color;
+}
+
+// No owl reading runs yet: the stones lively in it are those lively on the
+// game position.
+int owl_lively(int i, int j)
+{
+  const worm_data &w = worm[i][j];
+  return p[i][j] != EMPTY && !w.inessential && (w.attack_code == 0 || w.defend_code != 0);
 }
 
 int owl_does_defend(int ti, int tj, int m, int n)

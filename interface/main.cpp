@@ -741,9 +741,9 @@ SGFNode *required_root(entry_values &v, const char *message)
 }
 
 // The decide modes: replay the loaded game, then read the vertex given.
-// The dragon, semeai, position and eye questions need the owl reader and
-// the eye-space analysis, which are not built yet; they say so and end
-// with status 1 once their arguments have been checked.
+// The dragon, semeai and position questions need the owl reader, which is
+// not built yet; they say so and end with status 1 once their arguments
+// have been checked.
 void decide(entry_values &v)
 {
   struct decide_texts {
@@ -763,7 +763,7 @@ void decide(entry_values &v)
     break;
   case MODE_DECIDE_EYE:
     t = {"quorvin: --decideeye must be used with -l\n",
-         "quorvin: --decideeye: strange coordinate \n", "--decide-eye"};
+         "quorvin: --decideeye: strange coordinate \n", nullptr};
     break;
   case MODE_DECIDE_SEMEAI:
     t = {"quorvin: --decidesemeai must be used with -l\n",
@@ -792,7 +792,9 @@ void decide(entry_values &v)
     std::fprintf(stderr, "quorvin: %s is not available yet\n", t.what);
     std::exit(EXIT_FAILURE);
   }
-  if (!decidestring(m, n, v.outfile))
+  int answered = v.playmode == MODE_DECIDE_EYE ? decideeye(m, n, v.outfile)
+                                                : decidestring(m, n, v.outfile);
+  if (!answered)
     std::exit(EXIT_FAILURE);
 }
 

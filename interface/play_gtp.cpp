@@ -399,6 +399,39 @@ int gtp_defend(char *s, int id)
 
 // Answers already cached were read at the old depths; the reading cache
 // is cleared so that the next question is read at the new ones.
+// The eye space at a point, evaluated on the analysis for black up to the
+// dragons without owl: "min max" and, when they differ, the attacking and
+// the defending point; "-1" outside every eye space.
+int gtp_eval_eye(char *s, int id)
+{
+  int m, n;
+  if (!gtp_decode_coord(s, &m, &n))
+    return gtp_failure(id, "invalid coordinate");
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  {
+    verbose_guard saved_verbose;
+    verbose = 0;
+    examine_position(BLACK, EXAMINE_DRAGONS_WITHOUT_OWL);
+  }
+  const row_of_eye_data *eye;
+  if (black_eye[m][n].color == BLACK_BORDER)
+    eye = black_eye;
+  else if (white_eye[m][n].color == WHITE_BORDER)
+    eye = white_eye;
+  else
+    return gtp_success(id, "-1");
+
+  int max, min, ai, aj, di, dj;
+  compute_eyes(eye[m][n].origini, eye[m][n].originj, &max, &min, &ai, &aj, &di, &dj, eye,
+               half_eye, 0, EMPTY);
+  gtp_printid(id, 0);
+  gtp_printf("%d %d", min, max);
+  if (min != max)
+    gtp_mprintf(" %m %m", ai, aj, di, dj);
+  return gtp_finish_response();
+}
+
 int gtp_increase_depths(char *, int id)
 {
   increase_depth_values();
@@ -544,6 +577,17 @@ int gtp_get_reading_node_counter(char *, int id)
   return gtp_success(id, "%d", get_reading_node_counter());
 }
 
+int gtp_reset_life_node_counter(char *, int id)
+{
+  reset_life_node_counter();
+  return gtp_success(id, "%s", "");
+}
+
+int gtp_get_life_node_counter(char *, int id)
+{
+  return gtp_success(id, "%d", get_life_node_counter());
+}
+
 int gtp_tune_move_ordering(char *s, int id)
 {
   int params[MOVE_ORDERING_PARAMETERS];
@@ -601,10 +645,12 @@ const gtp_command commands[] = {
   {"defend", gtp_defend},
   {"dump_stack", gtp_dump_stack},
   {"echo", gtp_echo},
+  {"eval_eye", gtp_eval_eye},
   {"findlib", gtp_findlib},
   {"fixed_handicap", gtp_fixed_handicap},
   {"genmove_black", gtp_genmove_black},
   {"genmove_white", gtp_genmove_white},
+  {"get_life_node_counter", gtp_get_life_node_counter},
   {"get_reading_node_counter", gtp_get_reading_node_counter},
   {"get_trymove_counter", gtp_get_trymove_counter},
   {"qv_genmove", gtp_genmove},
@@ -619,6 +665,7 @@ const gtp_command commands[] = {
   {"captures", gtp_captures},
   {"protocol_version", gtp_protocol_version},
   {"quit", gtp_quit},
+  {"reset_life_node_counter", gtp_reset_life_node_counter},
   {"reset_reading_node_counter", gtp_reset_reading_node_counter},
   {"reset_trymove_counter", gtp_reset_trymove_counter},
   {"showboard", gtp_showboard},

@@ -1,6 +1,6 @@
 // The strategic picture of the game position: worms, the helpers that
 // pattern constraints call, safety and unconditional life, small semeai,
-// dragons and the eye spaces as move reasons refer to them.
+// dragons; the eye spaces are in eye_spaces.h.
 #pragma once
 
 #include "reading.h"
@@ -165,13 +165,3 @@ int same_dragon(int ai, int aj, int bi, int bj);
 // (reports.cpp); its dragon lines come from show_dragon_listing.
 void show_dragons();
 void show_dragon_listing();
-
-// ---------------------------------------------------------------------------
-// Eye spaces, as far as move reasons refer to them: the origin of color's
-// eye space at a point and the dragon recorded for it ((-1, -1) when none).
-// Answered by interim.cpp until the eye-space analysis is built; then they
-// read black_eye and white_eye.
-// ---------------------------------------------------------------------------
-
-void eye_origin(int i, int j, int color, int *oi, int *oj);
-void eye_dragon(int i, int j, int color, int *di, int *dj);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The listings and displays of the analysis: -w lists every worm with what
 the worm analysis knows of it; the displays of analyses that do not exist
-yet (dragons, eyes, influence) say so instead of drawing an empty board."""
+yet (dragons, influence) say so instead of drawing an empty board (the eye
+display is test_decide_eye.py's)."""
 import os
 import subprocess
 import sys
@@ -45,8 +46,6 @@ def unavailable_displays(program):
     _, err = gtp(program, ["-T"], "boardsize 9\nblack E5\ngenmove_white\n")
     check(err.count("The dragon display is not available yet.\n") == 2,
           "-T: the dragon and owl displays do not say they are unavailable: %r" % err[:400])
-    _, err = gtp(program, ["-E"], "boardsize 9\nblack E5\ngenmove_white\n")
-    check("The eye display is not available yet.\n" in err, "-E: %r" % err[:400])
     _, err = gtp(program, ["-m", "0x10"], "boardsize 9\nblack E5\ngenmove_white\n")
     check("The influence display is not available yet.\n" in err, "-m: %r" % err[:400])
 

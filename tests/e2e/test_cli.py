@@ -168,7 +168,6 @@ class Modes(unittest.TestCase):
         # Until the analyses are built: see tests/STAND_INS.md.
         cases = [
             (["--decide-dragon", "E5"], "quorvin: --decide-dragon is not available yet\n"),
-            (["--decide-eye", "E5"], "quorvin: --decide-eye is not available yet\n"),
             (["--decide-semeai", "E5/D5"], "quorvin: --decide-semeai is not available yet\n"),
             (["--decide-position"], "quorvin: --decide-position is not available yet\n"),
             (["--decide-dragon", "Z9"], "quorvin: --decidedragon: strange coordinate \n"),

@@ -22,6 +22,8 @@ void reset_configuration()
   verbose = 0;
   debug = 0;
   level = 10;
+  life = 0;
+  life_eyesize = 10;
   allow_suicide = 0;
   showstack = 0;
   showtime = 0;
@@ -81,6 +83,7 @@ void reset_engine_state(int size)
   clear_persistent_reading_cache();
   reset_reading_node_counter();
   reset_trymove_counter();
+  reset_life_node_counter();
   std::memset(shadow, 0, sizeof shadow);
   qv_srand(1);
   set_depth_values(level);
