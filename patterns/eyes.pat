@@ -141,9 +141,9 @@ min 0
 graph 401
 # bent four with the bend in the corner.  The solver finds two eyes with
 # either side to move: after the opponent's placement beside the corner the
-# owner plays the corner, and when the opponent takes it as a ko the owner's
-# atari from the far end captures both stones.  The table keeps the safer
-# count of one eye.
+# owner plays the corner, and when the opponent takes it as a ko the owner
+# ataris both stones from the far end and captures them.  The table keeps
+# the safer count of one eye.
 diagram
     -.
     -.*.
@@ -424,9 +424,9 @@ min 0
 
 graph 506
 # bent five in the corner with two opponent stones on the first line.  The
-# solver finds two eyes for the owner moving first (he plays the corner, and
-# after the opponent's ko capture ataris both strings at once); the table
-# keeps the safer count of one.
+# solver finds two eyes for the owner moving first (he plays the corner,
+# and after the opponent's ko capture ataris both strings at once); the
+# table keeps the safer count of one.
 diagram
     .
     .XX.
@@ -2004,11 +2004,12 @@ max 2
 min 1
 
 graph 810
-# crossed eight, a marginal centre
+# fat cross of eight, an opponent stone in the centre, a marginal end of the
+# middle row
 diagram
-    -...
-    .@>.
-    ->.
+    -..
+    !X*.
+    -..
 max 2
 min 1
 
