@@ -109,12 +109,17 @@ std::string canonical_key(const Layout &l)
   return best;
 }
 
+// The board edges a layout may lie on: none, one side, or two that meet in
+// a corner, in the order they are preferred.
+const int side_sets[9] = {0, BOTTOM, LEFT, TOP, RIGHT, BOTTOM | LEFT, BOTTOM | RIGHT,
+                          TOP | LEFT, TOP | RIGHT};
+
 // The fewest sides that put every vertex of the drawing on its edges.
 int drawing_sides(const patc::EyeShape &shape, const Layout &l)
 {
   Box b = box_of(l);
   int best = -1;
-  for (int sides = 0; sides < 16; sides++) {
+  for (int sides : side_sets) {
     bool ok = true;
     for (const patc::EyeVertex &v : shape.vertices)
       ok = ok && sides_at(b, sides, v.i, v.j) >= v.edge;
@@ -323,8 +328,6 @@ std::vector<Space> spaces_of(const patc::EyeShape &shape, Layouts which)
   if (which == Layouts::DRAWING)
     return spaces;
 
-  static const int side_sets[9] = {0, BOTTOM, LEFT, TOP, RIGHT, BOTTOM | LEFT,
-                                   BOTTOM | RIGHT, TOP | LEFT, TOP | RIGHT};
   for (const auto &cells : Placer(shape).run())
     for (int sides : side_sets) {
       Layout l;
