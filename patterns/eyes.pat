@@ -15,7 +15,8 @@
 # A marginal point is one the opponent can play safely from outside (or a
 # false eye).  "edges" gives, per vertex, the number of board edges the
 # point must lie on at least (1 on the first line, 2 in a corner), "-"
-# elsewhere; without it every vertex has 0.
+# elsewhere; without it every vertex has 0.  In the comments a "stone" is
+# an opponent stone inside the space.
 # "max" is the number of eyes when the owner moves first, "min" when the
 # opponent moves first; "vital" the index of the vertex returned as the
 # vital point (by default the first vertex of a vital type when max and min
@@ -74,7 +75,7 @@ min 0
 # -------------------------------------------------------------- 3 points
 
 graph 301
-# straight three with an opponent stone at each end: the owner captures both
+# straight three with a stone at each end: the owner captures both
 diagram
     X.X
 max 2
@@ -88,7 +89,7 @@ max 2
 min 1
 
 graph 303
-# three points with an opponent stone in the middle
+# three points with a stone in the middle
 diagram
     xXx
 max 1
@@ -102,7 +103,7 @@ max 1
 min 1
 
 graph 305
-# three points, marginal end next to an opponent stone
+# three points, marginal end next to a stone
 diagram
     @Xx
 max 1
@@ -154,7 +155,7 @@ max 2
 min 1
 
 graph 410
-# bent four in the corner, an opponent stone on the vital point
+# bent four in the corner, a stone on the vital point
 diagram
     --.
     .X*
@@ -165,14 +166,14 @@ max 2
 min 1
 
 graph 411
-# straight four, opponent stones at one end and on the far pair
+# straight four, stones at one end and on the far pair
 diagram
     X.XX
 max 2
 min 2
 
 graph 412
-# straight four with an opponent stone on a middle point
+# straight four with a stone on a middle point
 diagram
     x*Xx
 max 2
@@ -190,8 +191,7 @@ max 1
 min 0
 
 graph 414
-# four round the corner, marginal at both ends, an opponent stone beside the
-# corner
+# four round the corner, marginal at both ends, a stone beside the corner
 diagram
     !
     .X!
@@ -215,8 +215,7 @@ max 2
 min 0
 
 graph 416
-# four round the corner, marginal at the end, an opponent stone next to the
-# corner
+# four round the corner, marginal at the end, a stone next to the corner
 diagram
     @
     X
@@ -245,7 +244,7 @@ max 2
 min 1
 
 graph 419
-# pyramid four, an opponent stone in the centre
+# pyramid four, a stone in the centre
 diagram
     -x
     xXx
@@ -253,7 +252,7 @@ max 1
 min 1
 
 graph 420
-# T of four with opponent stones on the three arms: the owner captures them
+# T of four with stones on the three arms: the owner captures them
 diagram
     -X
     X*X
@@ -262,7 +261,7 @@ min 2
 vital 2
 
 graph 421
-# pyramid four, an opponent stone on an arm
+# pyramid four, a stone on an arm
 diagram
     -X
     .*.
@@ -270,7 +269,7 @@ max 2
 min 1
 
 graph 422
-# pyramid four, opponent stones on two arms
+# pyramid four, stones on two arms
 diagram
     -X
     X*>
@@ -278,7 +277,7 @@ max 2
 min 1
 
 graph 423
-# square four in the corner, opponent stones on the two first-line points
+# square four in the corner, stones on the two first-line points
 diagram
     X*
     <X
@@ -289,7 +288,7 @@ max 2
 min 1
 
 graph 424
-# square four, opponent stones on a diagonal
+# square four, stones on a diagonal
 diagram
     X*
     *X
@@ -331,7 +330,7 @@ max 1
 min 0
 
 graph 433
-# square four, a marginal corner next to an opponent stone
+# square four, a marginal corner next to a stone
 diagram
     @X
     ..
@@ -355,7 +354,7 @@ max 2
 min 0
 
 graph 493
-# straight four, two marginal points at one end, an opponent stone next
+# straight four, two marginal points at one end, a stone next
 diagram
     !@X.
 max 1
@@ -371,8 +370,7 @@ min 0
 # -------------------------------------------------------------- 5 points
 
 graph 501
-# straight five along the edge from the corner, opponent stones on the third
-# and fifth points
+# straight five along the edge from the corner, stones on points three and five
 diagram
     ..X.X
 edges
@@ -381,7 +379,7 @@ max 2
 min 2
 
 graph 502
-# five round the corner, two each way, an opponent stone beside the corner
+# five round the corner (two and two), a stone beside the corner
 diagram
     .*.
     X
@@ -394,8 +392,7 @@ max 2
 min 1
 
 graph 503
-# five round the corner, two each way, opponent stones on both sides of the
-# corner
+# five round the corner (two and two), stones on both sides of the corner
 diagram
     .
     X
@@ -408,15 +405,14 @@ max 1
 min 1
 
 graph 504
-# straight five, a marginal end, an opponent stone on the fourth point
+# straight five, a marginal end, a stone on the fourth point
 diagram
     !..X.
 max 1
 min 1
 
 graph 505
-# straight five, a marginal end, an opponent stone next to it, a marginal
-# fourth point
+# straight five, a marginal end, a stone next to it, a marginal fourth point
 diagram
     !X.@.
 max 1
@@ -437,23 +433,21 @@ max 1
 min 1
 
 graph 507
-# straight five, marginal at both ends, an opponent stone next to one
+# straight five, marginal at both ends, a stone next to one
 diagram
     @X..!
 max 1
 min 0
 
 graph 508
-# straight five, a marginal end and third point, an opponent stone on the
-# fourth
+# straight five, a marginal end and third point, a stone on the fourth
 diagram
     !.@X.
 max 1
 min 0
 
 graph 509
-# crooked five, a marginal centre, an opponent stone next to it on the long
-# arm
+# crooked five, a marginal centre, a stone next to it on the long arm
 diagram
     .@X.
     -.
@@ -461,14 +455,14 @@ max 2
 min 0
 
 graph 510
-# straight five, opponent stones on two middle points side by side
+# straight five, stones on two middle points side by side
 diagram
     .XX*.
 max 2
 min 1
 
 graph 511
-# straight five, opponent stones on the outer middle points
+# straight five, stones on the outer middle points
 diagram
     .X*X.
 max 2
@@ -490,14 +484,14 @@ min 1
 vital 3
 
 graph 513
-# straight five, opponent stones on the three middle points
+# straight five, stones on the three middle points
 diagram
     .XXX.
 max 1
 min 1
 
 graph 521
-# crooked five, an opponent stone in the centre
+# crooked five, a stone in the centre
 diagram
     .X*.
     -.
@@ -505,7 +499,7 @@ max 2
 min 1
 
 graph 522
-# crooked five, an opponent stone next to the centre on the long arm
+# crooked five, a stone next to the centre on the long arm
 diagram
     .*X.
     -.
@@ -513,7 +507,7 @@ max 2
 min 1
 
 graph 523
-# crooked five, opponent stones in the centre and on a short arm
+# crooked five, stones in the centre and on a short arm
 diagram
     XX*.
     -.
@@ -521,8 +515,7 @@ max 2
 min 1
 
 graph 524
-# crooked five, opponent stones on a short arm and next to the centre on the
-# long arm
+# crooked five, stones on a short arm and next to the centre on the long arm
 diagram
     X*X.
     -.
@@ -530,7 +523,7 @@ max 2
 min 1
 
 graph 525
-# crooked five, opponent stones in the centre and next to it on the long arm
+# crooked five, stones in the centre and next to it on the long arm
 diagram
     .XX.
     -.
@@ -538,7 +531,7 @@ max 1
 min 1
 
 graph 526
-# crooked five, opponent stones in the centre and at the end of the long arm
+# crooked five, stones in the centre and at the end of the long arm
 diagram
     .X*X
     -.
@@ -546,7 +539,7 @@ max 2
 min 1
 
 graph 527
-# crooked five, opponent stones on the long arm
+# crooked five, stones on the long arm
 diagram
     .*XX
     -.
@@ -554,7 +547,7 @@ max 2
 min 1
 
 graph 528
-# crooked five, opponent stones in the centre and on both short arms
+# crooked five, stones in the centre and on both short arms
 diagram
     XX*.
     -X
@@ -562,7 +555,7 @@ max 2
 min 1
 
 graph 529
-# crooked five, opponent stones on both short arms and next to the centre
+# crooked five, stones on both short arms and next to the centre
 diagram
     >X*X
     --X
@@ -571,7 +564,7 @@ min 1
 vital 2
 
 graph 530
-# crooked five, opponent stones on a short arm, the centre and next to it
+# crooked five, stones on a short arm, the centre and next to it
 diagram
     XXX.
     -.
@@ -579,7 +572,7 @@ max 1
 min 1
 
 graph 531
-# crooked five, opponent stones in the centre and on the long arm
+# crooked five, stones in the centre and on the long arm
 diagram
     .XXX
     -.
@@ -587,7 +580,7 @@ max 1
 min 1
 
 graph 532
-# bulky five in the corner, an opponent stone on the far corner of the square
+# bulky five in the corner, a stone on the far corner of the square
 diagram
     .*.
     X>
@@ -619,7 +612,7 @@ max 2
 min 1
 
 graph 542
-# bulky five, an opponent stone on the far corner of the square
+# bulky five, a stone on the far corner of the square
 diagram
     .*>
     ->X
@@ -627,7 +620,7 @@ max 2
 min 1
 
 graph 543
-# bulky five, an opponent stone on a side of the square
+# bulky five, a stone on a side of the square
 diagram
     .X
     .*.
@@ -635,7 +628,7 @@ max 2
 min 1
 
 graph 544
-# bulky five, an opponent stone on the vital point
+# bulky five, a stone on the vital point
 diagram
     xx
     xX.
@@ -643,7 +636,7 @@ max 1
 min 1
 
 graph 545
-# bulky five, an opponent stone on the tail
+# bulky five, a stone on the tail
 diagram
     X*>
     ->.
@@ -651,7 +644,7 @@ max 2
 min 1
 
 graph 546
-# cross of five, opponent stones on three arms
+# cross of five, stones on three arms
 diagram
     ->
     X*X
@@ -661,7 +654,7 @@ min 1
 vital 2
 
 graph 547
-# bulky five, opponent stones on the far corner and a side
+# bulky five, stones on the far corner and a side
 diagram
     XX
     .*.
@@ -669,7 +662,7 @@ max 2
 min 1
 
 graph 548
-# bulky five, opponent stones on the far corner and the tail
+# bulky five, stones on the far corner and the tail
 diagram
     X.
     ..X
@@ -677,7 +670,7 @@ max 2
 min 2
 
 graph 549
-# bulky five, opponent stones on both sides of the square
+# bulky five, stones on both sides of the square
 diagram
     .X
     X*.
@@ -685,7 +678,7 @@ max 2
 min 1
 
 graph 550
-# bulky five, opponent stones on a side and the tail
+# bulky five, stones on a side and the tail
 diagram
     .X
     .*X
@@ -702,7 +695,7 @@ max 2
 min 1
 
 graph 552
-# cross of five, an opponent stone in the centre
+# cross of five, a stone in the centre
 diagram
     -x
     xXx
@@ -711,7 +704,7 @@ max 1
 min 1
 
 graph 553
-# cross of five, an opponent stone on an arm
+# cross of five, a stone on an arm
 diagram
     -X
     .*.
@@ -720,7 +713,7 @@ max 2
 min 1
 
 graph 554
-# cross of five, opponent stones on two arms at a right angle
+# cross of five, stones on two arms at a right angle
 diagram
     -X
     X*.
@@ -843,7 +836,7 @@ max 2
 min 1
 
 graph 572
-# cross of five with opponent stones on all four arms: the owner captures them
+# cross of five with stones on all four arms: the owner captures them
 diagram
     -X-
     X*X
@@ -871,7 +864,7 @@ max 1
 min 0
 
 graph 583
-# bulky five, a marginal tail, an opponent stone on the vital point
+# bulky five, a marginal tail, a stone on the vital point
 diagram
     ..
     .X@
@@ -919,7 +912,7 @@ min 0
 # -------------------------------------------------------------- 6 points
 
 graph 600
-# six in the corner, three up and three along, marginal at the end
+# six in the corner (three and three), marginal at the end
 diagram
     .
     *
@@ -932,7 +925,7 @@ max 2
 min 1
 
 graph 601
-# rectangular six, an opponent stone on a corner
+# rectangular six, a stone on a corner
 diagram
     X*.
     .>.
@@ -940,8 +933,7 @@ max 2
 min 1
 
 graph 602
-# rectangular six, opponent stones on a short side, a marginal middle point
-# beside one
+# rectangular six, stones on a short side, a marginal middle point beside one
 diagram
     X..
     X@.
@@ -949,7 +941,7 @@ max 2
 min 0
 
 graph 603
-# rectangular six, opponent stones on a corner and the middle beside it
+# rectangular six, stones on a corner and the middle beside it
 diagram
     XX.
     ...
@@ -957,7 +949,7 @@ max 1
 min 1
 
 graph 604
-# rectangular six, opponent stones on both middle points
+# rectangular six, stones on both middle points
 diagram
     .X.
     .X.
@@ -965,8 +957,7 @@ max 1
 min 1
 
 graph 605
-# rectangular six on the edge, opponent stones on a first-line corner and the
-# far middle point
+# rectangular six on the edge, stones on a first-line corner and the far middle
 diagram
     ..X
     .X.
@@ -988,7 +979,7 @@ max 1
 min 0
 
 graph 607
-# rectangular six, opponent stones on a corner and the far middle point
+# rectangular six, stones on a corner and the far middle point
 diagram
     X*.
     .X.
@@ -996,8 +987,7 @@ max 2
 min 1
 
 graph 608
-# rectangular six, an opponent stone on a corner, the middle beside it
-# marginal
+# rectangular six, a stone on a corner, the middle beside it marginal
 diagram
     X@.
     ...
@@ -1005,7 +995,7 @@ max 2
 min 0
 
 graph 609
-# rectangular six, a marginal corner next to an opponent stone
+# rectangular six, a marginal corner next to a stone
 diagram
     @X.
     ...
@@ -1013,8 +1003,7 @@ max 1
 min 0
 
 graph 610
-# rectangular six, an opponent stone on a middle point, the other middle
-# marginal
+# rectangular six, a stone on a middle point, the other middle marginal
 diagram
     .X.
     .@.
@@ -1033,7 +1022,7 @@ max 2
 min 0
 
 graph 612
-# rectangular six, a marginal middle point between opponent stones
+# rectangular six, a marginal middle point between stones
 diagram
     X@X
     ...
@@ -1041,8 +1030,7 @@ max 2
 min 0
 
 graph 613
-# rectangular six, opponent stones on a corner and beside it, the far corner
-# marginal
+# rectangular six, stones on a corner and beside it, the far corner marginal
 diagram
     XX@
     ...
@@ -1066,7 +1054,7 @@ max 2
 min 1
 
 graph 616
-# rectangular six, an opponent stone on a middle point
+# rectangular six, a stone on a middle point
 diagram
     <X<
     .*.
@@ -1075,7 +1063,7 @@ min 1
 vital 4
 
 graph 617
-# crossed six, an opponent stone in the centre
+# crossed six, a stone in the centre
 diagram
     -.
     .X.
@@ -1085,7 +1073,7 @@ max 2
 min 1
 
 graph 618
-# crossed six, an opponent stone on the long arm next to the centre
+# crossed six, a stone on the long arm next to the centre
 diagram
     -.
     .*.
@@ -1095,7 +1083,7 @@ max 2
 min 1
 
 graph 619
-# square with two tails, an opponent stone where a tail joins
+# square with two tails, a stone where a tail joins
 diagram
     ..
     X*.
@@ -1113,7 +1101,7 @@ max 2
 min 1
 
 graph 622
-# rabbity six, an opponent stone on the vital point
+# rabbity six, a stone on the vital point
 diagram
     -.
     .X.
@@ -1122,7 +1110,7 @@ max 1
 min 1
 
 graph 623
-# rabbity six, an opponent stone on the tail
+# rabbity six, a stone on the tail
 diagram
     -.
     .*>
@@ -1131,7 +1119,7 @@ max 2
 min 1
 
 graph 624
-# rabbity six, an opponent stone on an arm
+# rabbity six, a stone on an arm
 diagram
     -X
     .*>
@@ -1140,7 +1128,7 @@ max 2
 min 1
 
 graph 625
-# rabbity six, an opponent stone on the arm next to the tail
+# rabbity six, a stone on the arm next to the tail
 diagram
     -.
     .*.
@@ -1149,7 +1137,7 @@ max 2
 min 1
 
 graph 631
-# rabbity six, opponent stones on both side arms
+# rabbity six, stones on both side arms
 diagram
     -.
     X*X
@@ -1158,7 +1146,7 @@ max 2
 min 1
 
 graph 632
-# rabbity six, opponent stones on two arms away from the tail
+# rabbity six, stones on two arms away from the tail
 diagram
     -X
     X*>
@@ -1167,7 +1155,7 @@ max 2
 min 1
 
 graph 633
-# rabbity six, opponent stones on the vital point and an arm
+# rabbity six, stones on the vital point and an arm
 diagram
     -.
     XX.
@@ -1176,7 +1164,7 @@ max 1
 min 1
 
 graph 634
-# rabbity six, opponent stones on the vital point and the arm next to the tail
+# rabbity six, stones on the vital point and the arm next to the tail
 diagram
     -.
     .X.
@@ -1185,8 +1173,7 @@ max 1
 min 1
 
 graph 635
-# rectangular six, opponent stones on a corner and the far middle point, the
-# far corner marginal
+# rectangular six, stones on a corner and the far middle, the far corner marginal
 diagram
     X..
     .X@
@@ -1194,7 +1181,7 @@ max 1
 min 0
 
 graph 636
-# rectangular six, opponent stones on both middle points, a marginal corner
+# rectangular six, stones on both middle points, a marginal corner
 diagram
     @X.
     .X.
@@ -1209,37 +1196,35 @@ max 2
 min 1
 
 graph 642
-# straight six, an opponent stone on an end, the point next to it marginal
+# straight six, a stone on an end, the point next to it marginal
 diagram
     X@....
 max 2
 min 1
 
 graph 643
-# straight six, a marginal end next to an opponent stone
+# straight six, a marginal end next to a stone
 diagram
     @X....
 max 2
 min 1
 
 graph 644
-# straight six, an opponent stone on the second point, the third marginal
+# straight six, a stone on the second point, the third marginal
 diagram
     .X@...
 max 2
 min 1
 
 graph 645
-# straight six, opponent stones on the second and third points, a marginal far
-# end
+# straight six, stones on the second and third points, a marginal far end
 diagram
     .XX..!
 max 1
 min 1
 
 graph 646
-# six in the corner, three up and three along, the end marginal, an opponent
-# stone beside the corner
+# six in the corner (three and three), marginal end, a stone beside the corner
 diagram
     .
     *
@@ -1252,16 +1237,14 @@ max 2
 min 1
 
 graph 647
-# straight six, opponent stones on the fourth and fifth points, a marginal end
-# next to them
+# straight six, stones on points four and five, the end next to them marginal
 diagram
     ...XX@
 max 2
 min 1
 
 graph 651
-# six in the corner, three up and three along, the end marginal, an opponent
-# stone on the short arm
+# six in the corner (three and three), marginal end, a stone on the short arm
 diagram
     .
     X
@@ -1274,7 +1257,7 @@ max 1
 min 1
 
 graph 652
-# six round the corner, two and three, a marginal point beside the corner
+# six round the corner (two and three), a marginal point beside the corner
 diagram
     .@>.
     >
@@ -1287,8 +1270,7 @@ max 2
 min 1
 
 graph 653
-# six round the corner, opponent stones beside the corner, a marginal point
-# next to one
+# six round the corner, stones beside the corner, a marginal point next to one
 diagram
     .
     X
@@ -1301,8 +1283,7 @@ max 2
 min 0
 
 graph 654
-# six round the corner, an opponent stone on each arm, a marginal point
-# between
+# six round the corner, a stone on each arm, a marginal point between
 diagram
     .
     X
@@ -1315,7 +1296,7 @@ max 2
 min 0
 
 graph 655
-# six round the corner, a marginal short arm, opponent stones on the long arm
+# six round the corner, a marginal short arm, stones on the long arm
 diagram
     .
     @
@@ -1328,8 +1309,7 @@ max 2
 min 0
 
 graph 656
-# rectangular six, an opponent stone on a middle point and a corner, the
-# middle between them marginal
+# rectangular six, stones on a middle and a corner, the middle between marginal
 diagram
     .X.
     X@.
@@ -1337,8 +1317,7 @@ max 2
 min 0
 
 graph 657
-# six in the corner, three up and three along, the end marginal, an opponent
-# stone on the corner
+# six in the corner (three and three), the end marginal, a stone on the corner
 diagram
     .
     *
@@ -1351,8 +1330,7 @@ max 2
 min 1
 
 graph 658
-# six round the corner, opponent stones beside the corner and near the end, a
-# marginal end
+# six round the corner, stones beside the corner and near the marginal end
 diagram
     .
     X
@@ -1365,8 +1343,7 @@ max 2
 min 1
 
 graph 659
-# six round the corner, opponent stones on the short arm, a marginal point
-# beside the corner
+# six round the corner, stones on the short arm, a margin beside the corner
 diagram
     X
     X
@@ -1419,7 +1396,7 @@ max 2
 min 1
 
 graph 674
-# rabbity six, an opponent stone on the vital point, a marginal tail
+# rabbity six, a stone on the vital point, a marginal tail
 diagram
     @>
     >X.
@@ -1428,7 +1405,7 @@ max 1
 min 0
 
 graph 675
-# rabbity six, an opponent stone on the vital point, a marginal arm
+# rabbity six, a stone on the vital point, a marginal arm
 diagram
     -@
     .X>
@@ -1437,7 +1414,7 @@ max 1
 min 0
 
 graph 676
-# rabbity six, an opponent stone on an arm, a marginal tail
+# rabbity six, a stone on an arm, a marginal tail
 diagram
     -X
     .*.
@@ -1478,8 +1455,7 @@ max 1
 min 1
 
 graph 685
-# six round the corner, the short arm's middle and the long arm's third point
-# marginal
+# six round the corner, marginal middle of the short arm and third of the long
 diagram
     .
     @
@@ -1536,8 +1512,7 @@ max 2
 min 1
 
 graph 703
-# rectangular six with a tail, an opponent stone in the middle of the row
-# above the tail
+# rectangular six with a tail, a stone in the middle of the row above the tail
 diagram
     .>.
     *X.
@@ -1565,8 +1540,7 @@ max 2
 min 1
 
 graph 712
-# rectangular six with a bump, an opponent stone on a far corner, the middle
-# beside it marginal
+# rectangular six with a bump, a stone on a far corner, the middle beside marginal
 diagram
     X@.
     .>.
@@ -1575,7 +1549,7 @@ max 2
 min 1
 
 graph 713
-# rectangular six with a bump, an opponent stone opposite the bump
+# rectangular six with a bump, a stone opposite the bump
 diagram
     .X.
     .*.
@@ -1584,7 +1558,7 @@ max 2
 min 1
 
 graph 714
-# rectangular six with a bump, an opponent stone on a corner beside the bump
+# rectangular six with a bump, a stone on a corner beside the bump
 diagram
     -.
     X*>
@@ -1602,7 +1576,7 @@ min 1
 vital 6
 
 graph 716
-# rectangular six with a bump, an opponent stone where the bump joins
+# rectangular six with a bump, a stone where the bump joins
 diagram
     .*.
     <X<
@@ -1611,8 +1585,7 @@ max 2
 min 1
 
 graph 720
-# rectangular six with a tail, an opponent stone where the tail joins, the
-# middle beside it marginal
+# rectangular six with a tail, a stone where it joins, the middle beside marginal
 diagram
     ...
     X@.
@@ -1621,8 +1594,7 @@ max 2
 min 0
 
 graph 721
-# rectangular six with a tail, a marginal point where the tail joins, an
-# opponent stone beside it
+# rectangular six with a tail, marginal where the tail joins, a stone beside
 diagram
     ...
     @X.
@@ -1631,8 +1603,7 @@ max 2
 min 0
 
 graph 722
-# rectangular six with a tail, an opponent stone on the far corner, a marginal
-# point above the tail
+# rectangular six with a tail, a stone on the far corner, a margin above the tail
 diagram
     ..X
     @..
@@ -1641,8 +1612,7 @@ max 2
 min 1
 
 graph 723
-# rectangular six with a tail, an opponent stone on the far corner, the corner
-# below it marginal
+# rectangular six with a tail, a stone on the far corner, the one below marginal
 diagram
     ..X
     ..@
@@ -1651,8 +1621,7 @@ max 2
 min 1
 
 graph 724
-# rectangular six with a tail, an opponent stone on the far corner, a marginal
-# tail
+# rectangular six with a tail, a stone on the far corner, a marginal tail
 diagram
     .*X
     ...
@@ -1661,8 +1630,7 @@ max 2
 min 1
 
 graph 725
-# rectangular six with a tail, a marginal point above the tail, an opponent
-# stone on the far side
+# rectangular six with a tail, a margin above the tail, a stone on the far side
 diagram
     ...
     @.X
@@ -1671,8 +1639,7 @@ max 2
 min 1
 
 graph 726
-# rectangular six with a bump, an opponent stone and a marginal point on the
-# far corners
+# rectangular six with a bump, a stone and a marginal point on the far corners
 diagram
     -.
     .*.
@@ -1681,8 +1648,7 @@ max 2
 min 1
 
 graph 727
-# rectangular six with a bump, opponent stone and marginal point on opposite
-# corners
+# rectangular six with a bump, stone and marginal point on opposite corners
 diagram
     X..
     .*!
@@ -1691,8 +1657,7 @@ max 2
 min 1
 
 graph 728
-# rectangular six with a bump, an opponent stone opposite the bump, a marginal
-# bump
+# rectangular six with a bump, a stone opposite the bump, a marginal bump
 diagram
     -!
     .*.
@@ -1701,8 +1666,7 @@ max 2
 min 1
 
 graph 729
-# rectangular six with a bump, an opponent stone where it joins, a marginal
-# corner beside
+# rectangular six with a bump, a stone where it joins, a marginal corner beside
 diagram
     ...
     @X.
@@ -1711,8 +1675,7 @@ max 1
 min 0
 
 graph 730
-# rectangular six with a bump, a marginal far corner, an opponent stone on the
-# near corner across
+# rectangular six with a bump, a marginal far corner, a stone on the near one across
 diagram
     !..
     .*X
@@ -1721,8 +1684,7 @@ max 2
 min 1
 
 graph 731
-# rectangular six with a bump, an opponent stone on a far corner, a marginal
-# near corner
+# rectangular six with a bump, a stone on a far corner, a marginal near corner
 diagram
     -.
     .*)
@@ -1731,7 +1693,7 @@ max 2
 min 1
 
 graph 740
-# crossed seven, an opponent stone in the centre
+# crossed seven, a stone in the centre
 diagram
     -.
     .X*.
@@ -1740,7 +1702,7 @@ max 2
 min 1
 
 graph 741
-# crossed seven, an opponent stone on the second centre
+# crossed seven, a stone on the second centre
 diagram
     -.
     .*X.
@@ -1758,7 +1720,7 @@ max 2
 min 1
 
 graph 743
-# crossed seven, an opponent stone in the centre, the second centre marginal
+# crossed seven, a stone in the centre, the second centre marginal
 diagram
     -.
     .X@.
@@ -1767,29 +1729,28 @@ max 2
 min 0
 
 graph 750
-# straight seven, an opponent stone on the second point, the third marginal
+# straight seven, a stone on the second point, the third marginal
 diagram
     .X@....
 max 2
 min 1
 
 graph 751
-# straight seven, an opponent stone on the second point, the sixth marginal
+# straight seven, a stone on the second point, the sixth marginal
 diagram
     .X...@.
 max 2
 min 1
 
 graph 752
-# straight seven, a marginal second point, an opponent stone on the third
+# straight seven, a marginal second point, a stone on the third
 diagram
     .@X....
 max 2
 min 1
 
 graph 753
-# crossed seven, an opponent stone on the second centre, the arm below it
-# marginal
+# crossed seven, a stone on the second centre, the arm below it marginal
 diagram
     -.
     .*X.
@@ -1798,7 +1759,7 @@ max 2
 min 1
 
 graph 760
-# seven round the corner, two and five, the middle of the short arm marginal
+# seven round the corner (two and five), the middle of the short arm marginal
 diagram
     .
     @
@@ -1811,8 +1772,7 @@ max 2
 min 1
 
 graph 761
-# seven round the corner, two and five, an opponent stone on the short arm, a
-# marginal point beside the corner
+# seven round the corner (two and five), a stone on the short arm, a margin beside
 diagram
     .
     X
@@ -1825,8 +1785,7 @@ max 2
 min 1
 
 graph 762
-# seven round the corner, two and five, a marginal short arm middle, an
-# opponent stone beside the corner
+# seven round the corner (two and five), marginal short arm, a stone beside the corner
 diagram
     .
     @
@@ -1839,7 +1798,7 @@ max 2
 min 1
 
 graph 763
-# crossed seven, an opponent stone in the centre, the far lower arm marginal
+# crossed seven, a stone in the centre, the far lower arm marginal
 diagram
     -.
     .X*.
@@ -1848,8 +1807,7 @@ max 2
 min 1
 
 graph 764
-# seven round the corner, three and three, an opponent stone beside the
-# corner, a marginal point on the other arm
+# seven round the corner (three and three), a stone and a margin beside the corner
 diagram
     .@>.
     X
@@ -1900,8 +1858,7 @@ max 1
 min 1
 
 graph 773
-# seven round the corner, two and five, the middle of the short arm and the
-# far end marginal
+# seven round the corner (two and five), marginal short arm middle and far end
 diagram
     .
     @
@@ -1924,7 +1881,7 @@ max 2
 min 1
 
 graph 801
-# rectangular eight, an opponent stone on the second point, the third marginal
+# rectangular eight, a stone on the second point, the third marginal
 diagram
     .X@.
     ....
@@ -1932,8 +1889,7 @@ max 2
 min 0
 
 graph 802
-# rectangular eight, an opponent stone on a corner, the corner below it
-# marginal
+# rectangular eight, a stone on a corner, the corner below it marginal
 diagram
     X...
     @...
@@ -1968,8 +1924,7 @@ max 2
 min 1
 
 graph 806
-# square nine less a corner, an opponent stone in the centre, the middle of a
-# full side marginal
+# square nine less a corner, a stone in the centre, a full side's middle marginal
 diagram
     .@.
     .X.
@@ -1978,8 +1933,7 @@ max 2
 min 0
 
 graph 807
-# square nine less a corner, a marginal corner, an opponent stone beside the
-# missing corner
+# square nine less a corner, a marginal corner, a stone beside the missing one
 diagram
     !..
     .*.
@@ -1996,7 +1950,7 @@ max 2
 min 1
 
 graph 809
-# rectangular eight, an opponent stone on a corner, the far corner marginal
+# rectangular eight, a stone on a corner, the far corner marginal
 diagram
     X*..
     ...@
@@ -2004,8 +1958,7 @@ max 2
 min 1
 
 graph 810
-# fat cross of eight, an opponent stone in the centre, a marginal end of the
-# middle row
+# fat cross of eight, a stone in the centre, a marginal end of the middle row
 diagram
     -..
     !X*.
@@ -2052,7 +2005,7 @@ max 2
 min 1
 
 graph 904
-# square nine, an opponent stone in the centre, marginal opposite corners
+# square nine, a stone in the centre, marginal opposite corners
 diagram
     !..
     .X.
@@ -2072,7 +2025,7 @@ min 1
 # ------------------------------------------------------------- 10 points
 
 graph 1001
-# ten points round an opponent stone, marginal at both ends
+# ten points round a stone, marginal at both ends
 diagram
     -!
     -.
@@ -2109,7 +2062,7 @@ max 2
 min 0
 
 graph 1005
-# two by five, an opponent stone in the middle, three marginal corners
+# two by five, a stone in the middle, three marginal corners
 diagram
     !...!
     ..X.!

@@ -79,7 +79,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D5 false D5 E5 -> 0 0
 
-title graph 301: straight three with an opponent stone at each end: the owner captures both
+title graph 301: straight three with a stone at each end: the owner captures both
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -105,7 +105,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D5 -> 1 2 E5 E5
 
-title graph 303: three points with an opponent stone in the middle
+title graph 303: three points with a stone in the middle
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -131,7 +131,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D5 -> 1 1
 
-title graph 305: three points, marginal end next to an opponent stone
+title graph 305: three points, marginal end next to a stone
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -209,7 +209,7 @@ X X . . . . . . .
 . . . X . . . . .
 eval_eye A2 -> 1 2 B1 B1
 
-title graph 410: bent four in the corner, an opponent stone on the vital point
+title graph 410: bent four in the corner, a stone on the vital point
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -222,7 +222,7 @@ boardsize 9
 . . . . . X . O .
 eval_eye J2 -> 1 2 J1 J1
 
-title graph 411: straight four, opponent stones at one end and on the far pair
+title graph 411: straight four, stones at one end and on the far pair
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -235,7 +235,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C5 -> 2 2
 
-title graph 412: straight four with an opponent stone on a middle point
+title graph 412: straight four with a stone on a middle point
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -261,7 +261,7 @@ O X O . . . . . .
 . . . X . . . . .
 eval_eye A2 -> 0 1 A2 A2
 
-title graph 414: four round the corner, marginal at both ends, an opponent stone beside the corner
+title graph 414: four round the corner, marginal at both ends, a stone beside the corner
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -287,7 +287,7 @@ X X . . . . . . .
 . . X . . . . . .
 eval_eye A3 false A2 -> 0 2 A2 A2
 
-title graph 416: four round the corner, marginal at the end, an opponent stone next to the corner
+title graph 416: four round the corner, marginal at the end, a stone next to the corner
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -326,7 +326,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 -> 1 2 E5 E5
 
-title graph 419: pyramid four, an opponent stone in the centre
+title graph 419: pyramid four, a stone in the centre
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -339,7 +339,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 -> 1 1
 
-title graph 420: T of four with opponent stones on the three arms: the owner captures them
+title graph 420: T of four with stones on the three arms: the owner captures them
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -352,7 +352,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 -> 2 2
 
-title graph 421: pyramid four, an opponent stone on an arm
+title graph 421: pyramid four, a stone on an arm
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -365,7 +365,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 -> 1 2 E5 E5
 
-title graph 422: pyramid four, opponent stones on two arms
+title graph 422: pyramid four, stones on two arms
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -378,7 +378,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 -> 1 2 E5 E5
 
-title graph 423: square four in the corner, opponent stones on the two first-line points
+title graph 423: square four in the corner, stones on the two first-line points
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -391,7 +391,7 @@ O . X . . . . . .
 . O X . . . . . .
 eval_eye A2 -> 1 2 B2 B2
 
-title graph 424: square four, opponent stones on a diagonal
+title graph 424: square four, stones on a diagonal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -456,7 +456,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 -> 0 1 D6 D6
 
-title graph 433: square four, a marginal corner next to an opponent stone
+title graph 433: square four, a marginal corner next to a stone
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -495,7 +495,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 false E5 -> 0 2 E5 E5
 
-title graph 493: straight four, two marginal points at one end, an opponent stone next
+title graph 493: straight four, two marginal points at one end, a stone next
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -521,7 +521,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C5 -> 0 1 E5 E5
 
-title graph 501: straight five along the edge from the corner, opponent stones on the third and fifth points
+title graph 501: straight five along the edge from the corner, stones on points three and five
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -534,7 +534,7 @@ X X X X X X . . .
 . . O . O X . . .
 eval_eye A1 -> 2 2
 
-title graph 502: five round the corner, two each way, an opponent stone beside the corner
+title graph 502: five round the corner (two and two), a stone beside the corner
 boardsize 9
 . . . X . . . . .
 O X X X . . . . .
@@ -547,7 +547,7 @@ X X . . . . . . .
 . . . . . . . . .
 eval_eye A9 -> 1 2 B9 B9
 
-title graph 503: five round the corner, two each way, opponent stones on both sides of the corner
+title graph 503: five round the corner (two and two), stones on both sides of the corner
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -560,7 +560,7 @@ O X X X . . . . .
 . O . X . . . . .
 eval_eye A3 -> 1 1
 
-title graph 504: straight five, a marginal end, an opponent stone on the fourth point
+title graph 504: straight five, a marginal end, a stone on the fourth point
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -573,7 +573,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C5 false C5 -> 1 1
 
-title graph 505: straight five, a marginal end, an opponent stone next to it, a marginal fourth point
+title graph 505: straight five, a marginal end, a stone next to it, a marginal fourth point
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -599,7 +599,7 @@ X X . . . . . . .
 . O O . X . . . .
 eval_eye A2 -> 1 1
 
-title graph 507: straight five, marginal at both ends, an opponent stone next to one
+title graph 507: straight five, marginal at both ends, a stone next to one
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -612,7 +612,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C5 false C5 G5 -> 0 1 C5 C5
 
-title graph 508: straight five, a marginal end and third point, an opponent stone on the fourth
+title graph 508: straight five, a marginal end and third point, a stone on the fourth
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -625,7 +625,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C5 false C5 E5 -> 0 1 E5 E5
 
-title graph 509: crooked five, a marginal centre, an opponent stone next to it on the long arm
+title graph 509: crooked five, a marginal centre, a stone next to it on the long arm
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -638,7 +638,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C6 false D6 -> 0 2 D6 D6
 
-title graph 510: straight five, opponent stones on two middle points side by side
+title graph 510: straight five, stones on two middle points side by side
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -651,7 +651,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C5 -> 1 2 F5 F5
 
-title graph 511: straight five, opponent stones on the outer middle points
+title graph 511: straight five, stones on the outer middle points
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -677,7 +677,7 @@ X X X X . . . . .
 . X O X . . . . .
 eval_eye A2 -> 1 2 A1 A1
 
-title graph 513: straight five, opponent stones on the three middle points
+title graph 513: straight five, stones on the three middle points
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -690,7 +690,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C5 -> 1 1
 
-title graph 521: crooked five, an opponent stone in the centre
+title graph 521: crooked five, a stone in the centre
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -703,7 +703,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C6 -> 1 2 E6 E6
 
-title graph 522: crooked five, an opponent stone next to the centre on the long arm
+title graph 522: crooked five, a stone next to the centre on the long arm
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -716,7 +716,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C6 -> 1 2 D6 D6
 
-title graph 523: crooked five, opponent stones in the centre and on a short arm
+title graph 523: crooked five, stones in the centre and on a short arm
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -729,7 +729,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C6 -> 1 2 E6 E6
 
-title graph 524: crooked five, opponent stones on a short arm and next to the centre on the long arm
+title graph 524: crooked five, stones on a short arm and next to the centre on the long arm
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -742,7 +742,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C6 -> 1 2 D6 D6
 
-title graph 525: crooked five, opponent stones in the centre and next to it on the long arm
+title graph 525: crooked five, stones in the centre and next to it on the long arm
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -755,7 +755,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C6 -> 1 1
 
-title graph 526: crooked five, opponent stones in the centre and at the end of the long arm
+title graph 526: crooked five, stones in the centre and at the end of the long arm
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -768,7 +768,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C6 -> 1 2 E6 E6
 
-title graph 527: crooked five, opponent stones on the long arm
+title graph 527: crooked five, stones on the long arm
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -781,7 +781,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C6 -> 1 2 D6 D6
 
-title graph 528: crooked five, opponent stones in the centre and on both short arms
+title graph 528: crooked five, stones in the centre and on both short arms
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -794,7 +794,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C6 -> 1 2 E6 E6
 
-title graph 529: crooked five, opponent stones on both short arms and next to the centre
+title graph 529: crooked five, stones on both short arms and next to the centre
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -807,7 +807,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C6 -> 1 2 E6 E6
 
-title graph 530: crooked five, opponent stones on a short arm, the centre and next to it
+title graph 530: crooked five, stones on a short arm, the centre and next to it
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -820,7 +820,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C6 -> 1 1
 
-title graph 531: crooked five, opponent stones in the centre and on the long arm
+title graph 531: crooked five, stones in the centre and on the long arm
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -833,7 +833,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C6 -> 1 1
 
-title graph 532: bulky five in the corner, an opponent stone on the far corner of the square
+title graph 532: bulky five in the corner, a stone on the far corner of the square
 boardsize 9
 . . . X . . . . .
 O . X X . . . . .
@@ -872,7 +872,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 -> 1 2 E6 E6
 
-title graph 542: bulky five, an opponent stone on the far corner of the square
+title graph 542: bulky five, a stone on the far corner of the square
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -885,7 +885,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 -> 1 2 E6 E6
 
-title graph 543: bulky five, an opponent stone on a side of the square
+title graph 543: bulky five, a stone on a side of the square
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -898,7 +898,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 -> 1 2 E5 E5
 
-title graph 544: bulky five, an opponent stone on the vital point
+title graph 544: bulky five, a stone on the vital point
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -911,7 +911,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 -> 1 1
 
-title graph 545: bulky five, an opponent stone on the tail
+title graph 545: bulky five, a stone on the tail
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -924,7 +924,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 -> 1 2 E6 E6
 
-title graph 546: cross of five, opponent stones on three arms
+title graph 546: cross of five, stones on three arms
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -937,7 +937,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 -> 1 2 E5 E5
 
-title graph 547: bulky five, opponent stones on the far corner and a side
+title graph 547: bulky five, stones on the far corner and a side
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -950,7 +950,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 -> 1 2 E5 E5
 
-title graph 548: bulky five, opponent stones on the far corner and the tail
+title graph 548: bulky five, stones on the far corner and the tail
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -963,7 +963,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 -> 2 2
 
-title graph 549: bulky five, opponent stones on both sides of the square
+title graph 549: bulky five, stones on both sides of the square
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -976,7 +976,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 -> 1 2 E5 E5
 
-title graph 550: bulky five, opponent stones on a side and the tail
+title graph 550: bulky five, stones on a side and the tail
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1002,7 +1002,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 -> 1 2 E5 E5
 
-title graph 552: cross of five, an opponent stone in the centre
+title graph 552: cross of five, a stone in the centre
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1015,7 +1015,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 -> 1 1
 
-title graph 553: cross of five, an opponent stone on an arm
+title graph 553: cross of five, a stone on an arm
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1028,7 +1028,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 -> 1 2 E5 E5
 
-title graph 554: cross of five, opponent stones on two arms at a right angle
+title graph 554: cross of five, stones on two arms at a right angle
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1210,7 +1210,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 -> 1 2 E5 E5
 
-title graph 572: cross of five with opponent stones on all four arms: the owner captures them
+title graph 572: cross of five with stones on all four arms: the owner captures them
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1249,7 +1249,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye F9 false G9 -> 0 1 G9 G9
 
-title graph 583: bulky five, a marginal tail, an opponent stone on the vital point
+title graph 583: bulky five, a marginal tail, a stone on the vital point
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1327,7 +1327,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C5 -> 0 2 F5 F5
 
-title graph 600: six in the corner, three up and three along, marginal at the end
+title graph 600: six in the corner (three and three), marginal at the end
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1340,7 +1340,7 @@ X X . O . . . . .
 . . . . X . . . .
 eval_eye A3 -> 1 2 A2 A2
 
-title graph 601: rectangular six, an opponent stone on a corner
+title graph 601: rectangular six, a stone on a corner
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1353,7 +1353,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 -> 1 2 E6 E6
 
-title graph 602: rectangular six, opponent stones on a short side, a marginal middle point beside one
+title graph 602: rectangular six, stones on a short side, a marginal middle point beside one
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1366,7 +1366,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 false E5 -> 0 2 E5 E5
 
-title graph 603: rectangular six, opponent stones on a corner and the middle beside it
+title graph 603: rectangular six, stones on a corner and the middle beside it
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1379,7 +1379,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 -> 1 1
 
-title graph 604: rectangular six, opponent stones on both middle points
+title graph 604: rectangular six, stones on both middle points
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1392,7 +1392,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 -> 1 1
 
-title graph 605: rectangular six on the edge, opponent stones on a first-line corner and the far middle point
+title graph 605: rectangular six on the edge, stones on a first-line corner and the far middle
 boardsize 9
 . . X . . O X . .
 . . X . O . X . .
@@ -1418,7 +1418,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye G9 false G9 -> 0 1 G9 G9
 
-title graph 607: rectangular six, opponent stones on a corner and the far middle point
+title graph 607: rectangular six, stones on a corner and the far middle point
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1431,7 +1431,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 -> 1 2 E6 E6
 
-title graph 608: rectangular six, an opponent stone on a corner, the middle beside it marginal
+title graph 608: rectangular six, a stone on a corner, the middle beside it marginal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1444,7 +1444,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 false E6 -> 0 2 E6 E6
 
-title graph 609: rectangular six, a marginal corner next to an opponent stone
+title graph 609: rectangular six, a marginal corner next to a stone
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1457,7 +1457,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 false D6 -> 0 1 D6 D6
 
-title graph 610: rectangular six, an opponent stone on a middle point, the other middle marginal
+title graph 610: rectangular six, a stone on a middle point, the other middle marginal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1483,7 +1483,7 @@ boardsize 9
 . . X . . . X . .
 eval_eye D2 false E2 -> 0 2 E2 E2
 
-title graph 612: rectangular six, a marginal middle point between opponent stones
+title graph 612: rectangular six, a marginal middle point between stones
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1496,7 +1496,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 false E6 -> 0 2 E6 E6
 
-title graph 613: rectangular six, opponent stones on a corner and beside it, the far corner marginal
+title graph 613: rectangular six, stones on a corner and beside it, the far corner marginal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1535,7 +1535,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 false E6 -> 1 2 E6 E6
 
-title graph 616: rectangular six, an opponent stone on a middle point
+title graph 616: rectangular six, a stone on a middle point
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1548,7 +1548,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 -> 1 2 E5 E5
 
-title graph 617: crossed six, an opponent stone in the centre
+title graph 617: crossed six, a stone in the centre
 boardsize 9
 . . . . . . . . .
 . . . X X X . . .
@@ -1561,7 +1561,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E7 -> 1 2 E5 E5
 
-title graph 618: crossed six, an opponent stone on the long arm next to the centre
+title graph 618: crossed six, a stone on the long arm next to the centre
 boardsize 9
 . . . . . . . . .
 . . . X X X . . .
@@ -1574,7 +1574,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E7 -> 1 2 E6 E6
 
-title graph 619: square with two tails, an opponent stone where a tail joins
+title graph 619: square with two tails, a stone where a tail joins
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1600,7 +1600,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 -> 1 2 E5 E5
 
-title graph 622: rabbity six, an opponent stone on the vital point
+title graph 622: rabbity six, a stone on the vital point
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1613,7 +1613,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 -> 1 1
 
-title graph 623: rabbity six, an opponent stone on the tail
+title graph 623: rabbity six, a stone on the tail
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1626,7 +1626,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 -> 1 2 E5 E5
 
-title graph 624: rabbity six, an opponent stone on an arm
+title graph 624: rabbity six, a stone on an arm
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1639,7 +1639,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 -> 1 2 E5 E5
 
-title graph 625: rabbity six, an opponent stone on the arm next to the tail
+title graph 625: rabbity six, a stone on the arm next to the tail
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1652,7 +1652,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 -> 1 2 E5 E5
 
-title graph 631: rabbity six, opponent stones on both side arms
+title graph 631: rabbity six, stones on both side arms
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1665,7 +1665,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 -> 1 2 E5 E5
 
-title graph 632: rabbity six, opponent stones on two arms away from the tail
+title graph 632: rabbity six, stones on two arms away from the tail
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1678,7 +1678,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 -> 1 2 E5 E5
 
-title graph 633: rabbity six, opponent stones on the vital point and an arm
+title graph 633: rabbity six, stones on the vital point and an arm
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1691,7 +1691,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 -> 1 1
 
-title graph 634: rabbity six, opponent stones on the vital point and the arm next to the tail
+title graph 634: rabbity six, stones on the vital point and the arm next to the tail
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1704,7 +1704,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 -> 1 1
 
-title graph 635: rectangular six, opponent stones on a corner and the far middle point, the far corner marginal
+title graph 635: rectangular six, stones on a corner and the far middle, the far corner marginal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1717,7 +1717,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 false F5 -> 0 1 F5 F5
 
-title graph 636: rectangular six, opponent stones on both middle points, a marginal corner
+title graph 636: rectangular six, stones on both middle points, a marginal corner
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1743,7 +1743,7 @@ X X X X X X X X .
 . . . . . . . . .
 eval_eye B5 -> 1 2 C5 C5
 
-title graph 642: straight six, an opponent stone on an end, the point next to it marginal
+title graph 642: straight six, a stone on an end, the point next to it marginal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1756,7 +1756,7 @@ X X X X X X X X .
 . . . . . . . . .
 eval_eye B5 false C5 -> 1 2 C5 C5
 
-title graph 643: straight six, a marginal end next to an opponent stone
+title graph 643: straight six, a marginal end next to a stone
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1769,7 +1769,7 @@ X X X X X X X X .
 . . . . . . . . .
 eval_eye B5 false B5 -> 1 2 B5 B5
 
-title graph 644: straight six, an opponent stone on the second point, the third marginal
+title graph 644: straight six, a stone on the second point, the third marginal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1782,7 +1782,7 @@ X X X X X X X X .
 . . . . . . . . .
 eval_eye B5 false D5 -> 1 2 D5 D5
 
-title graph 645: straight six, opponent stones on the second and third points, a marginal far end
+title graph 645: straight six, stones on the second and third points, a marginal far end
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1795,7 +1795,7 @@ X X X X X X X X .
 . . . . . . . . .
 eval_eye B5 false G5 -> 1 1
 
-title graph 646: six in the corner, three up and three along, the end marginal, an opponent stone beside the corner
+title graph 646: six in the corner (three and three), marginal end, a stone beside the corner
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1808,7 +1808,7 @@ X X . . . . . . .
 . O . . X . . . .
 eval_eye A3 false D1 -> 1 2 A2 A2
 
-title graph 647: straight six, opponent stones on the fourth and fifth points, a marginal end next to them
+title graph 647: straight six, stones on points four and five, the end next to them marginal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1821,7 +1821,7 @@ X X X X X X X X .
 . . . . . . . . .
 eval_eye B5 false G5 -> 1 2 G5 G5
 
-title graph 651: six in the corner, three up and three along, the end marginal, an opponent stone on the short arm
+title graph 651: six in the corner (three and three), marginal end, a stone on the short arm
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1834,7 +1834,7 @@ O X X X X . . . .
 . . . . X . . . .
 eval_eye A3 false D1 -> 1 1
 
-title graph 652: six round the corner, two and three, a marginal point beside the corner
+title graph 652: six round the corner (two and three), a marginal point beside the corner
 boardsize 9
 . . . . X . . . .
 . X X X X . . . .
@@ -1847,7 +1847,7 @@ X X . . . . . . .
 . . . . . . . . .
 eval_eye A9 false B9 -> 1 2 B9 B9
 
-title graph 653: six round the corner, opponent stones beside the corner, a marginal point next to one
+title graph 653: six round the corner, stones beside the corner, a marginal point next to one
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1860,7 +1860,7 @@ O X X X X . . . .
 . O . . X . . . .
 eval_eye A3 false C1 -> 0 2 C1 C1
 
-title graph 654: six round the corner, an opponent stone on each arm, a marginal point between
+title graph 654: six round the corner, a stone on each arm, a marginal point between
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1873,7 +1873,7 @@ O X X X X . . . .
 . . O . X . . . .
 eval_eye A3 false B1 -> 0 2 B1 B1
 
-title graph 655: six round the corner, a marginal short arm, opponent stones on the long arm
+title graph 655: six round the corner, a marginal short arm, stones on the long arm
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1886,7 +1886,7 @@ X X . . . . . . .
 . O O . X . . . .
 eval_eye A3 false A2 -> 0 2 A2 A2
 
-title graph 656: rectangular six, an opponent stone on a middle point and a corner, the middle between them marginal
+title graph 656: rectangular six, stones on a middle and a corner, the middle between marginal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1899,7 +1899,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 false E5 -> 0 2 E5 E5
 
-title graph 657: six in the corner, three up and three along, the end marginal, an opponent stone on the corner
+title graph 657: six in the corner (three and three), the end marginal, a stone on the corner
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1912,7 +1912,7 @@ X X . . . . . . .
 O . . . X . . . .
 eval_eye A3 false D1 -> 1 2 A2 A2
 
-title graph 658: six round the corner, opponent stones beside the corner and near the end, a marginal end
+title graph 658: six round the corner, stones beside the corner and near the marginal end
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1925,7 +1925,7 @@ O X X X X . . . .
 . . O . X . . . .
 eval_eye A3 false D1 -> 1 2 D1 D1
 
-title graph 659: six round the corner, opponent stones on the short arm, a marginal point beside the corner
+title graph 659: six round the corner, stones on the short arm, a margin beside the corner
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1990,7 +1990,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 -> 1 2 E5 E5
 
-title graph 674: rabbity six, an opponent stone on the vital point, a marginal tail
+title graph 674: rabbity six, a stone on the vital point, a marginal tail
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2003,7 +2003,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 false D6 -> 0 1 D6 D6
 
-title graph 675: rabbity six, an opponent stone on the vital point, a marginal arm
+title graph 675: rabbity six, a stone on the vital point, a marginal arm
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2016,7 +2016,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 false E6 -> 0 1 E6 E6
 
-title graph 676: rabbity six, an opponent stone on an arm, a marginal tail
+title graph 676: rabbity six, a stone on an arm, a marginal tail
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2081,7 +2081,7 @@ X X X X X X X X .
 . . . . . . . . .
 eval_eye B5 -> 1 1
 
-title graph 685: six round the corner, the short arm's middle and the long arm's third point marginal
+title graph 685: six round the corner, marginal middle of the short arm and third of the long
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2159,7 +2159,7 @@ O O O . . . X . .
 . . . . . . . . .
 eval_eye D6 -> 1 2 D5 D5
 
-title graph 703: rectangular six with a tail, an opponent stone in the middle of the row above the tail
+title graph 703: rectangular six with a tail, a stone in the middle of the row above the tail
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2198,7 +2198,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 -> 1 2 E5 E5
 
-title graph 712: rectangular six with a bump, an opponent stone on a far corner, the middle beside it marginal
+title graph 712: rectangular six with a bump, a stone on a far corner, the middle beside marginal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2211,7 +2211,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 false E6 -> 1 2 E6 E6
 
-title graph 713: rectangular six with a bump, an opponent stone opposite the bump
+title graph 713: rectangular six with a bump, a stone opposite the bump
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2224,7 +2224,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 laid_out -> 1 2 E5 E5
 
-title graph 714: rectangular six with a bump, an opponent stone on a corner beside the bump
+title graph 714: rectangular six with a bump, a stone on a corner beside the bump
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2250,7 +2250,7 @@ X X X X X X X X .
 . . . . . . . . .
 eval_eye D6 -> 1 2 G5 G5
 
-title graph 716: rectangular six with a bump, an opponent stone where the bump joins
+title graph 716: rectangular six with a bump, a stone where the bump joins
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2263,7 +2263,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 laid_out -> 1 2 E6 E6
 
-title graph 720: rectangular six with a tail, an opponent stone where the tail joins, the middle beside it marginal
+title graph 720: rectangular six with a tail, a stone where it joins, the middle beside marginal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2276,7 +2276,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 false E5 -> 0 2 E5 E5
 
-title graph 721: rectangular six with a tail, a marginal point where the tail joins, an opponent stone beside it
+title graph 721: rectangular six with a tail, marginal where the tail joins, a stone beside
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2289,7 +2289,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 false D5 -> 0 2 D5 D5
 
-title graph 722: rectangular six with a tail, an opponent stone on the far corner, a marginal point above the tail
+title graph 722: rectangular six with a tail, a stone on the far corner, a margin above the tail
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2302,7 +2302,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 false D5 -> 1 2 D5 D5
 
-title graph 723: rectangular six with a tail, an opponent stone on the far corner, the corner below it marginal
+title graph 723: rectangular six with a tail, a stone on the far corner, the one below marginal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2315,7 +2315,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 false F5 -> 1 2 F5 F5
 
-title graph 724: rectangular six with a tail, an opponent stone on the far corner, a marginal tail
+title graph 724: rectangular six with a tail, a stone on the far corner, a marginal tail
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2328,7 +2328,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 false D4 -> 1 2 E6 E6
 
-title graph 725: rectangular six with a tail, a marginal point above the tail, an opponent stone on the far side
+title graph 725: rectangular six with a tail, a margin above the tail, a stone on the far side
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2341,7 +2341,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 false D5 -> 1 2 D5 D5
 
-title graph 726: rectangular six with a bump, an opponent stone and a marginal point on the far corners
+title graph 726: rectangular six with a bump, a stone and a marginal point on the far corners
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2354,7 +2354,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 false F4 -> 1 2 E5 E5
 
-title graph 727: rectangular six with a bump, opponent stone and marginal point on opposite corners
+title graph 727: rectangular six with a bump, stone and marginal point on opposite corners
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2367,7 +2367,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 false F5 -> 1 2 E5 E5
 
-title graph 728: rectangular six with a bump, an opponent stone opposite the bump, a marginal bump
+title graph 728: rectangular six with a bump, a stone opposite the bump, a marginal bump
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2380,7 +2380,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 laid_out false E6 -> 1 2 E5 E5
 
-title graph 729: rectangular six with a bump, an opponent stone where it joins, a marginal corner beside
+title graph 729: rectangular six with a bump, a stone where it joins, a marginal corner beside
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2393,7 +2393,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 laid_out false D5 -> 0 1 D5 D5
 
-title graph 730: rectangular six with a bump, a marginal far corner, an opponent stone on the near corner across
+title graph 730: rectangular six with a bump, a marginal far corner, a stone on the near one across
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2406,7 +2406,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 false D6 -> 1 2 E5 E5
 
-title graph 731: rectangular six with a bump, an opponent stone on a far corner, a marginal near corner
+title graph 731: rectangular six with a bump, a stone on a far corner, a marginal near corner
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2419,7 +2419,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 false F5 -> 1 2 E5 E5
 
-title graph 740: crossed seven, an opponent stone in the centre
+title graph 740: crossed seven, a stone in the centre
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2432,7 +2432,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 laid_out -> 1 2 E5 E5
 
-title graph 741: crossed seven, an opponent stone on the second centre
+title graph 741: crossed seven, a stone on the second centre
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2458,7 +2458,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 false D5 -> 1 2 D5 D5
 
-title graph 743: crossed seven, an opponent stone in the centre, the second centre marginal
+title graph 743: crossed seven, a stone in the centre, the second centre marginal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2471,7 +2471,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 laid_out false E5 -> 0 2 E5 E5
 
-title graph 750: straight seven, an opponent stone on the second point, the third marginal
+title graph 750: straight seven, a stone on the second point, the third marginal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2484,7 +2484,7 @@ X X X X X X X X X
 . . . . . . . . .
 eval_eye B5 false D5 -> 1 2 D5 D5
 
-title graph 751: straight seven, an opponent stone on the second point, the sixth marginal
+title graph 751: straight seven, a stone on the second point, the sixth marginal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2497,7 +2497,7 @@ X X X X X X X X X
 . . . . . . . . .
 eval_eye B5 false G5 -> 1 2 G5 G5
 
-title graph 752: straight seven, a marginal second point, an opponent stone on the third
+title graph 752: straight seven, a marginal second point, a stone on the third
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2510,7 +2510,7 @@ X X X X X X X X X
 . . . . . . . . .
 eval_eye B5 false C5 -> 1 2 C5 C5
 
-title graph 753: crossed seven, an opponent stone on the second centre, the arm below it marginal
+title graph 753: crossed seven, a stone on the second centre, the arm below it marginal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2523,7 +2523,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 laid_out false E4 -> 1 2 D5 D5
 
-title graph 760: seven round the corner, two and five, the middle of the short arm marginal
+title graph 760: seven round the corner (two and five), the middle of the short arm marginal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2536,7 +2536,7 @@ X X . . . . . . .
 . . . . . X . . .
 eval_eye A3 false A2 -> 1 2 A2 A2
 
-title graph 761: seven round the corner, two and five, an opponent stone on the short arm, a marginal point beside the corner
+title graph 761: seven round the corner (two and five), a stone on the short arm, a margin beside
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2549,7 +2549,7 @@ O X X X X X . . .
 . . . . . X . . .
 eval_eye A3 false B1 -> 1 2 B1 B1
 
-title graph 762: seven round the corner, two and five, a marginal short arm middle, an opponent stone beside the corner
+title graph 762: seven round the corner (two and five), marginal short arm, a stone beside the corner
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2562,7 +2562,7 @@ X X . . . . . . .
 . O . . . X . . .
 eval_eye A3 false A2 -> 1 2 A2 A2
 
-title graph 763: crossed seven, an opponent stone in the centre, the far lower arm marginal
+title graph 763: crossed seven, a stone in the centre, the far lower arm marginal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2575,7 +2575,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 laid_out false E4 -> 1 2 E5 E5
 
-title graph 764: seven round the corner, three and three, an opponent stone beside the corner, a marginal point on the other arm
+title graph 764: seven round the corner (three and three), a stone and a margin beside the corner
 boardsize 9
 . . . . X . . . .
 O X X X X . . . .
@@ -2640,7 +2640,7 @@ O O O . X X X . .
 . . . . . . . . .
 eval_eye D6 -> 1 1
 
-title graph 773: seven round the corner, two and five, the middle of the short arm and the far end marginal
+title graph 773: seven round the corner (two and five), marginal short arm middle and far end
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2666,7 +2666,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C6 -> 1 2 C6 C6
 
-title graph 801: rectangular eight, an opponent stone on the second point, the third marginal
+title graph 801: rectangular eight, a stone on the second point, the third marginal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2679,7 +2679,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C6 false E6 -> 0 2 E6 E6
 
-title graph 802: rectangular eight, an opponent stone on a corner, the corner below it marginal
+title graph 802: rectangular eight, a stone on a corner, the corner below it marginal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2731,7 +2731,7 @@ boardsize 9
 . . . . O . . . .
 eval_eye D6 -> 1 2 E5 E5
 
-title graph 806: square nine less a corner, an opponent stone in the centre, the middle of a full side marginal
+title graph 806: square nine less a corner, a stone in the centre, a full side's middle marginal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2744,7 +2744,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye D6 laid_out false E6 -> 0 2 E6 E6
 
-title graph 807: square nine less a corner, a marginal corner, an opponent stone beside the missing corner
+title graph 807: square nine less a corner, a marginal corner, a stone beside the missing one
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2770,7 +2770,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C6 false D6 -> 1 2 D6 D6
 
-title graph 809: rectangular eight, an opponent stone on a corner, the far corner marginal
+title graph 809: rectangular eight, a stone on a corner, the far corner marginal
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2783,7 +2783,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C6 false F5 -> 1 2 D6 D6
 
-title graph 810: fat cross of eight, an opponent stone in the centre, a marginal end of the middle row
+title graph 810: fat cross of eight, a stone in the centre, a marginal end of the middle row
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2848,7 +2848,7 @@ O O O . . . X . .
 . . . . . . . . .
 eval_eye D6 false E6 -> 1 2 E6 E6
 
-title graph 904: square nine, an opponent stone in the centre, marginal opposite corners
+title graph 904: square nine, a stone in the centre, marginal opposite corners
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -2876,7 +2876,7 @@ eval_eye D6 false C4 F4 -> 1 2 D5 D5
 
 # More than seven inner points: the evaluation searches no graph and
 # the counting rule answers.
-title graph 1001: ten points round an opponent stone, marginal at both ends
+title graph 1001: ten points round a stone, marginal at both ends
 boardsize 9
 . . . X X X . . .
 . . . X . X . . .
@@ -2928,7 +2928,7 @@ boardsize 9
 . . . . . . . . .
 eval_eye C6 false E5 -> 0 2 E5 E5
 
-title graph 1005: two by five, an opponent stone in the middle, three marginal corners
+title graph 1005: two by five, a stone in the middle, three marginal corners
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
