@@ -1840,22 +1840,22 @@ max 2
 min 1
 
 graph 771
-# rectangular six with a bump, a marginal corner and a marginal bump
+# rectangular six with a bump, two marginal points side by side on the far side
 diagram
-    !..
-    ...
-    -!
-max 1
+    -.
+    .*.
+    !).
+max 2
 min 1
 
 graph 772
-# rectangular six with a tail, a marginal tail and far corner
+# rectangular six with a tail, a marginal tail and middle of the far side
 diagram
-    ..!
+    .@.
     ...
     !
-max 1
-min 1
+max 2
+min 0
 
 graph 773
 # seven round the corner (two and five), marginal short arm middle and far end

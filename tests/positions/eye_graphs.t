@@ -2614,31 +2614,31 @@ O O O . . . X . .
 . . . . . O . . .
 eval_eye E6 -> 1 2 E5 E5
 
-title graph 771: rectangular six with a bump, a marginal corner and a marginal bump
+title graph 771: rectangular six with a bump, two marginal points side by side on the far side
 boardsize 9
-. . . O . . . . .
-. . . O . . . . .
-. . X O X X X . .
-. . X . . . X . .
-. . X . . . X . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X X X . . .
 . . X X . X X . .
-. . . X O X . . .
-. . . . O . . . .
-. . . . O . . . .
-eval_eye D6 -> 1 1
+. . X . . . X . .
+O O O . . . X . .
+. . X X X X X . .
+. . . . . . . . .
+. . . . . . . . .
+eval_eye E6 false E4 -> 1 2 E5 E5
 
-title graph 772: rectangular six with a tail, a marginal tail and far corner
+title graph 772: rectangular six with a tail, a marginal tail and middle of the far side
 boardsize 9
-. . . . . O . . .
-. . . . . O . . .
-. . X X X O X . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X X X X . .
 . . X . . . X . .
 . . X . . . X . .
 O O O . X X X . .
 . . X X X . . . .
 . . . . . . . . .
 . . . . . . . . .
-eval_eye D6 -> 1 1
+eval_eye D6 false E6 -> 0 2 E6 E6
 
 title graph 773: seven round the corner (two and five), marginal short arm middle and far end
 boardsize 9
