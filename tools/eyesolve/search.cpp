@@ -15,6 +15,7 @@
 // ko threat the owner must answer every time); the owner may not, so eyes
 // that hang on a ko the opponent can fight are not counted.
 #include <set>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "eyesolve.h"
@@ -69,7 +70,12 @@ struct Edge {
 
 class Search {
 public:
-  explicit Search(const LocalBoard &board) : board_(board), rules_(board) {}
+  explicit Search(const LocalBoard &board) : board_(board), rules_(board)
+  {
+    // A position's key holds two bits per point and eight more.
+    if (board.points.size() > 28)
+      throw std::runtime_error("a local board of more than 28 points");
+  }
 
   int add(const State &s);            // the index of s, exploring what it reaches
   void solve();
