@@ -2859,7 +2859,7 @@ boardsize 9
 . . X X X X X . .
 . . . . . . . . .
 . . . . . . . . .
-eval_eye D6 false D6 F4 -> 1 1
+eval_eye D6 laid_out false D6 F4 -> 1 1
 
 title graph 905: rectangular eight and a tail, two marginal corners
 boardsize 9

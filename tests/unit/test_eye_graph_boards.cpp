@@ -80,6 +80,9 @@ TEST(EyeGraphBoards, EveryGraphAnswersItsValuesOnTheBoard)
         half_eye[v.i][v.j].type = FALSE_EYE;
         add_half_eye(v.i, v.j, black_eye, half_eye);
       }
+      Vertex at = vertex(q.args[0].c_str());
+      ASSERT_EQ(black_eye[at.i][at.j].color, BLACK_BORDER) << "no black eye space at " << q.args[0]
+                                                            << ":\n" << eye_grid(black_eye, BLACK_BORDER);
       std::string answer = evaluate_space(q.args[0].c_str());
       EXPECT_TRUE(q.accepts(answer)) << "got \"" << answer << "\", expected \"" << q.expected_text()
                                      << "\"; black's eye spaces:\n"
