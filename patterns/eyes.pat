@@ -30,6 +30,10 @@
 # opponent wins every ko, and eyes are the empty regions that keep no
 # marginal point and touch no opponent stone at the end.  A vertex marked
 # vital for a side is a move of that side that reaches the best count.
+# Three long-standing shapes (401, 506, 512) keep values on the safe side
+# of what the solver finds; their comments say why.  The evaluation does
+# not search spaces of more than seven inner points, which leaves 1001 to
+# the counting rule.
 
 eyes graphs
 
