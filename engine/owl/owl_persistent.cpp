@@ -5,6 +5,7 @@
 // Also the node counter of all owl readings.
 #define QV_ASSERT_UNIT "owl.c"
 
+#include <cstdio>
 #include <cstring>
 
 #include "owl_internal.h"
@@ -163,7 +164,7 @@ void draw_active_area(const char board[MAX_BOARD][MAX_BOARD])
 {
   for (int i = 0; i < board_size; i++) {
     int row = board_size - i;
-    gprintf("\n%2d", row);
+    std::fprintf(stderr, "\n%2d", row);
     for (int j = 0; j < board_size; j++) {
       char c;
       switch (board[i][j]) {
@@ -174,14 +175,14 @@ void draw_active_area(const char board[MAX_BOARD][MAX_BOARD])
       case BLACK | HIGH_LIBERTY_BIT: c = 'X'; break;
       default: c = '?'; break;
       }
-      gprintf(" %c", c);
+      std::fprintf(stderr, " %c", c);
     }
-    gprintf(" %d", row);
+    std::fprintf(stderr, " %d", row);
   }
-  gprintf("\n  ");
+  std::fprintf(stderr, "\n  ");
   for (int j = 0; j < board_size; j++)
-    gprintf(" %c", column_letter(j));
-  gprintf("\n");
+    std::fprintf(stderr, " %c", column_letter(j));
+  std::fprintf(stderr, "\n");
 }
 
 bool holds_stone(int i, int j)
