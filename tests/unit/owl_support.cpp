@@ -2,6 +2,39 @@
 
 #include "reading_queries.h"
 
+const char *const owl_dead_stone =
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    "X X X X X . . . .\n"
+    ". X . O X . . . .\n";
+
+const char *const owl_two_eyes =
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    ". . . . . . . . .\n"
+    "X X X X . . . . .\n"
+    ". X . X X . . . .\n";
+
+const char *const owl_corner_three =
+    "X X X X X X X X X\n"
+    "X . X X . X X . X\n"
+    "X X X X X X X X X\n"
+    "X X X X X X X X X\n"
+    "X . X X . X X . X\n"
+    "X X X X X X X X X\n"
+    "X X X X X X X X X\n"
+    "O O O O X . X X X\n"
+    ". . . O X X X X X\n";
+
 namespace {
 
 int nodes_of_last_query = 0;

@@ -9,18 +9,6 @@
 
 namespace {
 
-// Black with one-point eyes at A1 and C1.
-const char *const two_eyes =
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    "X X X X . . . . .\n"
-    ". X . X X . . . .\n";
-
 void play(const char *point, int color)
 {
   Vertex v = vertex(point);
@@ -29,7 +17,7 @@ void play(const char *point, int color)
 
 TEST(OwlPersistentCache, AFarMoveKeepsTheAnswerANearOneDoesNot)
 {
-  setup_owl(two_eyes);
+  setup_owl(owl_two_eyes);
   EXPECT_EQ(owl_query("owl_attack", "B1"), "0");
   EXPECT_GE(last_owl_nodes(), 1);
   play("J9", WHITE);
@@ -66,7 +54,7 @@ bool found(int routine, int ai, int aj)
 
 TEST(OwlPersistentCache, APurgeInANewPositionDropsWhatTheBoardNoLongerHolds)
 {
-  setup_owl(two_eyes);
+  setup_owl(owl_two_eyes);
   Vertex b1 = vertex("B1"), c3 = vertex("C3");
   store_answer_about_b1(OWL_ATTACK, b1.i, b1.j);
   EXPECT_TRUE(found(OWL_ATTACK, b1.i, b1.j));
@@ -83,7 +71,7 @@ TEST(OwlPersistentCache, APurgeInANewPositionDropsWhatTheBoardNoLongerHolds)
 
 TEST(OwlPersistentCache, AFullCacheOfValidAnswersStoresNothingNew)
 {
-  setup_owl(two_eyes);
+  setup_owl(owl_two_eyes);
   for (int k = 0; k < 80; k++)
     store_answer_about_b1(OWL_ATTACK, k / 9, k % 9);
   store_answer_about_b1(OWL_DEFEND, 0, 0);
@@ -123,7 +111,7 @@ float total(const float values[MAX_BOARD][MAX_BOARD])
 
 TEST(OwlHotspots, FewNodesMarkNothingAndManyMarkTheDragon)
 {
-  setup_owl(two_eyes);
+  setup_owl(owl_two_eyes);
   static char goal[MAX_BOARD][MAX_BOARD];
   std::memset(goal, 0, sizeof goal);
   Vertex b1 = vertex("B1"), a1 = vertex("A1"), c1 = vertex("C1");
@@ -145,7 +133,7 @@ TEST(OwlHotspots, FewNodesMarkNothingAndManyMarkTheDragon)
 
 TEST(OwlHotspots, AnAnswerAboutAStoneNoLongerThereIsSkipped)
 {
-  setup_owl(two_eyes);
+  setup_owl(owl_two_eyes);
   examine_position(BLACK, EXAMINE_DRAGONS_WITHOUT_OWL);
   Vertex e5 = vertex("E5");
   add_stone(e5.i, e5.j, WHITE);

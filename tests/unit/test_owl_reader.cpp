@@ -14,46 +14,9 @@ extern struct pattern testowl[];
 
 namespace {
 
-// The white stone D1 inside black's living wall.
-const char *const dead_stone =
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    "X X X X X . . . .\n"
-    ". X . O X . . . .\n";
-
-// Black with one-point eyes at A1 and C1.
-const char *const two_eyes =
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    ". . . . . . . . .\n"
-    "X X X X . . . . .\n"
-    ". X . X X . . . .\n";
-
-// White's straight three in the corner inside black's living area; F2 is
-// one of black's eyes.
-const char *const corner_three =
-    "X X X X X X X X X\n"
-    "X . X X . X X . X\n"
-    "X X X X X X X X X\n"
-    "X X X X X X X X X\n"
-    "X . X X . X X . X\n"
-    "X X X X X X X X X\n"
-    "X X X X X X X X X\n"
-    "O O O O X . X X X\n"
-    ". . . O X X X X X\n";
-
 TEST(OwlEntries, AStoneDeadUnconditionallyNeedsNoReading)
 {
-  setup_owl(dead_stone);
+  setup_owl(owl_dead_stone);
   examine_position(WHITE, EXAMINE_DRAGONS_WITHOUT_OWL);
   Vertex d1 = vertex("D1");
   int ui = 7, uj = 7, certain = 0;
@@ -74,7 +37,7 @@ TEST(OwlEntries, AStoneDeadUnconditionallyNeedsNoReading)
 
 TEST(OwlEntries, TwoSecureEyesAnswerAtTheRootWithoutAMove)
 {
-  setup_owl(two_eyes);
+  setup_owl(owl_two_eyes);
   EXPECT_EQ(owl_query("owl_attack", "B1"), "0");
   EXPECT_EQ(last_owl_nodes(), 1);
   EXPECT_EQ(owl_query("owl_defend", "B1"), "1 PASS");
@@ -102,7 +65,7 @@ TEST(OwlEntries, TheNodeLimitMakesTheAnswerUncertain)
 
 TEST(OwlEntries, TheReadingTraceAndTheVariationCountSurviveTheReading)
 {
-  setup_owl(corner_three);
+  setup_owl(owl_corner_three);
   examine_position(WHITE, EXAMINE_DRAGONS_WITHOUT_OWL);
   SGFTree tree;
   sgftree_clear(&tree);
@@ -165,14 +128,14 @@ TEST(OwlEntries, AWinningPatternStandsOnlyWithALegalMove)
 {
   // The fixture proposes F2, black's eye, with a winning value: white may
   // not play there, so the defence is read on and found at B1.
-  setup_owl(corner_three);
+  setup_owl(owl_corner_three);
   defence_patterns_replaced replaced(testowl);
   EXPECT_EQ(owl_query("owl_defend", "A2"), "1 B1");
 }
 
 TEST(OwlEntries, StonesPlayedInReadingTakeNoEscapeValueFromADragon)
 {
-  setup_owl(two_eyes);
+  setup_owl(owl_two_eyes);
   examine_position(WHITE, EXAMINE_DRAGONS_WITHOUT_OWL);
   static owl_reader::local_owl_data record;
   std::memset(record.goal, 0, sizeof record.goal);
@@ -188,13 +151,13 @@ TEST(OwlEntries, StonesPlayedInReadingTakeNoEscapeValueFromADragon)
 
 TEST(OwlEntries, TheDragonAnalysisTakesItsStatusesFromTheOwl)
 {
-  setup_owl(dead_stone);
+  setup_owl(owl_dead_stone);
   examine_position(BLACK, EXAMINE_DRAGONS);
   Vertex d1 = vertex("D1");
   EXPECT_EQ(dragon[d1.i][d1.j].owl_status, DEAD);
   EXPECT_EQ(dragon[d1.i][d1.j].matcher_status, DEAD);
 
-  setup_owl(corner_three);
+  setup_owl(owl_corner_three);
   examine_position(BLACK, EXAMINE_DRAGONS);
   Vertex a2 = vertex("A2");
   const dragon_data &d = dragon[a2.i][a2.j];
@@ -258,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OwlSubstantial,
                                                              std::end(substance_cases));
                            for (substance_case &c : cases)
                              if (!c.diagram)
-                               c.diagram = dead_stone;
+                               c.diagram = owl_dead_stone;
                            return cases;
                          }()),
                          [](const ::testing::TestParamInfo<substance_case> &param) {
