@@ -94,6 +94,34 @@ O O O X X X X X X
 owl_attack A3 -> 1 B1
 owl_defend A3 -> 1 B1
 
+title centre rabbity six: the centre point decides
+boardsize 9
+. X X X . X X X .
+X X X X X X X X X
+X X X O O O X X X
+X X O O . O O X X
+X X O . . . O X X
+X X O O . . O X X
+X X X O O O O X X
+X X X X X X X X X
+. X X X . X X X .
+owl_attack D7 -> 1 E5
+owl_defend D7 -> 1 E5
+
+title centre bulky five: the point next to three of the five
+boardsize 9
+. X X X . X X X .
+X X X X X X X X X
+X X O O O O X X X
+X X O . . O O X X
+X X O . . . O X X
+X X O O O O O X X
+X X X X X X X X X
+X X X X X X X X X
+. X X X . X X X .
+owl_attack C7 -> 1 E5
+owl_defend C7 -> 1 E5
+
 title two stones in atari without eyes: captured at their liberty
 boardsize 9
 . . . . . . . . .
