@@ -9,6 +9,7 @@
 
 #include "owl_internal.h"
 #include "owl_support.h"
+#include "patterns.h"
 
 using owl_reader::local_owl_data;
 using owl_reader::MAX_OWL_MOVES;
@@ -307,5 +308,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, SniffLunch, ::testing::ValuesIn(lunch_cases),
                          [](const ::testing::TestParamInfo<lunch_case> &param) {
                            return std::string(param.param.what);
                          });
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The ko helpers of the owl patterns
+// ---------------------------------------------------------------------------
+
+// Black takes White's B3 at C3, a ko capture; White's D3 has two
+// liberties, C3 and E3.
+const char *const ko_shape =
+    ". . . . .\n"
+    ". X O X .\n"
+    "X O . O .\n"
+    ". X O X .\n"
+    ". . . . .\n";
+
+TEST(OwlKoHelpers, FinishKoTakesAStoneInAtariByKo)
+{
+  setup_owl(ko_shape);
+  Vertex a3 = vertex("A3");
+  EXPECT_EQ(finish_ko_helper(a3.i, a3.j), 1);
+  // Without White's D3 the capture at C3 is no ko.
+  Vertex d3 = vertex("D3");
+  remove_stone(d3.i, d3.j);
+  EXPECT_EQ(finish_ko_helper(a3.i, a3.j), 0);
+}
+
+TEST(OwlKoHelpers, SqueezeKoFindsAKoCaptureOnALiberty)
+{
+  setup_owl(ko_shape);
+  Vertex d3 = vertex("D3");
+  EXPECT_EQ(squeeze_ko_helper(d3.i, d3.j), 1);
+
+  setup_owl(". . . . .\n. . . . .\n. . . . .\n. . . . .\nO . . . .\n");
+  Vertex a1 = vertex("A1");
+  EXPECT_EQ(squeeze_ko_helper(a1.i, a1.j), 0);
+  // A string of four liberties is no string the helper is asked about.
+  Vertex c3 = vertex("C3");
+  add_stone(c3.i, c3.j, WHITE);
+  EXPECT_DEATH(squeeze_ko_helper(c3.i, c3.j), "libs==2");
+}
 
 }  // namespace
