@@ -574,7 +574,10 @@ void print_worm_record(int m, int n)
   gtp_printf("inessential     %d\n", w.inessential);
 }
 
-int gtp_worm_data(char *s, int id)
+// The records of one point, or of every point when no vertex is given,
+// after the analysis `examine`: the common frame of worm_data and
+// dragon_data.
+int print_point_records(char *s, int id, void (*examine)(), void (*print)(int m, int n))
 {
   int i = -1, j = -1;
   bool one_point = false;
@@ -585,14 +588,19 @@ int gtp_worm_data(char *s, int id)
     return gtp_failure(id, "invalid color or coordinate");
   if (trial_moves_pending(id))
     return GTP_OK;
-  examine_worms_quietly();
+  examine();
   gtp_printid(id, 0);
   for (int m = 0; m < board_size; m++)
     for (int n = 0; n < board_size; n++)
       if (!one_point || (m == i && n == j))
-        print_worm_record(m, n);
+        print(m, n);
   gtp_printf("\n");
   return GTP_OK;
+}
+
+int gtp_worm_data(char *s, int id)
+{
+  return print_point_records(s, id, examine_worms_quietly, print_worm_record);
 }
 
 int gtp_worm_cutstone(char *s, int id)
@@ -666,25 +674,14 @@ void print_dragon_record(int m, int n)
     gtp_printf("safety:                 %s\n", safety_to_string(d2->safety));
 }
 
+void examine_dragons_for_data()
+{
+  examine_position(EMPTY, EXAMINE_DRAGONS);
+}
+
 int gtp_dragon_data(char *s, int id)
 {
-  int i = -1, j = -1;
-  bool one_point = false;
-  for (const char *c = s; *c; c++)
-    if (!std::isspace((unsigned char)*c))
-      one_point = true;
-  if (one_point && !gtp_decode_coord(s, &i, &j))
-    return gtp_failure(id, "invalid color or coordinate");
-  if (trial_moves_pending(id))
-    return GTP_OK;
-  examine_position(EMPTY, EXAMINE_DRAGONS);
-  gtp_printid(id, 0);
-  for (int m = 0; m < board_size; m++)
-    for (int n = 0; n < board_size; n++)
-      if (!one_point || (m == i && n == j))
-        print_dragon_record(m, n);
-  gtp_printf("\n");
-  return GTP_OK;
+  return print_point_records(s, id, examine_dragons_for_data, print_dragon_record);
 }
 
 // The answer of dragon_status: the owl's verdict, or the first status

@@ -357,7 +357,7 @@ pattern CB1
 # the cutting stones cannot be captured.
 diagram
     ?XO
-    O*!
+    O*?
 anchor O
 trfno 8
 class CUT

@@ -28,7 +28,7 @@ int squeeze_ko_helper(int ai, int aj)
 {
   int libi[2], libj[2];
   int libs = findlib(ai, aj, 2, libi, libj);
-  ASSERT1(libs == 2, ai, aj);
+  ASSERT1(libs==2, ai, aj);
   int other = OTHER_COLOR(p[ai][aj]);
   for (int k = 0; k < libs; k++)
     if (is_ko(libi[k], libj[k], other, nullptr, nullptr))

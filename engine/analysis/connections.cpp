@@ -15,7 +15,7 @@ void element_point(const struct pattern *pattern, int k, int m, int n, int ll, i
   offset(pattern->patn[k].x, pattern->patn[k].y, m, n, i, j, ll);
 }
 
-// Whether the own stones of a connection pattern touch two dragons.
+// Whether the own stones of a pattern lie in two dragons.
 bool touches_two_dragons(int m, int n, const struct pattern *pattern, int ll)
 {
   int di = -1;
@@ -55,7 +55,9 @@ bool move_saves_capturable_opponents(int m, int n, const struct pattern *pattern
     element_point(pattern, k, m, n, ll, &i, &j);
     if (worm[i][j].attack_code != WIN)
       continue;
-    if (pattern->movei == -1 || !does_defend(ti, tj, i, j))
+    // Records without a move carry the offset (-1, -1).
+    bool has_move = pattern->movei != -1 || pattern->movej != -1;
+    if (!has_move || !does_defend(ti, tj, i, j))
       return false;
   }
   return true;
@@ -128,7 +130,10 @@ void cut_connect_callback(int m, int n, int color, struct pattern *pattern, int 
 
   if ((class_ & CLASS_CUT) && !safe_move(ti, tj, other))
     return;
-  if ((class_ & CLASS_CONNECTION) && !touches_two_dragons(m, n, pattern, ll))
+  // Stones of one dragon are joined already: a connection adds nothing,
+  // and a cut between them cuts nothing (its marks would only split an
+  // eye space inside one group).
+  if ((class_ & (CLASS_CONNECTION | CLASS_CUT)) && !touches_two_dragons(m, n, pattern, ll))
     return;
   if (!passes_constraint_and_helper(pattern, ll, ti, tj, color))
     return;

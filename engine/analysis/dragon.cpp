@@ -100,7 +100,7 @@ void copy_records_from_origins()
 }
 
 // ---------------------------------------------------------------------------
-// Steps 1 and 2: dragons from worms, rings around inessential strings
+// Dragons from worms, rings around inessential strings
 // ---------------------------------------------------------------------------
 
 void init_dragon_from_worm(int i, int j)
@@ -163,7 +163,7 @@ void make_rings_around_inessential_strings()
 }
 
 // ---------------------------------------------------------------------------
-// Step 5: dragons that share an eye space
+// Dragons that share an eye space
 // ---------------------------------------------------------------------------
 
 // A one-point ko eye takes the dragon of its first neighbour (north,
@@ -199,7 +199,7 @@ void amalgamate_around_eyes()
 }
 
 // ---------------------------------------------------------------------------
-// Steps 7 and 8: lunches, eye origins
+// Lunches, eye origins
 // ---------------------------------------------------------------------------
 
 // Whether lunch l is a better lunch for a dragon than its current one.
@@ -256,7 +256,7 @@ void fix_eye_dragon_origins(row_of_eye_data eye[MAX_BOARD])
 }
 
 // ---------------------------------------------------------------------------
-// Steps 9 to 12: half eyes, eye values, genus
+// Half eyes, eye values, genus
 // ---------------------------------------------------------------------------
 
 // A lone point of color's eye space with a dragon around it is a false
@@ -316,32 +316,19 @@ void evaluate_eyes(int color)
     }
 }
 
-void black_eye_genus(int i, int j)
+// The eyes of the eye space with origin (i, j) go to the dragon around
+// it: the sure eyes to its genus, the difference to its half eyes.
+void add_eye_genus(int i, int j, row_of_eye_data eye[MAX_BOARD], int border)
 {
-  const eye_data &e = black_eye[i][j];
-  if (e.color != BLACK_BORDER || e.origini != i || e.originj != j || e.dragoni == -1)
+  const eye_data &e = eye[i][j];
+  if (e.color != border || e.origini != i || e.originj != j || e.dragoni == -1)
     return;
   int m = e.dragoni;
   int n = e.dragonj;
-  ASSERT1(p[m][n] == 2, m, n);
-  TRACE("eye at %m found for dragon at %m--augmenting genus\n", i, j, m, n);
-  dragon_data &d = dragon[m][n];
-  d.genus += e.mineye;
-  d.heyes += e.maxeye - e.mineye;
-  if (e.maxeye > e.mineye) {
-    d.heyei = e.attacki;
-    d.heyej = e.attackj;
-  }
-}
-
-void white_eye_genus(int i, int j)
-{
-  const eye_data &e = white_eye[i][j];
-  if (e.color != WHITE_BORDER || e.origini != i || e.originj != j || e.dragoni == -1)
-    return;
-  int m = e.dragoni;
-  int n = e.dragonj;
-  ASSERT1(p[m][n] == 1, m, n);
+  if (border == BLACK_BORDER)
+    ASSERT1(p[m][n] == 2, m, n);
+  else
+    ASSERT1(p[m][n] == 1, m, n);
   TRACE("eye at %m found for dragon at %m--augmenting genus\n", i, j, m, n);
   dragon_data &d = dragon[m][n];
   d.genus += e.mineye;
@@ -356,8 +343,8 @@ void compute_genus()
 {
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++) {
-      black_eye_genus(i, j);
-      white_eye_genus(i, j);
+      add_eye_genus(i, j, black_eye, BLACK_BORDER);
+      add_eye_genus(i, j, white_eye, WHITE_BORDER);
     }
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++)
@@ -365,7 +352,7 @@ void compute_genus()
 }
 
 // ---------------------------------------------------------------------------
-// Steps 13 to 16: escape, moyo, first status
+// Escape, moyo, first status
 // ---------------------------------------------------------------------------
 
 void compute_escape_routes()
@@ -385,20 +372,27 @@ void compute_moyo_sizes()
   }
 }
 
+// The position whose statuses went into the game record last: a second
+// analysis of one position writes no second set of labels into its node.
+int recorded_statuses_position = -1;
+
 void compute_first_statuses()
 {
+  bool record = recorded_statuses_position != position_number;
+  recorded_statuses_position = position_number;
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++)
       if (is_stone_dragon_origin(i, j)) {
         int status = compute_dragon_status(i, j);
         dragon[i][j].status = status;
         dragon[i][j].old_safety = status;
-        sgffile_dragon_status(i, j, status);
+        if (record)
+          sgffile_dragon_status(i, j, status);
       }
 }
 
 // ---------------------------------------------------------------------------
-// Steps 17 to 22: owl reading, matcher status, safety, semeai, revisions
+// Owl reading, matcher status, safety, semeai, revisions
 // ---------------------------------------------------------------------------
 
 // The owl reads only dragons that cannot easily run away or live in a

@@ -685,9 +685,10 @@ int check_weakened_neighbors(int i, int j, int libs, int size, int *di, int *dj)
       continue;
     found = true;
     const dragon_data &d = dragon[ai][aj];
-    if (d.matcher_status != ALIVE || d.size < size || d.id < 0 || !dragon2)
+    const dragon_data2 *d2 = dragon2_of(ai, aj);
+    if (d.matcher_status != ALIVE || d.size < size || !d2)
       continue;
-    int safety = dragon2[d.id].safety;
+    int safety = d2->safety;
     if (safety == INVINCIBLE || safety == STRONGLY_ALIVE)
       continue;
     if (!owl_confirm_safety(i, j, ai, aj, di, dj))

@@ -131,28 +131,29 @@ int decideeye(int m, int n, const char *file)
 
 namespace {
 
-// The owl's verdict on a dragon, without the end of the line: a kill or a
-// rescue with its move and the variations read, or none needed.
-void print_owl_attack(int m, int n, int code, int i, int j)
+// The owl's verdict on a dragon, without the end of the line: a kill
+// ("attacked") or a rescue ("defended") with its move and the variations
+// read, or none needed (the dragon is "dead" or "alive" as it stands).
+void print_owl_answer(int m, int n, int code, int i, int j, const char *done,
+                      const char *as_it_stands)
 {
   if (code == WIN && i == -1)
-    gprintf("%m is dead as it stands", m, n);
+    gprintf("%m is %s as it stands", m, n, as_it_stands);
   else if (code)
-    gprintf("%m can be attacked%s at %m (%d variations)", m, n, ko_words(code), i, j,
+    gprintf("%m can be %s%s at %m (%d variations)", m, n, done, ko_words(code), i, j,
             count_variations);
   else
-    gprintf("%m cannot be attacked (%d variations)", m, n, count_variations);
+    gprintf("%m cannot be %s (%d variations)", m, n, done, count_variations);
+}
+
+void print_owl_attack(int m, int n, int code, int i, int j)
+{
+  print_owl_answer(m, n, code, i, j, "attacked", "dead");
 }
 
 void print_owl_defense(int m, int n, int code, int i, int j)
 {
-  if (code == WIN && i == -1)
-    gprintf("%m is alive as it stands", m, n);
-  else if (code)
-    gprintf("%m can be defended%s at %m (%d variations)", m, n, ko_words(code), i, j,
-            count_variations);
-  else
-    gprintf("%m cannot be defended (%d variations)", m, n, count_variations);
+  print_owl_answer(m, n, code, i, j, "defended", "alive");
 }
 
 void end_owl_line(int certain)

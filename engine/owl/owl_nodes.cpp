@@ -153,6 +153,11 @@ bool attack_target(const local_owl_data *owl, int m, int n, int color, int *ti, 
   return first_original_stone(owl, color, ti, tj);
 }
 
+// The ko master state a node reads under, and the one a trial move leaves.
+struct ko_state {
+  int komaster, kom_i, kom_j;
+};
+
 // Per node: the points tried, how many moves count as tried, the saved ko
 // result.
 struct node_moves {
@@ -160,6 +165,35 @@ struct node_moves {
   int tried_moves = 0;
   ko_result saved;
 };
+
+enum class trial { end_of_list, skipped, played };
+
+// The move loop's step for candidate k: the list ends at a value below the
+// cut-off, and beyond the branching depth after its first candidate; a
+// candidate off the board, tried already at this node or refused by the
+// move stack is skipped; else it is played for mover (conditional ko
+// captures only while no ko result is saved) and counted as tried.
+trial play_candidate(node_moves &tried, const move_data moves[MAX_OWL_MOVES], int k, int cutoff,
+                     int mover, int m, int n, const ko_state &ko, ko_state *next, int *ko_move)
+{
+  const move_data &mv = moves[k];
+  if (mv.value < cutoff)
+    return trial::end_of_list;
+  if (!ON_BOARD(mv.i, mv.j))
+    return trial::skipped;
+  if (stackp > owl_branch_depth && k > 0)
+    return trial::end_of_list;
+  if (tried.tried[mv.i][mv.j])
+    return trial::skipped;
+  if (!komaster_trymove(mv.i, mv.j, mover, mv.name, m, n, ko.komaster, ko.kom_i, ko.kom_j,
+                        &next->komaster, &next->kom_i, &next->kom_j, ko_move,
+                        tried.saved.code == 0))
+    return trial::skipped;
+  TRACE("Trying %C %m\n", mover, mv.i, mv.j);
+  tried.tried[mv.i][mv.j] = 1;
+  tried.tried_moves++;
+  return trial::played;
+}
 
 }  // namespace
 
@@ -259,30 +293,22 @@ int do_owl_attack(int m, int n, int *ui, int *uj, local_owl_data *owl, int komas
     }
 
     for (int k = 0; k < MAX_OWL_MOVES; k++) {
+      ko_state next;
+      int ko_move;
+      trial t = play_candidate(tried, moves, k, cutoff, other, m, n, {komaster, kom_i, kom_j},
+                               &next, &ko_move);
+      if (t == trial::end_of_list)
+        break;
+      if (t == trial::skipped)
+        continue;
       const move_data &mv = moves[k];
-      if (mv.value < cutoff)
-        break;
-      if (!ON_BOARD(mv.i, mv.j))
-        continue;
-      if (stackp > owl_branch_depth && k > 0)
-        break;
-      if (tried.tried[mv.i][mv.j])
-        continue;
-      int new_komaster, new_kom_i, new_kom_j, ko_move;
-      if (!komaster_trymove(mv.i, mv.j, other, mv.name, m, n, komaster, kom_i, kom_j,
-                            &new_komaster, &new_kom_i, &new_kom_j, &ko_move,
-                            tried.saved.code == 0))
-        continue;
-      TRACE("Trying %C %m\n", other, mv.i, mv.j);
-      tried.tried[mv.i][mv.j] = 1;
-      tried.tried_moves++;
       owl->lunches_are_current = 0;
       owl_update_boundary_marks(mv.i, mv.j, owl);
 
       int ti, tj;
       bool target = attack_target(owl, m, n, color, &ti, &tj);
-      int dcode = target ? do_owl_defend(ti, tj, nullptr, nullptr, owl, new_komaster,
-                                         new_kom_i, new_kom_j)
+      int dcode = target ? do_owl_defend(ti, tj, nullptr, nullptr, owl, next.komaster,
+                                         next.kom_i, next.kom_j)
                          : 0;
       if (!ko_move) {
         if (dcode == 0) {
@@ -396,27 +422,20 @@ int do_owl_defend(int m, int n, int *ui, int *uj, local_owl_data *owl, int komas
     }
 
     for (int k = 0; k < MAX_OWL_MOVES; k++) {
+      ko_state next;
+      int ko_move;
+      trial t = play_candidate(tried, moves, k, cutoff, color, m, n, {komaster, kom_i, kom_j},
+                               &next, &ko_move);
+      if (t == trial::end_of_list)
+        break;
+      if (t == trial::skipped)
+        continue;
       const move_data &mv = moves[k];
-      if (mv.value < cutoff)
-        break;
-      if (!ON_BOARD(mv.i, mv.j))
-        continue;
-      if (stackp > owl_branch_depth && k > 0)
-        break;
-      if (tried.tried[mv.i][mv.j])
-        continue;
-      int new_komaster, new_kom_i, new_kom_j, ko_move;
-      if (!komaster_trymove(mv.i, mv.j, color, mv.name, m, n, komaster, kom_i, kom_j,
-                            &new_komaster, &new_kom_i, &new_kom_j, &ko_move,
-                            tried.saved.code == 0))
-        continue;
-      TRACE("Trying %C %m\n", color, mv.i, mv.j);
-      tried.tried[mv.i][mv.j] = 1;
-      tried.tried_moves++;
       owl->lunches_are_current = 0;
       owl_update_goal(mv.i, mv.j, mv.same_dragon, owl);
 
-      int acode = do_owl_attack(m, n, nullptr, nullptr, owl, new_komaster, new_kom_i, new_kom_j);
+      int acode = do_owl_attack(m, n, nullptr, nullptr, owl, next.komaster, next.kom_i,
+                                next.kom_j);
       if (!ko_move) {
         if (acode == 0) {
           owl->lunches_are_current = 0;

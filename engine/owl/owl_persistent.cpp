@@ -5,6 +5,7 @@
 // Also the node counter of all owl readings.
 #define QV_ASSERT_UNIT "owl.c"
 
+#include <cstdio>
 #include <cstring>
 
 #include "owl_internal.h"
@@ -14,8 +15,8 @@ namespace owl_reader {
 
 int global_owl_node_counter = 0;
 
-// The cache's own image test and drawing: the persistent reading cache has
-// functions of these names for its images, which carry no liberty bits.
+}  // namespace owl_reader
+
 namespace {
 
 constexpr int MAX_OWL_CACHE_SIZE = 80;
@@ -50,21 +51,6 @@ void check_board_size()
     persistent_owl_cache_size = 0;
     cache_board_size = board_size;
   }
-}
-
-int verify_stored_board(const char board[MAX_BOARD][MAX_BOARD])
-{
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      char stored = board[i][j];
-      if (stored == GRAY)
-        continue;
-      if (p[i][j] != (stored & ~HIGH_LIBERTY_BIT))
-        return 0;
-      if ((stored & HIGH_LIBERTY_BIT) && countlib(i, j) <= 4)
-        return 0;
-    }
-  return 1;
 }
 
 bool same_question(const owl_cache &entry, int routine, int ai, int aj, int bi, int bj, int ci,
@@ -158,12 +144,39 @@ void store_image(owl_cache &entry, const char mark[MAX_BOARD][MAX_BOARD])
     }
 }
 
+bool holds_stone(int i, int j)
+{
+  return ON_BOARD(i, j) && p[i][j] != EMPTY;
+}
+
+}  // namespace
+
+// The cache's own image test and drawing: the persistent reading cache has
+// functions of these names for its images, which carry no liberty bits.
+namespace owl_reader {
+namespace {
+
+int verify_stored_board(const char board[MAX_BOARD][MAX_BOARD])
+{
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      char stored = board[i][j];
+      if (stored == GRAY)
+        continue;
+      if (p[i][j] != (stored & ~HIGH_LIBERTY_BIT))
+        return 0;
+      if ((stored & HIGH_LIBERTY_BIT) && countlib(i, j) <= 4)
+        return 0;
+    }
+  return 1;
+}
+
 // The answer's image on the error stream.
 void draw_active_area(const char board[MAX_BOARD][MAX_BOARD])
 {
   for (int i = 0; i < board_size; i++) {
     int row = board_size - i;
-    gprintf("\n%2d", row);
+    std::fprintf(stderr, "\n%2d", row);
     for (int j = 0; j < board_size; j++) {
       char c;
       switch (board[i][j]) {
@@ -174,29 +187,22 @@ void draw_active_area(const char board[MAX_BOARD][MAX_BOARD])
       case BLACK | HIGH_LIBERTY_BIT: c = 'X'; break;
       default: c = '?'; break;
       }
-      gprintf(" %c", c);
+      std::fprintf(stderr, " %c", c);
     }
-    gprintf(" %d", row);
+    std::fprintf(stderr, " %d", row);
   }
-  gprintf("\n  ");
+  std::fprintf(stderr, "\n  ");
   for (int j = 0; j < board_size; j++)
-    gprintf(" %c", column_letter(j));
-  gprintf("\n");
-}
-
-bool holds_stone(int i, int j)
-{
-  return ON_BOARD(i, j) && p[i][j] != EMPTY;
+    std::fprintf(stderr, " %c", column_letter(j));
+  std::fprintf(stderr, "\n");
 }
 
 }  // namespace
-
 }  // namespace owl_reader
 
 int search_persistent_owl_cache(int routine, int ai, int aj, int bi, int bj, int ci, int cj,
                                 int *result, int *ui, int *uj, int *vi, int *vj, int *certain)
 {
-  using namespace owl_reader;
   ASSERT1(stackp == 0 || stackp == 1, ai, aj);
   check_board_size();
   for (int k = 0; k < persistent_owl_cache_size; k++) {
@@ -225,7 +231,6 @@ void store_persistent_owl_cache(int routine, int ai, int aj, int bi, int bj, int
                                 int tactical_nodes, const char goal[MAX_BOARD][MAX_BOARD],
                                 int goal_color)
 {
-  using namespace owl_reader;
   ASSERT1(stackp == 0, ai, aj);
   check_board_size();
   if (persistent_owl_cache_size == MAX_OWL_CACHE_SIZE)
@@ -258,7 +263,6 @@ void store_persistent_owl_cache(int routine, int ai, int aj, int bi, int bj, int
 
 void purge_persistent_owl_cache()
 {
-  using namespace owl_reader;
   ASSERT1(stackp == 0, -1, -1);
   check_board_size();
   if (position_number == last_purge_position_number)
@@ -273,7 +277,6 @@ void purge_persistent_owl_cache()
 
 void clear_persistent_owl_cache()
 {
-  using namespace owl_reader;
   persistent_owl_cache_size = 0;
   last_purge_position_number = -1;
   cache_board_size = -1;
@@ -281,7 +284,6 @@ void clear_persistent_owl_cache()
 
 void owl_hotspots(float values[MAX_BOARD][MAX_BOARD])
 {
-  using namespace owl_reader;
   for (int i = 0; i < MAX_BOARD; i++)
     for (int j = 0; j < MAX_BOARD; j++)
       values[i][j] = 0.0f;
@@ -331,7 +333,6 @@ void owl_hotspots(float values[MAX_BOARD][MAX_BOARD])
 void mark_dragon_hotspot_values(float values[MAX_BOARD][MAX_BOARD], int m, int n,
                                 float contribution)
 {
-  using namespace owl_reader;
   ASSERT1(p[m][n] != 0, m, n);
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++) {
@@ -362,7 +363,6 @@ void mark_dragon_hotspot_values(float values[MAX_BOARD][MAX_BOARD], int m, int n
 
 void print_persistent_owl_cache_entry(int k)
 {
-  using namespace owl_reader;
   if (k < 0 || k >= persistent_owl_cache_size)
     return;
   const owl_cache &e = persistent_owl_cache[k];

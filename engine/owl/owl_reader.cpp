@@ -60,11 +60,16 @@ void write_outputs(int *ui, int *uj, int mi, int mj, int *certain, int is_certai
 
 using node_fn = int (*)(int, int, int *, int *, local_owl_data *, int, int, int);
 
-// The shared body of both entries once the early answers are ruled out:
-// set up the record, read the root node, report and store the answer.
+// The shared body of both entries once the answer without reading is ruled
+// out: the persistent cache's answer, or set up the record, read the root
+// node, report and store the answer.
 int read_dragon(int routine, const char *name, node_fn node, int m, int n, int *ui, int *uj,
                 int *certain, int tactical_start)
 {
+  int cached;
+  if (search_persistent_owl_cache(routine, m, n, -1, -1, -1, -1, &cached, ui, uj, nullptr,
+                                  nullptr, certain))
+    return cached;
   local_owl_data *owl = routine == OWL_ATTACK ? &attack_owl : &defense_owl;
   double start = (debug & DEBUG_OWL_PERFORMANCE) ? cpu_seconds() : 0.0;
   owl->local_owl_node_counter = 0;
@@ -96,10 +101,6 @@ int owl_attack(int m, int n, int *ui, int *uj, int *certain)
   write_outputs(ui, uj, -1, -1, certain, 1);
   if (worm[m][n].unconditional_status == DEAD)
     return WIN;
-  int result;
-  if (search_persistent_owl_cache(OWL_ATTACK, m, n, -1, -1, -1, -1, &result, ui, uj, nullptr,
-                                  nullptr, certain))
-    return result;
   return read_dragon(OWL_ATTACK, "owl_attack", do_owl_attack, m, n, ui, uj, certain,
                      tactical_start);
 }
@@ -114,10 +115,6 @@ int owl_defend(int m, int n, int *ui, int *uj, int *certain)
   if (worm[m][n].unconditional_status == DEAD)
     return 0;
   write_outputs(ui, uj, -1, -1, certain, 1);
-  int result;
-  if (search_persistent_owl_cache(OWL_DEFEND, m, n, -1, -1, -1, -1, &result, ui, uj, nullptr,
-                                  nullptr, certain))
-    return result;
   return read_dragon(OWL_DEFEND, "owl_defend", do_owl_defend, m, n, ui, uj, certain,
                      tactical_start);
 }

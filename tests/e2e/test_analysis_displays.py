@@ -7,6 +7,7 @@ test_decide_eye.py's)."""
 import os
 import subprocess
 import sys
+import tempfile
 
 FAILURES = []
 
@@ -23,7 +24,8 @@ def gtp(program, args, commands):
 
 
 def ascii_mode(program, commands):
-    proc = subprocess.run([program, "--mode", "ascii", "--quiet", "--boardsize", "9", "--seed", "1"],
+    proc = subprocess.run([program, "--mode", "ascii", "--quiet", "--boardsize", "9",
+                           "--seed", "1"],
                           input=commands, capture_output=True, text=True, timeout=120)
     return proc.stdout + proc.stderr
 
@@ -71,6 +73,22 @@ def dragon_displays(program):
     check(" 5 . . . . A" in out, "showdragons: %r" % out[-1500:])
 
 
+def record_labels(program):
+    # The first statuses are written into the game record: the white stone
+    # D1, which can be captured at C1 and not saved, as dead.
+    with tempfile.TemporaryDirectory() as work:
+        position = os.path.join(work, "dead.sgf")
+        record = os.path.join(work, "out.sgf")
+        with open(position, "w") as f:
+            f.write("(;GM[1]FF[4]SZ[9]AB[ah][bh][ch][dh][eh][ei][bi]AW[di])")
+        proc = subprocess.run([program, "--quiet", "--seed", "1", "-l", position, "-o", record],
+                              capture_output=True, text=True, timeout=120)
+        check(proc.returncode == 0, "-o: exit %d: %r" % (proc.returncode, proc.stderr[:400]))
+        with open(record) as f:
+            text = f.read()
+        check("LB[di:X]" in text, "-o: no dead-stone label: %r" % text)
+
+
 def unavailable_displays(program):
     # Until the analyses exist: see tests/STAND_INS.md.
     _, err = gtp(program, ["-m", "0x10"], "boardsize 9\nblack E5\ngenmove_white\n")
@@ -85,6 +103,7 @@ def main():
     program = os.path.abspath(sys.argv[1])
     worm_listing(program)
     dragon_displays(program)
+    record_labels(program)
     unavailable_displays(program)
     for failure in FAILURES:
         print("FAIL:", failure)

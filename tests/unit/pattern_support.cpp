@@ -38,6 +38,24 @@ struct pattern *find_pattern(struct pattern *table, const std::string &name)
   return nullptr;
 }
 
+std::vector<struct pattern *> records(struct pattern *table)
+{
+  std::vector<struct pattern *> out;
+  for (; table->patn; table++)
+    out.push_back(table);
+  return out;
+}
+
+std::string element_text(const struct pattern *rec)
+{
+  static const char kind[8] = {'.', 'X', 'O', 'x', 'o', ',', '?', '!'};
+  std::ostringstream s;
+  for (int k = 0; k < rec->patlen; k++)
+    s << (k ? " " : "") << kind[rec->patn[k].att] << "(" << rec->patn[k].x << ","
+      << rec->patn[k].y << ")";
+  return s.str();
+}
+
 namespace {
 
 void collect(int m, int n, int color, struct pattern *pattern, int ll, void *data)

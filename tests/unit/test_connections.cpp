@@ -14,25 +14,6 @@
 
 namespace {
 
-std::vector<struct pattern *> records(struct pattern *table)
-{
-  std::vector<struct pattern *> out;
-  for (; table->patn; table++)
-    out.push_back(table);
-  return out;
-}
-
-// Elements in the notation "X(1,1) O(0,0) .(2,2)", in table order.
-std::string element_text(const struct pattern *rec)
-{
-  static const char kind[8] = {'.', 'X', 'O', 'x', 'o', ',', '?', '!'};
-  std::ostringstream s;
-  for (int k = 0; k < rec->patlen; k++)
-    s << (k ? " " : "") << kind[rec->patn[k].att] << "(" << rec->patn[k].x << ","
-      << rec->patn[k].y << ")";
-  return s.str();
-}
-
 bool all_values_zero(const struct pattern *rec)
 {
   return rec->value == 0 && rec->maxvalue == 0 && rec->minterritory == 0
@@ -240,6 +221,8 @@ const Fixture fixtures[] = {
     {"EC1", "", "C1 E1", Effect::JOIN, "C1", "E1"},
     {"EC1b", "", "C2 E2", Effect::JOIN, "C2", "E2"},
     {"EC2", "", "C2 F2", Effect::JOIN, "C2", "F2"},
+    {"EC3a", "", "C3 E3 C5", Effect::JOIN, "C3", "E3"},
+    {"EC3b", "", "C3 F3 D5", Effect::JOIN, "C3", "F3"},
     {"EC4", "", "C3 E2", Effect::JOIN, "C3", "E2"},
     {"CC101", "", "D5 E4", Effect::JOIN, "D5", "E4"},
     {"CC102", "", "D5 E5 D3 E3", Effect::JOIN, "D5", "D3"},
@@ -248,13 +231,16 @@ const Fixture fixtures[] = {
     {"CC105", "", "D7 E7 D4 E4", Effect::JOIN, "D7", "D4"},
     {"CC106", "C4 E4", "C5 E5 D4", Effect::JOIN, "C5", "E5"},
     {"CC107", "C6", "D6 C5 E5 D4", Effect::JOIN, "D6", "C5"},
+    {"CC108", "", "C7 E7 D4", Effect::JOIN, "C7", "D4"},
     {"CC109", "", "C5 E4", Effect::JOIN, "C5", "E4"},
     {"CC201", "D5", "C5 E4 D6 D3", Effect::JOIN, "C5", "E4"},
     {"CC202", "", "C5 C6 C7 D7 F5 F4 F3 E3", Effect::JOIN, "C5", "F5"},
+    {"CC203", "", "C5 F4", Effect::JOIN, "C5", "F4"},
     {"CC204", "E5 D4", "D5 E4 C4 E3 D2", Effect::JOIN, "D5", "E4"},
     {"CC205", "D4", "C5 E5 C4 E4 D3", Effect::JOIN, "C5", "E5"},
     {"CC206", "D4", "C5 F5 C4 E4 D3", Effect::JOIN, "C5", "F5"},
     {"CC206", "D4 E6", "C5 F5 C4 D3 F6 E7", Effect::JOIN, "C5", "F5"},
+    {"CC302", "", "C5 F5", Effect::JOIN, "C5", "F5"},
     {"CC311", "D1", "C1 E1 D3", Effect::JOIN, "C1", "E1"},
     {"CC312", "E5 D4", "D5 E4 C4 E3 D2", Effect::JOIN, "D5", "C4"},
     {"CC313", "D9 D8", "C9 E8 D7 C7 B8", Effect::JOIN, "C9", "E8"},

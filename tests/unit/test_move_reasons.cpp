@@ -121,8 +121,8 @@ TEST(MoveReasons, ConnectionsAndCutsBetweenDragons)
   EXPECT_DEATH(add_connection_move(2, 3, 1, 1, 1, 5), "dragon\\[ai\\]\\[aj\\].color");
 }
 
-// The dead dragon at D4 and the two dragons B1 and F1 come from the dragon
-// stand-in: see tests/STAND_INS.md.
+// D4 can be captured and not saved; B1 and F1, four points apart on the
+// edge with White between them, are two dragons.
 TEST(MoveReasons, NoCutOrEitherAttackNextToADeadString)
 {
   setup_analysis(

@@ -76,7 +76,7 @@ std::string problems(const patc::EyeShape &g, const Solution &sol, const std::ve
 }  // namespace
 
 GraphReport check_graph(const std::vector<patc::EyeShape> &table, size_t index,
-                        bool all_layouts, bool verbose)
+                        Layouts which, bool verbose)
 {
   const patc::EyeShape &g = table[index];
   GraphReport report;
@@ -86,7 +86,7 @@ GraphReport check_graph(const std::vector<patc::EyeShape> &table, size_t index,
   bool differ = false;
 
   std::vector<std::string> found;
-  for (const Space &space : spaces_of(g, all_layouts)) {
+  for (const Space &space : spaces_of(g, which)) {
     for (unsigned mask = 0; mask < (1u << space.x_points.size()); mask++) {
       Position pos = space.start;
       for (size_t b = 0; b < space.x_points.size(); b++)

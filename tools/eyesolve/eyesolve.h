@@ -69,13 +69,21 @@ struct Space {
   std::vector<int> x_points;
 };
 
+// Which spaces a graph is checked on.
+enum class Layouts {
+  DRAWING,      // its own drawing
+  WHOLE_WALL,   // and every other layout that leaves the wall in one piece
+  ALL,          // and also the layouts that cut owner stones off the wall
+};
+
 // The graph's own drawing, on the fewest board edges its edge values need
-// (the first line below, then the left, top and right sides preferred).
-// With `all_layouts` also every other layout of its vertices in which the
-// points are adjacent exactly as the vertices are, placed in the open,
+// (the first line below, then the left, top and right sides preferred);
+// beyond it, as `which` asks, every other layout of its vertices in which
+// the points are adjacent exactly as the vertices are, placed in the open,
 // along each edge and in each corner where the edge values let the graph
-// match; each layout once, up to rotation and reflection.
-std::vector<Space> spaces_of(const patc::EyeShape &shape, bool all_layouts);
+// match, and where every marginal point touches a point outside the space;
+// each layout once, up to rotation and reflection.
+std::vector<Space> spaces_of(const patc::EyeShape &shape, Layouts which);
 
 // The drawing of a local board with its stones, one row per line ("X"
 // opponent, "O" owner, "." empty, "!" empty marginal, "#" wall, " " off
@@ -164,6 +172,6 @@ struct GraphReport {
 };
 
 GraphReport check_graph(const std::vector<patc::EyeShape> &table, size_t index,
-                        bool all_layouts, bool verbose);
+                        Layouts which, bool verbose);
 
 }  // namespace eyesolve

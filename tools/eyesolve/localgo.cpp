@@ -7,8 +7,9 @@
 // captured.  A move captures the adjacent strings of the other colour left
 // without a liberty; a move that leaves its own string without a liberty
 // and captures nothing is suicide and not legal.  A move that captures one
-// stone with a single stone that then has that point as its only liberty
-// leaves a ko: the other side may not retake there at once.
+// stone with a single stone that then has that point as its only liberty,
+// and is not joined to the outside, leaves a ko: the other side may not
+// retake there at once.
 #include "eyesolve.h"
 
 namespace eyesolve {
@@ -65,7 +66,7 @@ MoveResult Rules::play(Position &pos, int point, Stone color) const
   String own = string_at(after, point);
   if (!own.anchored && own.liberties.empty())
     return r;
-  if (r.captured == 1 && own.points.size() == 1 && own.liberties.size() == 1 &&
+  if (r.captured == 1 && !own.anchored && own.points.size() == 1 && own.liberties.size() == 1 &&
       own.liberties[0] == last_captured)
     r.ko_point = last_captured;
   r.legal = true;

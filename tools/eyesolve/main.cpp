@@ -1,11 +1,12 @@
 // The eye-shape solver's command line.
 //
-//   eyesolve [-v] [--all-layouts] [--graph ID] SOURCE
+//   eyesolve [-v] [--layouts | --all-layouts] [--graph ID] SOURCE
 //
 // Checks every graph of the eye-shape source SOURCE (or only graph ID)
 // against the fights of the eye spaces it answers for: the space of its
-// drawing, or with --all-layouts every layout the evaluation would match
-// to it.  Prints one line per graph (its values, how many spaces it
+// drawing; with --layouts also every other layout the evaluation would
+// match to it that leaves the owner's wall in one piece, with
+// --all-layouts also those that cut owner stones off the wall.  Prints one line per graph (its values, how many spaces it
 // answers for, the eyes found in them as max/min, and per vertex
 // whether it was vital in all of them: "*" for both sides, "<" for the
 // attacker, ">" for the defender, "-" for neither), then every mismatch
@@ -19,26 +20,29 @@
 
 int main(int argc, char **argv)
 {
-  bool verbose = false, all_layouts = false;
+  bool verbose = false;
+  eyesolve::Layouts which = eyesolve::Layouts::DRAWING;
   int only = 0;
   std::string file;
   for (int k = 1; k < argc; k++) {
     std::string arg = argv[k];
     if (arg == "-v") {
       verbose = true;
+    } else if (arg == "--layouts") {
+      which = eyesolve::Layouts::WHOLE_WALL;
     } else if (arg == "--all-layouts") {
-      all_layouts = true;
+      which = eyesolve::Layouts::ALL;
     } else if (arg == "--graph" && k + 1 < argc) {
       only = std::atoi(argv[++k]);
     } else if (file.empty() && !arg.empty() && arg[0] != '-') {
       file = arg;
     } else {
-      std::cerr << "usage: eyesolve [-v] [--all-layouts] [--graph ID] SOURCE\n";
+      std::cerr << "usage: eyesolve [-v] [--layouts | --all-layouts] [--graph ID] SOURCE\n";
       return 2;
     }
   }
   if (file.empty()) {
-    std::cerr << "usage: eyesolve [-v] [--all-layouts] [--graph ID] SOURCE\n";
+    std::cerr << "usage: eyesolve [-v] [--layouts | --all-layouts] [--graph ID] SOURCE\n";
     return 2;
   }
   try {
@@ -47,7 +51,7 @@ int main(int argc, char **argv)
     for (size_t k = 0; k < table.shapes.size(); k++) {
       if (only && table.shapes[k].id != only)
         continue;
-      eyesolve::GraphReport r = eyesolve::check_graph(table.shapes, k, all_layouts, verbose);
+      eyesolve::GraphReport r = eyesolve::check_graph(table.shapes, k, which, verbose);
       mismatches += r.mismatches;
       std::cout << r.text;
     }

@@ -109,12 +109,17 @@ std::string canonical_key(const Layout &l)
   return best;
 }
 
+// The board edges a layout may lie on: none, one side, or two that meet in
+// a corner, in the order they are preferred.
+const int side_sets[9] = {0, BOTTOM, LEFT, TOP, RIGHT, BOTTOM | LEFT, BOTTOM | RIGHT,
+                          TOP | LEFT, TOP | RIGHT};
+
 // The fewest sides that put every vertex of the drawing on its edges.
 int drawing_sides(const patc::EyeShape &shape, const Layout &l)
 {
   Box b = box_of(l);
   int best = -1;
-  for (int sides = 0; sides < 16; sides++) {
+  for (int sides : side_sets) {
     bool ok = true;
     for (const patc::EyeVertex &v : shape.vertices)
       ok = ok && sides_at(b, sides, v.i, v.j) >= v.edge;
@@ -280,16 +285,37 @@ Space build_space(const Layout &l)
   return s;
 }
 
+// Whether every marginal point has an on-board neighbour outside the space:
+// the opponent comes to a marginal point from outside, so a layout where
+// the space surrounds it does not arise from a board position.
+bool margins_touch_outside(const LocalBoard &board)
+{
+  for (int p = 0; p < board.space_size; p++) {
+    const LocalBoard::Point &pt = board.points[p];
+    if (!pt.marginal)
+      continue;
+    bool outside = pt.touches_wall;
+    for (int n : pt.neighbours)
+      outside = outside || n >= board.space_size;
+    if (!outside)
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-std::vector<Space> spaces_of(const patc::EyeShape &shape, bool all_layouts)
+std::vector<Space> spaces_of(const patc::EyeShape &shape, Layouts which)
 {
   std::vector<Space> spaces;
   std::set<std::string> seen;
-  auto add = [&](const Layout &l) {
+  auto add = [&](const Layout &l, bool drawn) {
     if (!seen.insert(canonical_key(l)).second)
       return;
     Space s = build_space(l);
+    bool whole_wall = s.board.points.size() == (size_t)s.board.space_size;
+    if (!drawn && (!margins_touch_outside(s.board) || (which == Layouts::WHOLE_WALL && !whole_wall)))
+      return;
     if (match(shape, s.board, s.start, nullptr))
       spaces.push_back(s);
   };
@@ -298,18 +324,16 @@ std::vector<Space> spaces_of(const patc::EyeShape &shape, bool all_layouts)
   for (const patc::EyeVertex &v : shape.vertices)
     drawing.cells[{v.i, v.j}] = v.type;
   drawing.sides = drawing_sides(shape, drawing);
-  add(drawing);
-  if (!all_layouts)
+  add(drawing, true);
+  if (which == Layouts::DRAWING)
     return spaces;
 
-  static const int side_sets[9] = {0, BOTTOM, LEFT, TOP, RIGHT, BOTTOM | LEFT,
-                                   BOTTOM | RIGHT, TOP | LEFT, TOP | RIGHT};
   for (const auto &cells : Placer(shape).run())
     for (int sides : side_sets) {
       Layout l;
       l.cells = cells;
       l.sides = sides;
-      add(l);
+      add(l, false);
     }
   return spaces;
 }

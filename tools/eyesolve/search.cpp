@@ -10,16 +10,12 @@
 // failure for the owner.  The value of a position is the largest k it
 // reaches.
 //
-// Two conventions make the count pessimistic, as the eye-space evaluation
-// wants it:
-// - Ko: the opponent wins every ko.  He may retake a ko at once (as if he
-//   had a ko threat the owner must answer every time); the owner may not.
-// - Sacrifices: the owner does not play a stone that the opponent can
-//   capture at once (a move that leaves its string with one liberty and
-//   captures nothing).  Such a throw-in inside his own space would give the
-//   opponent a capture, often a ko, and the count does not rely on what
-//   the owner might win back after it.
+// The count is pessimistic about ko, as the eye-space evaluation wants it:
+// the opponent wins every ko.  He may retake a ko at once (as if he had a
+// ko threat the owner must answer every time); the owner may not, so eyes
+// that hang on a ko the opponent can fight are not counted.
 #include <set>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "eyesolve.h"
@@ -74,7 +70,12 @@ struct Edge {
 
 class Search {
 public:
-  explicit Search(const LocalBoard &board) : board_(board), rules_(board) {}
+  explicit Search(const LocalBoard &board) : board_(board), rules_(board)
+  {
+    // A position's key holds two bits per point and eight more.
+    if (board.points.size() > 28)
+      throw std::runtime_error("a local board of more than 28 points");
+  }
 
   int add(const State &s);            // the index of s, exploring what it reaches
   void solve();
@@ -140,11 +141,6 @@ std::vector<Edge> Search::moves_of(const State &s)
     MoveResult r = rules_.play(next.pos, p, s.to_move);
     if (!r.legal)
       continue;
-    if (owner && r.captured == 0) {
-      Rules::String own = rules_.string_at(next.pos, p);
-      if (!own.anchored && own.liberties.size() == 1)
-        continue;
-    }
     next.to_move = other(s.to_move);
     next.ko_point = r.ko_point;
     next.passed = false;
