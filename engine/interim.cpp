@@ -1,8 +1,7 @@
 // Interim stand-ins for the analyses that the move generator calls but
 // that are not built yet: dragons (one per worm), eye spaces, owl queries
-// (answered by tactical reading), combination attacks, influence (a
-// nearest-stone estimate), the pattern move sources, liberty filling, the
-// aftermath and the score estimate.  Each block says what replaces it;
+// (answered by tactical reading), combination attacks, the pattern move
+// sources, liberty filling and the aftermath.  Each block says what replaces it;
 // when that unit lands, its block here goes away.
 #include <cstdlib>
 #include <cstring>
@@ -186,6 +185,14 @@ int cut_possible(int i, int j, int color)
   return 0;
 }
 
+int eye_cut_mark(int i, int j, int color)
+{
+  (void)i;
+  (void)j;
+  (void)color;
+  return 0;
+}
+
 void eye_dragon(int i, int j, int color, int *di, int *dj)
 {
   (void)i;
@@ -285,210 +292,6 @@ int atari_atari_confirm_safety(int color, int ti, int tj, int *i, int *j, int mi
 }
 
 // ---------------------------------------------------------------------------
-// Influence: until the influence function is built, every empty point
-// belongs to the colour whose living stones are strictly nearest, counted
-// in steps through empty points and dead stones: territory within 2
-// steps, moyo within 3, area within 4.
-// ---------------------------------------------------------------------------
-
-namespace {
-
-constexpr int TERRITORY_REACH = 2;
-constexpr int MOYO_REACH = 3;
-constexpr int AREA_REACH = 4;
-
-struct ownership_map {
-  int dist[MAX_BOARD][MAX_BOARD];   // steps to the nearest source, -1 beyond the area reach
-  int owners[MAX_BOARD][MAX_BOARD]; // colours (bits) of the nearest sources
-  char counted[MAX_BOARD][MAX_BOARD]; // empty, or a stone that is no source
-};
-
-ownership_map initial_map;
-
-// Grows the map from the source stones in `source` (1 on every stone that
-// radiates) through the points that are not sources.
-void grow_map(ownership_map &q, const char source[MAX_BOARD][MAX_BOARD])
-{
-  int queuei[MAX_BOARD * MAX_BOARD];
-  int queuej[MAX_BOARD * MAX_BOARD];
-  int head = 0;
-  int tail = 0;
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      q.counted[i][j] = !source[i][j];
-      if (source[i][j]) {
-        q.dist[i][j] = 0;
-        q.owners[i][j] = p[i][j];
-        queuei[tail] = i;
-        queuej[tail] = j;
-        tail++;
-      }
-      else {
-        q.dist[i][j] = -1;
-        q.owners[i][j] = 0;
-      }
-    }
-  while (head < tail) {
-    int i = queuei[head];
-    int j = queuej[head];
-    head++;
-    if (q.dist[i][j] >= AREA_REACH)
-      continue;
-    FOR_EACH_NEIGHBOR(i, j, ai, aj) {
-      if (source[ai][aj])
-        continue;
-      if (q.dist[ai][aj] == -1) {
-        q.dist[ai][aj] = q.dist[i][j] + 1;
-        q.owners[ai][aj] = q.owners[i][j];
-        queuei[tail] = ai;
-        queuej[tail] = aj;
-        tail++;
-      }
-      else if (q.dist[ai][aj] == q.dist[i][j] + 1)
-        q.owners[ai][aj] |= q.owners[i][j];
-    }
-  }
-}
-
-int owner_within(const ownership_map &q, int i, int j, int reach)
-{
-  if (!q.counted[i][j] || q.dist[i][j] < 0 || q.dist[i][j] > reach)
-    return EMPTY;
-  int o = q.owners[i][j];
-  return (o == WHITE || o == BLACK) ? o : EMPTY;
-}
-
-// Point counts of a map: territory, strict moyo and strict area of color.
-struct map_sums {
-  int territory;
-  int strict_moyo;
-  int strict_area;
-};
-
-map_sums sum_map(const ownership_map &q, int color)
-{
-  map_sums s = {0, 0, 0};
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      if (owner_within(q, i, j, TERRITORY_REACH) == color)
-        s.territory++;
-      else if (owner_within(q, i, j, MOYO_REACH) == color)
-        s.strict_moyo++;
-      else if (owner_within(q, i, j, AREA_REACH) == color)
-        s.strict_area++;
-    }
-  return s;
-}
-
-// Stones of the game position that radiate: those of dragons not dead.
-void game_sources(char source[MAX_BOARD][MAX_BOARD])
-{
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++)
-      source[i][j] = p[i][j] != EMPTY && dragon[i][j].matcher_status != DEAD;
-}
-
-// The deltas of one move, computed together and kept per point.
-struct move_deltas {
-  int position;                     // position_number they belong to, -1 none
-  int color;
-  int territory, strict_moyo, strict_area;
-};
-move_deltas delta_cache[MAX_BOARD][MAX_BOARD];
-
-void compute_move_deltas(int m, int n, int color, char saved_stones[MAX_BOARD][MAX_BOARD])
-{
-  move_deltas &d = delta_cache[m][n];
-  d.position = position_number;
-  d.color = color;
-  d.territory = d.strict_moyo = d.strict_area = 0;
-
-  static char before_source[MAX_BOARD][MAX_BOARD];
-  game_sources(before_source);
-  if (!tryko(m, n, color, "compute_move_influence", EMPTY, -1, -1))
-    return;
-  static char source[MAX_BOARD][MAX_BOARD];
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      if (p[i][j] == EMPTY)
-        source[i][j] = 0;
-      else if (i == m && j == n)
-        source[i][j] = 1;
-      else if (saved_stones && saved_stones[i][j])
-        source[i][j] = p[i][j] == color;
-      else
-        source[i][j] = before_source[i][j];
-    }
-  static ownership_map after;
-  grow_map(after, source);
-  popgo();
-
-  int other = OTHER_COLOR(color);
-  map_sums own_before = sum_map(initial_map, color);
-  map_sums own_after = sum_map(after, color);
-  map_sums opp_before = sum_map(initial_map, other);
-  map_sums opp_after = sum_map(after, other);
-  d.territory = (own_after.territory - own_before.territory)
-                - (opp_after.territory - opp_before.territory);
-  d.strict_moyo = (int)(1.5 * own_after.strict_moyo - 1.5 * own_before.strict_moyo
-                        - opp_after.strict_moyo + opp_before.strict_moyo);
-  d.strict_area = (own_after.strict_area - own_before.strict_area)
-                  - (opp_after.strict_area - opp_before.strict_area);
-}
-
-const move_deltas &deltas(int m, int n, int color, char saved_stones[MAX_BOARD][MAX_BOARD])
-{
-  const move_deltas &d = delta_cache[m][n];
-  if (d.position != position_number || d.color != color)
-    compute_move_deltas(m, n, color, saved_stones);
-  return delta_cache[m][n];
-}
-
-}  // namespace
-
-void compute_initial_influence(int color, int dragons_known)
-{
-  (void)color;
-  (void)dragons_known;
-  static char source[MAX_BOARD][MAX_BOARD];
-  game_sources(source);
-  grow_map(initial_map, source);
-  for (int i = 0; i < MAX_BOARD; i++)
-    for (int j = 0; j < MAX_BOARD; j++)
-      delta_cache[i][j].position = -1;
-}
-
-int influence_territory_color(int m, int n)
-{
-  return owner_within(initial_map, m, n, TERRITORY_REACH);
-}
-
-int influence_moyo_color(int m, int n)
-{
-  return owner_within(initial_map, m, n, MOYO_REACH);
-}
-
-int influence_area_color(int m, int n)
-{
-  return owner_within(initial_map, m, n, AREA_REACH);
-}
-
-int influence_delta_territory(int m, int n, int color, char saved_stones[MAX_BOARD][MAX_BOARD])
-{
-  return deltas(m, n, color, saved_stones).territory;
-}
-
-int influence_delta_strict_moyo(int m, int n, int color, char saved_stones[MAX_BOARD][MAX_BOARD])
-{
-  return deltas(m, n, color, saved_stones).strict_moyo;
-}
-
-int influence_delta_strict_area(int m, int n, int color, char saved_stones[MAX_BOARD][MAX_BOARD])
-{
-  return deltas(m, n, color, saved_stones).strict_area;
-}
-
-// ---------------------------------------------------------------------------
 // Pattern move sources: until the move-pattern databases are built, every
 // legal point not already the mover's territory may expand territory; the
 // valuation measures by how much.
@@ -580,51 +383,4 @@ int aftermath_genmove(int *i, int *j, int color, int under_control[MAX_BOARD][MA
   (void)under_control;
   (void)do_capture_dead_stones;
   return -1;
-}
-
-// ---------------------------------------------------------------------------
-// Score estimate: until the real one is built, the nearest-stone owners
-// of the initial influence, counted as area or as territory.
-// ---------------------------------------------------------------------------
-
-float estimate_score(float komi_offset, float *upper, float *lower)
-{
-  int area[3] = {0, 0, 0};
-  int territory[3] = {0, 0, 0};
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      int c = p[i][j];
-      if (c != EMPTY && dragon[i][j].matcher_status != DEAD) {
-        area[c]++;
-        continue;
-      }
-      int o = owner_within(initial_map, i, j, AREA_REACH);
-      if (o == EMPTY)
-        continue;
-      area[o]++;
-      territory[o]++;
-      if (c != EMPTY)
-        territory[o]++;
-    }
-  float result;
-  if (chinese_rules)
-    result = area[WHITE] - area[BLACK];
-  else
-    result = black_captured + territory[WHITE] - territory[BLACK] - white_captured;
-  result += komi_offset;
-  if (upper)
-    *upper = result;
-  if (lower)
-    *lower = result;
-  return result;
-}
-
-// The influence maps of -m and of the terminal mode's "showarea",
-// "showmoyo" and "showterri": the stand-in influence has no regions worth
-// drawing.
-void print_moyo(int color)
-{
-  (void)color;
-  if (printmoyo)
-    std::fprintf(stderr, "The influence display is not available yet.\n");
 }
