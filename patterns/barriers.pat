@@ -135,13 +135,16 @@ trfno 5
 class BLOCKS_OPPONENT_INFLUENCE
 
 pattern Barrier9
-# X's tiger's mouth: O does not pass, even with a stone peeping in.
+# X's diagonal step from the third line down to the second: O does not
+# crawl along the first line under it.
 diagram
-    X,X
-    ?X?
+    X..
+    .X.
+    ,..
+    ---
 anchor X
 nomove
-trfno 4
+trfno 8
 class BLOCKS_OWN_INFLUENCE
 
 pattern Barrier10
@@ -156,19 +159,22 @@ trfno 4
 class BLOCKS_OPPONENT_INFLUENCE
 
 pattern Barrier11
-# O's stone under X's two-point jump: closed to O unless O can push in
-# safely and X cannot then hold both of its strings.
+# O's stone wedged into one gap point of X's two-point jump: the other one
+# is closed to O unless O can push there safely and X cannot then hold
+# both of its strings.
 diagram
-    X,,X
-    .O..
+    ....
+    XO,X
+    ....
 labels
-    cabX
-    .O..
+    ....
+    cOad
+    ....
 anchor O
 nomove
 trfno 8
 class BLOCKS_OWN_INFLUENCE
-constraint !safe_move(a, color) || play_attack_defend2_n(color, 0, 2, a, b, c, b)
+constraint !safe_move(a, color) || play_attack_defend2_n(color, 0, 1, a, c, d)
 
 pattern Barrier12
 # Large knight's move with nothing near it: X does not pass between.
@@ -535,9 +541,9 @@ pattern Barrier34
 # X's stone wedged into O's shape with one liberty left: its influence does
 # not get out.
 diagram
-    .,.
+    ?,?
     OXO
-    .O.
+    ?O?
 anchor X
 nomove
 trfno 4
@@ -547,13 +553,13 @@ pattern Barrier34b
 # X's stone wedged into O's one-point jump: closed on both sides while it
 # can be captured.
 diagram
-    .,.
+    ?,?
     OXO
-    .,.
+    ?,?
 labels
-    .,.
+    ?,?
     OaO
-    .,.
+    ?,?
 anchor X
 nomove
 trfno 4
@@ -837,13 +843,13 @@ pattern Barrier53
 # O's stone on the 2-2 point: the 1-1 point is no place for X, however
 # weak the O stone.
 diagram
-    |...
+    |?..
     |.O.
-    |,..
+    |,.?
     +---
 anchor O
 nomove
-trfno 8
+trfno 4
 class BLOCKS_OPPONENT_INFLUENCE NO_SAFETY_CHECK
 
 pattern Barrier54
@@ -878,7 +884,7 @@ order !(1,-2) !(1,-3) X(0,0) O(1,0) x(-1,0) x(-1,-3) x(-1,-1) x(-1,-2) .(0,-3) .
 pattern Intrusion1b
 # O on the second line under X's third-line stone crawls along the side.
 diagram
-    xxxx
+    xx?x
     ...X
     !!.O
     ....
@@ -1289,7 +1295,7 @@ pattern Intrusion25
 diagram
     +-----
     |.....
-    |.....
+    |.?...
     |..O!.
     |..!X.
     |.....

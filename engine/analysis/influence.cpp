@@ -449,7 +449,8 @@ void compute_influence(struct influence_data *q, int color, int m, int n, int dr
 
   segment_influence(q);
 
-  if ((q == &initial_influence && (printmoyo & PRINTMOYO_INFLUENCE_RECORDS))
-      || (m >= 0 && is_debug_influence_move(m, n)))
+  if (q == &initial_influence && (printmoyo & PRINTMOYO_INFLUENCE_RECORDS))
     print_influence(q, dragons_known);
+  else if (m >= 0 && is_debug_influence_move(m, n))
+    print_chosen_move_influence(q, dragons_known);
 }

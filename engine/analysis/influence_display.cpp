@@ -158,3 +158,14 @@ void print_influence(const struct influence_data *q, int dragons_known)
     print_influence_areas(q);
   }
 }
+
+void print_chosen_move_influence(const struct influence_data *q, int dragons_known)
+{
+  constexpr int sections = PRINTMOYO_ATTENUATION | PRINTMOYO_PERMEABILITY | PRINTMOYO_STRENGTH
+                           | PRINTMOYO_VALUES | PRINTMOYO_REGIONS;
+  int saved = printmoyo;
+  if (!(printmoyo & sections))
+    printmoyo |= PRINTMOYO_VALUES | PRINTMOYO_REGIONS;
+  print_influence(q, dragons_known);
+  printmoyo = saved;
+}

@@ -50,6 +50,10 @@ int is_debug_influence_move(int m, int n);
 
 // The sections of q that printmoyo selects, on the error stream.
 void print_influence(const struct influence_data *q, int dragons_known);
+// The print of the move chosen by debug_influence_move: the sections
+// printmoyo selects, the influence values and the regions when it selects
+// none.
+void print_chosen_move_influence(const struct influence_data *q, int dragons_known);
 // One numeric table, row by row: stones of q's board as "  O " and "  X "
 // when draw_stones is set, values strictly between 0 and 1 as "eps" when
 // mark_epsilon is set.

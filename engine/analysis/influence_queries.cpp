@@ -92,6 +92,13 @@ void resegment_initial_influence()
   segment_influence(&initial_influence);
 }
 
+void clear_influence_caches()
+{
+  influence_move = held_move();
+  delta_territory_cache.clear();
+  escape_computed = escape_key();
+}
+
 int compute_move_influence(int m, int n, int color, char saved_stones[MAX_BOARD][MAX_BOARD])
 {
   if (influence_move.is(m, n, color))
