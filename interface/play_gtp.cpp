@@ -555,7 +555,7 @@ struct quiet_analysis {
   void restore_printmoyo() const { printmoyo = saved_printmoyo; }
 };
 
-void print_influence_maps(float white[MAX_BOARD][MAX_BOARD], float black[MAX_BOARD][MAX_BOARD],
+void print_influence(float white[MAX_BOARD][MAX_BOARD], float black[MAX_BOARD][MAX_BOARD],
                           int regions[MAX_BOARD][MAX_BOARD])
 {
   gtp_printf("white:\n");
@@ -625,7 +625,7 @@ int gtp_influence(char *s, int id)
   static int regions[MAX_BOARD][MAX_BOARD];
   gtp_printid(id, 0);
   get_initial_influence(color, 1, white, black, regions);
-  print_influence_maps(white, black, regions);
+  print_influence(white, black, regions);
   return GTP_OK;
 }
 
@@ -647,7 +647,7 @@ int gtp_move_influence(char *s, int id)
   if (!get_move_influence(i, j, color, saved_stones, white, black, regions))
     return gtp_failure(id, "illegal move");
   gtp_printid(id, 0);
-  print_influence_maps(white, black, regions);
+  print_influence(white, black, regions);
   return GTP_OK;
 }
 

@@ -986,16 +986,18 @@ class VALUE CUT
 value 30
 
 pattern Intrusion7
-# O's stone against an X string with two liberties: both liberties are
-# O's to press on.
+# O's second-line stone against X's second-line string with two
+# liberties: O presses on both, from above and from the first line.
 diagram
     .!?
     OX?
     .!?
+    ---
 labels
     .!?
     Oa?
     .!?
+    ---
 anchor O
 nomove
 trfno 8
@@ -1201,14 +1203,20 @@ class VALUE CUT
 value 30
 
 pattern Intrusion20
-# O's stone against an X string with two liberties: O's atari from the
-# side lives.
+# O's third-line stone against X's third-line string with two liberties:
+# O's atari from above lives.
 diagram
     .!.
     OX?
+    ...
+    ...
+    ---
 labels
     .a.
     Ob?
+    ...
+    ...
+    ---
 anchor O
 nomove
 trfno 8

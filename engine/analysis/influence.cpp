@@ -177,26 +177,31 @@ bool tactically_safe(int x, int y)
 }
 
 // The stones of the pattern must radiate (extra sources) or be tactically
-// safe sources of their colour (barriers and intrusions).
+// safe sources of their colour (barriers and intrusions).  The sources are
+// tested for every stone before any stone is read, so that a match that
+// fails on the tables costs no reading.
 bool stones_qualify(struct influence_data *q, int m, int n, struct pattern *pattern, int ll,
                     int color)
 {
   int cls = pattern->class_;
   bool own_checked = cls & (CLASS_EXPAND_MOYO | CLASS_CUT | CLASS_BLOCKS_OPPONENT_INFLUENCE);
   bool opponent_checked = cls & (CLASS_BLOCKS_OWN_INFLUENCE | CLASS_CUT);
-  for (int k = 0; k < pattern->patlen; k++) {
+  auto checked = [&](int k) {
     int att = pattern->patn[k].att;
-    if (!((att == ATT_OWN && own_checked) || (att == ATT_OPPONENT && opponent_checked)))
+    return (att == ATT_OWN && own_checked) || (att == ATT_OPPONENT && opponent_checked);
+  };
+
+  for (int k = 0; k < pattern->patlen; k++) {
+    if (!checked(k))
       continue;
     int x, y;
     offset(pattern->patn[k].x, pattern->patn[k].y, m, n, &x, &y, ll);
+    int att = pattern->patn[k].att;
     if (cls & CLASS_EXPAND_MOYO) {
       if (strength_of(q, color)[x][y] <= 0.0f)
         return false;
       continue;
     }
-    if (!tactically_safe(x, y))
-      return false;
     if ((cls & CLASS_CUT) && att == ATT_OWN && strength_of(q, color)[x][y] <= 0.0f)
       return false;
     if (cls & CLASS_BLOCKS_OWN_INFLUENCE) {
@@ -209,6 +214,17 @@ bool stones_qualify(struct influence_data *q, int m, int n, struct pattern *patt
       if (strength_of(q, color)[x][y] <= 0.0f)
         return false;
     }
+  }
+  if (cls & CLASS_EXPAND_MOYO)
+    return true;
+
+  for (int k = 0; k < pattern->patlen; k++) {
+    if (!checked(k))
+      continue;
+    int x, y;
+    offset(pattern->patn[k].x, pattern->patn[k].y, m, n, &x, &y, ll);
+    if (!tactically_safe(x, y))
+      return false;
   }
   return true;
 }

@@ -1327,19 +1327,31 @@ boardsize 9
 . . . . . . . . .
 fires white Intrusion6 -> C3
 
-title own stone against X with two liberties
+title own second-line stone against X with two liberties
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 . . . . . . . . .
 . . . . . . . . .
-. . . O X O . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . O X O X . . .
+. . . . X . . . .
+fires white Intrusion7 -> C2
+
+title own third-line stone against X with two liberties
+boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 . . . . . . . . .
 . . . . . . . . .
-fires white Intrusion7 -> D5 F5
-fires white Intrusion20 -> D5 F5
+. . . . . . . . .
+. . . . . . . . .
+. . O X O . . . .
+. . . . . X . . .
+. . . . . . . . .
+fires white Intrusion20 -> C3 E3
 
 title X third-line stone two points from own
 boardsize 9
