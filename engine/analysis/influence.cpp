@@ -5,9 +5,10 @@
 // the angle to the source and by the permeability of the points it
 // crosses, until it falls to a small cut-off.  The result is segmented
 // into regions (influence_regions.cpp).
-#include "influence_internal.h"
+#include <initializer_list>
 
 #include "analysis.h"
+#include "influence_internal.h"
 #include "io.h"
 #include "patterns.h"
 

@@ -3,6 +3,7 @@
 // prints of a record's tables and regions on the error stream, by the bits
 // of printmoyo.
 #include <cstdio>
+#include <initializer_list>
 
 #include "influence_internal.h"
 #include "io.h"
@@ -126,33 +127,42 @@ void print_influence_areas(const struct influence_data *q)
   end_draw_board();
 }
 
+namespace {
+
+// The white and then the black table of one kind under their headings
+// ("white strength:", or with the label "white influence (dragons known):").
+void print_colour_tables(const struct influence_data *q, const char *kind, const char *label,
+                         const float white[MAX_BOARD][MAX_BOARD],
+                         const float black[MAX_BOARD][MAX_BOARD], const char *format,
+                         int draw_stones, int mark_epsilon)
+{
+  for (int color : {WHITE, BLACK}) {
+    if (label)
+      std::fprintf(stderr, "%s %s (%s):\n", color_to_string(color), kind, label);
+    else
+      std::fprintf(stderr, "%s %s:\n", color_to_string(color), kind);
+    print_numeric_influence(q, color == WHITE ? white : black, format, draw_stones,
+                            mark_epsilon);
+  }
+}
+
+}  // namespace
+
 void print_influence(const struct influence_data *q, int dragons_known)
 {
   const char *label = dragons_known ? "dragons known" : "dragons unknown";
-  if (printmoyo & PRINTMOYO_ATTENUATION) {
-    std::fprintf(stderr, "white attenuation (%s):\n", label);
-    print_numeric_influence(q, q->white_attenuation, "%3.2f", 0, 0);
-    std::fprintf(stderr, "black attenuation (%s):\n", label);
-    print_numeric_influence(q, q->black_attenuation, "%3.2f", 0, 0);
-  }
-  if (printmoyo & PRINTMOYO_PERMEABILITY) {
-    std::fprintf(stderr, "white permeability:\n");
-    print_numeric_influence(q, q->white_permeability, "%3.1f", 0, 0);
-    std::fprintf(stderr, "black permeability:\n");
-    print_numeric_influence(q, q->black_permeability, "%3.1f", 0, 0);
-  }
-  if (printmoyo & PRINTMOYO_STRENGTH) {
-    std::fprintf(stderr, "white strength:\n");
-    print_numeric_influence(q, q->white_strength, "%3.0f", 0, 1);
-    std::fprintf(stderr, "black strength:\n");
-    print_numeric_influence(q, q->black_strength, "%3.0f", 0, 1);
-  }
-  if (printmoyo & PRINTMOYO_VALUES) {
-    std::fprintf(stderr, "white influence (%s):\n", label);
-    print_numeric_influence(q, q->white_influence, "%3.0f", 1, 1);
-    std::fprintf(stderr, "black influence (%s):\n", label);
-    print_numeric_influence(q, q->black_influence, "%3.0f", 1, 1);
-  }
+  if (printmoyo & PRINTMOYO_ATTENUATION)
+    print_colour_tables(q, "attenuation", label, q->white_attenuation, q->black_attenuation,
+                        "%3.2f", 0, 0);
+  if (printmoyo & PRINTMOYO_PERMEABILITY)
+    print_colour_tables(q, "permeability", nullptr, q->white_permeability,
+                        q->black_permeability, "%3.1f", 0, 0);
+  if (printmoyo & PRINTMOYO_STRENGTH)
+    print_colour_tables(q, "strength", nullptr, q->white_strength, q->black_strength, "%3.0f",
+                        0, 1);
+  if (printmoyo & PRINTMOYO_VALUES)
+    print_colour_tables(q, "influence", label, q->white_influence, q->black_influence, "%3.0f",
+                        1, 1);
   if (printmoyo & PRINTMOYO_REGIONS) {
     std::fprintf(stderr, "influence regions (%s):\n", label);
     print_influence_areas(q);

@@ -47,20 +47,20 @@ std::vector<struct pattern *> records(struct pattern *table)
   return out;
 }
 
-std::string element_text(const struct pattern *p)
+std::string element_text(const struct pattern *record)
 {
   static const char kind[8] = {'.', 'X', 'O', 'x', 'o', ',', '?', '!'};
   std::ostringstream s;
-  for (int k = 0; k < p->patlen; k++)
-    s << (k ? " " : "") << kind[p->patn[k].att] << "(" << p->patn[k].x << "," << p->patn[k].y
-      << ")";
+  for (int k = 0; k < record->patlen; k++)
+    s << (k ? " " : "") << kind[record->patn[k].att] << "(" << record->patn[k].x << ","
+      << record->patn[k].y << ")";
   return s.str();
 }
 
-std::string move_text(const struct pattern *p)
+std::string move_text(const struct pattern *record)
 {
   std::ostringstream s;
-  s << "(" << p->movei << "," << p->movej << ")";
+  s << "(" << record->movei << "," << record->movej << ")";
   return s.str();
 }
 

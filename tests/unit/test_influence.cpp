@@ -50,6 +50,18 @@ void clear_record(struct influence_data &q)
     }
 }
 
+// Black E5 with one liberty left among white D5, F5 and E6: capturable,
+// and saved by extending when Black moves first.
+const char *const e5_in_atari = ". . . . . . . . .\n"
+                                ". . . . . . . . .\n"
+                                ". . . . . . . . .\n"
+                                ". . . . O . . . .\n"
+                                ". . . O X O . . .\n"
+                                ". . . . . . . . .\n"
+                                ". . . . . . . . .\n"
+                                ". . . . . . . . .\n"
+                                ". . . . . . . . .\n";
+
 class InfluenceFunction : public ::testing::Test {
 protected:
   void SetUp() override { reset_pattern_test(19); }
@@ -92,15 +104,7 @@ TEST_F(InfluenceFunction, InfluenceCrossesOpenSpaceToTheFarCornerAtTheFloor)
 
 TEST_F(InfluenceFunction, StoneInAtariIsDeadWhenTheOpponentIsToMove)
 {
-  load_position(". . . . . . . . .\n"
-                ". . . . . . . . .\n"
-                ". . . . . . . . .\n"
-                ". . . . O . . . .\n"
-                ". . . O X O . . .\n"
-                ". . . . . . . . .\n"
-                ". . . . . . . . .\n"
-                ". . . . . . . . .\n"
-                ". . . . . . . . .\n");
+  load_position(e5_in_atari);
   Vertex x = vertex("E5");
   compute_for(WHITE);
   EXPECT_EQ(record.p[x.i][x.j], EMPTY);
@@ -156,9 +160,11 @@ TEST_F(InfluenceFunction, WeakSourceReachesEachPointOnceAtTheFloor)
   accumulate_influence(&record, 2, 2, BLACK);
   EXPECT_FLOAT_EQ(record.black_influence[2][2], 0.05f);
   for (int i = 0; i < 5; i++)
-    for (int j = 0; j < 5; j++)
-      if (i != 2 || j != 2)
+    for (int j = 0; j < 5; j++) {
+      if (i != 2 || j != 2) {
         EXPECT_FLOAT_EQ(record.black_influence[i][j], 0.0202f) << vertex_name(i, j);
+      }
+    }
 }
 
 TEST_F(InfluenceFunction, FloorContributionDoesNotAddToInfluenceAlreadyThere)
@@ -391,15 +397,7 @@ TEST_F(InfluenceFunction, RegionSizeCountsOnlyPointsWithoutTheOwnersStones)
 
 TEST_F(InfluenceFunction, StringThatCanBeAttackedAndDefendedIsInNoMoyoRegion)
 {
-  load_position(". . . . . . . . .\n"
-                ". . . . . . . . .\n"
-                ". . . . . . . . .\n"
-                ". . . . O . . . .\n"
-                ". . . O X O . . .\n"
-                ". . . . . . . . .\n"
-                ". . . . . . . . .\n"
-                ". . . . . . . . .\n"
-                ". . . . . . . . .\n");
+  load_position(e5_in_atari);
   compute_for(BLACK);
   Vertex x = vertex("E5");
   ASSERT_NE(worm[x.i][x.j].attack_code, 0);

@@ -4,7 +4,6 @@
 // by the influence callback in a fixture of tests/positions/influence.t.
 #include <algorithm>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -183,9 +182,11 @@ TEST_F(InfluenceDatabases, InfluenceRecordsGivenInFull)
     empty_points.insert({invade1->patn[k].x, invade1->patn[k].y});
   }
   for (int x = -3; x <= 1; x++)
-    for (int y = -3; y <= 1; y++)
-      if (x != 0 || y != 0)
+    for (int y = -3; y <= 1; y++) {
+      if (x != 0 || y != 0) {
         EXPECT_TRUE(empty_points.count({x, y})) << x << "," << y;
+      }
+    }
 }
 
 TEST_F(InfluenceDatabases, BarrierTableHoldsItsHundredRecordsInOrder)
@@ -277,8 +278,9 @@ TEST_F(InfluenceDatabases, BarrierRecordsListTheirMarksFirst)
     EXPECT_GT(k, 0) << "no leading marks";
     for (int e = 0; e < p->patlen; e++) {
       EXPECT_NE(p->patn[e].att, other);
-      if (e >= k)
+      if (e >= k) {
         EXPECT_NE(p->patn[e].att, mark) << "a mark after the other elements";
+      }
       if (p->patn[e].x == -1 && p->patn[e].y == -1)
         element_at_move++;
     }
@@ -348,10 +350,17 @@ std::map<std::string, std::set<std::string>> applied_patterns(int color)
     compute_influence(&q, color, -1, -1, 0, nullptr);
     debug = 0;
   });
+  // Lines "influence pattern 'NAME'+LL matched at VERTEX".
   std::map<std::string, std::set<std::string>> out;
-  std::regex matched("influence pattern '([A-Za-z0-9]+)'\\+[0-7] matched at ([A-T][0-9]+)");
-  for (std::sregex_iterator m(trace.begin(), trace.end(), matched), end; m != end; ++m)
-    out[(*m)[1]].insert((*m)[2]);
+  std::istringstream lines(trace);
+  const std::string head = "influence pattern '";
+  for (std::string line; std::getline(lines, line);) {
+    size_t at = line.find(" matched at ");
+    if (line.rfind(head, 0) != 0 || at == std::string::npos)
+      continue;
+    std::string name = line.substr(head.size(), line.find('\'', head.size()) - head.size());
+    out[name].insert(line.substr(at + 12));
+  }
   return out;
 }
 
