@@ -132,15 +132,22 @@ TEST_F(InfluenceFunction, StoneThatCannotBeSavedIsDeadWhoeverIsToMove)
   }
 }
 
-// A hand-made record: the source at the centre of a 5x5 board, black's
-// permeability closed at the point above it.
-TEST_F(InfluenceFunction, ClosedPointPassesNothingOn)
+// Spreads a black source of that strength from the centre of an empty 5x5
+// record, after `prepare` has changed the record.
+template <typename Prepare>
+void spread_from_centre(float strength, Prepare prepare)
 {
   reset_engine_state(5);
   clear_record(record);
-  record.black_strength[2][2] = 100.0f;
-  record.black_permeability[1][2] = 0.0f;
+  record.black_strength[2][2] = strength;
+  prepare(record);
   accumulate_influence(&record, 2, 2, BLACK);
+}
+
+// Black's permeability closed at the point above the source.
+TEST_F(InfluenceFunction, ClosedPointPassesNothingOn)
+{
+  spread_from_centre(100.0f, [](influence_data &q) { q.black_permeability[1][2] = 0.0f; });
   // The closed point is reached from the source but spreads nothing: the
   // point beyond it gets only what comes round diagonally, far less than
   // the ninth of the open board.
@@ -154,10 +161,7 @@ TEST_F(InfluenceFunction, ClosedPointPassesNothingOn)
 
 TEST_F(InfluenceFunction, WeakSourceReachesEachPointOnceAtTheFloor)
 {
-  reset_engine_state(5);
-  clear_record(record);
-  record.black_strength[2][2] = 0.05f;
-  accumulate_influence(&record, 2, 2, BLACK);
+  spread_from_centre(0.05f, [](influence_data &) {});
   EXPECT_FLOAT_EQ(record.black_influence[2][2], 0.05f);
   for (int i = 0; i < 5; i++)
     for (int j = 0; j < 5; j++) {
@@ -169,11 +173,7 @@ TEST_F(InfluenceFunction, WeakSourceReachesEachPointOnceAtTheFloor)
 
 TEST_F(InfluenceFunction, FloorContributionDoesNotAddToInfluenceAlreadyThere)
 {
-  reset_engine_state(5);
-  clear_record(record);
-  record.black_influence[0][0] = 1.0f;
-  record.black_strength[2][2] = 0.05f;
-  accumulate_influence(&record, 2, 2, BLACK);
+  spread_from_centre(0.05f, [](influence_data &q) { q.black_influence[0][0] = 1.0f; });
   EXPECT_FLOAT_EQ(record.black_influence[0][0], 1.0f);
 }
 
@@ -182,11 +182,7 @@ TEST_F(InfluenceFunction, FloorContributionDoesNotAddToInfluenceAlreadyThere)
 // floor and the point stops there, so nothing reaches the point above it.
 TEST_F(InfluenceFunction, CutOffEndsThePointsRemainingDirections)
 {
-  reset_engine_state(5);
-  clear_record(record);
-  record.black_strength[2][2] = 0.05f;
-  record.black_permeability[1][2] = 0.5f;
-  accumulate_influence(&record, 2, 2, BLACK);
+  spread_from_centre(0.05f, [](influence_data &q) { q.black_permeability[1][2] = 0.5f; });
   EXPECT_FLOAT_EQ(record.black_influence[1][2], 0.0202f);
   EXPECT_EQ(record.black_influence[0][2], 0.0f);
   EXPECT_FLOAT_EQ(record.black_influence[0][1], 0.0202f) << "reached from (1,1)";
