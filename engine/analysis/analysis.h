@@ -159,9 +159,28 @@ struct dragon_data2 {
 extern dragon_data2 *dragon2;   // number_of_dragons records, null before the first dragons
 extern int number_of_dragons;
 
+// The dragon2 record of the stone at (i, j), or null when there is none to
+// trust: no dragons have been made, the stone's id is no dragon of the
+// last analysis, or its dragon record is of another colour (the point was
+// empty or held another stone when the dragons were made).
+inline const dragon_data2 *known_dragon2(int i, int j)
+{
+  if (dragon2 == nullptr || p[i][j] == EMPTY)
+    return nullptr;
+  const dragon_data &d = dragon[i][j];
+  if (d.color != p[i][j] || d.id < 0 || d.id >= number_of_dragons)
+    return nullptr;
+  return &dragon2[d.id];
+}
+
 void make_dragons(int color, int stop_before_owl);
 int same_dragon(int ai, int aj, int bi, int bj);
 // The listing of every worm, cave and dragon on the error stream
 // (reports.cpp); its dragon lines come from show_dragon_listing.
 void show_dragons();
 void show_dragon_listing();
+
+// Whether the cut patterns marked (i, j) in color's eye space (the
+// EYE_CUT_POINT bit of its type in white_eye for WHITE, black_eye for
+// BLACK); read by the influence's moyo regions (eye_predicates.cpp).
+int eye_cut_mark(int i, int j, int color);
