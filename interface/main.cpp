@@ -15,6 +15,7 @@
 
 #include "clock.h"
 #include "gtp.h"
+#include "influence.h"
 #include "interface.h"
 #include "liberty.h"
 #include "patterns.h"
@@ -892,11 +893,15 @@ int main(int argc, char **argv)
       && (!sgftree_readfile(&v.sgftree, v.infilename) || !sgf_root_boardsize(v.sgftree.root)))
     cannot_load(v.infilename);
 
-  // The influence display of --debug-influence comes with the influence
-  // function, which is not built yet.
+  // The move of --debug-influence is named on whatever board is in use
+  // when the influence is computed (a loaded game or GTP may change the
+  // size): the vertex is read on the largest board and handed on with its
+  // row as on a 19x19 board, which keeps its distance from the bottom.
   if (v.debuginfluence_move[0]) {
-    std::fprintf(stderr, "quorvin: --debug-influence is not available yet\n");
-    return EXIT_FAILURE;
+    int i, j;
+    if (!string_to_location(MAX_BOARD, v.debuginfluence_move, &i, &j))
+      invalid_coordinate(v.debuginfluence_move);
+    debug_influence_move(i - (MAX_BOARD - 19), j);
   }
 
   if (v.playmode == MODE_UNKNOWN) {

@@ -91,6 +91,7 @@ class MoreOptions(unittest.TestCase):
             (["--decide-dragon", "C100"], "Invalid board coordinate: C100\n"),
             (["--decide-eye", "C100"], "Invalid board coordinate: C100\n"),
             (["--debug-influence", "C100"], "Invalid board coordinate: C100\n"),
+            (["--debug-influence", "Z9"], "Invalid board coordinate: Z9\n"),
         ]
         usage = "usage: --decidedragon [first dragon]/[second dragon]\n"
         for value in ("C3", "C3/", "C13/D14E"):
@@ -174,7 +175,6 @@ class Modes(unittest.TestCase):
             (["--decide-eye", "I5"], "quorvin: --decideeye: strange coordinate \n"),
             (["--decide-semeai", "E5/Z9"],
              "usage: --decidedragon [first dragon]/[second dragon]\n"),
-            (["--debug-influence", "E5"], "quorvin: --debug-influence is not available yet\n"),
         ]
         for args, message in cases:
             r = run("--quiet", "-l", GAME9, *args)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -48,6 +49,26 @@ TEST(Genmove, FindsOrAvoidsTheMovesOfThePositionFile)
       }
     }
   }
+}
+
+// tofix/genmove.t: the moves the generator should find but does not yet;
+// reported, not failed (see the file's opening comment).
+TEST(Genmove, PositionsToFixAreReported)
+{
+  std::vector<PositionCase> cases = load_position_file("tofix/genmove.t");
+  ASSERT_FALSE(cases.empty());
+  for (const PositionCase &c : cases)
+    for (const PositionQuery &q : c.queries) {
+      qv_srand(1);
+      setup_position(c.diagram);
+      qv_srand(1);
+      int i, j;
+      genmove(&i, &j, color_of(q.args.at(0)));
+      EXPECT_EQ(stackp, 0);
+      std::string answer = vertex_name(i, j);
+      std::printf("to fix: %s: %s (wanted %s)\n", c.where(q.line).c_str(), answer.c_str(),
+                  q.expected_text().c_str());
+    }
 }
 
 // Plays random legal moves from an empty board with the given generator.
