@@ -279,7 +279,7 @@ int gtp_trymove(char *s, int id)
 int gtp_popgo(char *, int id)
 {
   if (stackp == 0)
-    return gtp_failure(id, "Stack empty.\n");
+    return gtp_failure(id, "Stack empty.");
   popgo();
   return gtp_success(id, "%s", "");
 }
