@@ -1,0 +1,83 @@
+// The node budget of one reading question.  Reading a string is a search
+// whose size the depths and the move ordering keep small: beyond the
+// reading depth only forcing sequences such as ladders go on, one line
+// each.  Weights that spoil the ordering, or depths raised far beyond the
+// level's, let the search grow without practical bound, and it then
+// spends almost all its nodes far below the reading depth.  Every question
+// therefore gets a number of reading nodes, and a smaller number of them
+// far below the reading depth, both far above what any question at a
+// supported level needs; a question whose reading reaches the bottom of
+// the move stack is taken as lost in such a search too.  A question that
+// runs out gives up at once: no further trial move is played above the
+// level it started from, every reader still under way answers what it has
+// found, and none of these answers is kept, neither in the reading cache
+// nor in the persistent cache.
+#include "reading_internal.h"
+
+namespace {
+
+int open_questions = 0;         // questions under way, nested ones included
+int question_stackp = 0;        // the stack level the outermost one started at
+int question_nodes = 0;         // nodes it has spent
+int question_deep_nodes = 0;    // of those, nodes far below the reading depth
+bool budget_spent = false;      // it ran out
+
+void give_up_question()
+{
+  budget_spent = true;
+  set_trial_move_ceiling(question_stackp);
+}
+
+bool out_of_budget()
+{
+  if (question_nodes >= READING_NODE_BUDGET || stackp >= MAX_TRYMOVE_STACKP)
+    return true;
+  return stackp > depth + READING_DEEP_MARGIN && question_deep_nodes >= READING_DEEP_NODE_BUDGET;
+}
+
+}  // namespace
+
+reading_question::reading_question()
+{
+  if (open_questions++ == 0) {
+    question_stackp = stackp;
+    question_nodes = 0;
+    question_deep_nodes = 0;
+    budget_spent = false;
+  }
+}
+
+reading_question::~reading_question()
+{
+  if (--open_questions == 0 && budget_spent)
+    set_trial_move_ceiling(MAX_TRYMOVE_STACKP);
+}
+
+bool reading_question::truncated() const
+{
+  return budget_spent;
+}
+
+bool reading_budget_spent()
+{
+  return open_questions > 0 && budget_spent;
+}
+
+bool count_reading_node()
+{
+  // The counter may run past the range of int in a long session; it
+  // wraps around instead of overflowing.
+  reading_node_counter = (int)((unsigned)reading_node_counter + 1u);
+  if (open_questions == 0)
+    return true;
+  if (budget_spent)
+    return false;
+  if (out_of_budget()) {
+    give_up_question();
+    return false;
+  }
+  question_nodes++;
+  if (stackp > depth + READING_DEEP_MARGIN)
+    question_deep_nodes++;
+  return true;
+}
