@@ -544,15 +544,19 @@ int gtp_get_reading_node_counter(char *, int id)
   return gtp_success(id, "%d", get_reading_node_counter());
 }
 
+// The weights must lie within MOVE_ORDERING_WEIGHT_LIMIT, so that the
+// score sums cannot overflow.
 int gtp_tune_move_ordering(char *s, int id)
 {
   int params[MOVE_ORDERING_PARAMETERS];
   for (int k = 0; k < MOVE_ORDERING_PARAMETERS; k++) {
     bool overflow;
     int n = read_whole_number(s, &params[k], &overflow);
-    if (n == 0 || overflow)
-      return gtp_failure(id, "incorrect arguments, expected %d integers",
-                         MOVE_ORDERING_PARAMETERS);
+    if (n == 0 || overflow || params[k] < -MOVE_ORDERING_WEIGHT_LIMIT
+        || params[k] > MOVE_ORDERING_WEIGHT_LIMIT)
+      return gtp_failure(id, "incorrect arguments, expected %d integers from %d to %d",
+                         MOVE_ORDERING_PARAMETERS, -MOVE_ORDERING_WEIGHT_LIMIT,
+                         MOVE_ORDERING_WEIGHT_LIMIT);
     s += n;
   }
   tune_move_ordering(params);

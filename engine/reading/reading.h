@@ -81,6 +81,9 @@ int in_list(int m, int n, int moves, const int *movei, const int *movej);
 
 // Move ordering of reading candidates (move_ordering.cpp).
 constexpr int MOVE_ORDERING_PARAMETERS = 67;
+// Every weight lies within plus or minus this limit (the defaults within
+// 25), so that no score sum can overflow.
+constexpr int MOVE_ORDERING_WEIGHT_LIMIT = 1000000;
 void order_moves(int si, int sj, int num_moves, int *movei, int *movej, int *scores,
                  int color, const char *funcname);
 void tune_move_ordering(const int params[MOVE_ORDERING_PARAMETERS]);
