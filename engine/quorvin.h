@@ -227,10 +227,16 @@ int quorvin_play_sgfnode(Position *pos, SGFNode *node, int to_move);
 // becomes the number of moves played.  EMPTY when a node cannot be applied.
 int quorvin_play_sgftree(Position *pos, SGFNode *root, int *until, SGFNode **curnode);
 
+// The komi every front end accepts: a finite number within MAX_KOMI, so
+// that any score with it fits an int and a game record can write it.
+constexpr float MAX_KOMI = 1000000.0f;
+bool komi_in_range(double komi);
+
 void gameinfo_clear(Gameinfo *ginfo, int boardsize);
 void gameinfo_print(Gameinfo *ginfo);
 // Empties the position for the root's SZ and takes HA (when positive) and
-// KM from the root; 0 when the board size is out of range.
+// KM (when komi_in_range) from the root; 0 when the board size is out of
+// range.
 int gameinfo_load_sgfheader(Gameinfo *ginfo, SGFNode *root);
 void gameinfo_play_move(Gameinfo *ginfo, int i, int j, int color);
 // Replays the main line into the game, placing a fixed handicap when the

@@ -466,7 +466,7 @@ void parse_options(int argc, char **argv, entry_values &v)
       break;
     }
     case OPT_KOMI:
-      if (std::sscanf(optarg, "%f", &v.komi) != 1) {
+      if (std::sscanf(optarg, "%f", &v.komi) != 1 || !komi_in_range(v.komi)) {
         std::fprintf(stderr, "Invalid komi selection: %s\n", optarg);
         fail_with_try_line();
       }

@@ -124,6 +124,8 @@ int gtp_set_komi(char *s, int id)
   float value = std::strtof(s, &end);
   if (end == s || !std::isfinite(value))
     return gtp_failure(id, "komi not a float");
+  if (!komi_in_range(value))
+    return gtp_failure(id, "komi out of range");
   komi = value;
   game_komi = value;
   return gtp_success(id, "%s", "");

@@ -45,6 +45,9 @@ class Options(unittest.TestCase):
             (["--color", "red"], "Invalid color selection: red\n"),
             (["--mode", "asciix"], "Invalid mode selection: asciix\n"),
             (["--komi", "abc"], "Invalid komi selection: abc\n"),
+            (["--komi", "nan"], "Invalid komi selection: nan\n"),
+            (["--komi", "-inf"], "Invalid komi selection: -inf\n"),
+            (["--komi", "1e12"], "Invalid komi selection: 1e12\n"),
         ]
         for args, message in cases:
             r = run(*args)
