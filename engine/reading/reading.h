@@ -47,11 +47,11 @@ extern int reading_node_counter;
 // safe_move) may spend, the questions nested in it included, and how many
 // of them may lie more than READING_DEEP_MARGIN stack levels below the
 // reading depth (node_budget.cpp).  The largest questions met in real
-// games at the highest level take a fifth of the first and a fiftieth of
-// the second.
+// games take a fifth of either at the highest level and a tenth or less at
+// level 10.
 constexpr int READING_NODE_BUDGET = 2500000;
 constexpr int READING_DEEP_NODE_BUDGET = 50000;
-constexpr int READING_DEEP_MARGIN = 48;
+constexpr int READING_DEEP_MARGIN = 24;
 
 // Top-level questions (reading.cpp): can the string at (si, sj) be
 // captured / saved with its opponent to move?  Codes 0, KO_B, KO_A, WIN;

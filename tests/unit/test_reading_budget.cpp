@@ -1,6 +1,7 @@
 // The node budget of one reading question: a search that spoilt weights
-// let grow without end gives up, trial moves are played again once the
-// question is over, and what was cut short is not kept.
+// let grow without end gives up, the rest of its position reads with less,
+// trial moves are played again once the question is over, and what was cut
+// short is not kept.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,9 +43,9 @@ bool trial_move_plays(const char *where)
 
 // With every weight 0 the attack on a lone stone by the edge chases
 // through the corner without end (minutes of reading); the question gives
-// up after its nodes far below the reading depth.  With the weights the
+// up after its nodes well below the reading depth.  With the weights the
 // program starts with, it takes a handful of nodes and has the same answer.
-TEST(ReadingBudget, SpoiltOrderingGivesUpFarBelowTheReadingDepth)
+TEST(ReadingBudget, SpoiltOrderingGivesUpBelowTheReadingDepth)
 {
   reset_engine_state(19);
   Vertex s = vertex("S16");
@@ -68,6 +69,29 @@ TEST(ReadingBudget, SpoiltOrderingGivesUpFarBelowTheReadingDepth)
   reading_cache_clear();
   EXPECT_EQ(attack(s.i, s.j, nullptr, nullptr), 0);
   EXPECT_GT(get_reading_node_counter(), nodes);
+}
+
+// Once a question of a position has run out, the other questions of the
+// position get a tenth of the budget; a new position gets all of it again.
+TEST(ReadingBudget, RestOfASpoiltPositionGetsATenth)
+{
+  reset_engine_state(19);
+  Vertex s16 = vertex("S16");
+  Vertex s4 = vertex("S4");
+  add_stone(s16.i, s16.j, WHITE);
+  add_stone(s4.i, s4.j, WHITE);
+  tune_all_weights_to_zero();
+  attack(s16.i, s16.j, nullptr, nullptr);
+  EXPECT_GT(get_reading_node_counter(), READING_DEEP_NODE_BUDGET);
+
+  reset_reading_node_counter();
+  attack(s4.i, s4.j, nullptr, nullptr);
+  EXPECT_LT(get_reading_node_counter(), READING_DEEP_NODE_BUDGET / 5);
+
+  play_move(9, 9, BLACK);
+  reset_reading_node_counter();
+  attack(s4.i, s4.j, nullptr, nullptr);
+  EXPECT_GT(get_reading_node_counter(), READING_DEEP_NODE_BUDGET);
 }
 
 // A question that spent its nodes plays no further trial move, and a
