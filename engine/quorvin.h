@@ -67,9 +67,13 @@ constexpr int DEBUG_AFTERMATH = 0x20000;
 constexpr int DEBUG_ATARI_ATARI = 0x40000;
 
 // Playing levels are clamped to this range everywhere a level is set, so
-// every depth and node limit derived from the level is defined.
+// every depth and node limit derived from the level is defined.  Each
+// level above 10 makes a move cost about 1.5 to 2 times as much tactical
+// reading, and the owl reader's node limit grows 1.5 times per level on
+// top of that; at 12 a move on 19x19 takes about two and a half times as
+// long as at 10, and owl reading may take some five times as long.
 constexpr int MIN_LEVEL = -1;
-constexpr int MAX_LEVEL = 30;
+constexpr int MAX_LEVEL = 12;
 int clamp_level(int level);
 
 // ---------------------------------------------------------------------------
