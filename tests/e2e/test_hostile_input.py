@@ -89,9 +89,9 @@ class HostileInput(unittest.TestCase):
              rb"= \n\n= \n\n(\? incorrect arguments, expected 67 integers from -1000000 to "
              rb"1000000\n\n){2}= 0\n\n", 0, None),
             ("weights at the ends of the range", ["--mode", "gtp"],
-             ("loadsgf %s\n%s\ngenmove_black\n%s\ngenmove_white\n"
-              % (GAME19, weights(["1000000"] * 67), weights(["-1000000"] * 67))).encode(),
-             rb"= white\n\n= \n\n" + MOVE + rb"= \n\n" + MOVE, 0, None),
+             ("loadsgf %s\n%s\ngenmove_black\nloadsgf %s\n%s\ngenmove_white\n"
+              % (GAME9, weights(["1000000"] * 67), GAME19, weights(["-1000000"] * 67))).encode(),
+             rb"= black\n\n= \n\n" + MOVE + rb"= white\n\n= \n\n" + MOVE, 0, None),
             ("every weight 0", ["--mode", "gtp"],
              ("white S16\ntune_move_ordering %s\nattack S16\nloadsgf %s\ngenmove_black\n"
               % (zero, GAME9)).encode(),
