@@ -575,6 +575,8 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
   shadow[i][j] = 1;
   if (p[i][j] != EMPTY)
     return 0;
+  // A ceiling the reading unit lowered refuses silently; the bottom of
+  // the stack itself is reported below.
   if (stackp >= trial_move_ceiling && trial_move_ceiling < MAX_TRYMOVE_STACKP)
     return 0;
 
