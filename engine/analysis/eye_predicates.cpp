@@ -39,6 +39,12 @@ int marginal_eye_space(int i, int j)
   return white_eye[i][j].marginal || black_eye[i][j].marginal;
 }
 
+int eye_cut_mark(int i, int j, int color)
+{
+  const eye_data &e = color == WHITE ? white_eye[i][j] : black_eye[i][j];
+  return (e.type & EYE_CUT_POINT) != 0;
+}
+
 int halfeye(const half_eye_data heye[MAX_BOARD][MAX_BOARD], int i, int j)
 {
   return heye[i][j].type == HALF_EYE;

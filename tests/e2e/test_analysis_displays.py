@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """The listings and displays of the analysis: -w lists every worm, cave and
 dragon with what the analysis knows of it, -T and the terminal mode draw
-the dragons as letters; the displays of analyses that do not exist yet
-(influence) say so instead of drawing an empty board (the eye display is
-test_decide_eye.py's)."""
+the dragons as letters, and the game record carries the dead stones'
+labels.  The eye display is test_decide_eye.py's, the influence displays
+test_influence.py's."""
 import os
 import subprocess
 import sys
@@ -89,22 +89,11 @@ def record_labels(program):
         check("LB[di:X]" in text, "-o: no dead-stone label: %r" % text)
 
 
-def unavailable_displays(program):
-    # Until the analyses exist: see tests/STAND_INS.md.
-    _, err = gtp(program, ["-m", "0x10"], "boardsize 9\nblack E5\ngenmove_white\n")
-    check("The influence display is not available yet.\n" in err, "-m: %r" % err[:400])
-
-    out = ascii_mode(program, "showarea\nshowmoyo\nshowterri\nquit\n")
-    check(out.count("The influence display is not available yet.\n") == 3,
-          "showarea/showmoyo/showterri: %r" % out[-800:])
-
-
 def main():
     program = os.path.abspath(sys.argv[1])
     worm_listing(program)
     dragon_displays(program)
     record_labels(program)
-    unavailable_displays(program)
     for failure in FAILURES:
         print("FAIL:", failure)
     return 1 if FAILURES else 0

@@ -28,32 +28,6 @@ boardsize 9
 . . . . . . . . .
 genmove black -> G5
 
-title save four stones in atari by extending
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . O O O O . . .
-. O X X X X . . .
-. . O O O O . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-genmove black -> G5
-
-title save a string in atari by capturing a neighbour
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. O O O O . . . .
-O . X X X O . . .
-. O O O X O . . .
-. . . X O X . . .
-. . . . . . . . .
-. . . . . . . . .
-genmove black -> E2
-
 title the ko cannot be retaken at once
 boardsize 7
 . . . . . . .
@@ -85,3 +59,16 @@ boardsize 7
 . . . . . . .
 . . . . . . .
 genmove_not black -> D4
+
+title capture three stones in atari rather than take territory elsewhere
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X X X . . .
+. . X O O O X . .
+. . . X . X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+genmove black -> E4

@@ -10,13 +10,6 @@
 
 namespace {
 
-std::string move_text(const struct pattern *p)
-{
-  std::ostringstream s;
-  s << "(" << p->movei << "," << p->movej << ")";
-  return s.str();
-}
-
 std::string extent_text(const struct pattern *p)
 {
   std::ostringstream s;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "cache.h"
+#include "influence.h"
 #include "liberty.h"
 #include "random.h"
 #include "reading_internal.h"
@@ -84,6 +85,7 @@ void reset_engine_state(int size)
   clear_persistent_reading_cache();
   clear_persistent_owl_cache();
   reset_owl_node_counter();
+  clear_influence_caches();
   reset_reading_node_counter();
   reset_trymove_counter();
   reset_life_node_counter();
