@@ -176,7 +176,7 @@ diagram
     ----
 anchor O
 class VALUE
-value 65
+value 50
 
 pattern D107
 # Cut the attacker's second-line hane from its third-line stone.
@@ -187,7 +187,7 @@ diagram
     ----
 anchor O
 class VALUE CUT
-value 65
+value 80
 
 pattern D108
 # Diagonal move down to the second line under the attacker's third-line
@@ -264,7 +264,7 @@ diagram
     ---
 anchor O
 class VALUE
-value 65
+value 50
 
 pattern D115
 # Block the attacker's second-line stone next to the own second-line
@@ -350,7 +350,7 @@ diagram
     ---
 anchor O
 class VALUE
-value 65
+value 50
 
 pattern D121
 # Connect the diagonal on the first and second lines where the attacker's
@@ -445,7 +445,7 @@ diagram
     ---
 anchor O
 class VALUE
-value 65
+value 50
 
 pattern D205
 # Diagonal move down to the third line under the attacker's fourth-line
@@ -558,7 +558,7 @@ diagram
     ----
 anchor O
 class VALUE
-value 65
+value 76
 
 pattern D213
 # Jump along the third line where the attacker's wedge would be captured.
@@ -751,7 +751,7 @@ diagram
     ---
 anchor O
 class VALUE
-value 65
+value 50
 
 # ---------------------------------------------------------------------------
 # Escape: running out into the open
@@ -836,7 +836,7 @@ diagram
     X.?.
 anchor O
 class VALUE
-value 65
+value 50
 
 pattern D306
 # Jump out from the head of the own stones the attacker presses on both
@@ -872,7 +872,7 @@ labels
     X...
 anchor O
 class VALUE
-value 65
+value 50
 constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
 pattern D308
@@ -986,7 +986,7 @@ labels
     XX.
 anchor O
 class VALUE
-value 65
+value 45
 constraint owl_escape_value(a) > 0
 
 pattern D313
@@ -1038,7 +1038,7 @@ labels
     ..a.
 anchor O
 class VALUE
-value 55
+value 50
 constraint owl_escape_value(a) > 0
 
 pattern D317
@@ -1135,7 +1135,7 @@ diagram
     +----
 anchor O
 class VALUE
-value 65
+value 77
 
 pattern D405
 # Capture the attacker's stone thrown in at the 1-2 point when it has no
@@ -1164,7 +1164,7 @@ diagram
     +---
 anchor O
 class VALUE
-value 65
+value 77
 
 pattern D407
 # Hane on the first line under the attacker's second-line stone beside
