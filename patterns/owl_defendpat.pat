@@ -1399,6 +1399,131 @@ class VALUE
 value 85
 
 # ---------------------------------------------------------------------------
+# Eyes
+# ---------------------------------------------------------------------------
+
+pattern D600
+# The 2-2 point that makes the corner eye at the 1-1 point true, before
+# the attacker's stone nearby takes it.
+diagram
+    |??X
+    |O*.
+    |.O?
+    +---
+anchor O
+class VALUE
+value 85
+
+pattern D601
+# Close the eye at its mouth, the point where the attacker's stone would
+# be safe beside its own stone.
+diagram
+    ?O?
+    O.O
+    ?*X
+labels
+    ?O?
+    OaO
+    ?*X
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 90
+constraint !obvious_false_eye(a, color)
+
+pattern D602
+# The bend of the enclosed bent three: two eyes.
+diagram
+    ?OO?
+    O*.O
+    O.O?
+    ?O??
+labels
+    ?OO?
+    a*.O
+    O.O?
+    ?O??
+anchor O
+class VALUE
+value 90
+constraint owl_eyespace(*, a)
+
+pattern D603
+# The second-line point diagonal to the eye on the first line, before the
+# attacker's stone beside it makes the eye false.
+diagram
+    OO*X
+    O.O?
+    ----
+labels
+    OO*X
+    OaO?
+    ----
+anchor O
+class VALUE
+value 85
+constraint owl_topological_eye(a, color) == 3
+
+pattern D604
+# Take the mouth of the eye, where the attacker's stone would stay
+# connected to its string outside.
+diagram
+    OO?X
+    O.*.
+    ?O??
+labels
+    Ob?c
+    Oa*.
+    ?O??
+anchor O
+class VALUE
+value 35
+constraint owl_eyespace(a, b) && !obvious_false_eye(a, color) && !play_attack_defend_n(other, 1, 1, *, c)
+
+pattern D605
+# Block the attacker's first-line stone at the side of the eye on the
+# edge.
+diagram
+    OOO?
+    O.*X
+    ----
+anchor O
+class VALUE
+value 85
+
+pattern D606
+# The 1-1 point of the bent three in the corner: an eye on each side.
+diagram
+    |OO?
+    |.O?
+    |*.O
+    +---
+labels
+    |aO?
+    |.O?
+    |*.O
+    +---
+anchor O
+class VALUE
+value 80
+constraint owl_eyespace(*, a)
+
+pattern D607
+# The diagonal point that makes the eye in the open true, where the eye
+# would otherwise be half an eye.
+diagram
+    ?O?
+    O.O
+    ?O*
+labels
+    ?O?
+    OaO
+    ?O*
+anchor O
+class VALUE
+value 85
+constraint owl_topological_eye(a, color) == 3 && !obvious_false_eye(a, color)
+
+# ---------------------------------------------------------------------------
 # Connections out
 # ---------------------------------------------------------------------------
 

@@ -1277,6 +1277,111 @@ boardsize 9
 match D513 D6 -> D5
 
 
+title D600: the 2-2 point that makes the corner eye true
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+O O X . . . . . .
+O . . X . . . . .
+. O O X . . . . .
+match D600 A2 -> B2
+
+title D601: close the eye at its mouth beside the attacker's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O . . . .
+. O O . O O . . .
+. . O . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D601 D6 -> D4
+
+title D602: the bend of the enclosed bent three
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. O . . O . . . .
+. O . O O . . . .
+. O O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D602 B5 -> C5
+
+title D603: the second-line point diagonal to the eye on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+. O O . X . . . .
+O O . O . . . . .
+match D603 B2 -> D2
+
+title D604: take the mouth of the eye the attacker's stone would reach
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O . X . . .
+. . O . . . . . .
+. . O O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D604 D6 -> E5
+
+title D605: block the first-line stone at the side of the eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O . . . . .
+. O . . X . . . .
+match D605 B2 -> D1
+
+title D606: the 1-1 point of the bent three in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+. O O . . . . . .
+. . O . . . . . .
+match D606 A3 -> A1
+
+title D607: the diagonal point that makes the eye in the open true
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. X X O O . . . .
+. . O . O . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D607 D6 -> E4
+
+
 title D1000: connect at the point the attacker's cut would hold
 boardsize 9
 . . . . . . . . .
