@@ -1443,6 +1443,7 @@ labels
     O.O?
     ?O??
 anchor O
+trfno 8
 class VALUE
 value 90
 constraint owl_eyespace(*, a)
@@ -1519,9 +1520,230 @@ labels
     OaO
     ?O*
 anchor O
+trfno 8
 class VALUE
 value 85
 constraint owl_topological_eye(a, color) == 3 && !obvious_false_eye(a, color)
+
+pattern D608
+# The middle of the straight three on the first line: an eye at each
+# end.
+diagram
+    ?OOO?
+    O.*.O
+    -----
+labels
+    ?OOO?
+    a.*.O
+    -----
+anchor O
+trfno 8
+class VALUE
+value 90
+constraint owl_eyespace(*, a)
+
+pattern D609
+# The centre of the enclosed crossed five.
+diagram
+    ??O??
+    ?O.O?
+    O.*.O
+    ?O.O?
+    ??O??
+anchor O
+trfno 8
+class VALUE
+value 85
+
+pattern D610
+# The centre of the enclosed pyramid four.
+diagram
+    ?OOO?
+    O.*.O
+    ?O.O?
+    ??O??
+labels
+    ?OOO?
+    a.*.O
+    ?O.O?
+    ??O??
+anchor O
+trfno 8
+class VALUE
+value 90
+constraint owl_eyespace(*, a)
+
+pattern D611
+# The middle of the enclosed straight three.
+diagram
+    ?OOO?
+    O.*.O
+    ?OOO?
+labels
+    ?OOO?
+    a.*.O
+    ?OOO?
+anchor O
+trfno 8
+class VALUE
+value 90
+constraint owl_eyespace(*, a)
+
+pattern D612
+# The bend of the bent three on the edge, on the first line.
+diagram
+    ?OO?
+    O.O?
+    O*.O
+    ----
+anchor O
+class VALUE
+value 85
+
+pattern D613
+# The middle of the straight three on the first line in the corner.
+diagram
+    |OOO?
+    |.*.O
+    +----
+anchor O
+class VALUE
+value 90
+
+pattern D614
+# The vital point of the enclosed bulky five.
+diagram
+    ?OO??
+    O..O?
+    O.*.O
+    ?OOO?
+labels
+    ?OO??
+    a..O?
+    O.*.O
+    ?OOO?
+anchor O
+class VALUE
+value 85
+constraint owl_eyespace(*, a)
+
+pattern D615
+# The centre of the enclosed rabbity six.
+diagram
+    ??O??
+    ?O.O?
+    O.*.O
+    ?O..O
+    ??OO?
+labels
+    ??O??
+    ?a.O?
+    O.*.O
+    ?O..O
+    ??OO?
+anchor O
+trfno 8
+class VALUE
+value 80
+constraint owl_eyespace(*, a)
+
+pattern D616
+# The centre of the pyramid four on the edge.
+diagram
+    ??O??
+    ?O.O?
+    O.*.O
+    -----
+labels
+    ??O??
+    ?a.O?
+    O.*.O
+    -----
+anchor O
+trfno 8
+class VALUE
+value 80
+constraint owl_eyespace(*, a)
+
+pattern D616a
+# The centre of the pyramid four in the corner, at the 1-2 point.
+diagram
+    |?O??
+    |O.O?
+    |.*.O
+    +----
+labels
+    |?O??
+    |a.O?
+    |.*.O
+    +----
+anchor O
+class VALUE
+value 80
+constraint owl_eyespace(*, a)
+
+pattern D617
+# The vital point of the bulky five on the edge.
+diagram
+    ?OO??
+    O..O?
+    O.*.O
+    -----
+labels
+    ?OO??
+    a..O?
+    O.*.O
+    -----
+anchor O
+class VALUE
+value 80
+constraint owl_eyespace(*, a)
+
+pattern D618
+# The vital point of the bulky five in the corner, at the 1-2 point.
+diagram
+    |OO??
+    |..O?
+    |.*.O
+    +----
+labels
+    |aO??
+    |..O?
+    |.*.O
+    +----
+anchor O
+class VALUE
+value 85
+constraint owl_eyespace(*, a)
+
+pattern D619
+# Block the attacker's first-line stone at the 1-2 point, closing the
+# corner eye.
+diagram
+    |OO?
+    |.*X
+    +---
+anchor O
+class VALUE
+value 85
+
+pattern D620
+# Capture the attacker's stone on the diagonal of the eye, which makes
+# the eye true.
+diagram
+    ?O??
+    O.O?
+    ?OX*
+    ??O?
+labels
+    ?O??
+    OeO?
+    ?Oa*
+    ??O?
+anchor O
+class VALUE
+value 80
+constraint countlib(a) == 1 && !obvious_false_eye(e, color)
 
 # ---------------------------------------------------------------------------
 # Connections out

@@ -1382,6 +1382,189 @@ boardsize 9
 match D607 D6 -> E4
 
 
+title D608: the middle of the straight three on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O . . . O . . .
+. O O O O O . . .
+. O . . . O . . .
+match D608 C2 -> D1
+
+title D609: the centre of the crossed five
+boardsize 9
+. . . . . . . . .
+. . . O O O . . .
+. . O O . O O . .
+. . O . . . O . .
+. . O O . O O . .
+. . . O O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D609 E8 -> E6
+
+title D610: the centre of the pyramid four
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O . . .
+. O . . . O . . .
+. O O . O O . . .
+. . O O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D610 C7 -> D6
+
+title D611: the middle of the straight three
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O . . .
+. O . . . O . . .
+. O O O O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D611 B6 -> D5
+
+title D612: the bend of the bent three on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. O . O O . . . .
+. O . . O . . . .
+match D612 B2 -> C1
+
+title D613: the middle of the straight three in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+O O O O . . . . .
+. . . O . . . . .
+match D613 A2 -> B1
+
+title D614: the vital point of the bulky five
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. O . . O O . . .
+. O . . . O . . .
+. O O O O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D614 C7 -> D5
+
+title D615: the centre of the rabbity six
+boardsize 9
+. . . . . . . . .
+. . O O O . . . .
+. O O . O O . . .
+. O . . . O . . .
+. O O . . O . . .
+. . O O O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D615 D8 -> D6
+
+title D616: the centre of the pyramid four on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O . . . .
+. O O . O O . . .
+. O . . . O . . .
+match D616 D3 -> D1
+
+title D616a: the centre of the pyramid four in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+O . O O . . . . .
+. . . O . . . . .
+match D616a A2 -> B1
+
+title D617: the vital point of the bulky five on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. O . . O O . . .
+. O . . . O . . .
+match D617 C3 -> D1
+
+title D618: the vital point of the bulky five in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+. . O O . . . . .
+. . . O . . . . .
+match D618 A3 -> B1
+
+title D619: block the first-line stone at the 1-2 point, closing the corner eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+O O O . . . . . .
+. . X . . . . . .
+match D619 A2 -> B1
+
+title D620: capture the stone on the diagonal of the eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O . . . . .
+. O . O . . . . .
+. O O X . . . . .
+. . . O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D620 C6 -> E4
+
+
 title D1000: connect at the point the attacker's cut would hold
 boardsize 9
 . . . . . . . . .
