@@ -1745,6 +1745,51 @@ class VALUE
 value 80
 constraint countlib(a) == 1 && !obvious_false_eye(e, color)
 
+pattern D621
+# The bend of the bent three on the edge, on the second line.
+diagram
+    ?OO?
+    O*.O
+    O.O?
+    ----
+anchor O
+class VALUE
+value 85
+
+pattern D622
+# Block at the 1-2 point the attacker's first-line stone that would come
+# safely into the corner eye space.
+diagram
+    |O??
+    |.O?
+    |.*X
+    +---
+labels
+    |O??
+    |ab?
+    |.*X
+    +---
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 80
+constraint owl_eyespace(a, b)
+
+pattern D623
+# Capture the attacker's stone at the eye point, unless the attacker's
+# living stones on both far diagonals would leave the eye false.
+diagram
+    ?O?
+    OX*
+    ?O?
+labels
+    aO?
+    OX*
+    bO?
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 95
+constraint !somewhere(other, 0, a) || !somewhere(other, 0, b)
+
 # ---------------------------------------------------------------------------
 # Connections out
 # ---------------------------------------------------------------------------

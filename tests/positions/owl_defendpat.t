@@ -1565,6 +1565,46 @@ boardsize 9
 match D620 C6 -> E4
 
 
+title D621: the bend of the bent three on the second line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. O . . O . . . .
+. O . O O . . . .
+match D621 C3 -> C2
+
+title D622: block the first-line stone at the 1-2 point of the corner eye space
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+O O O . . . . . .
+. O O X . . . . .
+. . X X . . . . .
+match D622 A3 -> B1
+
+title D623: capture the stone at the eye point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O . . . . . .
+. O X . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D623 C6 -> D5
+
+
 title D1000: connect at the point the attacker's cut would hold
 boardsize 9
 . . . . . . . . .
