@@ -1791,6 +1791,90 @@ value 95
 constraint !somewhere(other, 0, a) || !somewhere(other, 0, b)
 
 # ---------------------------------------------------------------------------
+# True eyes
+# ---------------------------------------------------------------------------
+
+pattern D700
+# Close the eye on the first line from above, between the own second-line
+# stones on its diagonals.
+diagram
+    O*O
+    O.O
+    ---
+anchor O
+class VALUE
+value 80
+
+pattern D701
+# Close the eye on the second line beside the true eye on the first line.
+diagram
+    O*??
+    O.O?
+    ?O.O
+    ----
+labels
+    O*??
+    Oba?
+    ?OcO
+    ----
+anchor O
+class VALUE
+value 70
+constraint owl_topological_eye(b, color_of(a)) > 1 && owl_topological_eye(c, color_of(a)) == 2
+
+pattern D702
+# Capture the attacker's stones in atari on the diagonal of the eye on the
+# first line, where the attacker would otherwise run out.
+diagram
+    ??*?
+    OOX?
+    O.O?
+    ----
+labels
+    ??*?
+    OOa?
+    O.O?
+    ----
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 85
+constraint countlib(a) == 1
+
+pattern D703
+# Extend the eye's wall stone that has only the eye and one more liberty:
+# the attacker's atari would capture it and spoil the eye.
+diagram
+    ?OX?
+    O.OX
+    ?O*.
+    ??.?
+labels
+    ?OX?
+    O.aX
+    ?O*.
+    ??.?
+anchor O
+class VALUE
+value 80
+constraint countlib(a) == 2 && accurate_approxlib(*, color) > 2
+
+pattern D711
+# Capture the attacker's string of three or more stones in atari beside
+# the move: a large eye space where it stood.
+diagram
+    ?X?
+    OX*
+    ?O?
+labels
+    ?X?
+    Oa*
+    ?O?
+anchor O
+class VALUE
+value 25
+constraint countlib(a) == 1 && countstones(a) > 2
+
+# ---------------------------------------------------------------------------
 # Connections out
 # ---------------------------------------------------------------------------
 

@@ -1605,6 +1605,72 @@ boardsize 9
 match D623 C6 -> D5
 
 
+title D700: close the eye on the first line from above
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O . O O . . .
+. O O . O O . . .
+. O O . O O . . .
+match D700 C2 -> D2
+
+title D701: close the second-line eye beside the true eye on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. O . X . . . . .
+. O . O O . . . .
+. . O . O . . . .
+match D701 B3 -> C3
+
+title D702: capture the stone on the diagonal of the eye on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . X . . .
+. . . . . . . . .
+. O O X O . . . .
+. O . O . . . . .
+match D702 B2 -> D3
+
+title D703: extend the eye's wall stone that is short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X . . . . .
+. O . O X . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D703 C6 -> D4
+
+title D711: capture the three stones in atari beside the move
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O O O . . . .
+. O X X X O . . .
+. O X O . O . . .
+. . O O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D711 B6 -> E5
+
+
 title D1000: connect at the point the attacker's cut would hold
 boardsize 9
 . . . . . . . . .
