@@ -1858,6 +1858,112 @@ class VALUE
 value 80
 constraint countlib(a) == 2 && accurate_approxlib(*, color) > 2
 
+pattern D704
+# Connect the eye's wall stone that has only the eye and one more
+# liberty to the own stones beside that liberty.
+diagram
+    ?OX?
+    O.OX
+    ?O*O
+labels
+    ?OX?
+    O.aX
+    ?O*O
+anchor O
+class VALUE
+value 80
+constraint countlib(a) == 2 && !play_attack_defend_n(color, 1, 1, *, a)
+
+pattern D705
+# Capture the attacker's stones in atari on the diagonal of the eye on
+# the first line, from beside them.
+diagram
+    ????
+    OOX*
+    O.O?
+    ----
+labels
+    ????
+    OOa*
+    O.O?
+    ----
+anchor O
+class VALUE
+value 80
+constraint countlib(a) == 1
+
+pattern D706
+# Capture the attacker's stone in atari at the 2-2 point, which makes the
+# corner eye false; the attacker would otherwise save it there.
+diagram
+    |.*??
+    |OX??
+    |.O??
+    +----
+labels
+    |.*??
+    |Oa??
+    |.O??
+    +----
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 85
+constraint countlib(a) == 1
+
+pattern D707
+# Capture the attacker's string in atari on the diagonal of the eye in the
+# open.
+diagram
+    ?O??
+    O.O?
+    ?OXX
+    ??*?
+labels
+    ?O??
+    O.O?
+    ?OaX
+    ??*?
+anchor O
+class VALUE
+value 75
+constraint countlib(a) == 1
+
+pattern D709
+# Atari the attacker's stone on the diagonal of the eye in the open, when
+# it cannot get away.
+diagram
+    ?O??
+    O.O?
+    ?OX*
+    ??.?
+labels
+    ?O??
+    O.O?
+    ?Oa*
+    ??.?
+anchor O
+class VALUE
+value 70
+constraint countlib(a) == 2 && does_attack(*, a)
+
+pattern D710
+# Atari the attacker's stone on the second-line diagonal of the eye on the
+# first line, when it cannot get away.
+diagram
+    ??.?
+    OOX*
+    O.O?
+    ----
+labels
+    ??.?
+    OOa*
+    O.O?
+    ----
+anchor O
+class VALUE
+value 75
+constraint countlib(a) == 2 && does_attack(*, a)
+
 pattern D711
 # Capture the attacker's string of three or more stones in atari beside
 # the move: a large eye space where it stood.
@@ -1873,6 +1979,36 @@ anchor O
 class VALUE
 value 25
 constraint countlib(a) == 1 && countstones(a) > 2
+
+pattern D712
+# Atari the attacker's stone at the 2-2 point of the corner eye, when it
+# cannot get away.
+diagram
+    |.??
+    |OX*
+    |.O?
+    +---
+labels
+    |.??
+    |Oa*
+    |.O?
+    +---
+anchor O
+class VALUE
+value 75
+constraint countlib(a) == 2 && does_attack(*, a)
+
+pattern D714
+# Take the second-line diagonal of the eye on the first line, a point the
+# attacker's stone above could safely occupy.
+diagram
+    ??X?
+    OO*?
+    O.O?
+    ----
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 85
 
 # ---------------------------------------------------------------------------
 # Connections out

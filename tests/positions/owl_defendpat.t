@@ -745,7 +745,7 @@ boardsize 9
 . . . . . . . O O
 X X X X . . . O .
 X O O O X . . O O
-X O O X . . . O .
+. O O X . . . O .
 X X X . . . . O O
 . . . . . . . O .
 . . . . . . . O O
@@ -1656,6 +1656,111 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match D703 C6 -> D4
+
+title D704: connect the eye's wall stone that is short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X . . . . .
+. O . O X . . . .
+. . O . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D704 C6 -> D4
+
+title D705: capture the stone in atari on the diagonal of the first-line eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. O O X . . . . .
+. O . O . . . . .
+match D705 B2 -> E2
+
+title D706: capture the stone in atari at the 2-2 point of the corner eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O X O . . . . . .
+. O O . . . . . .
+match D706 B1 -> B3
+
+title D707: capture the string in atari on the diagonal of the eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O . O O . . . .
+. . O X X O . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D707 C7 -> D4
+
+title D709: atari the stone on the diagonal of the eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O . O . . . . .
+. . O X . . . . .
+. . O . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D709 C7 -> D4 E5
+
+title D710: atari the stone on the second-line diagonal of the first-line eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O O X . . . . .
+. O . O . . . . .
+match D710 B2 -> E2
+
+title D712: atari the stone at the 2-2 point of the corner eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O . . . . . . .
+. . . . . . . . .
+O X . . . . . . .
+. O . . . . . . .
+match D712 B1 -> C2
+
+title D714: take the second-line diagonal of the first-line eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. O O . . . . . .
+. O . O . . . . .
+match D714 B2 -> D2
+
 
 title D711: capture the three stones in atari beside the move
 boardsize 9
