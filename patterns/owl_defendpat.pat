@@ -1786,6 +1786,7 @@ labels
     OX*
     bO?
 anchor O
+trfno 8
 class VALUE NO_SAFETY_CHECK
 value 95
 constraint !somewhere(other, 0, a) || !somewhere(other, 0, b)
@@ -1802,6 +1803,7 @@ diagram
     O.O
     ---
 anchor O
+trfno 8
 class VALUE
 value 80
 
@@ -2009,6 +2011,142 @@ diagram
 anchor O
 class VALUE SAFE_FOR_OPPONENT
 value 85
+
+# ---------------------------------------------------------------------------
+# Threats to the enclosure
+# ---------------------------------------------------------------------------
+
+pattern D900
+# Peep at the gap of the attacker's one-point jump in the enclosing wall.
+diagram
+    X.X
+    ?*?
+    ?O?
+anchor O
+trfno 8
+class VALUE
+value 45
+
+pattern D901
+# Atari the attacker's enclosing stone from the side it would run to: its
+# other liberty is a self-atari for it.
+diagram
+    ?*?
+    OXO
+    ?.?
+labels
+    ?*?
+    OXO
+    ?a?
+anchor O
+trfno 8
+class VALUE SAFE_FOR_OPPONENT
+value 60
+constraint !safe_move(a, other)
+
+pattern D902
+# Double atari on two enclosing stones that have two liberties each.
+diagram
+    OX?
+    X*.
+    ?.?
+labels
+    Oa?
+    b*.
+    ?.?
+anchor X
+trfno 8
+class VALUE
+value 75
+constraint countlib(a) == 2 && countlib(b) == 2 && accurate_approxlib(*, color) > 1
+
+pattern D903
+# Atari the enclosing stones that have two liberties, when they cannot
+# get away.
+diagram
+    ?O?
+    OX*
+    ?X?
+labels
+    ?O?
+    Oa*
+    ?X?
+anchor O
+trfno 8
+class VALUE
+value 80
+constraint countlib(a) == 2 && does_attack(*, a)
+
+pattern D904
+# Crosscut the attacker's diagonal when one of its stones is short of
+# liberties.
+diagram
+    XO
+    *X
+labels
+    aO
+    *b
+anchor O
+trfno 8
+class VALUE
+value 70
+constraint countlib(a) < 3 || countlib(b) < 3
+
+pattern D905
+# Net the enclosing stone with the move on its diagonal.
+diagram
+    ?O??
+    OX.?
+    ?.*?
+    ????
+labels
+    ?O??
+    Oa.?
+    ?.*?
+    ????
+anchor O
+trfno 8
+class VALUE
+value 71
+constraint does_attack(*, a)
+
+pattern D906
+# Hane at the head of the attacker's two enclosing stones.
+diagram
+    .*.
+    OX.
+    OX.
+anchor O
+trfno 8
+class VALUE
+value 60
+
+pattern D907
+# Jump out to the point between two of the attacker's enclosing stones.
+diagram
+    X.*.X
+    ..O..
+anchor O
+trfno 8
+class VALUE
+value 45
+
+pattern D908
+# Capture the attacker's stones in atari that separate the goal from the
+# own stones outside it.
+diagram
+    ?O?
+    ?X*
+    ?O?
+labels
+    ?b?
+    ?a*
+    ?c?
+anchor O
+trfno 8
+class VALUE
+value 86
+constraint countlib(a) == 1 && owl_goal_dragon(c) && !owl_goal_dragon(b)
 
 # ---------------------------------------------------------------------------
 # Connections out

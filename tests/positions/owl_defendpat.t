@@ -1776,6 +1776,124 @@ boardsize 9
 match D711 B6 -> E5
 
 
+title D900: peep at the gap of the one-point jump in the enclosing wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . X . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D900 D4 -> D5
+
+title D901: atari the enclosing stone from the side it would run to
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X O . . . .
+. . O . O . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D901 C5 -> D6
+
+title D902: double atari on two enclosing stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X . . . . .
+. . X . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D902 C6 -> D5
+
+title D903: atari the enclosing stones that cannot get away
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X . . . . .
+. . O X . O . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D903 D6 -> E4 E5
+
+title D904: crosscut the diagonal whose stone is short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . X O . . . . .
+. . . X . . . . .
+. O . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D904 D6 -> C5
+
+title D905: net the enclosing stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X . O . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D905 D6 -> E4
+
+title D906: hane at the head of the two enclosing stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X . . . . .
+. . O X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D906 C6 -> D4 D7
+
+title D907: jump out between two enclosing stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X . . . X . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D907 D5 -> D6
+
+title D908: capture the stones that separate the goal from the own stones outside
+boardsize 9
+. . . . . . . . .
+. . O O O . . . .
+. X . O X . . . .
+. X O X . . . . .
+. . . O . . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D908 D5 -> E6
+
+
 title D1000: connect at the point the attacker's cut would hold
 boardsize 9
 . . . . . . . . .
