@@ -21,8 +21,6 @@ void owl_reasons(int color)
   (void)color;
 }
 
-// No owl reading runs yet: the stones lively in it are those lively on the
-// game position.
 // The dragon pipeline's owl reading: no dragon is read, so every dragon
 // keeps the fields of a dragon the owl does not examine.
 void owl_examine_dragon(int m, int n)
@@ -72,6 +70,8 @@ int owl_substantial(int i, int j)
   return result;
 }
 
+// No owl reading runs yet: the stones lively in it are those lively on the
+// game position.
 int owl_lively(int i, int j)
 {
   const worm_data &w = worm[i][j];
