@@ -2189,3 +2189,19 @@ anchor O
 class VALUE
 value 100
 constraint does_attack(*, a)
+
+# ---------------------------------------------------------------------------
+# Shortage of liberties
+# ---------------------------------------------------------------------------
+
+pattern D1200
+# Connect the three own stones at the point they share: the attacker's
+# stone there would put all three in atari.
+diagram
+    XOX
+    O*O
+    X.X
+anchor O
+trfno 8
+class VALUE
+value 90

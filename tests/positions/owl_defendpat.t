@@ -1919,3 +1919,16 @@ X . O . . O O X .
 X . . . . X O X .
 . . . . . . . X .
 match D1104 C3 -> E2/0
+
+title D1200: connect the three stones the attacker's stone would put in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O X . . . .
+. . O . O . . . .
+. . X . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1200 D6 -> D5
