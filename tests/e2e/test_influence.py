@@ -139,9 +139,6 @@ class Displays(unittest.TestCase):
         _, err = gtp("boardsize 9\nwhite E5\ngenmove_black\n", "-m", "1")
         self.assertIn(" 5 w w w w O w w w w 5 \n", err)
 
-    # The owl reads Black's lone stone dead: its defence database has no
-    # record yet for running into the open (see tests/STAND_INS.md).
-    @unittest.expectedFailure
     def test_terminal_mode_shows_area_moyo_and_territory(self):
         proc = subprocess.run([PROGRAM, "--mode", "ascii", "--quiet", "--seed", "1", "--boardsize", "9"],
                               input="e5\nshowarea\nshowmoyo\nshowterri\nquit\n",

@@ -147,4 +147,4 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 owl_attack E5 -> 0
-owl_defend E5 -> 1 PASS
+owl_defend E5 -> 1 PASS | 1 C5 | 1 G5 | 1 E3 | 1 E7
