@@ -2210,6 +2210,38 @@ value 90
 # Shape in the open
 # ---------------------------------------------------------------------------
 
+pattern D1300
+# Knight's move from the own stone into the open.
+diagram
+    ?..?
+    O...
+    ?.*.
+    ??..
+labels
+    ?..?
+    O...
+    ?.*.
+    ??.a
+anchor O
+class VALUE
+value 45
+constraint owl_escape_value(a) > 0
+
+pattern D1303
+# Diagonal step from the own stone into the open.
+diagram
+    O.?
+    .*.
+    ?..
+labels
+    O.?
+    .*a
+    ?bc
+anchor O
+class VALUE
+value 50
+constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
+
 pattern D1314
 # One-point jump from the own stone into the open, when the point itself
 # lies in open space.

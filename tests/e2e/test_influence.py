@@ -47,9 +47,6 @@ class Maps(unittest.TestCase):
         self.assertEqual(at(m["white"], "E5", 9), 0.0)
         self.assertEqual(at(m["regions"], "E5", 9), -3)
 
-    # The owl reads the stone dead either way: its defence database has no
-    # record yet for running into the open (see tests/STAND_INS.md).
-    @unittest.expectedFailure
     def test_stone_in_atari_is_dead_only_with_the_opponent_to_move(self):
         setup = "boardsize 9\nblack E5\nwhite D5\nwhite F5\nwhite E6\n"
         out, _ = gtp(setup + "influence white\ninfluence black\n")
