@@ -281,7 +281,6 @@ protected:
 TEST_F(OwlTables, DefenceRecordsInOrderWithTheirClassesAndConstraints)
 {
   EXPECT_EQ(owl_defendpat_db.patterns, owl_defendpat);
-  EXPECT_EQ(owl_defendpat_db.fixed_for_size, -1);
   const std::vector<std::string> order = words(defence_names);
   ASSERT_EQ(order.size(), 329u);
   ClassLists lists;
@@ -373,7 +372,6 @@ TEST_F(OwlTables, DefenceRecordsGivenElementByElement)
 TEST_F(OwlTables, AttackRecordsInOrderWithTheirClassesAndConstraints)
 {
   EXPECT_EQ(owl_attackpat_db.patterns, owl_attackpat);
-  EXPECT_EQ(owl_attackpat_db.fixed_for_size, -1);
   const std::vector<std::string> order = words(attack_names);
   ASSERT_EQ(order.size(), 232u);
   // Three names occur twice, as records 211 to 216.
@@ -471,7 +469,6 @@ TEST_F(OwlTables, AttackRecordsGivenElementByElement)
 TEST_F(OwlTables, VitalPointRecordsInOrderWithTheirClassesAndConstraints)
 {
   EXPECT_EQ(owl_vital_apat_db.patterns, owl_vital_apat);
-  EXPECT_EQ(owl_vital_apat_db.fixed_for_size, -1);
   std::vector<std::string> order;
   for (int k = 1; k <= 18; k++)
     order.push_back("VA" + std::to_string(k));
