@@ -31,13 +31,6 @@ const fixed_position positions[] = {
   {19, 17, 140}, {19, 19, 170}, {19, 23, 200},
 };
 
-double median(std::vector<double> v)
-{
-  std::sort(v.begin(), v.end());
-  size_t n = v.size();
-  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
-
 }  // namespace
 
 int main(int argc, char **argv)

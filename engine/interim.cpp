@@ -1,9 +1,8 @@
 // Interim stand-ins for the analyses that the move generator calls but
-// that are not built yet: the owl (no dragon is read; queries answered by
-// tactical reading; substance by filling liberties), the semeai of
-// dragons, combination attacks, the pattern move sources, liberty filling
-// and the aftermath.  Each block says what replaces it; when that unit
-// lands, its block here goes away.
+// that are not built yet: the owl's queries for move generation (answered
+// by tactical reading), the semeai of dragons, combination attacks, the
+// pattern move sources, liberty filling and the aftermath.  Each block
+// says what replaces it; when that unit lands, its block here goes away.
 #include <cstdlib>
 #include <cstring>
 
@@ -13,69 +12,15 @@
 #include "move_reasons.h"
 
 // ---------------------------------------------------------------------------
-// Owl queries, answered by tactical reading until the owl reader is built.
+// Owl queries for move generation, answered by tactical reading until they
+// are built on the owl reader: no owl move reasons are posted, and a move
+// defends (attacks) a dragon when the string at the dragon's point cannot
+// be captured (saved) after it.
 // ---------------------------------------------------------------------------
 
 void owl_reasons(int color)
 {
   (void)color;
-}
-
-// No owl reading runs yet: the stones lively in it are those lively on the
-// game position.
-// The dragon pipeline's owl reading: no dragon is read, so every dragon
-// keeps the fields of a dragon the owl does not examine.
-void owl_examine_dragon(int m, int n)
-{
-  (void)m;
-  (void)n;
-}
-
-void purge_persistent_owl_cache()
-{
-}
-
-// The substance of a string: large strings, and strings next to an
-// opponent dragon that lives already, are substantial; otherwise the
-// opponent fills the string's liberties, and where it can fill them all
-// (the string is captured) the capturing stones are taken to live, which
-// the owl would read.
-int owl_substantial(int i, int j)
-{
-  ASSERT1(stackp == 0, i, j);
-  int libi[11], libj[11];
-  int libs = findlib(i, j, 11, libi, libj);
-  if (countstones(i, j) >= 7 || libs >= 11)
-    return 1;
-  int other = OTHER_COLOR(p[i][j]);
-  int adji[MAXCHAIN], adjj[MAXCHAIN];
-  int adj = chainlinks(i, j, adji, adjj);
-  for (int k = 0; k < adj; k++)
-    if (dragon[adji[k]][adjj[k]].matcher_status == ALIVE)
-      return 1;
-  // A liberty refused now may be played after the others.
-  bool filled[11] = {};
-  int played = 0;
-  bool progress = true;
-  while (progress && p[i][j] != EMPTY) {
-    progress = false;
-    for (int k = 0; k < libs && p[i][j] != EMPTY; k++)
-      if (!filled[k] && trymove(libi[k], libj[k], other, "owl_substantial", i, j, EMPTY, -1, -1)) {
-        filled[k] = true;
-        played++;
-        progress = true;
-      }
-  }
-  int result = p[i][j] == EMPTY;
-  while (played-- > 0)
-    popgo();
-  return result;
-}
-
-int owl_lively(int i, int j)
-{
-  const worm_data &w = worm[i][j];
-  return p[i][j] != EMPTY && !w.inessential && (w.attack_code == 0 || w.defend_code != 0);
 }
 
 int owl_does_defend(int ti, int tj, int m, int n)

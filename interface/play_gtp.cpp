@@ -41,6 +41,9 @@ float komi = 0.0;
 // The handicap and the colour to move of the game loadsgf loaded last.
 int handicap = 0;
 int color_to_move = BLACK;
+// Set by report_uncertainty: the owl commands then mark answers that the
+// node limit cut short.
+int report_uncertainty = 0;
 
 void record_move(int i, int j, int color)
 {
@@ -399,6 +402,47 @@ int gtp_defend(char *s, int id)
   int di = -1, dj = -1;
   int code = find_defense(i, j, &di, &dj);
   return answer_reading(id, code, di, dj);
+}
+
+// The owl's answer about the dragon at a stone, read on the analysis for
+// the stone's colour up to the dragons without owl: the code, the move
+// when the code is positive, and " uncertain" when asked for and the node
+// limit cut the reading short.
+using owl_reader_fn = int (*)(int, int, int *, int *, int *);
+
+int answer_owl(char *s, int id, owl_reader_fn reader)
+{
+  int i, j;
+  if (!decode_stone(s, id, &i, &j))
+    return GTP_OK;
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  {
+    verbose_guard saved_verbose;
+    verbose = 0;
+    examine_position(p[i][j], EXAMINE_DRAGONS_WITHOUT_OWL);
+  }
+  int mi = -1, mj = -1, certain = 1;
+  int code = reader(i, j, &mi, &mj, &certain);
+  gtp_printid(id, 0);
+  gtp_print_code(code);
+  if (code > 0) {
+    gtp_printf(" ");
+    gtp_print_vertex(mi, mj);
+  }
+  if (!certain && report_uncertainty)
+    gtp_printf(" uncertain");
+  return gtp_finish_response();
+}
+
+int gtp_owl_attack(char *s, int id)
+{
+  return answer_owl(s, id, owl_attack);
+}
+
+int gtp_owl_defend(char *s, int id)
+{
+  return answer_owl(s, id, owl_defend);
 }
 
 // Answers already cached were read at the old depths; the reading cache
@@ -835,6 +879,30 @@ int gtp_get_life_node_counter(char *, int id)
   return gtp_success(id, "%d", get_life_node_counter());
 }
 
+int gtp_reset_owl_node_counter(char *, int id)
+{
+  reset_owl_node_counter();
+  return gtp_success(id, "%s", "");
+}
+
+int gtp_get_owl_node_counter(char *, int id)
+{
+  return gtp_success(id, "%d", get_owl_node_counter());
+}
+
+int gtp_report_uncertainty(char *s, int id)
+{
+  while (std::isspace((unsigned char)*s))
+    s++;
+  if (std::strncmp(s, "on", 2) == 0)
+    report_uncertainty = 1;
+  else if (std::strncmp(s, "off", 3) == 0)
+    report_uncertainty = 0;
+  else
+    return gtp_failure(id, "invalid argument");
+  return gtp_success(id, "%s", "");
+}
+
 // The weights must lie within MOVE_ORDERING_WEIGHT_LIMIT, so that the
 // score sums cannot overflow.
 int gtp_tune_move_ordering(char *s, int id)
@@ -906,6 +974,7 @@ const gtp_command commands[] = {
   {"genmove_black", gtp_genmove_black},
   {"genmove_white", gtp_genmove_white},
   {"get_life_node_counter", gtp_get_life_node_counter},
+  {"get_owl_node_counter", gtp_get_owl_node_counter},
   {"get_reading_node_counter", gtp_get_reading_node_counter},
   {"get_trymove_counter", gtp_get_trymove_counter},
   {"qv_genmove", gtp_genmove},
@@ -918,11 +987,15 @@ const gtp_command commands[] = {
   {"loadsgf", gtp_loadsgf},
   {"move_influence", gtp_move_influence},
   {"name", gtp_name},
+  {"owl_attack", gtp_owl_attack},
+  {"owl_defend", gtp_owl_defend},
   {"popgo", gtp_popgo},
   {"captures", gtp_captures},
   {"protocol_version", gtp_protocol_version},
   {"quit", gtp_quit},
+  {"report_uncertainty", gtp_report_uncertainty},
   {"reset_life_node_counter", gtp_reset_life_node_counter},
+  {"reset_owl_node_counter", gtp_reset_owl_node_counter},
   {"reset_reading_node_counter", gtp_reset_reading_node_counter},
   {"reset_trymove_counter", gtp_reset_trymove_counter},
   {"same_dragon", gtp_same_dragon},

@@ -101,7 +101,8 @@ TEST(Dragons, AStringWithTwoOnePointEyesIsOneInvincibleDragon)
   EXPECT_EQ(d.size, 7);
   EXPECT_EQ(d.genus, 2);
   EXPECT_EQ(d.status, ALIVE);
-  EXPECT_EQ(d.owl_status, UNCHECKED);
+  // The owl reads it and finds the two eyes.
+  EXPECT_EQ(d.owl_status, ALIVE);
   EXPECT_EQ(d.matcher_status, ALIVE);
   EXPECT_EQ(record_of("B1").safety, INVINCIBLE);
   // Every stone holds its origin's record.
@@ -153,7 +154,7 @@ TEST(Dragons, StoppingBeforeTheOwlLeavesMatcherStatusAndSafetyUnset)
   EXPECT_GE(record_of("B1").moyo, 0);
 }
 
-TEST(Dragons, WithoutTheOwlADeadStatusIsUnknownToTheMatcher)
+TEST(Dragons, ADeadStoneIsDeadToTheOwlAndToTheMatcher)
 {
   // The white stone D1 can be captured at C1 and not saved.
   setup_dragons(
@@ -168,8 +169,8 @@ TEST(Dragons, WithoutTheOwlADeadStatusIsUnknownToTheMatcher)
       ". X . O X . . . .\n");
   const dragon_data &d = dragon_at("D1");
   EXPECT_EQ(d.status, DEAD);
-  EXPECT_EQ(d.owl_status, UNCHECKED);
-  EXPECT_EQ(d.matcher_status, UNKNOWN);
+  EXPECT_EQ(d.owl_status, DEAD);
+  EXPECT_EQ(d.matcher_status, DEAD);
   EXPECT_EQ(record_of("D1").safety, TACTICALLY_DEAD);
   // Only White's dragons are dead: White has no lively dragon.
   EXPECT_FALSE(lively_dragon_exists(WHITE));
@@ -662,7 +663,7 @@ TEST(DragonReports, AOnePointCaveOfBlackIsBlackBordered)
   EXPECT_NE(text.find("E1 : B dragon size 7 (15.75), genus 2, half eyes 0, escape factor "),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("safety invincible, owl status unchecked\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("safety invincible, owl status alive\n"), std::string::npos) << text;
 }
 
 TEST(DragonReports, OneRecordAtAPoint)
