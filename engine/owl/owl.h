@@ -110,9 +110,12 @@ void reset_owl_node_counter();
 int get_owl_node_counter();
 
 // ---------------------------------------------------------------------------
-// Owl queries for move generation (interim.cpp answers them by tactical
-// reading until they are built on the reader).  Each must be asked with an
-// empty move stack and leaves the board unchanged.
+// Owl queries for move generation (owl_reasons.cpp, owl_queries.cpp).
+// owl_reasons posts the move reasons of the dragons' owl statuses for the
+// side to move.  The others play the move at (ti, tj) and read the dragon
+// from there: WIN or 0.  Each must be asked with an empty move stack (a
+// caller inside a reading gets 0 and a line on the error stream) and
+// leaves the board unchanged.
 // ---------------------------------------------------------------------------
 
 void owl_reasons(int color);
