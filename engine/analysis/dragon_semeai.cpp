@@ -229,13 +229,9 @@ race_verdict decide_with_your_eye(int P, int Q, int S)
 
 race_verdict decide_race(const race_count &c, bool my_genus, bool your_genus)
 {
-  if (!my_genus && !your_genus)
-    return decide_without_eyes(c.mine, c.yours, c.shared);
-  if (my_genus && your_genus)
-    return decide_with_both_eyes(c.mine, c.yours, c.shared);
-  if (my_genus)
-    return decide_with_my_eye(c.mine, c.yours, c.shared);
-  return decide_with_your_eye(c.mine, c.yours, c.shared);
+  race_verdict v;
+  semeai_verdict(c.mine, c.yours, c.shared, my_genus, your_genus, &v.mine, &v.yours, &v.margin);
+  return v;
 }
 
 // The race's verdict on the dragon with origin (oi, oj).
@@ -304,6 +300,23 @@ void post_race_moves(int ai, int aj, int bi, int bj, const race_count &c, const 
 }
 
 }  // namespace
+
+void semeai_verdict(int mine, int yours, int shared, bool my_genus, bool your_genus,
+                    int *my_status, int *your_status, int *margin)
+{
+  race_verdict v;
+  if (!my_genus && !your_genus)
+    v = decide_without_eyes(mine, yours, shared);
+  else if (my_genus && your_genus)
+    v = decide_with_both_eyes(mine, yours, shared);
+  else if (my_genus)
+    v = decide_with_my_eye(mine, yours, shared);
+  else
+    v = decide_with_your_eye(mine, yours, shared);
+  *my_status = v.mine;
+  *your_status = v.yours;
+  *margin = v.margin;
+}
 
 int liberty_of_dragon(int i, int j, int m, int n)
 {
