@@ -101,8 +101,8 @@ TEST(Dragons, AStringWithTwoOnePointEyesIsOneInvincibleDragon)
   EXPECT_EQ(d.size, 7);
   EXPECT_EQ(d.genus, 2);
   EXPECT_EQ(d.status, ALIVE);
-  // The owl reads it and finds the two eyes.
-  EXPECT_EQ(d.owl_status, ALIVE);
+  // Its moyo is larger than both 10 and its size: the owl leaves it.
+  EXPECT_EQ(d.owl_status, UNCHECKED);
   EXPECT_EQ(d.matcher_status, ALIVE);
   EXPECT_EQ(record_of("B1").safety, INVINCIBLE);
   // Every stone holds its origin's record.
@@ -663,7 +663,7 @@ TEST(DragonReports, AOnePointCaveOfBlackIsBlackBordered)
   EXPECT_NE(text.find("E1 : B dragon size 7 (15.75), genus 2, half eyes 0, escape factor "),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("safety invincible, owl status alive\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("safety invincible, owl status unchecked\n"), std::string::npos) << text;
 }
 
 TEST(DragonReports, OneRecordAtAPoint)

@@ -90,8 +90,18 @@ void random_position(int size, int moves, std::mt19937 &rng)
   }
 }
 
+// A move the generator values as an attack on some string: a stone it
+// plays into atari may still be the attack (the throw-in's kind).
+bool has_attack_reason(int i, int j)
+{
+  FOR_EACH_REASON(i, j, r)
+    if (r.type == ATTACK_MOVE || r.type == OWL_ATTACK_MOVE)
+      return true;
+  return false;
+}
+
 // On crowded random positions every generated move is legal, and the
-// stone it plays is not left in atari unless the move captures.
+// stone it plays is not left in atari unless the move captures or attacks.
 TEST(Genmove, MovesAreLegalAndNoSelfAtariOnRandomPositions)
 {
   std::mt19937 rng(7);
@@ -108,7 +118,7 @@ TEST(Genmove, MovesAreLegalAndNoSelfAtariOnRandomPositions)
       SCOPED_TRACE("trial " + std::to_string(trial) + " move " + vertex_name(i, j));
       ASSERT_TRUE(is_legal(i, j, color));
       bool captures = does_capture_something(i, j, color);
-      EXPECT_TRUE(captures || !is_self_atari(i, j, color));
+      EXPECT_TRUE(captures || has_attack_reason(i, j) || !is_self_atari(i, j, color));
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "influence.h"
 #include "owl_internal.h"
 #include "owl_support.h"
 #include "patterns.h"
@@ -142,10 +143,12 @@ TEST(OwlEntries, StonesPlayedInReadingTakeNoEscapeValueFromADragon)
   record.color = WHITE;
   owl_reader::compute_owl_escape_values(&record);
   Vertex e5 = vertex("E5");
-  int before = record.escape_values[e5.i][e5.j];
   ASSERT_TRUE(trymove(e5.i, e5.j, WHITE, "test", -1, -1, EMPTY, -1, -1));
   owl_reader::compute_owl_escape_values(&record);
-  EXPECT_EQ(record.escape_values[e5.i][e5.j], before);
+  // The new stone keeps the value the escape influence gives it.
+  static int influence_only[MAX_BOARD][MAX_BOARD];
+  compute_escape_influence(record.goal, WHITE, influence_only, 0);
+  EXPECT_EQ(record.escape_values[e5.i][e5.j], influence_only[e5.i][e5.j]);
   popgo();
 }
 

@@ -83,9 +83,9 @@ void reset_engine_state(int size)
   clear_board();
   reset_engine();
   clear_persistent_reading_cache();
-  clear_influence_caches();
   clear_persistent_owl_cache();
   reset_owl_node_counter();
+  clear_influence_caches();
   reset_reading_node_counter();
   reset_trymove_counter();
   reset_life_node_counter();
