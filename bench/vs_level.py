@@ -23,7 +23,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from vs_random import BLACK, WHITE, Board, Engine, other, parse_vertex, vertex  # noqa: E402
+from vs_random import (BLACK, WHITE, Board, Engine, other, parse_vertex, play_games,  # noqa: E402
+                       vertex)
 
 
 def start_engine(args, level, seed):
@@ -89,22 +90,7 @@ def main():
 
     print("level %d against level %d on %dx%d" % (args.level, args.opponent_level, args.size,
                                                   args.size))
-    print("game  program  moves  result    program  s/move(max)")
-    wins, failures, all_times = 0, 0, []
-    for game in range(args.games):
-        try:
-            color, score, moves, won, times = play_game(args, game)
-        except RuntimeError as e:
-            failures += 1
-            print("%4d  FAILED: %s" % (game + 1, e))
-            continue
-        all_times += times
-        wins += won
-        result = ("W+%.1f" % score) if score > 0 else ("B+%.1f" % -score)
-        print("%4d  %-7s  %5d  %-8s  %-7s  %.3f (%.3f)" % (
-            game + 1, "black" if color == BLACK else "white", moves, result,
-            "wins" if won else "LOSES", sum(times) / max(len(times), 1), max(times or [0])))
-        sys.stdout.flush()
+    wins, failures, all_times = play_games(args.games, lambda game: play_game(args, game))
     played = args.games - failures
     print("program won %d of %d games (%.0f%%), %d failed" % (
         wins, args.games, 100.0 * wins / max(played, 1), failures))

@@ -62,28 +62,53 @@ bool cached_attack_after_move(int ai, int aj, int *answer)
 struct defence_answer {
   int result = 0;
   int ki = -1, kj = -1;  // the attacker's killing move after the defence
-  bool read = false;     // found by reading (kept in the cache), not by a lookup
+  bool read = false;     // found by reading, not taken from the cache
 };
 
-// The shared body of owl_does_defend and owl_confirm_safety once the move
-// is played: the cache's attack answer, or a reading.
-defence_answer defend_after_move(local_owl_data *owl, int ti, int tj, int m, int n)
+// The body of owl_does_defend (`confirming` false) and owl_confirm_safety
+// (true): the move at (ti, tj) of the dragon's colour, then the cache's
+// attack answer on the new position or a reading, whose answer is kept
+// under OWL_DOES_DEFEND (with the killing move when confirming).  Only the
+// plain question looks its own answer up before the move.
+defence_answer ask_defence(const char *name, bool confirming, local_owl_data *owl, int ti,
+                           int tj, int m, int n)
 {
   defence_answer a;
+  if (!asked_at_top(name, m, n))
+    return a;
+  int color = p[m][n];
+  int tactical_start = get_reading_node_counter();
+  owl->local_owl_node_counter = 0;
+  if (worm[m][n].unconditional_status == DEAD)
+    return a;
   int ai = dragon[m][n].origini;
   int aj = dragon[m][n].originj;
-  if (cached_attack_after_move(ai, aj, &a.result))
+  TRACE("%s %m %m(%m)\n", name, ti, tj, m, n, ai, aj);
+  if (!confirming && search_persistent_owl_cache(OWL_DOES_DEFEND, ti, tj, m, n, -1, -1, &a.result,
+                                                 nullptr, nullptr, nullptr, nullptr, nullptr))
     return a;
-  a.result = read_after_defence(owl, ti, tj, m, n, &a.ki, &a.kj);
+  if (!trymove(ti, tj, color, name, m, n, EMPTY, -1, -1))
+    return a;
+  bool cached = cached_attack_after_move(ai, aj, &a.result);
+  if (!cached)
+    a.result = read_after_defence(owl, ti, tj, m, n, &a.ki, &a.kj);
+  popgo();
+  if (cached)
+    return a;
   a.read = true;
-  return a;
-}
 
-void store_defence(const local_owl_data *owl, int ti, int tj, int m, int n,
-                   const defence_answer &a, int tactical_nodes)
-{
+  int tactical_nodes = get_reading_node_counter() - tactical_start;
+  if (confirming)
+    DEBUG(DEBUG_OWL_PERFORMANCE, "%s %m %m(%m), result %d %m (%d, %d nodes)\n", name, ti, tj, m,
+          n, ai, aj, a.result, a.ki, a.kj, owl->local_owl_node_counter, tactical_nodes);
+  else {
+    DEBUG(DEBUG_OWL_PERFORMANCE, "%s %m %m(%m), result %d (%d, %d nodes)\n", name, ti, tj, m, n,
+          ai, aj, a.result, owl->local_owl_node_counter, tactical_nodes);
+    a.ki = a.kj = -1;
+  }
   store_persistent_owl_cache(OWL_DOES_DEFEND, ti, tj, m, n, -1, -1, a.result, a.ki, a.kj, -1, -1,
-                             0, tactical_nodes, owl->goal, p[m][n]);
+                             0, tactical_nodes, owl->goal, color);
+  return a;
 }
 
 }  // namespace
@@ -93,64 +118,14 @@ void store_defence(const local_owl_data *owl, int ti, int tj, int m, int n,
 int owl_does_defend(int ti, int tj, int m, int n)
 {
   using namespace owl_reader;
-  if (!asked_at_top("owl_does_defend", m, n))
-    return 0;
-  int color = p[m][n];
-  int tactical_start = get_reading_node_counter();
-  local_owl_data *owl = &defends_owl;
-  owl->local_owl_node_counter = 0;
-  if (worm[m][n].unconditional_status == DEAD)
-    return 0;
-  int ai = dragon[m][n].origini;
-  int aj = dragon[m][n].originj;
-  TRACE("owl_does_defend %m %m(%m)\n", ti, tj, m, n, ai, aj);
-
-  int cached;
-  if (search_persistent_owl_cache(OWL_DOES_DEFEND, ti, tj, m, n, -1, -1, &cached, nullptr, nullptr,
-                                  nullptr, nullptr, nullptr))
-    return cached;
-  if (!trymove(ti, tj, color, "owl_does_defend", m, n, EMPTY, -1, -1))
-    return 0;
-  defence_answer a = defend_after_move(owl, ti, tj, m, n);
-  popgo();
-  if (!a.read)
-    return a.result;
-
-  int tactical_nodes = get_reading_node_counter() - tactical_start;
-  DEBUG(DEBUG_OWL_PERFORMANCE, "owl_does_defend %m %m(%m), result %d (%d, %d nodes)\n", ti, tj,
-        m, n, ai, aj, a.result, owl->local_owl_node_counter, tactical_nodes);
-  a.ki = a.kj = -1;
-  store_defence(owl, ti, tj, m, n, a, tactical_nodes);
-  return a.result;
+  return ask_defence("owl_does_defend", false, &defends_owl, ti, tj, m, n).result;
 }
 
 int owl_confirm_safety(int ti, int tj, int m, int n, int *di, int *dj)
 {
   using namespace owl_reader;
-  if (!asked_at_top("owl_confirm_safety", m, n))
-    return 0;
-  int color = p[m][n];
-  int tactical_start = get_reading_node_counter();
-  local_owl_data *owl = &confirm_owl;
-  owl->local_owl_node_counter = 0;
-  if (worm[m][n].unconditional_status == DEAD)
-    return 0;
-  int ai = dragon[m][n].origini;
-  int aj = dragon[m][n].originj;
-  TRACE("owl_confirm_safety %m %m(%m)\n", ti, tj, m, n, ai, aj);
-
-  if (!trymove(ti, tj, color, "owl_confirm_safety", m, n, EMPTY, -1, -1))
-    return 0;
-  defence_answer a = defend_after_move(owl, ti, tj, m, n);
-  popgo();
-  if (!a.read)
-    return a.result;
-
-  int tactical_nodes = get_reading_node_counter() - tactical_start;
-  DEBUG(DEBUG_OWL_PERFORMANCE, "owl_confirm_safety %m %m(%m), result %d %m (%d, %d nodes)\n", ti,
-        tj, m, n, ai, aj, a.result, a.ki, a.kj, owl->local_owl_node_counter, tactical_nodes);
-  store_defence(owl, ti, tj, m, n, a, tactical_nodes);
-  if (a.result == 0 && di && dj) {
+  defence_answer a = ask_defence("owl_confirm_safety", true, &confirm_owl, ti, tj, m, n);
+  if (a.result == 0 && a.read && di && dj) {
     *di = a.ki;
     *dj = a.kj;
   }

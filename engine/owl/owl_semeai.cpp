@@ -85,29 +85,37 @@ void drop_lunches_in_goal(local_owl_data *owla, const local_owl_data *owlb)
   }
 }
 
+// Notes the empty point (i, j) next to B's goal as the kind of liberty it
+// is: outside (not next to A's goal), safe or unsafe, or a safe common
+// one.  True for a safe outside liberty.
+bool note_liberty(semeai_node &nd, int i, int j)
+{
+  bool safe = safe_move(i, j, nd.color) != 0;
+  liberty_findings &l = nd.libs;
+  if (!liberty_of_goal(i, j, nd.owla)) {
+    if (safe) {
+      l.safe_outside = true;
+      l.safe_i = i;
+      l.safe_j = j;
+      return true;
+    }
+    l.unsafe_outside = true;
+    l.unsafe_i = i;
+    l.unsafe_j = j;
+  }
+  else if (safe) {
+    l.safe_common = true;
+    l.common_i = i;
+    l.common_j = j;
+  }
+  return false;
+}
+
 // The kind of liberty a listed candidate is, for the flags of the node.
 void classify_point(semeai_node &nd, int i, int j)
 {
-  if (!is_empty_vertex(i, j) || !liberty_of_goal(i, j, nd.owlb))
-    return;
-  bool safe = safe_move(i, j, nd.color) != 0;
-  if (!liberty_of_goal(i, j, nd.owla)) {
-    if (safe) {
-      nd.libs.safe_outside = true;
-      nd.libs.safe_i = i;
-      nd.libs.safe_j = j;
-    }
-    else {
-      nd.libs.unsafe_outside = true;
-      nd.libs.unsafe_i = i;
-      nd.libs.unsafe_j = j;
-    }
-  }
-  else if (safe) {
-    nd.libs.safe_common = true;
-    nd.libs.common_i = i;
-    nd.libs.common_j = j;
-  }
+  if (is_empty_vertex(i, j) && liberty_of_goal(i, j, nd.owlb))
+    note_liberty(nd, i, j);
 }
 
 enum class list_kind { own_vital, their_vital, own_shapes, attack_shapes };
@@ -194,27 +202,15 @@ void scan_liberties(semeai_node &nd)
     for (int j = 0; j < board_size; j++) {
       if (p[i][j] != EMPTY || nd.listed[i][j] || !liberty_of_goal(i, j, nd.owlb))
         continue;
-      bool safe = safe_move(i, j, nd.color) != 0;
-      if (!liberty_of_goal(i, j, nd.owla)) {
-        if (safe) {
-          nd.libs.safe_outside = true;
-          nd.libs.safe_i = i;
-          nd.libs.safe_j = j;
-          return;
-        }
-        nd.libs.unsafe_outside = true;
-        nd.libs.unsafe_i = i;
-        nd.libs.unsafe_j = j;
-        int li, lj;
-        if (accurate_approxlib(i, j, nd.color, 2, &li, &lj) == 1) {
-          nd.libs.backfill_i = li;
-          nd.libs.backfill_j = lj;
-        }
-      }
-      else if (safe) {
-        nd.libs.safe_common = true;
-        nd.libs.common_i = i;
-        nd.libs.common_j = j;
+      if (note_liberty(nd, i, j))
+        return;
+      // An unsafe outside liberty: a stone there in atari shows the
+      // liberty to fill first.
+      int li, lj;
+      if (!liberty_of_goal(i, j, nd.owla)
+          && accurate_approxlib(i, j, nd.color, 2, &li, &lj) == 1) {
+        nd.libs.backfill_i = li;
+        nd.libs.backfill_j = lj;
       }
     }
 }

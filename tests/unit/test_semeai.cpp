@@ -36,21 +36,38 @@ int safety_of(const char *point)
   return dragon2_of(vertex(point).i, vertex(point).j)->safety;
 }
 
-// The race of the dragon at `me` against the one at `them`, both dead to
-// the owl (unless `my_owl_status` says otherwise), with no move reasons
-// before it.
-void race(const std::string &diagram, const char *me, const char *them,
-          int my_owl_status = DEAD)
+struct race_pair {
+  int ai, aj;  // the origin of the analysed side's dragon
+  int bi, bj;  // the origin of the opponent's
+};
+
+Vertex origin_at(const char *point)
+{
+  Vertex v = vertex(point);
+  return {dragon[v.i][v.j].origini, dragon[v.i][v.j].originj};
+}
+
+// The dragons at `me` and `them` made without the owl, `them` dead to the
+// owl and `me` as `my_owl_status` says, with no move reasons.
+race_pair prepare_race(const std::string &diagram, const char *me, const char *them,
+                       int my_owl_status)
 {
   setup_analysis(diagram);
   examine_position(BLACK, EXAMINE_DRAGONS_WITHOUT_OWL);
   set_dragon_status(me, my_owl_status);
   set_dragon_status(them, DEAD);
   clear_move_reasons();
-  Vertex a = vertex(me);
-  Vertex b = vertex(them);
-  analyze_semeai(dragon[a.i][a.j].origini, dragon[a.i][a.j].originj, dragon[b.i][b.j].origini,
-                 dragon[b.i][b.j].originj);
+  Vertex a = origin_at(me);
+  Vertex b = origin_at(them);
+  return {a.i, a.j, b.i, b.j};
+}
+
+// The race of the dragon at `me` against the one at `them`, both dead to
+// the owl.
+void race(const std::string &diagram, const char *me, const char *them)
+{
+  race_pair r = prepare_race(diagram, me, them, DEAD);
+  analyze_semeai(r.ai, r.aj, r.bi, r.bj);
 }
 
 // Black's column B against White's column C, neither with an eye; each
@@ -173,30 +190,23 @@ TEST(Semeai, AnApproachMoveCountsAsALiberty)
   // Black's owl attack point lies away from its string: White needs one
   // move more, and the even race becomes White's loss.  Black's own status
   // stays the owl's.  Black's wall on the right leaves White no eye.
-  setup_analysis(
+  race_pair r = prepare_race(
       "X X O X X . .\n"
       ". X O . X . .\n"
       ". X O . X . .\n"
       ". X O . X . .\n"
       ". X O . X . .\n"
       ". X O . X . .\n"
-      "X X O X X . .\n");
-  examine_position(BLACK, EXAMINE_DRAGONS_WITHOUT_OWL);
-  set_dragon_status("B1", CRITICAL);
-  set_dragon_status("C1", DEAD);
-  Vertex b1 = vertex("B1");
-  int oi = dragon[b1.i][b1.j].origini;
-  int oj = dragon[b1.i][b1.j].originj;
+      "X X O X X . .\n",
+      "B1", "C1", CRITICAL);
   Vertex far = vertex("G4");
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++)
-      if (p[i][j] == BLACK && dragon[i][j].origini == oi && dragon[i][j].originj == oj) {
+      if (p[i][j] == BLACK && dragon[i][j].origini == r.ai && dragon[i][j].originj == r.aj) {
         dragon[i][j].owl_attacki = far.i;
         dragon[i][j].owl_attackj = far.j;
       }
-  clear_move_reasons();
-  Vertex c1 = vertex("C1");
-  analyze_semeai(oi, oj, dragon[c1.i][c1.j].origini, dragon[c1.i][c1.j].originj);
+  analyze_semeai(r.ai, r.aj, r.bi, r.bj);
   EXPECT_EQ(dragon_at("B3").matcher_status, CRITICAL);
   EXPECT_EQ(dragon_at("C3").matcher_status, DEAD);
   EXPECT_EQ(reasons_at("D4"), "");
