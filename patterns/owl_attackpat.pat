@@ -58,6 +58,39 @@ anchor X
 class VALUE
 value 99
 
+pattern D1346
+# Block the defender's way out along the third line.
+diagram
+    ?X.O
+    O.*.
+    o...
+    xxxx
+labels
+    ?X.O
+    O.*.
+    o...
+    xabc
+anchor X
+class VALUE
+value 75
+constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
+
+pattern A1001
+# Cut between the defender's stones where the defender's escape lies, when
+# neither the cutting stone nor the attacker's stone beside it can be
+# captured.
+diagram
+    XO
+    *X
+labels
+    ac
+    *b
+anchor X
+trfno 4
+class VALUE SAFE_FOR_OPPONENT
+value 80
+constraint (owl_escape_value(a) >= 1 || owl_escape_value(b) >= 1) && !play_attack_defend2_n(color, 1, 1, *, *, c)
+
 pattern A1101
 # Take the point between two attacker stones where the defender would break
 # through the wall.
@@ -105,39 +138,6 @@ trfno 4
 class VALUE
 value 95
 constraint !play_attack_defend2_n(other, 0, 1, *, a, b) && vital_chain(a) && vital_chain(b)
-
-pattern D1346
-# Block the defender's way out along the third line.
-diagram
-    ?X.O
-    O.*.
-    o...
-    xxxx
-labels
-    ?X.O
-    O.*.
-    o...
-    xabc
-anchor X
-class VALUE
-value 75
-constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
-
-pattern A1001
-# Cut between the defender's stones where the defender's escape lies, when
-# neither the cutting stone nor the attacker's stone beside it can be
-# captured.
-diagram
-    XO
-    *X
-labels
-    ac
-    *b
-anchor X
-trfno 4
-class VALUE SAFE_FOR_OPPONENT
-value 80
-constraint (owl_escape_value(a) >= 1 || owl_escape_value(b) >= 1) && !play_attack_defend2_n(color, 1, 1, *, *, c)
 
 pattern A1501
 # Take the ko that finishes the defender's two-liberty string.

@@ -136,8 +136,8 @@ bool in_table_order(struct pattern *table, const std::vector<std::string> &names
 TEST(OwlDatabases, TheGivenRecordsStandInTableOrder)
 {
   EXPECT_TRUE(in_table_order(owl_defendpat, {"D1", "D1000", "D1104"}));
-  EXPECT_TRUE(in_table_order(owl_attackpat, {"A105", "A212", "A213", "A1101", "A1101b", "A1107",
-                                             "D1346", "A1001", "A1501", "A1606"}));
+  EXPECT_TRUE(in_table_order(owl_attackpat, {"A105", "A212", "A213", "D1346", "A1001", "A1101",
+                                             "A1101b", "A1107", "A1501", "A1606"}));
   EXPECT_TRUE(in_table_order(owl_vital_apat, {"VA1"}));
 }
 
