@@ -4,8 +4,8 @@
 // and pattern databases for eye-making and eye-destroying moves; when they
 // give none it falls back to the liberties of the race (outside, common, a
 // backfilling move).  The two dragons exchange roles at every move.  The
-// reading is bounded by the variation count when variations are counted,
-// as in the decide mode that is its only caller.
+// reading is bounded by the variation count, which the entry turns on
+// when its caller has not (the decide mode, its only caller, counts).
 #define QV_ASSERT_UNIT "owl.c"
 
 #include <cstring>
@@ -386,11 +386,19 @@ void owl_analyze_semeai(int ai, int aj, int bi, int bj)
   compute_owl_escape_values(&semeai_a);
   compute_owl_escape_values(&semeai_b);
   owl_make_domains(&semeai_a, &semeai_b);
+  // The variation count is the reading's only bound (a pass does not
+  // deepen the move stack): a caller that does not count gets it counted.
+  int saved_count = count_variations;
+  if (!count_variations)
+    count_variations = 1;
   race_result r = read_node(ai, aj, bi, bj, &semeai_a, &semeai_b, EMPTY);
+  bool stopped = count_variations > MAX_SEMEAI_VARIATIONS;
+  if (!saved_count)
+    count_variations = 0;
   gprintf("If %s moves first (at %m), %m is %s, %m is %s\n",
           p[ai][aj] == BLACK ? "black" : "white", r.ti, r.tj, ai, aj, verdict_name(r.a), bi, bj,
           verdict_name(r.b));
-  if (count_variations > MAX_SEMEAI_VARIATIONS)
+  if (stopped)
     gprintf("(the reading stopped after %d variations: %s)\n", MAX_SEMEAI_VARIATIONS,
             r.a == UNKNOWN ? "no verdict" : "the verdict may be incomplete");
 }
