@@ -702,6 +702,7 @@ int gtp_dragon_status(char *s, int id)
   switch (d.owl_status) {
   case DEAD: return gtp_success(id, "dead");
   case ALIVE: return gtp_success(id, "alive");
+  case UNKNOWN: return gtp_success(id, "unknown");
   case CRITICAL:
     gtp_printid(id, 0);
     gtp_printf("critical ");

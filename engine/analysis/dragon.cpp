@@ -156,6 +156,9 @@ void make_rings_around_inessential_strings()
         continue;
       int di, dj;
       dragon_ring(m, n, &di, &dj);
+      // A string set up without a liberty touches no empty region to ring.
+      if (di == -1)
+        continue;
       worm[m][n].inessential = 1;
       propagate_worm(m, n);
       dragon[di][dj].color = border;
