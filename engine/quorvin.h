@@ -293,4 +293,7 @@ int end_sgftreedump(const char *filename);
 // ---------------------------------------------------------------------------
 
 int decidestring(int m, int n, const char *file);
+int decidedragon(int m, int n, const char *file);
+// Every dragon that cannot easily escape, read with color to move.
+int decideposition(int color, const char *file);
 int decideeye(int m, int n, const char *file);

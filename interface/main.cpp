@@ -743,9 +743,9 @@ SGFNode *required_root(entry_values &v, const char *message)
 }
 
 // The decide modes: replay the loaded game, then read the vertex given.
-// The dragon, semeai and position questions need the owl reader, which is
-// not built yet; they say so and end with status 1 once their arguments
-// have been checked.
+// The semeai question needs the owl's semeai reader, which is not built
+// yet; it says so and ends with status 1 once its arguments have been
+// checked.
 void decide(entry_values &v)
 {
   struct decide_texts {
@@ -761,7 +761,7 @@ void decide(entry_values &v)
     break;
   case MODE_DECIDE_DRAGON:
     t = {"quorvin: --decidedragon must be used with -l\n",
-         "quorvin: --decidedragon: strange coordinate \n", "--decide-dragon"};
+         "quorvin: --decidedragon: strange coordinate \n", nullptr};
     break;
   case MODE_DECIDE_EYE:
     t = {"quorvin: --decideeye must be used with -l\n",
@@ -772,11 +772,12 @@ void decide(entry_values &v)
          "usage: --decidedragon [first dragon]/[second dragon]\n", "--decide-semeai"};
     break;
   default:
-    t = {"quorvin: --decideposition must be used with -l\n", nullptr, "--decide-position"};
+    t = {"quorvin: --decideposition must be used with -l\n", nullptr, nullptr};
     break;
   }
   SGFNode *root = required_root(v, t.no_file);
-  if (gameinfo_play_sgftree(&v.gameinfo, root, v.untilstring) == EMPTY)
+  int to_move = gameinfo_play_sgftree(&v.gameinfo, root, v.untilstring);
+  if (to_move == EMPTY)
     cannot_load(v.infilename);
   int boardsize = v.gameinfo.position.boardsize;
   int m, n;
@@ -794,8 +795,13 @@ void decide(entry_values &v)
     std::fprintf(stderr, "quorvin: %s is not available yet\n", t.what);
     std::exit(EXIT_FAILURE);
   }
-  int answered = v.playmode == MODE_DECIDE_EYE ? decideeye(m, n, v.outfile)
-                                                : decidestring(m, n, v.outfile);
+  int answered;
+  switch (v.playmode) {
+  case MODE_DECIDE_EYE: answered = decideeye(m, n, v.outfile); break;
+  case MODE_DECIDE_DRAGON: answered = decidedragon(m, n, v.outfile); break;
+  case MODE_DECIDE_POSITION: answered = decideposition(to_move, v.outfile); break;
+  default: answered = decidestring(m, n, v.outfile); break;
+  }
   if (!answered)
     std::exit(EXIT_FAILURE);
 }

@@ -123,8 +123,9 @@ class Score(unittest.TestCase):
             self.assertRegex(r.stdout, r"^\n[BW] seems to win by \d+\.\d points\n$", until)
 
     def test_end_plays_out_and_compares_with_the_file(self):
+        # One seed for every run: the play-out must be the same game each time.
         with tempfile.TemporaryDirectory() as work:
-            r = run("-l", with_result(GAME9, work, None), "--score", "end")
+            r = run("-l", with_result(GAME9, work, None), "--score", "end", "--seed", "1")
             self.assertEqual(r.returncode, 0, r.stderr)
             m = re.match(r"^(Black|White) wins by (\d+\.\d) points\n\n([BW]) seems to win by "
                          r"\d+\.\d points\n$", r.stdout)
@@ -148,7 +149,7 @@ class Score(unittest.TestCase):
                 with self.subTest(result):
                     record = os.path.join(work, "record.sgf")
                     r = run("-l", with_result(GAME9, work, result), "--score", "end",
-                            "-o", record)
+                            "--seed", "1", "-o", record)
                     self.assertEqual(r.returncode, 0, r.stderr)
                     expected = m.group(0).split("\n")[0] + "\n" + line
                     if verdict:

@@ -171,9 +171,7 @@ class Modes(unittest.TestCase):
     def test_analyses_not_built_yet_say_so(self):
         # Until the analyses are built: see tests/STAND_INS.md.
         cases = [
-            (["--decide-dragon", "E5"], "quorvin: --decide-dragon is not available yet\n"),
             (["--decide-semeai", "E5/D5"], "quorvin: --decide-semeai is not available yet\n"),
-            (["--decide-position"], "quorvin: --decide-position is not available yet\n"),
             (["--decide-dragon", "Z9"], "quorvin: --decidedragon: strange coordinate \n"),
             (["--decide-eye", "I5"], "quorvin: --decideeye: strange coordinate \n"),
             (["--decide-semeai", "E5/Z9"],
