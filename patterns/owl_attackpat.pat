@@ -22,6 +22,52 @@
 
 database owl_attackpat
 
+# ---------------------------------------------------------------------------
+# The edge: the second and first lines
+# ---------------------------------------------------------------------------
+
+pattern A102
+# Descend to the first line from the attacker's second-line stone beside
+# the defender's: the defender's hane there is stopped.
+diagram
+    ?OX?
+    ?*..
+    ----
+anchor O
+class VALUE
+value 50
+
+pattern A103
+# Hane on the second line under the defender's third-line stone, from
+# the attacker's second-line stone.
+diagram
+    ??X?
+    ?O*.
+    ?...
+    ----
+anchor O
+class VALUE
+value 60
+
+pattern A104
+# The monkey jump along the first line from the attacker's second-line
+# stone, under the defender's third-line stone, when that stone has
+# liberties to spare.
+diagram
+    ??.X?
+    O....
+    ...*.
+    -----
+labels
+    ??.X?
+    a....
+    ...*.
+    -----
+anchor O
+class VALUE
+value 55
+constraint countlib(a) > 2
+
 pattern A105
 # Hane under the defender's stone on the second line, next to the
 # attacker's stone: the only move that keeps the eye space small.
@@ -34,6 +80,50 @@ diagram
 anchor O
 class VALUE
 value 99
+
+pattern A106
+# Block the defender's first-line stone from running along the edge.
+diagram
+    ?.O?
+    ?X*?
+    ----
+anchor O
+class VALUE
+value 50
+
+pattern A108
+# The first-line point between the attacker's and the defender's
+# second-line stones, which both sides need.
+diagram
+    O.X
+    .*.
+    ---
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 55
+
+pattern A109
+# Hane at the 2-1 point from the attacker's first-line stone, under the
+# defender's 2-2 stone.
+diagram
+    |?X?
+    |.X?
+    |.*O
+    +---
+anchor O
+class VALUE
+value 60
+
+pattern A110
+# Block the defender's crawl along the second line at the side of its
+# eye space.
+diagram
+    ?X*O
+    ?..?
+    ----
+anchor O
+class VALUE
+value 55
 
 pattern A212
 # Descend along the edge below the attacker's stone: the forced move that

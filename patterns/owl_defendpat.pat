@@ -1399,6 +1399,756 @@ class VALUE
 value 85
 
 # ---------------------------------------------------------------------------
+# Eyes
+# ---------------------------------------------------------------------------
+
+pattern D600
+# The 2-2 point that makes the corner eye at the 1-1 point true, before
+# the attacker's stone nearby takes it.
+diagram
+    |??X
+    |O*.
+    |.O?
+    +---
+anchor O
+class VALUE
+value 85
+
+pattern D601
+# Close the eye at its mouth, the point where the attacker's stone would
+# be safe beside its own stone.
+diagram
+    ?O?
+    O.O
+    ?*X
+labels
+    ?O?
+    OaO
+    ?*X
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 90
+constraint !obvious_false_eye(a, color)
+
+pattern D602
+# The bend of the enclosed bent three: two eyes.
+diagram
+    ?OO?
+    O*.O
+    O.O?
+    ?O??
+labels
+    ?OO?
+    a*.O
+    O.O?
+    ?O??
+anchor O
+trfno 8
+class VALUE
+value 90
+constraint owl_eyespace(*, a)
+
+pattern D603
+# The second-line point diagonal to the eye on the first line, before the
+# attacker's stone beside it makes the eye false.
+diagram
+    OO*X
+    O.O?
+    ----
+labels
+    OO*X
+    OaO?
+    ----
+anchor O
+class VALUE
+value 85
+constraint owl_topological_eye(a, color) == 3
+
+pattern D604
+# Take the mouth of the eye, where the attacker's stone would stay
+# connected to its string outside.
+diagram
+    OO?X
+    O.*.
+    ?O??
+labels
+    Ob?c
+    Oa*.
+    ?O??
+anchor O
+class VALUE
+value 35
+constraint owl_eyespace(a, b) && !obvious_false_eye(a, color) && !play_attack_defend_n(other, 1, 1, *, c)
+
+pattern D605
+# Block the attacker's first-line stone at the side of the eye on the
+# edge.
+diagram
+    OOO?
+    O.*X
+    ----
+anchor O
+class VALUE
+value 85
+
+pattern D606
+# The 1-1 point of the bent three in the corner: an eye on each side.
+diagram
+    |OO?
+    |.O?
+    |*.O
+    +---
+labels
+    |aO?
+    |.O?
+    |*.O
+    +---
+anchor O
+class VALUE
+value 80
+constraint owl_eyespace(*, a)
+
+pattern D607
+# The diagonal point that makes the eye in the open true, where the eye
+# would otherwise be half an eye.
+diagram
+    ?O?
+    O.O
+    ?O*
+labels
+    ?O?
+    OaO
+    ?O*
+anchor O
+trfno 8
+class VALUE
+value 85
+constraint owl_topological_eye(a, color) == 3 && !obvious_false_eye(a, color)
+
+pattern D608
+# The middle of the straight three on the first line: an eye at each
+# end.
+diagram
+    ?OOO?
+    O.*.O
+    -----
+labels
+    ?OOO?
+    a.*.O
+    -----
+anchor O
+trfno 8
+class VALUE
+value 90
+constraint owl_eyespace(*, a)
+
+pattern D609
+# The centre of the enclosed crossed five.
+diagram
+    ??O??
+    ?O.O?
+    O.*.O
+    ?O.O?
+    ??O??
+anchor O
+trfno 8
+class VALUE
+value 85
+
+pattern D610
+# The centre of the enclosed pyramid four.
+diagram
+    ?OOO?
+    O.*.O
+    ?O.O?
+    ??O??
+labels
+    ?OOO?
+    a.*.O
+    ?O.O?
+    ??O??
+anchor O
+trfno 8
+class VALUE
+value 90
+constraint owl_eyespace(*, a)
+
+pattern D611
+# The middle of the enclosed straight three.
+diagram
+    ?OOO?
+    O.*.O
+    ?OOO?
+labels
+    ?OOO?
+    a.*.O
+    ?OOO?
+anchor O
+trfno 8
+class VALUE
+value 90
+constraint owl_eyespace(*, a)
+
+pattern D612
+# The bend of the bent three on the edge, on the first line.
+diagram
+    ?OO?
+    O.O?
+    O*.O
+    ----
+anchor O
+class VALUE
+value 85
+
+pattern D613
+# The middle of the straight three on the first line in the corner.
+diagram
+    |OOO?
+    |.*.O
+    +----
+anchor O
+class VALUE
+value 90
+
+pattern D614
+# The vital point of the enclosed bulky five.
+diagram
+    ?OO??
+    O..O?
+    O.*.O
+    ?OOO?
+labels
+    ?OO??
+    a..O?
+    O.*.O
+    ?OOO?
+anchor O
+class VALUE
+value 85
+constraint owl_eyespace(*, a)
+
+pattern D615
+# The centre of the enclosed rabbity six.
+diagram
+    ??O??
+    ?O.O?
+    O.*.O
+    ?O..O
+    ??OO?
+labels
+    ??O??
+    ?a.O?
+    O.*.O
+    ?O..O
+    ??OO?
+anchor O
+trfno 8
+class VALUE
+value 80
+constraint owl_eyespace(*, a)
+
+pattern D616
+# The centre of the pyramid four on the edge.
+diagram
+    ??O??
+    ?O.O?
+    O.*.O
+    -----
+labels
+    ??O??
+    ?a.O?
+    O.*.O
+    -----
+anchor O
+trfno 8
+class VALUE
+value 80
+constraint owl_eyespace(*, a)
+
+pattern D616a
+# The centre of the pyramid four in the corner, at the 1-2 point.
+diagram
+    |?O??
+    |O.O?
+    |.*.O
+    +----
+labels
+    |?O??
+    |a.O?
+    |.*.O
+    +----
+anchor O
+class VALUE
+value 80
+constraint owl_eyespace(*, a)
+
+pattern D617
+# The vital point of the bulky five on the edge.
+diagram
+    ?OO??
+    O..O?
+    O.*.O
+    -----
+labels
+    ?OO??
+    a..O?
+    O.*.O
+    -----
+anchor O
+class VALUE
+value 80
+constraint owl_eyespace(*, a)
+
+pattern D618
+# The vital point of the bulky five in the corner, at the 1-2 point.
+diagram
+    |OO??
+    |..O?
+    |.*.O
+    +----
+labels
+    |aO??
+    |..O?
+    |.*.O
+    +----
+anchor O
+class VALUE
+value 85
+constraint owl_eyespace(*, a)
+
+pattern D619
+# Block the attacker's first-line stone at the 1-2 point, closing the
+# corner eye.
+diagram
+    |OO?
+    |.*X
+    +---
+anchor O
+class VALUE
+value 85
+
+pattern D620
+# Capture the attacker's stone on the diagonal of the eye, which makes
+# the eye true.
+diagram
+    ?O??
+    O.O?
+    ?OX*
+    ??O?
+labels
+    ?O??
+    OeO?
+    ?Oa*
+    ??O?
+anchor O
+class VALUE
+value 80
+constraint countlib(a) == 1 && !obvious_false_eye(e, color)
+
+pattern D621
+# The bend of the bent three on the edge, on the second line.
+diagram
+    ?OO?
+    O*.O
+    O.O?
+    ----
+anchor O
+class VALUE
+value 85
+
+pattern D622
+# Block at the 1-2 point the attacker's first-line stone that would come
+# safely into the corner eye space.
+diagram
+    |O??
+    |.O?
+    |.*X
+    +---
+labels
+    |O??
+    |ab?
+    |.*X
+    +---
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 80
+constraint owl_eyespace(a, b)
+
+pattern D623
+# Capture the attacker's stone at the eye point, unless the attacker's
+# living stones on both far diagonals would leave the eye false.
+diagram
+    ?O?
+    OX*
+    ?O?
+labels
+    aO?
+    OX*
+    bO?
+anchor O
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 95
+constraint !somewhere(other, 0, a) || !somewhere(other, 0, b)
+
+# ---------------------------------------------------------------------------
+# True eyes
+# ---------------------------------------------------------------------------
+
+pattern D700
+# Close the eye on the first line from above, between the own second-line
+# stones on its diagonals.
+diagram
+    O*O
+    O.O
+    ---
+anchor O
+trfno 8
+class VALUE
+value 80
+
+pattern D701
+# Close the eye on the second line beside the true eye on the first line.
+diagram
+    O*??
+    O.O?
+    ?O.O
+    ----
+labels
+    O*??
+    Oba?
+    ?OcO
+    ----
+anchor O
+class VALUE
+value 70
+constraint owl_topological_eye(b, color_of(a)) > 1 && owl_topological_eye(c, color_of(a)) == 2
+
+pattern D702
+# Capture the attacker's stones in atari on the diagonal of the eye on the
+# first line, where the attacker would otherwise run out.
+diagram
+    ??*?
+    OOX?
+    O.O?
+    ----
+labels
+    ??*?
+    OOa?
+    O.O?
+    ----
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 85
+constraint countlib(a) == 1
+
+pattern D703
+# Extend the eye's wall stone that has only the eye and one more liberty:
+# the attacker's atari would capture it and spoil the eye.
+diagram
+    ?OX?
+    O.OX
+    ?O*.
+    ??.?
+labels
+    ?OX?
+    O.aX
+    ?O*.
+    ??.?
+anchor O
+class VALUE
+value 80
+constraint countlib(a) == 2 && accurate_approxlib(*, color) > 2
+
+pattern D704
+# Connect the eye's wall stone that has only the eye and one more
+# liberty to the own stones beside that liberty.
+diagram
+    ?OX?
+    O.OX
+    ?O*O
+labels
+    ?OX?
+    O.aX
+    ?O*O
+anchor O
+class VALUE
+value 80
+constraint countlib(a) == 2 && !play_attack_defend_n(color, 1, 1, *, a)
+
+pattern D705
+# Capture the attacker's stones in atari on the diagonal of the eye on
+# the first line, from beside them.
+diagram
+    ????
+    OOX*
+    O.O?
+    ----
+labels
+    ????
+    OOa*
+    O.O?
+    ----
+anchor O
+class VALUE
+value 80
+constraint countlib(a) == 1
+
+pattern D706
+# Capture the attacker's stone in atari at the 2-2 point, which makes the
+# corner eye false; the attacker would otherwise save it there.
+diagram
+    |.*??
+    |OX??
+    |.O??
+    +----
+labels
+    |.*??
+    |Oa??
+    |.O??
+    +----
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 85
+constraint countlib(a) == 1
+
+pattern D707
+# Capture the attacker's string in atari on the diagonal of the eye in the
+# open.
+diagram
+    ?O??
+    O.O?
+    ?OXX
+    ??*?
+labels
+    ?O??
+    O.O?
+    ?OaX
+    ??*?
+anchor O
+class VALUE
+value 75
+constraint countlib(a) == 1
+
+pattern D709
+# Atari the attacker's stone on the diagonal of the eye in the open, when
+# it cannot get away.
+diagram
+    ?O??
+    O.O?
+    ?OX*
+    ??.?
+labels
+    ?O??
+    O.O?
+    ?Oa*
+    ??.?
+anchor O
+class VALUE
+value 70
+constraint countlib(a) == 2 && does_attack(*, a)
+
+pattern D710
+# Atari the attacker's stone on the second-line diagonal of the eye on the
+# first line, when it cannot get away.
+diagram
+    ??.?
+    OOX*
+    O.O?
+    ----
+labels
+    ??.?
+    OOa*
+    O.O?
+    ----
+anchor O
+class VALUE
+value 75
+constraint countlib(a) == 2 && does_attack(*, a)
+
+pattern D711
+# Capture the attacker's string of three or more stones in atari beside
+# the move: a large eye space where it stood.
+diagram
+    ?X?
+    OX*
+    ?O?
+labels
+    ?X?
+    Oa*
+    ?O?
+anchor O
+class VALUE
+value 25
+constraint countlib(a) == 1 && countstones(a) > 2
+
+pattern D712
+# Atari the attacker's stone at the 2-2 point of the corner eye, when it
+# cannot get away.
+diagram
+    |.??
+    |OX*
+    |.O?
+    +---
+labels
+    |.??
+    |Oa*
+    |.O?
+    +---
+anchor O
+class VALUE
+value 75
+constraint countlib(a) == 2 && does_attack(*, a)
+
+pattern D714
+# Take the second-line diagonal of the eye on the first line, a point the
+# attacker's stone above could safely occupy.
+diagram
+    ??X?
+    OO*?
+    O.O?
+    ----
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 85
+
+# ---------------------------------------------------------------------------
+# Threats to the enclosure
+# ---------------------------------------------------------------------------
+
+pattern D900
+# Peep at the gap of the attacker's one-point jump in the enclosing wall.
+diagram
+    X.X
+    ?*?
+    ?O?
+anchor O
+trfno 8
+class VALUE
+value 45
+
+pattern D901
+# Atari the attacker's enclosing stone from the side it would run to: its
+# other liberty is a self-atari for it.
+diagram
+    ?*?
+    OXO
+    ?.?
+labels
+    ?*?
+    OXO
+    ?a?
+anchor O
+trfno 8
+class VALUE SAFE_FOR_OPPONENT
+value 60
+constraint !safe_move(a, other)
+
+pattern D902
+# Double atari on two enclosing stones that have two liberties each.
+diagram
+    OX?
+    X*.
+    ?.?
+labels
+    Oa?
+    b*.
+    ?.?
+anchor X
+trfno 8
+class VALUE
+value 75
+constraint countlib(a) == 2 && countlib(b) == 2 && accurate_approxlib(*, color) > 1
+
+pattern D903
+# Atari the enclosing stones that have two liberties, when they cannot
+# get away.
+diagram
+    ?O?
+    OX*
+    ?X?
+labels
+    ?O?
+    Oa*
+    ?X?
+anchor O
+trfno 8
+class VALUE
+value 80
+constraint countlib(a) == 2 && does_attack(*, a)
+
+pattern D904
+# Crosscut the attacker's diagonal when one of its stones is short of
+# liberties.
+diagram
+    XO
+    *X
+labels
+    aO
+    *b
+anchor O
+trfno 8
+class VALUE
+value 70
+constraint countlib(a) < 3 || countlib(b) < 3
+
+pattern D905
+# Net the enclosing stone with the move on its diagonal.
+diagram
+    ?O??
+    OX.?
+    ?.*?
+    ????
+labels
+    ?O??
+    Oa.?
+    ?.*?
+    ????
+anchor O
+trfno 8
+class VALUE
+value 71
+constraint does_attack(*, a)
+
+pattern D906
+# Hane at the head of the attacker's two enclosing stones.
+diagram
+    .*.
+    OX.
+    OX.
+anchor O
+trfno 8
+class VALUE
+value 60
+
+pattern D907
+# Jump out to the point between two of the attacker's enclosing stones.
+diagram
+    X.*.X
+    ..O..
+anchor O
+trfno 8
+class VALUE
+value 45
+
+pattern D908
+# Capture the attacker's stones in atari that separate the goal from the
+# own stones outside it.
+diagram
+    ?O?
+    ?X*
+    ?O?
+labels
+    ?b?
+    ?a*
+    ?c?
+anchor O
+trfno 8
+class VALUE
+value 86
+constraint countlib(a) == 1 && owl_goal_dragon(c) && !owl_goal_dragon(b)
+
+# ---------------------------------------------------------------------------
 # Connections out
 # ---------------------------------------------------------------------------
 
@@ -1439,3 +2189,19 @@ anchor O
 class VALUE
 value 100
 constraint does_attack(*, a)
+
+# ---------------------------------------------------------------------------
+# Shortage of liberties
+# ---------------------------------------------------------------------------
+
+pattern D1200
+# Connect the three own stones at the point they share: the attacker's
+# stone there would put all three in atari.
+diagram
+    XOX
+    O*O
+    X.X
+anchor O
+trfno 8
+class VALUE
+value 90

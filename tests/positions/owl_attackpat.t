@@ -8,6 +8,45 @@
 # attack node meets it: its move safe unless the record waives it, its
 # constraint true.
 
+title A102: the descent beside the attacker's second-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O . X X X . . .
+. O O X X X . . .
+. . . . . . . . .
+match A102 D2 -> C1
+
+title A103: the second-line hane under the third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X X . . . .
+. O . X X X . . .
+. O O . . . . . .
+. . . . . . . . .
+match A103 D3 -> D2
+
+title A104: the monkey jump
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O . . X X . . .
+. O . . X X X . .
+O O . . . . . . .
+. . . . . . . . .
+match A104 E3 -> E1
+
 title A105: block the third-line stone's extension along the side
 boardsize 9
 . . . . . . . . .
@@ -20,6 +59,58 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match A105 E3 -> D3/0
+
+title A106: block the first-line stone running along the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X . . . . . . .
+. X . O O . . . .
+. X X . . . . . .
+match A106 C1 -> D1
+
+title A108: the first-line point between the second-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O . X X . . . .
+. O . X X . . . .
+. . . . . . . . .
+match A108 D2 -> C1
+
+title A109: the hane at the 2-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X . . . . . . .
+. X X . . . . . .
+. X . O . . . . .
+. . O O . . . . .
+match A109 B2 -> B1
+
+title A110: block the crawl along the second line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X . O . . . .
+. X X . O . . . .
+. . . . . . . . .
+match A110 C2 -> D2
 
 title A212: block between the third-line stone and the fourth-line stone
 boardsize 9

@@ -745,7 +745,7 @@ boardsize 9
 . . . . . . . O O
 X X X X . . . O .
 X O O O X . . O O
-X O O X . . . O .
+. O O X . . . O .
 X X X . . . . O O
 . . . . . . . O .
 . . . . . . . O O
@@ -1277,6 +1277,623 @@ boardsize 9
 match D513 D6 -> D5
 
 
+title D600: the 2-2 point that makes the corner eye true
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+O O X . . . . . .
+O . . X . . . . .
+. O O X . . . . .
+match D600 A2 -> B2
+
+title D601: close the eye at its mouth beside the attacker's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O . . . .
+. O O . O O . . .
+. . O . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D601 D6 -> D4
+
+title D602: the bend of the enclosed bent three
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. O . . O . . . .
+. O . O O . . . .
+. O O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D602 B5 -> C5
+
+title D603: the second-line point diagonal to the eye on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+. O O . X . . . .
+O O . O . . . . .
+match D603 B2 -> D2
+
+title D604: take the mouth of the eye the attacker's stone would reach
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O . X . . .
+. . O . . . . . .
+. . O O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D604 D6 -> E5
+
+title D605: block the first-line stone at the side of the eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O . . . . .
+. O . . X . . . .
+match D605 B2 -> D1
+
+title D606: the 1-1 point of the bent three in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+. O O . . . . . .
+. . O . . . . . .
+match D606 A3 -> A1
+
+title D607: the diagonal point that makes the eye in the open true
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. X X O O . . . .
+. . O . O . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D607 D6 -> E4
+
+
+title D608: the middle of the straight three on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O . . . O . . .
+. O O O O O . . .
+. O . . . O . . .
+match D608 C2 -> D1
+
+title D609: the centre of the crossed five
+boardsize 9
+. . . . . . . . .
+. . . O O O . . .
+. . O O . O O . .
+. . O . . . O . .
+. . O O . O O . .
+. . . O O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D609 E8 -> E6
+
+title D610: the centre of the pyramid four
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O . . .
+. O . . . O . . .
+. O O . O O . . .
+. . O O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D610 C7 -> D6
+
+title D611: the middle of the straight three
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O . . .
+. O . . . O . . .
+. O O O O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D611 B6 -> D5
+
+title D612: the bend of the bent three on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. O . O O . . . .
+. O . . O . . . .
+match D612 B2 -> C1
+
+title D613: the middle of the straight three in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+O O O O . . . . .
+. . . O . . . . .
+match D613 A2 -> B1
+
+title D614: the vital point of the bulky five
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. O . . O O . . .
+. O . . . O . . .
+. O O O O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D614 C7 -> D5
+
+title D615: the centre of the rabbity six
+boardsize 9
+. . . . . . . . .
+. . O O O . . . .
+. O O . O O . . .
+. O . . . O . . .
+. O O . . O . . .
+. . O O O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D615 D8 -> D6
+
+title D616: the centre of the pyramid four on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O . . . .
+. O O . O O . . .
+. O . . . O . . .
+match D616 D3 -> D1
+
+title D616a: the centre of the pyramid four in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+O . O O . . . . .
+. . . O . . . . .
+match D616a A2 -> B1
+
+title D617: the vital point of the bulky five on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. O . . O O . . .
+. O . . . O . . .
+match D617 C3 -> D1
+
+title D618: the vital point of the bulky five in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+. . O O . . . . .
+. . . O . . . . .
+match D618 A3 -> B1
+
+title D619: block the first-line stone at the 1-2 point, closing the corner eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+O O O . . . . . .
+. . X . . . . . .
+match D619 A2 -> B1
+
+title D620: capture the stone on the diagonal of the eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O . . . . .
+. O . O . . . . .
+. O O X . . . . .
+. . . O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D620 C6 -> E4
+
+
+title D621: the bend of the bent three on the second line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. O . . O . . . .
+. O . O O . . . .
+match D621 C3 -> C2
+
+title D622: block the first-line stone at the 1-2 point of the corner eye space
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+O O O . . . . . .
+. O O X . . . . .
+. . X X . . . . .
+match D622 A3 -> B1
+
+title D623: capture the stone at the eye point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O . . . . . .
+. O X . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D623 C6 -> D5
+
+
+title D700: close the eye on the first line from above
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O . O O . . .
+. O O . O O . . .
+. O O . O O . . .
+match D700 C2 -> D2
+
+title D701: close the second-line eye beside the true eye on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. O . X . . . . .
+. O . O O . . . .
+. . O . O . . . .
+match D701 B3 -> C3
+
+title D702: capture the stone on the diagonal of the eye on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . X . . .
+. . . . . . . . .
+. O O X O . . . .
+. O . O . . . . .
+match D702 B2 -> D3
+
+title D703: extend the eye's wall stone that is short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X . . . . .
+. O . O X . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D703 C6 -> D4
+
+title D704: connect the eye's wall stone that is short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X . . . . .
+. O . O X . . . .
+. . O . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D704 C6 -> D4
+
+title D705: capture the stone in atari on the diagonal of the first-line eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. O O X . . . . .
+. O . O . . . . .
+match D705 B2 -> E2
+
+title D706: capture the stone in atari at the 2-2 point of the corner eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O X O . . . . . .
+. O O . . . . . .
+match D706 B1 -> B3
+
+title D707: capture the string in atari on the diagonal of the eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O . O O . . . .
+. . O X X O . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D707 C7 -> D4
+
+title D709: atari the stone on the diagonal of the eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O . O . . . . .
+. . O X . . . . .
+. . O . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D709 C7 -> D4 E5
+
+title D710: atari the stone on the second-line diagonal of the first-line eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O O X . . . . .
+. O . O . . . . .
+match D710 B2 -> E2
+
+title D712: atari the stone at the 2-2 point of the corner eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O . . . . . . .
+. . . . . . . . .
+O X . . . . . . .
+. O . . . . . . .
+match D712 B1 -> C2
+
+title D714: take the second-line diagonal of the first-line eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. O O . . . . . .
+. O . O . . . . .
+match D714 B2 -> D2
+
+
+title D711: capture the three stones in atari beside the move
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O O O . . . .
+. O X X X O . . .
+. O X O . O . . .
+. . O O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D711 B6 -> E5
+
+
+title D900: peep at the gap of the one-point jump in the enclosing wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . X . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D900 D4 -> D5
+
+title D901: atari the enclosing stone from the side it would run to
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X O . . . .
+. . O . O . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D901 C5 -> D6
+
+title D902: double atari on two enclosing stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X . . . . .
+. . X . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D902 C6 -> D5
+
+title D903: atari the enclosing stones that cannot get away
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X . . . . .
+. . O X . O . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D903 D6 -> E4 E5
+
+title D904: crosscut the diagonal whose stone is short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . X O . . . . .
+. . . X . . . . .
+. O . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D904 D6 -> C5
+
+title D905: net the enclosing stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X . O . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D905 D6 -> E4
+
+title D906: hane at the head of the two enclosing stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X . . . . .
+. . O X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D906 C6 -> D4 D7
+
+title D907: jump out between two enclosing stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X . . . X . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D907 D5 -> D6
+
+title D908: capture the stones that separate the goal from the own stones outside
+boardsize 9
+. . . . . . . . .
+. . O O O . . . .
+. X . O X . . . .
+. X O X . . . . .
+. . . O . . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D908 D5 -> E6
+
+
 title D1000: connect at the point the attacker's cut would hold
 boardsize 9
 . . . . . . . . .
@@ -1302,3 +1919,16 @@ X . O . . O O X .
 X . . . . X O X .
 . . . . . . . X .
 match D1104 C3 -> E2/0
+
+title D1200: connect the three stones the attacker's stone would put in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O X . . . .
+. . O . O . . . .
+. . X . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1200 D6 -> D5
