@@ -1,8 +1,7 @@
 // Interim stand-ins for the analyses that the move generator calls but
-// that are not built yet: the owl's queries for move generation (answered
-// by tactical reading), the semeai of dragons, combination attacks, the
-// pattern move sources, liberty filling and the aftermath.  Each block says
-// what replaces it; when that unit lands, its block here goes away.
+// that are not built yet: combination attacks, the pattern move sources,
+// liberty filling and the aftermath.  Each block says what replaces it;
+// when that unit lands, its block here goes away.
 #include <cstdlib>
 #include <cstring>
 
@@ -10,79 +9,6 @@
 #include "influence.h"
 #include "liberty.h"
 #include "move_reasons.h"
-
-// ---------------------------------------------------------------------------
-// Owl queries for move generation, answered by tactical reading until they
-// are built on the owl reader: no owl move reasons are posted, and a move
-// defends (attacks) a dragon when the string at the dragon's point cannot
-// be captured (saved) after it.
-// ---------------------------------------------------------------------------
-
-void owl_reasons(int color)
-{
-  (void)color;
-}
-
-int owl_does_defend(int ti, int tj, int m, int n)
-{
-  int result = 0;
-  if (trymove(ti, tj, p[m][n], "owl_does_defend", m, n, EMPTY, -1, -1)) {
-    if (p[m][n] != EMPTY && attack(m, n, NULL, NULL) == 0)
-      result = WIN;
-    popgo();
-  }
-  return result;
-}
-
-int owl_confirm_safety(int ti, int tj, int m, int n, int *di, int *dj)
-{
-  int result = 0;
-  int ai = -1, aj = -1;
-  if (trymove(ti, tj, p[m][n], "owl_confirm_safety", m, n, EMPTY, -1, -1)) {
-    if (p[m][n] != EMPTY && attack(m, n, &ai, &aj) == 0)
-      result = WIN;
-    popgo();
-  }
-  if (!result && di) {
-    *di = ai;
-    *dj = aj;
-  }
-  return result;
-}
-
-int owl_does_attack(int ti, int tj, int m, int n)
-{
-  int result = 0;
-  if (trymove(ti, tj, OTHER_COLOR(p[m][n]), "owl_does_attack", m, n, EMPTY, -1, -1)) {
-    if (p[m][n] == EMPTY || find_defense(m, n, NULL, NULL) == 0)
-      result = WIN;
-    popgo();
-  }
-  return result;
-}
-
-int owl_connection_defends(int ti, int tj, int ai, int aj, int bi, int bj)
-{
-  (void)bi;
-  (void)bj;
-  int result = 0;
-  if (trymove(ti, tj, p[ai][aj], "owl_connection_defends", ai, aj, EMPTY, -1, -1)) {
-    if (attack(ti, tj, NULL, NULL) == 0)
-      result = WIN;
-    popgo();
-  }
-  return result;
-}
-
-// ---------------------------------------------------------------------------
-// Semeai of dragons: none is analysed until the semeai analysis is built
-// (without owl statuses no dragon would qualify for it anyway).
-// ---------------------------------------------------------------------------
-
-void semeai(int color)
-{
-  (void)color;
-}
 
 // ---------------------------------------------------------------------------
 // Combination attacks: none are found until the combination reader is

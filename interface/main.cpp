@@ -742,37 +742,34 @@ SGFNode *required_root(entry_values &v, const char *message)
   return v.sgftree.root;
 }
 
-// The decide modes: replay the loaded game, then read the vertex given.
-// The semeai question needs the owl's semeai reader, which is not built
-// yet; it says so and ends with status 1 once its arguments have been
-// checked.
+// The decide modes: replay the loaded game, then read the vertex given
+// (two for the semeai).
 void decide(entry_values &v)
 {
   struct decide_texts {
     const char *no_file;
     const char *strange;
-    const char *what;
   };
   decide_texts t;
   switch (v.playmode) {
   case MODE_DECIDE_STRING:
     t = {"quorvin: --decide-string must be used with -l\n",
-         "quorvin: --decide-string: strange coordinate \n", nullptr};
+         "quorvin: --decide-string: strange coordinate \n"};
     break;
   case MODE_DECIDE_DRAGON:
     t = {"quorvin: --decidedragon must be used with -l\n",
-         "quorvin: --decidedragon: strange coordinate \n", nullptr};
+         "quorvin: --decidedragon: strange coordinate \n"};
     break;
   case MODE_DECIDE_EYE:
     t = {"quorvin: --decideeye must be used with -l\n",
-         "quorvin: --decideeye: strange coordinate \n", nullptr};
+         "quorvin: --decideeye: strange coordinate \n"};
     break;
   case MODE_DECIDE_SEMEAI:
     t = {"quorvin: --decidesemeai must be used with -l\n",
-         "usage: --decidedragon [first dragon]/[second dragon]\n", "--decide-semeai"};
+         "usage: --decidedragon [first dragon]/[second dragon]\n"};
     break;
   default:
-    t = {"quorvin: --decideposition must be used with -l\n", nullptr, nullptr};
+    t = {"quorvin: --decideposition must be used with -l\n", nullptr};
     break;
   }
   SGFNode *root = required_root(v, t.no_file);
@@ -780,9 +777,8 @@ void decide(entry_values &v)
   if (to_move == EMPTY)
     cannot_load(v.infilename);
   int boardsize = v.gameinfo.position.boardsize;
-  int m, n;
+  int m, n, bi, bj;
   if (t.strange) {
-    int bi, bj;
     bool vertices = decide_vertex(v.decide_this, boardsize, &m, &n);
     if (v.playmode == MODE_DECIDE_SEMEAI)
       vertices = vertices && decide_vertex(v.decide_that, boardsize, &bi, &bj);
@@ -791,15 +787,12 @@ void decide(entry_values &v)
       std::exit(EXIT_FAILURE);
     }
   }
-  if (t.what) {
-    std::fprintf(stderr, "quorvin: %s is not available yet\n", t.what);
-    std::exit(EXIT_FAILURE);
-  }
   int answered;
   switch (v.playmode) {
   case MODE_DECIDE_EYE: answered = decideeye(m, n, v.outfile); break;
   case MODE_DECIDE_DRAGON: answered = decidedragon(m, n, v.outfile); break;
   case MODE_DECIDE_POSITION: answered = decideposition(to_move, v.outfile); break;
+  case MODE_DECIDE_SEMEAI: answered = decidesemeai(m, n, bi, bj, v.outfile); break;
   default: answered = decidestring(m, n, v.outfile); break;
   }
   if (!answered)

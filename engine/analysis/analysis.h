@@ -132,5 +132,18 @@ void small_semeai();
 void small_semeai_analyzer(int i, int j, int m, int n);
 int revise_semeai(int color);
 // The capturing races of weak neighbouring dragons for color's dragons,
-// after the owl statuses are known (0 analyses nothing).
+// after the owl statuses are known (0 analyses nothing); one race of the
+// dragon at (ai, aj) against that at (bi, bj) (dragon_semeai.cpp).
 void semeai(int color);
+void analyze_semeai(int ai, int aj, int bi, int bj);
+// The verdict of a race by its counts: my liberties, yours (each less one
+// per extra string of the dragon), the shared ones, and whether each side
+// has an eye.  Statuses ALIVE, DEAD, CRITICAL or UNKNOWN (no verdict);
+// the margin is 1000 for a seki.
+void semeai_verdict(int mine, int yours, int shared, bool my_genus, bool your_genus,
+                    int *my_status, int *your_status, int *margin);
+// 1 if (i, j) is an empty point next to the dragon with origin (m, n).
+int liberty_of_dragon(int i, int j, int m, int n);
+// The semeai reasons of one move for the race of (ai, aj) against (bi, bj).
+void add_appropriate_semeai_moves(int ti, int tj, int ai, int aj, int bi, int bj, int my_status,
+                                  int your_status, int margin_of_safety);

@@ -240,3 +240,25 @@ int decideposition(int color, const char *file)
     }
   return end_trace(file);
 }
+
+int decidesemeai(int ai, int aj, int bi, int bj, const char *file)
+{
+  if (p[ai][aj] == EMPTY || p[bi][bj] == EMPTY) {
+    gprintf("quorvin: --decidesemeai called on an empty vertex\n");
+    return 0;
+  }
+  // A race is between two colours; the reader assumes it.
+  if (p[ai][aj] == p[bi][bj]) {
+    gprintf("quorvin: --decidesemeai called on two stones of the same colour\n");
+    return 0;
+  }
+  examine_dragons_without_owl(p[ai][aj]);
+  begin_trace(file);
+  // Each reading gets its own variation count, so that a first reading
+  // stopped by the count does not stop the second before it starts.
+  count_variations = 1;
+  owl_analyze_semeai(ai, aj, bi, bj);
+  count_variations = 1;
+  owl_analyze_semeai(bi, bj, ai, aj);
+  return end_trace(file);
+}

@@ -35,6 +35,12 @@ int owl_threaten_attack(int m, int n, int *ui, int *uj, int *vi, int *vj);
 // move stack only.
 int owl_threaten_defense(int m, int n, int *ui, int *uj, int *vi, int *vj);
 
+// The capturing race of the dragon at (ai, aj) against the adjacent one of
+// the other colour at (bi, bj), (ai, aj)'s side to move: prints the verdict
+// for both and the first move on the error stream (owl_semeai.cpp).
+// Asked at an empty move stack; the variation count bounds the reading.
+void owl_analyze_semeai(int ai, int aj, int bi, int bj);
+
 // The dragon pipeline's owl reading of the dragon with origin (m, n) at
 // stack level 0: writes owl_status, owl_threat_status, the owl points and
 // their certainties in the origin's record (owl_dragons.cpp).
@@ -110,9 +116,12 @@ void reset_owl_node_counter();
 int get_owl_node_counter();
 
 // ---------------------------------------------------------------------------
-// Owl queries for move generation (interim.cpp answers them by tactical
-// reading until they are built on the reader).  Each must be asked with an
-// empty move stack and leaves the board unchanged.
+// Owl queries for move generation (owl_reasons.cpp, owl_queries.cpp).
+// owl_reasons posts the move reasons of the dragons' owl statuses for the
+// side to move.  The others play the move at (ti, tj) and read the dragon
+// from there: WIN or 0.  Each must be asked with an empty move stack (a
+// caller inside a reading gets 0 and a line on the error stream) and
+// leaves the board unchanged.
 // ---------------------------------------------------------------------------
 
 void owl_reasons(int color);

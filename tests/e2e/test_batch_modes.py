@@ -132,13 +132,15 @@ class Score(unittest.TestCase):
             self.assertIsNotNone(m, r.stdout)
             winner, margin = m.group(1)[0], m.group(2)
             loser = "W" if winner == "B" else "B"
+            other = "%.1f" % (float(margin) + 1.0)
             # The game is played out to two passes on the error stream.
             self.assertRegex(r.stderr, r"\d+ (black|white) move : PASS!\n\d+ (black|white) "
                                        r"move : PASS!\n$")
             cases = [
                 ("%s+%s" % (winner, margin), "Result from file: %s\n" % margin, "identical"),
                 ("%s+%s" % (loser, margin), "Result from file: %s\n" % margin, "different"),
-                ("%s+0.5" % winner, "Result from file: 0.5\n", "different"),
+                # A margin other than the played-out one, whatever that came to.
+            ("%s+%s" % (winner, other), "Result from file: %s\n" % other, "different"),
                 ("%s+R" % winner, "Result from file: Resign\n", "identical"),
                 ("%s+Resign" % loser, "Result from file: Resign\n", "different"),
                 ("%s" % winner, "", None),

@@ -182,6 +182,31 @@ TEST(Genmove, SecondGenerationOnAnUnchangedPositionFindsTheSameMove)
   EXPECT_EQ(j, d3.j);
 }
 
+TEST(Genmove, SecondGenerationStillSeesTheOwlReasons)
+{
+  // Black's straight three in the corner is critical at B1; every other
+  // point is one of White's single eyes.  White kills at B1 each time.
+  setup_analysis(
+      "O . O . O . O . O\n"
+      "O O O O O O O O O\n"
+      ". O . O . O . O .\n"
+      "O O O O O O O O O\n"
+      "O . O . O . O . O\n"
+      "O O O O O O O O O\n"
+      "O O O O O O . O .\n"
+      "X X X X O O O O O\n"
+      ". . . X O . O . O\n");
+  Vertex b1 = vertex("B1");
+  for (int round = 0; round < 2; round++) {
+    qv_srand(1);
+    int i, j;
+    genmove_conservative(&i, &j, WHITE);
+    EXPECT_EQ(i, b1.i) << "round " << round;
+    EXPECT_EQ(j, b1.j) << "round " << round;
+    EXPECT_TRUE(move_reason_known(b1.i, b1.j, OWL_ATTACK_MOVE, -1)) << "round " << round;
+  }
+}
+
 class LevelFile : public ::testing::Test {
 protected:
   void SetUp() override

@@ -19,6 +19,12 @@ void setup_safety(const std::string &diagram)
   examine_position(BLACK, EXAMINE_DRAGONS);
 }
 
+const dragon_data &dragon_at(const char *point)
+{
+  Vertex v = vertex(point);
+  return dragon[v.i][v.j];
+}
+
 int check(const char *point, int color, int *di = nullptr, int *dj = nullptr)
 {
   Vertex v = vertex(point);
@@ -62,6 +68,30 @@ TEST(ConfirmSafety, AMoveThatLetsTheOpponentDoubleAtariIsUnsafe)
   EXPECT_EQ(check("C4", WHITE, &di, &dj), 0);
   EXPECT_EQ(vertex_name(di, dj), "C3");
   EXPECT_EQ(stackp, 0);
+}
+
+TEST(ConfirmSafety, FillingTheEyeOfALivingGroupIsUnsafeWithTheOwlsKill)
+{
+  // Black's corner lives by the straight four A1-D1; Black at A1 leaves a
+  // straight three that White kills at its middle.
+  setup_safety(
+      ". . . . . . . . .\n"
+      ". . . . . . . . .\n"
+      ". . . . . . . . .\n"
+      ". . . . . . . . .\n"
+      ". . . . . . . . .\n"
+      ". . . . . . . . .\n"
+      "O O O O O O . . .\n"
+      "X X X X X O . . .\n"
+      ". . . . X O . . .\n");
+  ASSERT_EQ(dragon_at("A2").matcher_status, ALIVE);
+  int di, dj;
+  EXPECT_EQ(check("A1", BLACK, &di, &dj), 0);
+  EXPECT_EQ(vertex_name(di, dj), "C1");
+  EXPECT_EQ(stackp, 0);
+  // The far end of the eye leaves a straight three too.
+  EXPECT_EQ(check("D1", BLACK, &di, &dj), 0);
+  EXPECT_EQ(vertex_name(di, dj), "B1");
 }
 
 TEST(ConfirmSafety, DepthsAndTraceLevelAreRestoredOnEveryPath)
