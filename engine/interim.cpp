@@ -1,7 +1,7 @@
 // Interim stand-ins for the analyses that the move generator calls but
 // that are not built yet: dragons (one per worm, around the real eye
-// spaces), owl queries (answered by tactical reading), combination
-// attacks, the pattern move sources, liberty filling and the aftermath.  Each block says
+// spaces), owl queries (answered by tactical reading), the pattern move
+// sources, liberty filling and the aftermath.  Each block says
 // what replaces it; when that unit lands, its block here goes away.  The
 // only assertions here are the dragon analysis's, reported under its name.
 #define QV_ASSERT_UNIT "dragon.c"
@@ -390,32 +390,11 @@ int owl_connection_defends(int ti, int tj, int ai, int aj, int bi, int bj)
   return result;
 }
 
-// ---------------------------------------------------------------------------
-// Combination attacks: none are found until the combination reader is
-// built.
-// ---------------------------------------------------------------------------
-
-int atari_atari(int color, int *i, int *j, int save_verbose)
+// Without owl reading every string is taken to matter to its neighbours.
+int owl_substantial(int i, int j)
 {
-  (void)color;
-  (void)save_verbose;
-  if (i) {
-    *i = -1;
-    *j = -1;
-  }
-  return 0;
-}
-
-int atari_atari_confirm_safety(int color, int ti, int tj, int *i, int *j, int minsize)
-{
-  (void)color;
-  (void)ti;
-  (void)tj;
-  (void)minsize;
-  if (i) {
-    *i = -1;
-    *j = -1;
-  }
+  (void)i;
+  (void)j;
   return 1;
 }
 

@@ -448,6 +448,28 @@ int gtp_decrease_depths(char *, int id)
   return gtp_success(id, "%s", "");
 }
 
+// The first move of the colour's best combination of ataris, on the
+// analysis for black of the whole position; PASS when there is none.
+int gtp_combination_attack(char *s, int id)
+{
+  int color;
+  if (!gtp_decode_color(s, &color))
+    return gtp_failure(id, "invalid color");
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  int save_verbose = verbose;
+  {
+    verbose_guard saved_verbose;
+    verbose = 0;
+    examine_position(BLACK, EXAMINE_ALL);
+  }
+  int i, j;
+  atari_atari(color, &i, &j, save_verbose);
+  gtp_printid(id, 0);
+  gtp_print_vertex(i, j);
+  return gtp_finish_response();
+}
+
 // ---------------------------------------------------------------------------
 // Move generation
 // ---------------------------------------------------------------------------
@@ -762,6 +784,7 @@ const gtp_command commands[] = {
   {"black", gtp_playblack},
   {"boardsize", gtp_set_boardsize},
   {"color", gtp_what_color},
+  {"combination_attack", gtp_combination_attack},
   {"countlib", gtp_countlib},
   {"debug_influence", gtp_debug_influence},
   {"debug_move_influence", gtp_debug_move_influence},
