@@ -1,7 +1,7 @@
 // Interim stand-ins for the analyses that the move generator calls but
 // that are not built yet: dragons (one per worm, around the real eye
 // spaces), owl queries (answered by tactical reading), the pattern move
-// sources, liberty filling and the aftermath.  Each block says
+// sources and the aftermath.  Each block says
 // what replaces it; when that unit lands, its block here goes away.  The
 // only assertions here are the dragon analysis's, reported under its name.
 #define QV_ASSERT_UNIT "dragon.c"
@@ -420,65 +420,6 @@ void shapes(int color)
 void endgame_shapes(int color)
 {
   (void)color;
-}
-
-// ---------------------------------------------------------------------------
-// Liberty filling: until the real one is built, capture what can be
-// captured safely, else fill a point between both colours that is safe.
-// ---------------------------------------------------------------------------
-
-namespace {
-
-bool safe_filling(int i, int j, int color)
-{
-  return safe_move(i, j, color) == WIN && confirm_safety(i, j, color, 0, NULL, NULL);
-}
-
-bool find_capture(int *i, int *j, int color)
-{
-  for (int m = 0; m < board_size; m++)
-    for (int n = 0; n < board_size; n++) {
-      if (p[m][n] != OTHER_COLOR(color) || !is_worm_origin(m, n, m, n))
-        continue;
-      int ai = worm[m][n].attacki;
-      int aj = worm[m][n].attackj;
-      if (worm[m][n].attack_code != WIN || !has_point(ai, aj) || !is_legal(ai, aj, color))
-        continue;
-      if (safe_filling(ai, aj, color)) {
-        *i = ai;
-        *j = aj;
-        return true;
-      }
-    }
-  return false;
-}
-
-bool touches_color(int i, int j, int color)
-{
-  FOR_EACH_NEIGHBOR(i, j, ai, aj)
-    if (p[ai][aj] == color)
-      return true;
-  return false;
-}
-
-}  // namespace
-
-int fill_liberty(int *i, int *j, int color)
-{
-  if (find_capture(i, j, color))
-    return 1;
-  for (int m = 0; m < board_size; m++)
-    for (int n = 0; n < board_size; n++) {
-      if (p[m][n] != EMPTY || !touches_color(m, n, color)
-          || !touches_color(m, n, OTHER_COLOR(color)))
-        continue;
-      if (is_legal(m, n, color) && safe_filling(m, n, color)) {
-        *i = m;
-        *j = n;
-        return 1;
-      }
-    }
-  return 0;
 }
 
 int aftermath_genmove(int *i, int *j, int color, int under_control[MAX_BOARD][MAX_BOARD],

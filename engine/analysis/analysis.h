@@ -173,6 +173,14 @@ inline const dragon_data2 *known_dragon2(int i, int j)
   return &dragon2[d.id];
 }
 
+// The dragon2 safety of the stone at (i, j), -1 when known_dragon2 has no
+// record for it.
+inline int dragon_safety_at(int i, int j)
+{
+  const dragon_data2 *d = known_dragon2(i, j);
+  return d ? d->safety : -1;
+}
+
 void make_dragons(int color, int stop_before_owl);
 int same_dragon(int ai, int aj, int bi, int bj);
 // The listing of every worm, cave and dragon on the error stream

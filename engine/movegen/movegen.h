@@ -42,16 +42,37 @@ void move_considered(int i, int j, int val);
 int get_level(int *level);
 
 // ---------------------------------------------------------------------------
-// Pattern moves, opening moves, liberty filling and aftermath called by the
-// move generator (interim.cpp until their units are built).
+// Pattern moves, opening moves and aftermath called by the move generator
+// (interim.cpp until their units are built).
 // ---------------------------------------------------------------------------
 
 void fuseki(int color);
 void shapes(int color);
 void endgame_shapes(int color);
-int fill_liberty(int *i, int *j, int color);
 int aftermath_genmove(int *i, int *j, int color, int under_control[MAX_BOARD][MAX_BOARD],
                       int do_capture_dead_stones);
+
+// ---------------------------------------------------------------------------
+// Liberty filling (filllib.cpp): the move generator's last resort before
+// passing, asked at stack level 0 on the analysis of the position.
+// ---------------------------------------------------------------------------
+
+// 1 with a neutral point to fill, or a move that makes filling one safe
+// (a backfilling move or a capture), in (*i, *j); else 0.
+int fill_liberty(int *i, int *j, int color);
+// 1 when an orthogonal neighbour of (m, n) is a stone of color whose
+// dragon is not DEAD.
+int living_neighbor(int m, int n, int color);
+// Sets *found_black or *found_white by what the neighbour (m, n) of a
+// candidate point shows of each side.
+void analyze_neighbor(int m, int n, int *found_black, int *found_white);
+// 1 with a move in (*i, *j) that prepares color's unsafe filling move at
+// (m, n); 0 when there is none (the outputs may then be written).
+int find_backfilling_move(int m, int n, int color, int *i, int *j);
+// Whether color's filling move at (m, n) is safe; (*di, *dj) a defending
+// move the caller may play instead when the plain check fails, else
+// (-1, -1).  Asked at stack level 0.
+int filllib_confirm_safety(int m, int n, int color, int *di, int *dj);
 
 // ---------------------------------------------------------------------------
 // Score estimate (score.cpp): territory grown around the living stones of

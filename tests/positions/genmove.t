@@ -86,7 +86,9 @@ boardsize 7
 . . . . . . .
 genmove_not black -> D4
 
-title capture three stones in atari rather than take territory elsewhere
+# Three white stones in atari that cannot escape are dead inside Black's
+# wall: capturing them gains nothing, and no point is left to fill.
+title leave three dead stones in atari for the count
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -97,7 +99,7 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 . . . . . . . . .
-genmove black -> E4
+genmove black -> PASS
 
 title save two stones in atari rather than take territory elsewhere
 boardsize 9
