@@ -1,7 +1,7 @@
 // Interim stand-ins for the analyses that the move generator calls but
 // that are not built yet: dragons (one per worm, around the real eye
-// spaces), owl queries (answered by tactical reading), the pattern move
-// sources and the aftermath.  Each block says
+// spaces), owl queries (answered by tactical reading) and the pattern move
+// sources.  Each block says
 // what replaces it; when that unit lands, its block here goes away.  The
 // only assertions here are the dragon analysis's, reported under its name.
 #define QV_ASSERT_UNIT "dragon.c"
@@ -401,7 +401,10 @@ int owl_substantial(int i, int j)
 // ---------------------------------------------------------------------------
 // Pattern move sources: until the move-pattern databases are built, every
 // legal point not already the mover's territory may expand territory; the
-// valuation measures by how much.
+// valuation measures by how much.  A finished position being scored needs
+// no such moves (the liberty filler takes the neutral points, the tactical
+// reasons the captures), and with dragons judged by tactics alone they
+// would defend dead stones inside the opponent's territory.
 // ---------------------------------------------------------------------------
 
 void fuseki(int color)
@@ -411,6 +414,8 @@ void fuseki(int color)
 
 void shapes(int color)
 {
+  if (doing_scoring)
+    return;
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++)
       if (p[i][j] == EMPTY && influence_territory_color(i, j) != color && is_legal(i, j, color))
@@ -420,15 +425,4 @@ void shapes(int color)
 void endgame_shapes(int color)
 {
   (void)color;
-}
-
-int aftermath_genmove(int *i, int *j, int color, int under_control[MAX_BOARD][MAX_BOARD],
-                      int do_capture_dead_stones)
-{
-  (void)i;
-  (void)j;
-  (void)color;
-  (void)under_control;
-  (void)do_capture_dead_stones;
-  return -1;
 }

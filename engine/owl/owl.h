@@ -22,9 +22,13 @@ int owl_substantial(int i, int j);
 int owl_lively(int i, int j);
 
 // ---------------------------------------------------------------------------
-// Owl node counter: owl reading nodes since the last reset.  Until the owl
-// reader is built, owl_interim.cpp keeps a counter that nothing raises.
+// Owl node counter: owl reading nodes since the last reset, and the
+// hotspots of the stored owl answers.  Until the owl reader is built,
+// owl_interim.cpp keeps a counter that nothing raises and no answers.
 // ---------------------------------------------------------------------------
 
 void reset_owl_node_counter();
 int get_owl_node_counter();
+// The share of the owl's reading effort near each point (all 0 while no
+// owl reading runs: the stand-in records none).
+void owl_hotspots(float values[MAX_BOARD][MAX_BOARD]);

@@ -1,6 +1,7 @@
-// Stand-in for the owl reader's node counter until the owl reader is built:
-// no owl reading runs yet, so the count stays 0.  This file goes when the
-// owl unit defines the counter.
+// Stand-in for the owl reader's node counter and hotspots until the owl
+// reader is built: no owl reading runs yet, so the count stays 0 and no
+// point has owl effort near it.  This file goes when the owl unit defines
+// them.
 #include "owl.h"
 
 namespace {
@@ -17,4 +18,11 @@ void reset_owl_node_counter()
 int get_owl_node_counter()
 {
   return owl_nodes;
+}
+
+void owl_hotspots(float values[MAX_BOARD][MAX_BOARD])
+{
+  for (int i = 0; i < MAX_BOARD; i++)
+    for (int j = 0; j < MAX_BOARD; j++)
+      values[i][j] = 0.0f;
 }
