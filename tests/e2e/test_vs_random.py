@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A short match against a random legal player (the full one is in bench/):
-two games on 7x7, one with each colour; the program must win both without
-an illegal move, a refused command or a crash.  The games are won with the
+two games on 7x7, one with each colour, judged by the program's own
+final_score; the program must win both without an illegal move, a refused
+command or a crash.  The games are won with the
 stand-ins of the move generation: see tests/STAND_INS.md."""
 import os
 import subprocess
