@@ -421,8 +421,3 @@ void shapes(int color)
       if (p[i][j] == EMPTY && influence_territory_color(i, j) != color && is_legal(i, j, color))
         add_expand_territory_move(i, j);
 }
-
-void endgame_shapes(int color)
-{
-  (void)color;
-}
