@@ -42,6 +42,17 @@ minterritory 1.0
 constraint marginal_eye_space(*) && proper_eye_space(b) && proper_eye_space(a)
     && !play_attack_defend_n(other, 1, 1, *, c)
 
+pattern EE5
+# Block the opponent's hane on the first line under our second-line stone.
+diagram
+    XO?
+    X*.
+    ---
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY MIN_TERRITORY
+minterritory 0.1
+
 pattern EE102
 # Hane on the first line under an opponent string with three liberties:
 # the string is short of liberties, so the hane holds and threatens more.
@@ -62,6 +73,19 @@ minterritory 2.0
 followup 7.0
 constraint countlib(a) == 3
 
+pattern EE406
+# Block the opponent's crawl on the second line in front of its stone,
+# under our third-line stone.
+diagram
+    ?O?
+    X*.
+    ...
+    ---
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY MIN_TERRITORY
+minterritory 0.1
+
 pattern EE407
 # In the corner, fill the point behind the own stone that the opponent's
 # stones press: the stone's dragon must be worth saving.
@@ -78,6 +102,30 @@ trfno 8
 class OPPONENT_NOT_DEAD MIN_TERRITORY
 minterritory 0.5
 constraint matcher_status(a) != DEAD
+
+pattern EE413
+# Connect solidly behind our first-line hane, so that the opponent's atari
+# from the side gains nothing.
+diagram
+    OX?
+    *O.
+    ---
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD MIN_TERRITORY
+minterritory 0.5
+
+pattern EE805
+# Descend to the first line under our second-line stone that the
+# opponent's stone presses from the side.
+diagram
+    XO?
+    .*?
+    ---
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 0.1
 
 pattern EE851
 # Hane on the first line that the opponent cannot cut: the cutting stone
@@ -97,6 +145,19 @@ trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 8.0
 constraint play_attack_defend_n(color, 1, 2, *, a, a)
+
+
+
+pattern CE3
+# Close the one-point gap in our wall that two opponent stones face.
+diagram
+    XX?
+    O*O
+    ?.?
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 1.0
 
 pattern CE24
 # Cut off the opponent's stone that has pushed into a moyo of ours, next

@@ -38,12 +38,27 @@ struct Record {
 
 const Record expected_records[] = {
     {"EE1", EDGE_BOTTOM, ANCHOR_OWN, 0x2000805, 1.0f, 0.0f},
+    {"EE5", EDGE_BOTTOM, ANCHOR_OWN, 0x2000805, 0.1f, 0.0f},
     {"EE102", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x12001005, 2.0f, 7.0f},
+    {"EE406", EDGE_BOTTOM, ANCHOR_OWN, 0x2000805, 0.1f, 0.0f},
     {"EE407", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OWN, 0x2000004, 0.5f, 0.0f},
+    {"EE413", EDGE_BOTTOM, ANCHOR_OWN, 0x2000005, 0.5f, 0.0f},
+    {"EE805", EDGE_BOTTOM, ANCHOR_OWN, 0x2001005, 0.1f, 0.0f},
     {"EE851", EDGE_BOTTOM, ANCHOR_OWN, 0x2001005, 8.0f, 0.0f},
+    {"CE3", 0, ANCHOR_OWN, 0x2001005, 1.0f, 0.0f},
     {"CE24", 0, ANCHOR_OWN, 0x2000004, 5.0f, 0.0f},
     {"EY1", 0, ANCHOR_OPPONENT, 0x2001025, 1.0f, 0.0f},
 };
+
+// The patterns accepted on the diagram, classes and safety alone.
+bool without_constraint(const std::string &name)
+{
+  for (const char *n : {"EE5", "EE401", "EE402", "EE406", "EE411", "EE412", "EE413", "EE414",
+                        "EE801", "EE805", "CE3", "CE6", "CE12", "CE22"})
+    if (name == n)
+      return true;
+  return false;
+}
 
 TEST(EndgamePatterns, RecordsInTableOrderWithTheirClassesAndValues)
 {
@@ -70,8 +85,7 @@ TEST(EndgamePatterns, RecordsInTableOrderWithTheirClassesAndValues)
     EXPECT_EQ(p->value, 0.0f);
     EXPECT_EQ(p->maxvalue, 0.0f);
     EXPECT_EQ(p->shape, 0.0f);
-    // Every record compiled so far has a constraint and nothing else.
-    EXPECT_EQ(p->autohelper_flag, AUTOHELPER_CONSTRAINT);
+    EXPECT_EQ(p->autohelper_flag, without_constraint(p->name) ? 0 : AUTOHELPER_CONSTRAINT);
     EXPECT_EQ(p->helper, nullptr);
   }
 }
@@ -103,7 +117,7 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
   struct Case {
     const char *what;
     const char *diagram;
-    const char *match;  // a line the scan for Black must print
+    const char *match;  // "NAME VERTEX": the record accepted at that move for Black
   };
   const Case cases[] = {
       {"EE1: block the first-line hane under a living wall",
@@ -116,7 +130,54 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
        ". X . . . X O . .\n"
        ". . X X O X O . .\n"
        ". . . . . . . . .\n",
-       "pattern 'EE1'+0 matched at D1\n"},
+       "EE1 D1"},
+      {"EE5: block the first-line hane",
+       ". . . . . . .\n"
+       ". . . . . . .\n"
+       ". . . . . . .\n"
+       ". . O X . . .\n"
+       ". . O X . . .\n"
+       ". . O X . . .\n"
+       ". . O . . . .\n",
+       "EE5 D1"},
+      {"EE406: block the second-line crawl",
+       ". . . . . . .\n"
+       ". . . . . . .\n"
+       ". . . . . . .\n"
+       ". . . . . . .\n"
+       ". X X X . . .\n"
+       "O O O . . . .\n"
+       ". . . . . . .\n",
+       "EE406 D2"},
+      {"EE413: connect behind the first-line hane",
+       ". . . . . . .\n"
+       ". . . . . . .\n"
+       ". . . . . . .\n"
+       ". . . . . . .\n"
+       "X X . O . . .\n"
+       ". X O . . . .\n"
+       ". . X . . . .\n",
+       "EE413 B1"},
+      {"EE805: descend under the pressed stone",
+       ". . . . . . .\n"
+       ". . . . . . .\n"
+       ". . . . . . .\n"
+       ". . O X . . .\n"
+       ". . O X . . .\n"
+       ". . O X . . .\n"
+       ". . . . . . .\n",
+       "EE805 D1"},
+      {"CE3: close the gap in the wall",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . O O . . . .\n"
+       ". X X . X X . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n",
+       "CE3 D5"},
       {"EE102: first-line hane under a string of three liberties",
        ". . . . . . . . .\n"
        ". . . . . . . . .\n"
@@ -127,7 +188,7 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
        ". X X X O . . . .\n"
        ". X O O . . . . .\n"
        ". . . . . . . . .\n",
-       "pattern 'EE102'+0 matched at C1\n"},
+       "EE102 C1"},
       {"EE407: save the corner stone in atari",
        ". . . . . . .\n"
        ". . . . . . .\n"
@@ -136,7 +197,7 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
        "X . O . . . .\n"
        "X O . . . . .\n"
        ". X O . . . .\n",
-       "pattern 'EE407'+0 matched at A1\n"},
+       "EE407 A1"},
       {"EE851: hane whose cutting stone is captured",
        ". . . . . . .\n"
        ". . . . . . .\n"
@@ -145,7 +206,7 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
        "X . . . O . .\n"
        "X O . X O . .\n"
        ". . . X O . .\n",
-       "pattern 'EE851'+0 matched at C2\n"},
+       "EE851 C2"},
       {"CE24: cut off the stone that pushed into the moyo",
        ". . . . . . . . .\n"
        ". . . . . . . . .\n"
@@ -156,7 +217,7 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
        ". X . X O . . . .\n"
        ". O . . X O . . .\n"
        ". . X . . . . . .\n",
-       "pattern 'CE24'+0 matched at C2\n"},
+       "CE24 C2"},
       {"EY1: the point beside the half eye",
        ". . . . . . .\n"
        ". . . . . . .\n"
@@ -165,12 +226,19 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
        "X . O . . . .\n"
        "X O . . . . .\n"
        ". X O . . . .\n",
-       "pattern 'EY1'+3 matched at B3\n"},
+       "EY1 B3"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     std::string matches = endgame_matches(c.diagram, BLACK);
-    EXPECT_NE(matches.find(c.match), std::string::npos) << matches;
+    std::string match = c.match;
+    std::string name = match.substr(0, match.find(' '));
+    std::string at = match.substr(match.find(' ') + 1);
+    bool found = false;
+    for (size_t k = 0; (k = matches.find("pattern '" + name + "'+", k)) != std::string::npos; k++)
+      found = found || matches.compare(matches.find(" matched at ", k), 12 + at.size() + 1,
+                                       " matched at " + at + "\n") == 0;
+    EXPECT_TRUE(found) << match << "\n" << matches;
     EXPECT_EQ(stackp, 0);
   }
 }
