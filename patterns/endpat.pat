@@ -103,6 +103,23 @@ class OPPONENT_NOT_DEAD MIN_TERRITORY
 minterritory 0.5
 constraint matcher_status(a) != DEAD
 
+pattern EE408
+# Connect our first-line stone in atari to the second-line stone above the
+# move: the stone above must belong to a dragon worth saving.
+diagram
+    OX?
+    *OX
+    ---
+labels
+    aX?
+    *OX
+    ---
+anchor O
+trfno 8
+class OPPONENT_NOT_DEAD MIN_TERRITORY
+minterritory 0.5
+constraint matcher_status(a) != DEAD
+
 pattern EE413
 # Connect solidly behind our first-line hane, so that the opponent's atari
 # from the side gains nothing.

@@ -42,6 +42,7 @@ const Record expected_records[] = {
     {"EE102", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x12001005, 2.0f, 7.0f},
     {"EE406", EDGE_BOTTOM, ANCHOR_OWN, 0x2000805, 0.1f, 0.0f},
     {"EE407", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OWN, 0x2000004, 0.5f, 0.0f},
+    {"EE408", EDGE_BOTTOM, ANCHOR_OWN, 0x2000004, 0.5f, 0.0f},
     {"EE413", EDGE_BOTTOM, ANCHOR_OWN, 0x2000005, 0.5f, 0.0f},
     {"EE805", EDGE_BOTTOM, ANCHOR_OWN, 0x2001005, 0.1f, 0.0f},
     {"EE851", EDGE_BOTTOM, ANCHOR_OWN, 0x2001005, 8.0f, 0.0f},
@@ -149,6 +150,15 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
        "O O O . . . .\n"
        ". . . . . . .\n",
        "EE406 D2"},
+      {"EE408: connect the first-line stone in atari",
+       ". . . . . . .\n"
+       ". . . . . . .\n"
+       ". . . . . . .\n"
+       ". . . . . . .\n"
+       ". X X . . . .\n"
+       ". . X O O . .\n"
+       ". . . X O . .\n",
+       "EE408 C1"},
       {"EE413: connect behind the first-line hane",
        ". . . . . . .\n"
        ". . . . . . .\n"
