@@ -240,7 +240,17 @@ def main():
         return 1
     print("%d positions in %d files; every declared score agrees with the count"
           % (len(cases), len(files)))
-    right = wrong = pinned = 0
+    counts = {"right": 0, "wrong": 0, "pinned": 0}
+
+    def tally(case, good, text):
+        if case.title in PINNED_BY_STAND_INS:
+            counts["pinned"] += 1
+            label = "right now, take it off the stand-in list" if good else "stand-in"
+            print("%s %s  %s" % (label, case.where(), text))
+            return
+        counts["right" if good else "wrong"] += 1
+        print("%-5s %s  %s" % ("ok" if good else "wrong", case.where(), text))
+
     for rules, options in RULES.items():
         session = GtpSession(program, options)
         try:
@@ -251,29 +261,16 @@ def main():
                 print("skipped: final_score not available")
                 return 0
             for case in cases:
-                good, text = ask(session, case, rules)
-                if case.title in PINNED_BY_STAND_INS:
-                    pinned += 1
-                    label = "right now, take it off the stand-in list" if good else "stand-in"
-                    print("%s %s  %s" % (label, case.where(), text))
-                    continue
-                right, wrong = right + good, wrong + (not good)
-                print("%-5s %s  %s" % ("ok" if good else "wrong", case.where(), text))
+                tally(case, *ask(session, case, rules))
         finally:
             session.close()
     with tempfile.TemporaryDirectory() as work:
         for rules in RULES:
             for case in cases:
-                good, text = ask_aftermath(program, case, rules, work)
-                if case.title in PINNED_BY_STAND_INS:
-                    pinned += 1
-                    label = "right now, take it off the stand-in list" if good else "stand-in"
-                    print("%s %s  %s" % (label, case.where(), text))
-                    continue
-                right, wrong = right + good, wrong + (not good)
-                print("%-5s %s  %s" % ("ok" if good else "wrong", case.where(), text))
-    print("%d right, %d wrong, %d pinned by stand-ins (both rule sets, final_score and --score aftermath)" % (right, wrong, pinned))
-    return 1 if wrong else 0
+                tally(case, *ask_aftermath(program, case, rules, work))
+    print("%d right, %d wrong, %d pinned by stand-ins (both rule sets, final_score and "
+          "--score aftermath)" % (counts["right"], counts["wrong"], counts["pinned"]))
+    return 1 if counts["wrong"] else 0
 
 
 if __name__ == "__main__":

@@ -113,6 +113,17 @@ std::string endgame_matches(const char *diagram, int color)
   return lines;
 }
 
+// Black's corner group A2 A3 A4 B4 and its first-line stone B1, in atari
+// between White's B2 and C1.
+const char *const corner_stones =
+    ". . . . . . .\n"
+    ". . . . . . .\n"
+    ". . . . . . .\n"
+    "X X . . . . .\n"
+    "X . O . . . .\n"
+    "X O . . . . .\n"
+    ". X O . . . .\n";
+
 TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
 {
   struct Case {
@@ -199,14 +210,7 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
        ". X O O . . . . .\n"
        ". . . . . . . . .\n",
        "EE102 C1"},
-      {"EE407: save the corner stone in atari",
-       ". . . . . . .\n"
-       ". . . . . . .\n"
-       ". . . . . . .\n"
-       "X X . . . . .\n"
-       "X . O . . . .\n"
-       "X O . . . . .\n"
-       ". X O . . . .\n",
+      {"EE407: save the corner stone in atari", corner_stones,
        "EE407 A1"},
       {"EE851: hane whose cutting stone is captured",
        ". . . . . . .\n"
@@ -228,14 +232,7 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
        ". O . . X O . . .\n"
        ". . X . . . . . .\n",
        "CE24 C2"},
-      {"EY1: the point beside the half eye",
-       ". . . . . . .\n"
-       ". . . . . . .\n"
-       ". . . . . . .\n"
-       "X X . . . . .\n"
-       "X . O . . . .\n"
-       "X O . . . . .\n"
-       ". X O . . . .\n",
+      {"EY1: the point beside the half eye", corner_stones,
        "EY1 B3"},
   };
   for (const Case &c : cases) {
