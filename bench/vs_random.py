@@ -186,6 +186,11 @@ def parse_score(text):
     return value if text.startswith("W+") else -value
 
 
+def score_text(v):
+    """A score as white minus black in the table's form."""
+    return ("W+%.1f" % v) if v > 0 else ("B+%.1f" % -v) if v < 0 else "0"
+
+
 def play_game(args, game, rng):
     engine = Engine([args.program, "--mode", "gtp", "--quiet", "--level", str(args.level),
                      "--seed", str(args.seed + game)])
@@ -231,6 +236,29 @@ def play_moves(args, game, rng, engine):
     return program_color, score, board.area_score(args.komi), moves, program_wins, times
 
 
+def play_games(games, play):
+    """Plays the games by play(game) -> (program colour, score, area count,
+    moves, won, seconds of each program move), printing the result table;
+    returns the wins, the failed games and all the seconds."""
+    print("game  program  moves  result    program  area count  s/move(max)")
+    wins, failures, all_times = 0, 0, []
+    for game in range(games):
+        try:
+            color, score, area, moves, won, times = play(game)
+        except RuntimeError as e:
+            failures += 1
+            print("%4d  FAILED: %s" % (game + 1, e))
+            continue
+        all_times += times
+        wins += won
+        print("%4d  %-7s  %5d  %-8s  %-7s  %-10s  %.3f (%.3f)" % (
+            game + 1, "black" if color == BLACK else "white", moves, score_text(score),
+            "wins" if won else "LOSES", score_text(area), sum(times) / max(len(times), 1),
+            max(times or [0])))
+        sys.stdout.flush()
+    return wins, failures, all_times
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
@@ -247,23 +275,7 @@ def main():
         args.max_moves = 4 * args.size * args.size
 
     rng = random.Random(args.seed)
-    print("game  program  moves  result    program  area count  s/move(max)")
-    wins, failures, all_times = 0, 0, []
-    for game in range(args.games):
-        try:
-            color, score, area, moves, won, times = play_game(args, game, rng)
-        except RuntimeError as e:
-            failures += 1
-            print("%4d  FAILED: %s" % (game + 1, e))
-            continue
-        all_times += times
-        wins += won
-        def text(v):
-            return ("W+%.1f" % v) if v > 0 else ("B+%.1f" % -v) if v < 0 else "0"
-        print("%4d  %-7s  %5d  %-8s  %-7s  %-10s  %.3f (%.3f)" % (
-            game + 1, "black" if color == BLACK else "white", moves, text(score),
-            "wins" if won else "LOSES", text(area), sum(times) / max(len(times), 1),
-            max(times or [0])))
+    wins, failures, all_times = play_games(args.games, lambda game: play_game(args, game, rng))
     print("program won %d of %d games, %d failed" % (wins, args.games, failures))
     if all_times:
         print("program seconds per move: mean %.3f, max %.3f" % (

@@ -891,7 +891,7 @@ float score_after_playout(const Position *before, int next, float komi,
 }
 
 // ---------------------------------------------------------------------------
-// The level and depths around a play-out
+// The level, the depths and the persistent caches around a play-out
 // ---------------------------------------------------------------------------
 
 playout_settings_guard::playout_settings_guard()
@@ -900,6 +900,11 @@ playout_settings_guard::playout_settings_guard()
                  branch_depth, fourlib_depth,   ko_depth,           aa_depth,
                  owl_distrust_depth, owl_branch_depth, owl_reading_depth, owl_node_limit}
 {
+  // The persistent caches keep answers of earlier positions that reading
+  // cut short; starting without them makes the play-out the same for the
+  // same position and seed, whatever was asked before.
+  clear_persistent_owl_cache();
+  clear_persistent_reading_cache();
 }
 
 playout_settings_guard::~playout_settings_guard()

@@ -337,7 +337,7 @@ int filllib_confirm_safety(int m, int n, int color, int *di, int *dj)
     // opponent string that the move captures for good.
     FOR_EACH_NEIGHBOR(m, n, ai, aj) {
       if (si != -1 || p[ai][aj] != OTHER_COLOR(color)
-          || play_attack_defend_n(color, 0, 1, m, n, ai, aj))
+          || play_attack_defend_n(color, 0, {{m, n}}, ai, aj))
         continue;
       int adji[MAXCHAIN], adjj[MAXCHAIN];
       if (chainlinks(ai, aj, adji, adjj) == 0)

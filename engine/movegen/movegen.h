@@ -97,6 +97,8 @@ float score_after_playout(const Position *before, int next, float komi,
 // Keeps the level and every reading depth while it lives, restoring them
 // however its scope is left: the move generations of a scoring play-out
 // may change the level (a level file, the clock) and the depths with it.
+// It starts the play-out with empty persistent owl and reading caches, so
+// that the play-out depends on the position and the seed alone.
 class playout_settings_guard {
 public:
   playout_settings_guard();

@@ -27,15 +27,10 @@ SCORING = os.path.join(HERE, "..", "scoring")
 RULES = {"japanese": [], "chinese": ["--chinese-rules"]}
 
 # Positions the program scores wrong only because of a stand-in (see
-# tests/STAND_INS.md): a string that no ladder captures counts as alive
-# until the dragon analysis and the owl judge it, so the play-out defends
-# it inside the opponent's territory.  Their answers are shown but do not
-# fail the run; one that comes out right says so, to be taken off here.
-PINNED_BY_STAND_INS = {
-    "13x13 quarters with a dead string in each of two quarters",
-    "19x19 quarters with dead stones",
-    "5x5: a dead black stone in White's side",
-}
+# tests/STAND_INS.md), by title; none at present.  Their answers are shown
+# but do not fail the run; one that comes out right says so, to be taken
+# off here.
+PINNED_BY_STAND_INS = set()
 
 
 def neighbours(n, i, j):

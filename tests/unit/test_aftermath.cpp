@@ -56,7 +56,11 @@ std::string final_status_at(const char *point, int color = BLACK)
 
 class Aftermath : public ::testing::Test {
 protected:
-  void TearDown() override { chinese_rules = 0; }
+  void TearDown() override
+  {
+    chinese_rules = 0;
+    doing_scoring = 0;
+  }
 };
 
 TEST_F(Aftermath, FinishedColumnsGameUnderBothRules)
@@ -117,6 +121,9 @@ TEST_F(Aftermath, ABoardOfAnotherSizeIsAnotherPlayOut)
       "O X O O . . .\n"
       ". X O . . . .\n"
       ". X O . . . .\n");
+  // Scored as the scoring commands score, without the territory moves of
+  // the move sources' stand-in (tests/STAND_INS.md).
+  doing_scoring = 1;
   reset_trymove_counter();
   EXPECT_EQ(final_status_at("G7"), "white_territory");
   EXPECT_GT(get_trymove_counter(), 0);

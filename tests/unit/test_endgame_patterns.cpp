@@ -113,16 +113,19 @@ std::string endgame_matches(const char *diagram, int color)
   return lines;
 }
 
-// Black's corner group A2 A3 A4 B4 and its first-line stone B1, in atari
-// between White's B2 and C1.
+// Black's corner group A2 A3 A4, living above its wall, and its
+// first-line stone B1, in atari between White's B2 and C1; C2 is White's
+// half eye, and White's wall on the right lives.
 const char *const corner_stones =
-    ". . . . . . .\n"
-    ". . . . . . .\n"
-    ". . . . . . .\n"
-    "X X . . . . .\n"
-    "X . O . . . .\n"
-    "X O . . . . .\n"
-    ". X O . . . .\n";
+    ". . . X . . O . .\n"
+    ". . . X . . O . .\n"
+    ". . . X . . O . .\n"
+    ". . . X . . O . .\n"
+    ". . . X . . O . .\n"
+    "X X X X . . O . .\n"
+    "X . O . . . O . .\n"
+    "X O . O . . O . .\n"
+    ". X O . . . O . .\n";
 
 TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
 {
@@ -162,22 +165,26 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
        ". . . . . . .\n",
        "EE406 D2"},
       {"EE408: connect the first-line stone in atari",
-       ". . . . . . .\n"
-       ". . . . . . .\n"
-       ". . . . . . .\n"
-       ". . . . . . .\n"
-       ". X X . . . .\n"
-       ". . X O O . .\n"
-       ". . . X O . .\n",
+       ". . X . . . O . .\n"
+       ". . X . . . O . .\n"
+       ". . X . . . O . .\n"
+       ". . X . . . O . .\n"
+       ". . X . . . O . .\n"
+       ". . X . . . O . .\n"
+       ". X X . . . O . .\n"
+       ". . X O O O O . .\n"
+       ". . . X O . . . .\n",
        "EE408 C1"},
       {"EE413: connect behind the first-line hane",
-       ". . . . . . .\n"
-       ". . . . . . .\n"
-       ". . . . . . .\n"
-       ". . . . . . .\n"
-       "X X . O . . .\n"
-       ". X O . . . .\n"
-       ". . X . . . .\n",
+       ". X . . . . O . .\n"
+       ". X . . . . O . .\n"
+       ". X . . . . O . .\n"
+       ". X . . . . O . .\n"
+       ". X . . . . O . .\n"
+       ". X . . . . O . .\n"
+       "X X . O O O O . .\n"
+       ". X O . . . . . .\n"
+       ". . X . . . . . .\n",
        "EE413 B1"},
       {"EE805: descend under the pressed stone",
        ". . . . . . .\n"

@@ -32,16 +32,17 @@ const char *const corner_pocket =
     ". . . . . . .\n"
     ". . . . . . .\n";
 
-// A1 is suicide for Black (B1 joins it without a liberty), but the white
-// string next to it falls to D1.
-const char *const suicide =
-    ". . . . . . .\n"
-    ". . . . . . .\n"
-    ". . . . . . .\n"
-    "X X X X . . .\n"
-    "X X X X . . .\n"
-    "O O O X . . .\n"
-    ". X O . . . .\n";
+// A1 would be suicide for Black (B1 joins it without a liberty), but B1
+// is not worth capturing (it gives White nothing), so A1 is no neutral
+// point; D1, where White would join its living wall, is.
+const char *const stone_not_worth_capturing =
+    ". . . X O . .\n"
+    ". . . X O . .\n"
+    ". . . X O . .\n"
+    "X X X X O . .\n"
+    "X X X X O . .\n"
+    "O O O X O . .\n"
+    ". X O . O . .\n";
 
 // Everything is Black's: no point has a claim of both colours.
 const char *const settled =
@@ -89,7 +90,8 @@ TEST(Filllib, TableOfPositions)
       {"the point that makes A7 safe, black", corner_pocket, BLACK, "A6",
        "Filllib: Considering move at A6.\nFilllib: Tactically safe.\n"},
       {"the same point for white", corner_pocket, WHITE, "A6", "Filllib: Tactically safe.\n"},
-      {"suicide: capture the neighbour", suicide, BLACK, "D1", "Filllib: Found at D1.\n"},
+      {"beside a stone not worth capturing: the joining point", stone_not_worth_capturing, BLACK, "D1",
+       "Filllib: Considering move at D1.\nFilllib: Tactically safe.\n"},
       {"own territory only", settled, BLACK, "none", "Filllib: No move found.\n"},
   };
   for (const Case &c : cases) {
@@ -100,13 +102,10 @@ TEST(Filllib, TableOfPositions)
   }
 }
 
-TEST(Filllib, SuicideIsTriedBeforeTheCapture)
+TEST(Filllib, TheLibertyOfAStoneNotWorthCapturingIsNotFilled)
 {
-  Filled f = fill(suicide, BLACK);
-  EXPECT_NE(f.trace.find("Filllib: Considering move at A1.\n"
-                         "Filllib: Illegal, looking for back-capture.\n"),
-            std::string::npos)
-      << f.trace;
+  Filled f = fill(stone_not_worth_capturing, BLACK);
+  EXPECT_EQ(f.trace.find("Filllib: Considering move at A1.\n"), std::string::npos) << f.trace;
 }
 
 TEST(Filllib, CandidatesNeedEvidenceForBothColours)
