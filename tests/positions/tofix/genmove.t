@@ -38,3 +38,20 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 genmove black -> G5
+
+# Capturing the four stones in atari: the owl finds no running move for
+# them after White's extension to G5 and reads them dead inside Black's
+# position, so their capture gains nothing; the escape records of the owl's
+# defence database should settle it.
+title capture four stones in atari before they escape
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X X X . . .
+. X O O O O . . .
+. . X X X X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+genmove black -> G5
