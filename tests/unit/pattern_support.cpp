@@ -15,7 +15,7 @@ void reset_pattern_test(int size)
   stats.nodes = 0;
   // The matcher refits edge-constrained extents to each new board size;
   // every test starts from the records as compiled.
-  for (struct pattern_db *db : {&testpat_db, &attpat_db, &defpat_db})
+  for (struct pattern_db *db : {&testpat_db, &attpat_db, &defpat_db, &pat_db})
     unfit_pattern_db(db);
 }
 
@@ -27,6 +27,8 @@ struct pattern_db *database_by_name(const std::string &name)
     return &attpat_db;
   if (name == "defpat")
     return &defpat_db;
+  if (name == "pat")
+    return &pat_db;
   return nullptr;
 }
 
