@@ -24,11 +24,2461 @@
 
 database pat
 
+# ---------------------------------------------------------------------------
+# CC: cutting and connecting in the centre
+# ---------------------------------------------------------------------------
+
 pattern CC1
-# Solid connection of a cutting point between two own stones.
+# Connect against the peep into a one-point jump.
+diagram
+    ?O?
+    X*.
+    ?O?
+anchor O
+class CONNECTION
+
+pattern CC2
+# Crosscut against the hane at the head of two own stones.
+diagram
+    ?..?
+    .*X.
+    .XOO
+    ?X??
+labels
+    ?..?
+    .*X.
+    .XaO
+    ?X??
+anchor O
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a)
+
+pattern CC3
+# Cut between two opponent stones where the move also joins two own stones.
 diagram
     ?O?
     X*X
     ?O?
+labels
+    ?a?
+    X*X
+    ?b?
+anchor O
+class OWN_NOT_DEAD CUT
+order X(1,-1) X(1,1) O(2,0) O(0,0) .(1,0)
+constraint matcher_status(a) == ALIVE || matcher_status(b) == ALIVE
+
+pattern CC4
+# Cut the knight's move after pushing into it.
+diagram
+    ?OX?
+    X*.?
+    ?..?
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CC5
+# Connect the bamboo joint the opponent has wedged into.
+diagram
+    O*O
+    OXO
 anchor O
 class CONNECTION
+
+pattern CC6
+# Atari on the peeping stone from outside, so that its cut no longer works.
+diagram
+    ?.?
+    OX*
+    .O?
+labels
+    ?.?
+    OX*
+    aO?
+anchor O
+class CONNECTION
+constraint cut_possible(a, other) && defend_against(*, color, a)
+
+pattern CC7
+# Complete the crosscut against a diagonal connection.
+diagram
+    OX?
+    X*.
+    ?.?
+labels
+    aX?
+    X*.
+    ?.?
+anchor O
+class OWN_NOT_DEAD CUT
+constraint countlib(a) > 2 && liberties2(a) > 3
+
+pattern CC8
+# Cut the diagonal connection and join an own stone at the same time.
+diagram
+    ?.?.
+    O*X?
+    ?XO?
+labels
+    ?.?.
+    O*X?
+    ?Xa?
+anchor O
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a)
+
+pattern CC9
+# Connect solidly where the opponent threatens the crosscut.
+diagram
+    XO
+    O*
+anchor O
+class CONNECTION
+
+pattern CC10
+# Hanging connection: the cutting point becomes a tiger's mouth.
+diagram
+    XO?
+    O.*
+    ?.?
+anchor X
+class CONNECTION
+
+pattern CC11
+# Wedge into the one-point jump, backed by a diagonal own stone.
+diagram
+    ?.?
+    X*X
+    ?.O
+labels
+    ?a?
+    X*X
+    ?.O
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend_n(color, 1, 1, *, *) && !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern CC12
+# Crosscut against the hane at the head of two own stones side by side.
+diagram
+    ?..?
+    .*X?
+    .XO?
+    ?XO?
+labels
+    ?..?
+    .*X?
+    .Xa?
+    ?XO?
+anchor O
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a)
+
+pattern CC13
+# Crosscut against a lone hane over own stones.
+diagram
+    ?..?
+    .*X?
+    .XO?
+    ?.O?
+labels
+    ?..?
+    .*X?
+    .bO?
+    ?.O?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD CUT
+constraint !play_attack_defend_n(color, 1, 1, *, *) && countlib(b) <= 3
+
+pattern CC14
+# Connect against the peep of a two-stone wall into a one-point jump.
+diagram
+    ?.?
+    O*O
+    ?XX
+anchor O
+class CONNECTION
+
+pattern CC15
+# Cut into the one-point jump on top of own stones.
+diagram
+    ?.??
+    X*X?
+    OOX?
+labels
+    ?a??
+    X*X?
+    OOX?
+anchor X
+class CUT
+constraint !play_attack_defend_n(color, 1, 1, *, *) && !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern CC16
+# Cut the one-point jump lying on an own wall.
+diagram
+    ?.???
+    X*XX?
+    ?OOO?
+    ?o???
+anchor X
+class CUT
+constraint !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CC17
+# Crosscut that also connects to the own stone above.
+diagram
+    ?O??
+    .*X?
+    ?XO?
+labels
+    ?a??
+    .*X?
+    ?Xb?
+anchor O
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, b) && matcher_status(a) != DEAD
+
+pattern CC18
+# Connect solidly where the crosscut would also put an own stone in atari.
+diagram
+    ?X?
+    XO?
+    O*.
+    ?.?
+anchor X
+class CONNECTION
+
+pattern CC19
+# Connect the hane stone that the opponent has put in atari.
+diagram
+    ?X.
+    XO*
+    ?XO
+anchor X
+class OWN_NOT_DEAD CONNECTION
+
+pattern CC20
+# Crosscut against a lone hane over an own two-stone string.
+diagram
+    ?..?
+    .*X.
+    .XOO
+    ?.??
+labels
+    ?..?
+    .*X.
+    .XaO
+    ?.??
+anchor X
+class OWN_NOT_DEAD CUT
+constraint countlib(a) > 2 && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CC21
+# Link two own stones four points apart with a double one-point jump.
+diagram
+    ??.??
+    ?...?
+    O.*.O
+    ?...?
+    ??.??
+anchor O
+class WEAK_CONNECTION STRATEGICAL_DEFENSE
+
+pattern CC22
+# Jump between two own stones: a one-point jump from one, a knight's move from the other.
+diagram
+    ?...?
+    O.*..
+    ?...O
+anchor O
+class WEAK_CONNECTION
+
+pattern CC23
+# Diagonal steps to both own stones across the opponent's loose diagonal.
+diagram
+    X.O
+    .*.
+    O.X
+anchor O
+class WEAK_CONNECTION
+
+pattern CC24
+# Diagonal step from one own stone that is a one-point jump from another.
+diagram
+    ?...
+    O.*.
+    ?..O
+anchor O
+class WEAK_CONNECTION
+
+pattern CC25
+# Crosscut that also puts the hane stone in atari.
+diagram
+    ?..?
+    .*XO
+    .XO?
+labels
+    ?..?
+    .*aO
+    .XO?
+anchor X
+class OWN_NOT_DEAD CUT
+constraint countlib(a) == 2 && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CC26
+# Connect a diagonal that is short of liberties before the opponent cuts.
+diagram
+    .OX
+    O*?
+    X??
+labels
+    .aX
+    b*?
+    X??
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern CC27
+# Cut into the one-point jump of a weak group, backed on both diagonals.
+diagram
+    O.?
+    X*X
+    ?.O
+labels
+    O.?
+    a*b
+    ?.O
+anchor O
+class OWN_NOT_DEAD CUT STRATEGICAL_ATTACK
+constraint matcher_status(a) != ALIVE || matcher_status(b) != ALIVE
+
+pattern CC28
+# Connect solidly against the crosscut where the opponent also touches the point.
+diagram
+    XO?
+    O*X
+anchor X
+class CONNECTION
+
+pattern CC29
+# Crosscut where the opponent's lower stone is already flanked by own stones.
+diagram
+    ?..??
+    ?.*X?
+    ?OXOO
+    ??XX?
+labels
+    ?..??
+    ?.*X?
+    ?OXaO
+    ??XX?
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a)
+
+pattern CC30
+# Key point of a zigzag of own stones: connect all three if the opponent can use it.
+diagram
+    ?O*?
+    ..O?
+    ?O.?
+labels
+    ?a*?
+    .db?
+    ?ce?
+anchor O
+class SAFE_FOR_OPPONENT
+constraint play_attack_defend2_n(other, 0, 3, d, *, e, d, e) && play_attack_defend2_n(other, 0, 3, d, e, *, d, *)
+action add_connection_move(*, a, b); add_connection_move(*, a, c); add_connection_move(*, b, c)
+
+pattern CC31
+# Push through the gap in the opponent's wall and join the own stones on both sides.
+diagram
+    XX?
+    O*O
+    ?XX
+labels
+    XX?
+    a*b
+    ?XX
+anchor X
+class CUT
+constraint !play_attack_defend_n(color, 1, 1, *, *)
+action add_connection_move(*, a, b)
+
+pattern CC32
+# Connect the own diagonal and crosscut the opponent's at the same point.
+diagram
+    XO?
+    O*X
+    ?XO
+labels
+    Xa?
+    b*X
+    ?XO
+anchor X
+class CUT
+constraint !play_attack_defend_n(color, 1, 1, *, *)
+action add_connection_move(*, a, b)
+
+pattern CC33
+# Peep at the opponent's one-point jump: it must connect or be cut.
+diagram
+    ?.X
+    *.?
+    ?.X
+labels
+    ?.a
+    *c?
+    ?.b
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK
+constraint play_attack_defend2_n(color, 1, 3, *, pass, c, a, b)
+
+pattern CC34
+# Connect the own diagonal that the opponent presses on both sides, if its cut would live.
+diagram
+    .O?
+    O*X
+    ?X?
+anchor O
+class CONNECTION SAFE_FOR_OPPONENT
+
+pattern CC35
+# Cut through the gap in the opponent's line lying on an own wall.
+diagram
+    ?.?.?
+    XX*XX
+    ?OOO?
+labels
+    ?a?.?
+    XX*XX
+    ?OOO?
+anchor X
+class OPPONENT_NOT_DEAD CUT
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern CC36
+# Crosscut where the own diagonal stone is already flanked by the opponent.
+diagram
+    ?..?
+    .*X?
+    .XOX
+    ?XO?
+labels
+    ?..?
+    .*X?
+    .XaX
+    ?XO?
+anchor X
+class OWN_NOT_DEAD CUT
+constraint countlib(a) > 2 && !play_attack_defend2_n(color, 1, 1, *, *, a)
+
+pattern CC37
+# Crosscut when an own stone already presses the opponent's lower stone.
+diagram
+    ??..?
+    ?.*X?
+    O.XO?
+labels
+    ??..?
+    ?.*X?
+    O.Xa?
+anchor O
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a) && matcher_status(a) != DEAD
+
+pattern CC38
+# Crosscut against the hane when the opponent's stones below are thin.
+diagram
+    ?..?
+    .*X?
+    .XO?
+    X.O?
+labels
+    ?..?
+    .*X?
+    .Xa?
+    X.O?
+anchor O
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a)
+
+pattern CC39
+# Crosscut against a two-stone hane resting on own stones.
+diagram
+    ?..?
+    ?.*X
+    ?XXO
+    ?OO?
+labels
+    ?..?
+    ?.*X
+    ?XXa
+    ?OO?
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a)
+
+pattern CC40
+# Crosscut from a two-stone string between the opponent's stones.
+diagram
+    ?..??
+    .*X.?
+    .XOO?
+    X?X??
+labels
+    ?..??
+    .*X.?
+    .XaO?
+    X?X??
+anchor O
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a) && (matcher_status(a) == ALIVE || countlib(a) > 3)
+
+pattern CC41
+# Block the push between two own stones, keeping them connected.
+diagram
+    ?X?
+    ?X?
+    O*O
+    ?.?
+anchor X
+class CONNECTION BLOCK_TERRITORY
+
+pattern CC42
+# Connect the diagonal against the peep when the cutting stone would have room.
+diagram
+    X.?
+    XO?
+    O*.
+    ?..
+anchor X
+class CONNECTION SAFE_FOR_OPPONENT
+
+pattern CC43
+# Crosscut where the own stone below keeps the diagonal stone strong.
+diagram
+    ?..?
+    .*X?
+    .XOX
+    ?O.O
+labels
+    ?..?
+    .*X?
+    .XaX
+    ?O.O
+anchor X
+class OWN_NOT_DEAD CUT
+constraint countlib(a) > 2 && matcher_status(a) != DEAD
+
+pattern CC44
+# Crosscut against a two-stone hane when the own diagonal stone has a partner.
+diagram
+    ?..?
+    .*XX
+    .XOO
+    ?.XO
+labels
+    ?..?
+    .*XX
+    .XaO
+    ?.XO
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a)
+
+pattern CC45
+# Crosscut between a two-stone hane and a lone stone sitting below.
+diagram
+    ?..?
+    ?.*X
+    ?XXO
+    ?XOO
+labels
+    ?..?
+    ?.*X
+    ?XXa
+    ?XOO
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a) && matcher_status(a) == ALIVE
+
+pattern CC46
+# Crosscut against a two-stone hane when the opponent's other stones are split.
+diagram
+    ?..?
+    .*XX
+    .XOO
+    X.X?
+labels
+    ?..?
+    .*XX
+    .XaO
+    X.X?
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a)
+
+pattern CC47
+# Cut into the opponent's one-point jump from the top of two own stones.
+diagram
+    ?.???
+    X*XX?
+    ?OO.?
+labels
+    ?a???
+    X*XX?
+    ?OO.?
+anchor X
+class OPPONENT_NOT_DEAD CUT
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern CC48
+# Push through the one-point jump from an own string below.
+diagram
+    ?.??
+    X*X?
+    ?OX?
+    ?OX?
+labels
+    ?a??
+    X*X?
+    ?OX?
+    ?OX?
+anchor X
+class CUT
+constraint !play_attack_defend_n(color, 1, 2, *, a, *) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CC49
+# Push through the one-point jump, when neither of the opponent's answers holds.
+diagram
+    ?X??
+    O*..
+    ?X..
+labels
+    ?X??
+    O*ac
+    ?Xbd
+anchor O
+class OWN_NOT_DEAD CUT
+constraint influence_area_color(d) != other && !play_attack_defend2_n(color, 1, 3, *, a, b, *, b) && !play_attack_defend2_n(color, 1, 5, *, b, a, c, d, a, d)
+
+pattern CC50
+# Cut into the one-point jump with a diagonal own stone and one two points below.
+diagram
+    ?.?
+    X*X
+    ?.O
+    ?O?
+labels
+    ?a?
+    X*X
+    ?bO
+    ?O?
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend_n(color, 1, 2, *, a, *) && !play_attack_defend_n(color, 1, 2, *, b, *)
+
+pattern CC51
+# Push through the one-point jump from an own stone one point away.
+diagram
+    ?.??
+    X*X?
+    ?.??
+    ?O.O
+labels
+    ?a??
+    X*X?
+    ?b??
+    ?O.O
+anchor X
+class CUT
+constraint !play_attack_defend_n(color, 1, 2, *, a, *) && !play_attack_defend_n(color, 1, 2, *, b, *)
+
+pattern CC52
+# Push through the one-point jump from an own stone below, the opponent holding one side.
+diagram
+    ?.?
+    X*X
+    ?OX
+    O.?
+labels
+    ?a?
+    X*X
+    ?OX
+    O.?
+anchor X
+class CUT
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern CC53
+# Cut into the one-point jump above an own knight's move.
+diagram
+    ?.?
+    X*X
+    ?.O
+    XO?
+labels
+    ?a?
+    X*X
+    ?bO
+    XO?
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend_n(color, 1, 2, *, a, *) && !play_attack_defend_n(color, 1, 2, *, b, *)
+
+pattern CC54
+# Cut into the one-point jump lying on an own three-stone wall.
+diagram
+    ?.?
+    X*X
+    OOO
+labels
+    ?a?
+    X*X
+    OOO
+anchor X
+class OPPONENT_NOT_DEAD CUT
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern CC55
+# Extend the wedging stone: if the opponent takes the point below, it closes its line.
+diagram
+    ?.?
+    XOX
+    .*.
+labels
+    ?.?
+    aOb
+    .*.
+anchor O
+class OWN_NOT_DEAD CUT
+constraint !play_break_through_n(other, 1, *, a, *, b)
+
+pattern CC56
+# Connect the diagonal where the opponent's crosscut would split a long string.
+diagram
+    XOO
+    O*?
+    O??
+anchor X
+class CONNECTION
+
+pattern CC57
+# Connect solidly: the tiger's-mouth connection would have too few liberties here.
+diagram
+    XO?
+    O*?
+    ?.X
+    ?X?
+labels
+    XO?
+    O*?
+    ?aX
+    ?X?
+anchor X
+class CONNECTION
+constraint accurate_approxlib(a, color) <= 2
+action add_antisuji_move(a)
+
+pattern CC58
+# Connect the one-point jump against a peep that also touches another own stone.
+diagram
+    ?O?
+    X*.
+    OO?
+anchor O
+class CONNECTION
+
+pattern CC59
+# Make a bamboo joint that links a two-stone string to a stone one point away.
+diagram
+    ?.??
+    O.*?
+    O.O?
+    ?.??
+anchor O
+class CONNECTION SHAPE
+shape 8
+
+pattern CC60
+# Connect three own stones at the point the opponent's crosscut needs.
+diagram
+    ?O?
+    O*X
+    XO?
+anchor O
+class CONNECTION
+
+pattern CC61
+# Connect solidly against the hane-cut where the own hane stone has two liberties.
+diagram
+    ?X?
+    XO*
+    ?.O
+anchor O
+class CONNECTION
+
+pattern CC62
+# Tiger's-mouth connection under the opponent's peep at a diagonal.
+diagram
+    X.?
+    XO?
+    O.*
+    ?.?
+anchor O
+class CONNECTION SHAPE
+shape 5
+
+pattern CC63
+# Connect the one-point jump when the opponent is on both sides of the point below.
+diagram
+    ?O?
+    X*.
+    ?O?
+    X.X
+anchor O
+class CONNECTION
+
+pattern CC64
+# Connect a string in atari to a neighbouring own string.
+diagram
+    ?X.?
+    XO*O
+    ?X.?
+labels
+    ?X.?
+    Xa*O
+    ?X.?
+anchor O
+class OWN_NOT_DEAD CONNECTION
+constraint countlib(a) == 1 && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CC65
+# Connect the diagonal against the peep when the opponent's stones flank both own stones.
+diagram
+    ?X?
+    XO.
+    O*?
+    X??
+anchor O
+class CONNECTION SAFE_FOR_OPPONENT
+
+pattern CC66
+# Cut off the hane when the own stone below still has a free point.
+diagram
+    ?..?
+    .*X?
+    .XO.
+    ?O??
+labels
+    ?..?
+    .*X?
+    .Xa.
+    ?O??
+anchor O
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a) && influence_area_color(*) != other
+
+pattern CC67
+# Crosscut against the hane where the opponent's lower stone stands alone.
+diagram
+    ??..?
+    ?.*X?
+    O.XOO
+    ???O?
+labels
+    ??..?
+    ?.*X?
+    O.XaO
+    ???O?
+anchor O
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a)
+
+pattern CC68
+# Cut into the one-point jump beside an own stone and its diagonal partner.
+diagram
+    ?.??
+    X*XX
+    .O.O
+labels
+    ?a??
+    X*XX
+    .O.O
+anchor O
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend_n(color, 1, 2, *, a, *) && matcher_status(a) != ALIVE
+
+pattern CC69
+# Connect a stone pressed on two sides back to its neighbour.
+diagram
+    ??.O
+    O*OX
+    ??X?
+anchor O
+class CONNECTION
+
+pattern CC70
+# Cut the knight's move of a weak group from an own two-stone string.
+diagram
+    ?O??
+    ?OX?
+    X*.?
+    ?..?
+labels
+    ?O??
+    ?Ob?
+    a*.?
+    ?..?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD CUT
+constraint (matcher_status(a) != ALIVE || matcher_status(b) != ALIVE) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CC71
+# Atari the wedging stone from the side that links the own stones, then win the race.
+diagram
+    ?O.?
+    .X*X
+    ?O..
+labels
+    ?Ob?
+    aX*e
+    ?fcd
+anchor O
+class CONNECTION
+constraint !play_attack_defend2_n(color, 0, 5, *, a, b, c, d, c, e) && dragon_size(f) <= countstones(e)
+
+pattern CC72
+# Connect the hanging connection's other side against a peep at the tiger's mouth.
+diagram
+    ?O?
+    O.*
+    ?OX
+anchor O
+class CONNECTION
+
+pattern CC73
+# Connect solidly against the peep at a one-point jump along the opponent's wall.
+diagram
+    XO?
+    X*.
+    XO?
+anchor O
+class CONNECTION SAFE_FOR_OPPONENT
+
+pattern CC74
+# Cut between two opponent stones that each touch an own stone.
+diagram
+    ?O??
+    X*X?
+    ?.O?
+labels
+    ?O??
+    a*b?
+    ?.O?
+anchor O
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend_n(color, 1, 1, *, *) && (countlib(a) <= 3 || countlib(b) <= 3)
+
+pattern CC75
+# Connect the one-point jump against a peep from a stone already cutting nearby.
+diagram
+    ?O?
+    X*.
+    ?OX
+anchor O
+class CONNECTION
+
+pattern CC77
+# Take the cutting point that the opponent needs to capture an own stone.
+diagram
+    ?X??
+    .*O?
+    ?.X?
+labels
+    ?a??
+    .*d?
+    ?cb?
+anchor O
+class OWN_NOT_DEAD CUT SHAPE
+shape 5
+constraint play_attack_defend2_n(other, 1, 2, *, c, c, d) && !same_dragon(a, b)
+
+pattern CC78
+# Cut with double atari: both opponent strings are left with one liberty.
+diagram
+    ?.?
+    X*X
+    ?O?
+labels
+    ?.?
+    a*b
+    ?O?
+anchor O
+class CUT NO_SAFETY_CHECK
+constraint countlib(a) == 2 && countlib(b) == 2
+
+# ---------------------------------------------------------------------------
+# EC: cutting and connecting at the edge (the edge is below)
+# ---------------------------------------------------------------------------
+
+pattern EC1
+# Connect the second-line hane under the opponent's stone to the own wall.
+diagram
+    ?OX?
+    ?OX?
+    .*OX
+    ....
+    ----
+labels
+    ?OX?
+    ?bX?
+    .*aX
+    ....
+    ----
+anchor O
+class OWN_NOT_DEAD VALUE
+value 5
+constraint play_attack_defend_n(other, 1, 1, *, a)
+action add_connection_move(*, a, b)
+
+pattern EC2
+# Connect against the first-line hane, where the cut would take a stone.
+diagram
+    ?OXX
+    O.OX
+    .O*X
+    ----
+labels
+    ?OXX
+    O.bX
+    .a*X
+    ----
+anchor O
+class OWN_NOT_DEAD VALUE
+value 8
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+action add_connection_move(*, a, b)
+
+pattern EC3
+# Connect the second-line hane stone to a lone own stone above it.
+diagram
+    ?.X?
+    ?OX?
+    .*OX
+    ....
+    ----
+anchor O
+class CONNECTION
+
+pattern EC4
+# Extend along the second line so that the remaining gap cannot be wedged.
+diagram
+    ??X?
+    O*.O
+    ....
+    ----
+labels
+    ??X?
+    c*ab
+    ..d.
+    ----
+anchor O
+class CONNECTION
+constraint defend_against(*, color, a) || !play_attack_defend2_n(color, 1, 3, *, a, d, b, c)
+
+pattern EC5
+# Cut the second-line hane that turned around an own stone.
+diagram
+    ?XO?
+    ?*X?
+    ....
+    ----
+labels
+    ?Xa?
+    ?*X?
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a)
+
+pattern EC6
+# Crosscut on the second line where the own stone above is supported.
+diagram
+    ??O?
+    ?XOX
+    ?*X?
+    ....
+    ----
+labels
+    ??O?
+    ?XaX
+    ?*X?
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint countlib(a) > 2 && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern EC7
+# Cut the opponent's first-line hane, leaving the hane stone short of liberties.
+diagram
+    ????
+    ?OX?
+    .X*.
+    ----
+labels
+    ????
+    ?OX?
+    .a*.
+    ----
+anchor O
+class OWN_NOT_DEAD CUT
+constraint countlib(a) <= 2 && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern EC7a
+# Cut the opponent's first-line hane where the own second-line stone is backed from above.
+diagram
+    ?O??
+    ?OX?
+    .X*.
+    ----
+labels
+    ?O??
+    ?OX?
+    .a*.
+    ----
+anchor O
+class OWN_NOT_DEAD CUT
+constraint countlib(a) <= 2 && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern EC8
+# Cut through the opponent's one-point jump on the second line, pushing down from above.
+diagram
+    ?O??
+    X*X?
+    ....
+    ----
+labels
+    ?O??
+    a*b?
+    .c..
+    ----
+anchor O
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend_n(color, 1, 2, *, c, *) && (countlib(a) <= 3 || countlib(b) <= 3)
+
+pattern EC8a
+# Push through the opponent's second-line jump where an own stone waits on the first line.
+diagram
+    ?O??
+    X*X?
+    ..O.
+    ----
+labels
+    ?O??
+    X*X?
+    .cO.
+    ----
+anchor O
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend_n(color, 1, 2, *, c, *)
+
+pattern EC9
+# Connect solidly on the first line against the hane of a lone stone.
+diagram
+    ?OX.
+    O.OX
+    .O*X
+    ----
+anchor O
+class CONNECTION
+
+pattern EC10
+# Connect on the second line where the hane stone is pressed from both sides.
+diagram
+    ?O.?
+    ..OX
+    .*OX
+    .OXX
+    ----
+anchor O
+class CONNECTION
+
+pattern EC11
+# Connect the first-line stone to the second line while the opponent presses from above.
+diagram
+    ?XO?
+    ?*OX
+    ?OXX
+    ----
+anchor O
+class CONNECTION
+
+pattern EC12
+# Hanging connection on the second line against the crosscut, the mouth facing the edge.
+diagram
+    XO.?
+    O.*?
+    ?..?
+    ----
+anchor O
+class CONNECTION SHAPE
+shape 3
+
+pattern EC13
+# Crosscut on the third line against a lone stone.
+diagram
+    ?XO?
+    ?*X?
+    ....
+    ....
+    ----
+labels
+    ?Xa?
+    ?*b?
+    ....
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a) && countlib(b) <= 3
+
+pattern EC14
+# Connect the second-line hane to a two-stone own wall above.
+diagram
+    ?O.?
+    ?OX?
+    .*OX
+    ....
+    ----
+anchor O
+class CONNECTION OWN_NOT_DEAD
+
+pattern EC15
+# Connect the second-line hane when the opponent's wall above is two stones thick.
+diagram
+    ?.OO
+    ?.OX
+    ..*O
+    ....
+    ----
+anchor O
+class CONNECTION
+
+pattern EC16
+# Connect the second-line hane stone whose outside is already blocked.
+diagram
+    ?OX?
+    ?OXX
+    .*OX
+    ....
+    ----
+anchor O
+class CONNECTION
+
+pattern EC16a
+# Hanging connection on the second line under a corner stone, a standard local finish.
+diagram
+    ?O??
+    XO.?
+    O.*?
+    ....
+    ----
+labels
+    ?O??
+    Xa.?
+    b.*?
+    ....
+    ----
+anchor O
+class JOSEKI_MINOR
+constraint !attack_code(a) && !attack_code(b)
+action add_connection_move(*, a, b)
+
+pattern EC17
+# Crosscut on the second line against a hane that the opponent has backed up.
+diagram
+    ?.O?
+    ?XOX
+    .*X.
+    ....
+    ----
+labels
+    ?.O?
+    ?XaX
+    .*X.
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a)
+
+pattern EC18
+# Connect the second-line one-point jump against the peep from the first line.
+diagram
+    ?.?
+    O*O
+    ?X?
+    ---
+anchor O
+class CONNECTION
+
+pattern EC19
+# Connect the own stone on the first line to the stone above against the peep.
+diagram
+    ?O?
+    X*?
+    ?O?
+    ---
+anchor O
+class CONNECTION
+
+pattern EC20
+# Connect solidly under the opponent's stone on the second line; the peep threatens to cut.
+diagram
+    ?O??
+    O*X?
+    ..X?
+    ----
+anchor O
+class CONNECTION SAFE_FOR_OPPONENT
+
+pattern EC21
+# Crosscut on the second line when the own stone above still has two liberties.
+diagram
+    ??.??
+    ??XO.
+    ?.*X.
+    ?....
+    -----
+labels
+    ??.??
+    ??Xa.
+    ?.*X.
+    ?....
+    -----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint countlib(a) > 1 && !play_attack_defend2_n(color, 1, 1, *, *, a)
+
+pattern EC22
+# Connect the own diagonal on the second line when the opponent's cut would capture.
+diagram
+    ?XO?
+    ?O*X
+    ?...
+    ----
+labels
+    ?Xb?
+    ?a*X
+    ?...
+    ----
+anchor O
+class CONNECTION OWN_NOT_DEAD STRATEGICAL_DEFENSE
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern EC23
+# Crosscut on the second line from under a two-stone own string.
+diagram
+    ??OO?
+    ??XOX
+    ?.*X.
+    ?....
+    -----
+labels
+    ??OO?
+    ??XaX
+    ?.*X.
+    ?....
+    -----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a)
+
+pattern EC24
+# Crosscut on the second line beside an own wall of three stones.
+diagram
+    ?OOO?
+    ?XXOX
+    ?.*X.
+    ?....
+    -----
+labels
+    ?OOO?
+    ?XXaX
+    ?.*X.
+    ?....
+    -----
+anchor X
+class CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a)
+
+pattern EC25
+# Crosscut on the second line when an opponent stone stands over the own one.
+diagram
+    ?X.O?
+    ??XOX
+    ?.*X.
+    ?....
+    -----
+labels
+    ?X.O?
+    ??XaX
+    ?.*X.
+    ?....
+    -----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint countlib(a) > 2 && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern EC26
+# Push down between the opponent's second-line stones from an own stone above.
+diagram
+    ??O??
+    ?.OX?
+    ?X*X?
+    ?....
+    -----
+labels
+    ??O??
+    ?.OX?
+    ?a*b?
+    ?.c..
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD CUT STRATEGICAL_ATTACK
+constraint !play_attack_defend_n(color, 1, 2, *, c, *) && (countlib(a) <= 2 || countlib(b) <= 2)
+
+pattern EC27
+# Block the push to the first line between two own stones, keeping the territory behind.
+diagram
+    ?X?
+    O*O
+    ---
+labels
+    ?X?
+    a*b
+    ---
+anchor O
+class BLOCK_TERRITORY VALUE
+value 12
+constraint play_attack_defend_n(other, 1, 1, *, a) || play_attack_defend_n(other, 1, 1, *, b)
+action add_connection_move(*, a, b)
+
+pattern EC28
+# Cut on the second line that wins one of the two opponent strings.
+diagram
+    ?XO?
+    ?*X?
+    ?...
+    ----
+labels
+    ?aO?
+    ?*b?
+    ?...
+    ----
+anchor X
+class VALUE
+value 20
+constraint play_attack_defend2_n(color, 1, 1, *, a, b) && !play_attack_defend_n(color, 1, 1, *, *)
+action add_cut_move(*, a, b)
+
+pattern EC29
+# Drop to the first line between two opponent stones, cutting their connection underneath.
+diagram
+    ?O?
+    X*X
+    ---
+labels
+    ?O?
+    a*b
+    ---
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD CUT STRATEGICAL_ATTACK
+constraint !play_attack_defend_n(color, 1, 1, *, *) && (countlib(a) <= 2 || countlib(b) <= 2)
+
+pattern EC30
+# Connect underneath with an atari on the first line.
+diagram
+    ?.?
+    OXO
+    .*.
+    ---
+anchor O
+class CONNECTION SHAPE
+shape 3
+
+pattern EC31
+# Crosscut on the second line when the opponent's hane has no support on the first line.
+diagram
+    ?.O?
+    .XO?
+    .*X.
+    ..?.
+    ----
+labels
+    ?.O?
+    .Xa?
+    .*X.
+    ..?.
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a) && defend_against(*, color, a)
+
+pattern EC32
+# Connect solidly on the first line where the opponent's hane threatens both stones.
+diagram
+    ??OX
+    ?XOX
+    .O*X
+    ----
+anchor O
+class CONNECTION STRATEGICAL_DEFENSE
+
+pattern EC33
+# Take the ko that cuts on the first line, with the own stone above alive.
+diagram
+    ?O?
+    OXO
+    X*X
+    ---
+labels
+    ?b?
+    OaO
+    X*X
+    ---
+anchor X
+class CUT
+constraint ko(a) && matcher_status(b) == ALIVE
+
+pattern EC34
+# Cut the opponent's first-line hane where the cutting stone connects to the own stone above.
+diagram
+    ?O??
+    ?OX?
+    .X*O
+    ----
+labels
+    ?O??
+    ?OX?
+    .a*O
+    ----
+anchor X
+class CUT
+constraint countlib(a) <= 2
+
+pattern EC35
+# Push through the opponent's one-point jump on the third line.
+diagram
+    ?O??
+    X*X?
+    ?.??
+    ....
+    ----
+labels
+    ?O??
+    X*X?
+    ?c??
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend_n(color, 1, 2, *, c, *) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern EC36
+# Connect the own diagonal on the second line, which also stops the slide under it.
+diagram
+    ?XO?
+    ?O*X
+    ?.X?
+    ----
+labels
+    ?Xb?
+    ?a*X
+    ?cX?
+    ----
+anchor O
+class CONNECTION OWN_NOT_DEAD SAFE_FOR_OPPONENT
+constraint play_attack_defend2_n(other, 1, 1, *, a, b) || defend_against(*, color, c)
+
+pattern EC37
+# Connect the second-line stone to the third line against the double peep.
+diagram
+    ?O?
+    X*X
+    ?O?
+    ...
+    ---
+anchor O
+class CONNECTION SAFE_FOR_OPPONENT
+
+pattern EC38
+# Connect on the first line under the opponent's stone, linking two second-line stones.
+diagram
+    ?X?
+    OXO
+    O*.
+    ---
+anchor O
+class CONNECTION
+
+pattern EC39
+# Crosscut on the first line against a first-line hane that touches an own stone.
+diagram
+    ??O?
+    .XOX
+    .*X.
+    ----
+labels
+    ??O?
+    .XaX
+    .*b.
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint countlib(b) <= 2 && !play_attack_defend2_n(color, 1, 1, *, *, a)
+
+pattern EC40
+# Connect the second-line hane to a thick own wall.
+diagram
+    OOX?
+    .OX?
+    .*OX
+    ....
+    ----
+anchor O
+class CONNECTION
+
+pattern EC41
+# Connect the hane on the second line after the opponent's atari from above.
+diagram
+    ??X?
+    ?OXX
+    .*OX
+    ....
+    ----
+anchor O
+class CONNECTION STRATEGICAL_DEFENSE
+
+pattern EC42
+# Connect the second-line hane whose stone the opponent attacks from the edge.
+diagram
+    ?O.?
+    ?OX?
+    .*OX
+    ..X?
+    ----
+anchor O
+class CONNECTION OWN_NOT_DEAD
+
+pattern EC43
+# Tiger's-mouth connection on the first line under the own second-line stones.
+diagram
+    XO??
+    O.*?
+    ----
+anchor O
+class CONNECTION SHAPE
+shape 2
+
+pattern EC44
+# Connect the first-line stone in atari to the second line.
+diagram
+    ?XO?
+    XO*.
+    ----
+anchor O
+class CONNECTION SAFE_FOR_OPPONENT
+
+pattern EC45
+# Hanging connection on the third line against the crosscut, the mouth facing the edge.
+diagram
+    XO.?
+    O.*?
+    ?..?
+    ....
+    ----
+anchor O
+class CONNECTION SHAPE
+shape 4
+
+pattern EC46
+# Connect solidly on the third line against the crosscut threat.
+diagram
+    XO?
+    O*?
+    ...
+    ...
+    ---
+anchor O
+class CONNECTION
+
+pattern EC47
+# Connect on the second line against the peep of a third-line stone.
+diagram
+    ?X?
+    O*O
+    ?.?
+    ---
+anchor O
+class CONNECTION SAFE_FOR_OPPONENT
+
+pattern EC48
+# Link two own stones on the third line with a one-point jump each way.
+diagram
+    ??.??
+    O.*.O
+    ?...?
+    ?...?
+    -----
+anchor O
+class WEAK_CONNECTION
+
+pattern EC49
+# One-point jump on the second line that also steps diagonally to an own third-line stone.
+diagram
+    ...O
+    O.*.
+    ....
+    ----
+anchor O
+class WEAK_CONNECTION
+
+pattern EC50
+# Connect the one-point jump on the third line against the peep from below.
+diagram
+    ?.?
+    O*O
+    ?X?
+    ...
+    ---
+anchor O
+class CONNECTION SAFE_FOR_OPPONENT
+
+pattern EC51
+# Connect on the second line where the opponent has hane'd on both sides.
+diagram
+    ?OO?
+    XO*X
+    ..O.
+    ----
+anchor O
+class CONNECTION STRATEGICAL_DEFENSE
+
+pattern EC52
+# Connect the third-line one-point jump against the peep from above.
+diagram
+    ?X?
+    O*O
+    ?.?
+    ...
+    ---
+anchor O
+class CONNECTION
+
+pattern EC53
+# Connect the stone on the second line, cut off by a hane on each side.
+diagram
+    ??O?
+    ?XOX
+    .X*O
+    ....
+    ----
+anchor O
+class CONNECTION OWN_NOT_DEAD STRATEGICAL_DEFENSE
+
+pattern EC54
+# Connect solidly on the second line where the opponent's crosscut would also atari.
+diagram
+    ?XX?
+    ?XO?
+    .O*.
+    ....
+    ----
+anchor O
+class CONNECTION OWN_NOT_DEAD
+
+pattern EC55
+# Crosscut on the second line that leaves the opponent's hane stone in atari.
+diagram
+    ?.O?
+    ?XOX
+    .*X.
+    ..O.
+    ----
+labels
+    ?.O?
+    ?XaX
+    .*b.
+    ..O.
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD CUT STRATEGICAL_ATTACK
+constraint countlib(b) == 2 && !play_attack_defend2_n(color, 1, 1, *, *, a)
+
+pattern EC56
+# Crosscut on the second line that also stops the opponent's first-line slide.
+diagram
+    ??O?
+    ?XO.
+    .*X.
+    ..?.
+    ----
+labels
+    ??O?
+    ?XO.
+    .*X.
+    .d?.
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint defend_against(*, color, d) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern EC57
+# Cut the opponent's first-line hane when the own second-line stone is strong.
+diagram
+    ?OO?
+    ?OX?
+    .X*.
+    ----
+labels
+    ?OO?
+    ?bX?
+    .a*.
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint countlib(a) <= 2 && matcher_status(b) != DEAD
+
+pattern EC58
+# Connect the first-line stone back to the second line where the opponent could cut safely.
+diagram
+    ?OX?
+    ?O*X
+    ?.O?
+    ----
+labels
+    ?OX?
+    ?O*X
+    ?.b?
+    ----
+anchor O
+class CONNECTION SAFE_FOR_OPPONENT
+constraint play_attack_defend_n(other, 1, 1, *, b)
+
+pattern EC59
+# Push down through the opponent's second-line jump, backed by an own stone on the third line.
+diagram
+    ?OO??
+    ?.O.?
+    ?X*X?
+    ?....
+    -----
+labels
+    ?OO??
+    ?.O.?
+    ?a*b?
+    ?.c..
+    -----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend_n(color, 1, 2, *, c, *) && (countlib(a) <= 2 || countlib(b) <= 2 || defend_against(*, color, c))
+
+pattern EC60
+# Cut the opponent's first-line hane that is already in atari from the other side.
+diagram
+    ?OX?
+    OX*.
+    ----
+anchor O
+class CUT
+
+pattern EC61
+# Crosscut on the second line where the opponent's stone above is pinned against an own wall.
+diagram
+    ?OOO
+    ?XOX
+    .*X.
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+
+pattern EC62
+# Cut the opponent's knight's move on the second line after pushing into it.
+diagram
+    ?OX?
+    X*.?
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+
+pattern EC63
+# Cut the opponent's second-line stone from its first-line hane.
+diagram
+    ?O.?
+    .XO?
+    X*..
+    ----
+labels
+    ?O.?
+    .aO?
+    b*..
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint countlib(b) <= 2 && !play_attack_defend2_n(color, 1, 1, *, *, a)
+
+pattern EC64
+# Crosscut on the third line that also protects the own cutting point below.
+diagram
+    ?XO?
+    ?*X?
+    ?.??
+    ....
+    ----
+labels
+    ?Xa?
+    ?*X?
+    ?c??
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a) && defend_against(*, color, c)
+
+pattern EC65
+# Crosscut on the second line when the opponent's hane stone sits under an own wall.
+diagram
+    ?OO?
+    ?XOX
+    .*X.
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+
+pattern EC66
+# Cut on the first line that puts the opponent's descended stone in atari.
+diagram
+    ??O?
+    ?OX?
+    .X*.
+    ----
+labels
+    ??O?
+    ?OX?
+    .a*.
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD CUT STRATEGICAL_ATTACK
+constraint countlib(a) == 2 && defend_against(*, color, a)
+
+pattern EC67
+# Cut the opponent's second-line one-point jump from below, backed by a first-line stone.
+diagram
+    ?.??
+    X*X?
+    ?O??
+    ----
+labels
+    ?c??
+    X*X?
+    ?O??
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend_n(color, 1, 2, *, c, *)
+
+pattern EC68
+# Crosscut on the second line against the opponent's descent to the first line.
+diagram
+    ?XO?
+    ?*X?
+    ..X?
+    ----
+labels
+    ?Xa?
+    ?*X?
+    ..X?
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a) && matcher_status(a) == ALIVE
+
+pattern EC69
+# Capture the cutting stone on the first line, connecting the own stones around it.
+diagram
+    ?OO?
+    .X*O
+    ----
+labels
+    ?OO?
+    .a*O
+    ----
+anchor O
+class OPPONENT_NOT_DEAD CONNECTION STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+constraint does_attack(*, a)
+
+pattern EC70
+# Wedge on the first line between the opponent's stones, the own stone above in support.
+diagram
+    ?O?
+    XOX
+    X*X
+    ---
+labels
+    ?O?
+    XOX
+    a*b
+    ---
+anchor X
+class OWN_NOT_DEAD CUT
+constraint countlib(a) <= 2 || countlib(b) <= 2
+
+pattern EC71
+# Crosscut on the second line where the own stone above can still extend.
+diagram
+    ??.?
+    ?XO?
+    .*X?
+    ....
+    ----
+labels
+    ??.?
+    ?Xa?
+    .*X?
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint countlib(a) >= 2 && !play_attack_defend2_n(color, 1, 1, *, *, a)
+
+pattern EC72
+# Cut at the first line where the opponent's stones above are cut off from the edge.
+diagram
+    ?OXO
+    ?X*O
+    ----
+anchor X
+class CUT
+
+pattern EC73
+# Crosscut on the second line that keeps a weak opponent group split.
+diagram
+    ?XO?
+    .*X.
+    ....
+    ----
+labels
+    ?aO?
+    .*b.
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD CUT STRATEGICAL_ATTACK
+constraint (matcher_status(a) != ALIVE || matcher_status(b) != ALIVE) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern EC74
+# Push through the opponent's one-point jump on the second line from a two-stone own string.
+diagram
+    ?O??
+    ?O??
+    X*X?
+    ....
+    ----
+anchor X
+class CUT
+
+pattern EC75
+# Cut on the second line between the opponent's hane and its stone above an own wall.
+diagram
+    ?OXO
+    .XO.
+    .*X.
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+
+pattern EC101
+# Take the ko on the first line that cuts, the captured stone joining the opponent's groups.
+diagram
+    OXO
+    X*X
+    ---
+labels
+    OaO
+    X*X
+    ---
+anchor X
+class OWN_NOT_DEAD CUT
+constraint ko(a) && countlib(a) == 1
+
+pattern EC102
+# Fill the ko on the first line that an own stone would otherwise be taken in.
+diagram
+    ?XO?
+    XO*O
+    ----
+labels
+    ?XO?
+    Xa*O
+    ----
+anchor O
+class CONNECTION OWN_NOT_DEAD
+constraint ko(a) || countlib(a) == 1
+
+pattern EC103
+# Cut on the first line where the opponent's stone above cannot become a ko.
+diagram
+    ?O?
+    OXO
+    X*.
+    ---
+labels
+    ?O?
+    OaO
+    X*.
+    ---
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD CUT STRATEGICAL_ATTACK
+constraint !ko(a) && countlib(a) <= 2
+
+pattern EC104
+# Crosscut on the second line where the opponent's hane stone is weak.
+diagram
+    ??O?
+    ?XO?
+    .*X.
+    ....
+    ----
+labels
+    ??O?
+    ?XO?
+    .*a.
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD CUT
+constraint countlib(a) <= 3 && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern EC105
+# Cut the opponent's knight's move between the first and second lines.
+diagram
+    ?OX?
+    X*.?
+    ----
+labels
+    ?OX?
+    a*c?
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint countlib(a) <= 2 || defend_against(*, color, c)
+
+pattern EC106
+# Connect the third-line stone to the second line against the hane.
+diagram
+    ?X??
+    XO*?
+    .O.?
+    ....
+    ----
+anchor O
+class CONNECTION STRATEGICAL_DEFENSE
+
+pattern EC107
+# Tiger's-mouth connection on the second line after the opponent's first-line hane.
+diagram
+    ?O.?
+    O.*?
+    X...
+    ----
+anchor O
+class CONNECTION SHAPE
+shape 6
+
+pattern EC108
+# Cut on the second line, the cutting stone linked to the first line.
+diagram
+    ?XO?
+    ?*X?
+    ?O..
+    ----
+labels
+    ?Xa?
+    ?*X?
+    ?O..
+    ----
+anchor X
+class OWN_NOT_DEAD CUT SHAPE
+shape 3
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a)
+
+pattern EC109
+# Connect the third-line stones underneath with an atari on the wedging stone.
+diagram
+    ?.?
+    OXO
+    .*.
+    ...
+    ---
+anchor O
+class CONNECTION SAFE_FOR_OPPONENT
+
+pattern EC201
+# Crosscut on the fourth line, where the cutting stone has room towards the edge.
+diagram
+    ?XO?
+    .*X?
+    ....
+    ????
+    ????
+labels
+    ?Xa?
+    .*X?
+    ....
+    ????
+    ????
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a) && influence_area_color(*) != other
+
+pattern EC202
+# Push through the opponent's one-point jump with room below for the cutting stone.
+diagram
+    ?O?
+    X*X
+    ?.?
+    ???
+labels
+    ?O?
+    X*X
+    ?c?
+    ???
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD CUT
+constraint !play_attack_defend_n(color, 1, 2, *, c, *) && influence_territory_color(c) != other
+
+pattern EC203
+# Connect the diagonal against the peep with space below.
+diagram
+    XO?
+    O*?
+    ?.?
+    ???
+anchor O
+class CONNECTION
+
+pattern EC204
+# Connect a stone to a two-stone string against the peep when the cut would capture.
+diagram
+    ?O?
+    X*.
+    ?O?
+    ?O?
+labels
+    ?a?
+    X*.
+    ?b?
+    ?O?
+anchor O
+class CONNECTION STRATEGICAL_DEFENSE
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern EC205
+# Crosscut that keeps the own diagonal stone's liberties towards the open side.
+diagram
+    ?XO?
+    .*X?
+    ?..?
+    ????
+labels
+    ?Xa?
+    .*X?
+    ?..?
+    ????
+anchor X
+class OWN_NOT_DEAD CUT SHAPE
+shape 2
+constraint countlib(a) > 2 && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern EC206
+# Connect the second-line stone to the third line where the opponent's cut would be safe.
+diagram
+    ?O?
+    X*X
+    ?OX
+    ...
+    ---
+anchor O
+class CONNECTION SAFE_FOR_OPPONENT STRATEGICAL_DEFENSE
+
+pattern EC207
+# Cut the first-line hane when the cutting stone captures or connects.
+diagram
+    ?OX?
+    .X*O
+    ----
+labels
+    ?OX?
+    .a*O
+    ----
+anchor X
+class CUT
+constraint countlib(a) <= 2 && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern EC208
+# Crosscut on the second line that also defends the own first-line stone.
+diagram
+    ?XO?
+    ?*X?
+    O...
+    ----
+labels
+    ?Xa?
+    ?*X?
+    O.c.
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a) && defend_against(*, color, c)
+
+pattern EC209
+# Cut the opponent's second-line hane from the own wall above.
+diagram
+    ?OOX
+    ?OX.
+    ?X*.
+    ....
+    ----
+labels
+    ?OOX
+    ?OX.
+    ?a*.
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint countlib(a) <= 3 && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern EC210
+# Cut on the third line between the opponent's stone and its hane under the own stone.
+diagram
+    ?XO?
+    ?*X?
+    ?...
+    ....
+    ----
+labels
+    ?Xa?
+    ?*X?
+    ?...
+    ....
+    ----
+anchor X
+class OPPONENT_NOT_DEAD CUT SHAPE
+shape 4
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a) && matcher_status(a) == ALIVE
+
+pattern EC211
+# Connect on the first line under the opponent's two-stone wedge.
+diagram
+    ?X?
+    OXO
+    O*O
+    ---
+anchor O
+class CONNECTION
+
+pattern EC212
+# Push through the opponent's second-line jump where the own third-line stones stand thick.
+diagram
+    OO?
+    .O.
+    X*X
+    ...
+    ---
+labels
+    OO?
+    .O.
+    X*X
+    .c.
+    ---
+anchor X
+class CUT
+constraint !play_attack_defend_n(color, 1, 2, *, c, *)
+
+pattern EC213
+# Cut the first-line hane that is already in atari, next to an own two-stone wall.
+diagram
+    ?OOX
+    ?OX.
+    OX*.
+    ----
+anchor O
+class CUT
+
+pattern EC214
+# Crosscut on the second line where the opponent's stones are already split by an own wall.
+diagram
+    ?OXX
+    ?XO.
+    .*X.
+    ....
+    ----
+anchor X
+class CUT STRATEGICAL_ATTACK OPPONENT_NOT_DEAD
+
+pattern EC215
+# Cut on the first line between the opponent's hane and the stone it descends from.
+diagram
+    ??OX
+    ?OX.
+    .X*.
+    ----
+anchor X
+class CUT
+
+pattern EC216
+# Crosscut on the second line against the opponent's hane that pushes under own stones.
+diagram
+    ?OO?
+    ?XO?
+    .*X.
+    ..?.
+    ----
+labels
+    ?OO?
+    ?Xa?
+    .*X.
+    ..?.
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint !play_attack_defend2_n(color, 1, 1, *, *, a) && defend_against(*, color, a)
+
+pattern EC217
+# Wedge on the second line into the opponent's jump, the own first-line stone beneath.
+diagram
+    ?.?
+    X*X
+    ?O?
+    ---
+labels
+    ?c?
+    X*X
+    ?O?
+    ---
+anchor X
+class OPPONENT_NOT_DEAD CUT
+constraint !play_attack_defend_n(color, 1, 2, *, c, *)

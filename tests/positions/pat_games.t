@@ -7,7 +7,29 @@
 # the professional played that move.  Records no game shows have their
 # fixtures in pat_hand.t.
 
-title CC1: Hon-41-1.mgt move 78, White played here
+title CC1: Hon-41-1.mgt move 137, Black played here
+boardsize 7
+X . . . . O X
+. . . . . . X
+. X X . . . .
+O O X . X . .
+O X O O X . .
+O X . O O X .
+. O . X X . .
+pat black CC1 -> D4
+
+title CC2: Hon-41-1.mgt move 93, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . X . . .
+. . O X . X .
+. . . O O X .
+. . . . . O X
+. . . . . . .
+pat black CC2 -> C3
+
+title CC3: Hon-41-1.mgt move 78, White played here
 boardsize 7
 . . . . . . .
 . . X O . O .
@@ -16,4 +38,1977 @@ boardsize 7
 . . X . O . .
 . O O . . . .
 . . . . . O .
-pat white CC1 -> E4
+pat white CC3 -> E4
+
+title CC4: Hon-41-2.mgt move 37, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . O . . . . .
+O O X . . . . .
+O X . O X O O O
+. X . O O X X .
+. . . X X . . .
+. . . . . . . .
+pat black CC4 -> D5
+
+title CC5: Hon-41-2.mgt move 161, Black played here
+boardsize 7
+X X X X . X X
+O X . . . . X
+O O X X . . .
+O O O . . . .
+O . X X O . .
+O X . X . . .
+O O X X O . .
+pat black CC5 -> D4
+
+title CC6: Hon-41-1.mgt move 30, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O O . .
+. . X X O . .
+. . . . X O .
+. . . X . . .
+. . . . . . .
+pat white CC6 -> E2
+
+title CC7: Hon-41-1.mgt move 17, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. O X O . . .
+. . O X O . .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat black CC7 -> E5
+
+title CC8: Hon-41-2.mgt move 40, White played here
+boardsize 7
+. . . . . . .
+. . . O X . .
+. O O X X O .
+. O X . O . O
+. . X . O O X
+. . . . X X .
+. . . . . . .
+pat white CC8 -> D4
+
+title CC9: Hon-41-1.mgt move 15, Black played here
+boardsize 7
+. . X O . . .
+. . O X O . .
+. . O X O . .
+. . . . X . .
+. . . X . . .
+. . . . . . .
+. . . . . . .
+pat black CC9 -> D4
+
+title CC10: Hon-41-1.mgt move 9, Black played here
+boardsize 7
+. . . O . . .
+. . . . O . .
+. . . X O . .
+. . . . X . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black CC10 -> D3
+
+title CC11: Hon-41-2.mgt move 139, Black played here
+boardsize 7
+X . . . . . .
+. X . . O X O
+X O O . X O O
+O X O . O X X
+X X X . X X O
+X . . . . X X
+O X X . . . .
+pat black CC11 -> D4
+
+title CC12: Hon-41-1.mgt move 17, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. O X O . . .
+. . O X O . .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat black CC12 -> E5
+
+title CC13: Hon-41-1.mgt move 82, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . X . . .
+. . X O O O .
+. X O X O . .
+. . . X O X .
+. . X . O . .
+pat white CC13 -> C5
+
+title CC14: Hon-41-1.mgt move 137, Black played here
+boardsize 7
+X . . . . O X
+. . . . . . X
+. X X . . . .
+O O X . X . .
+O X O O X . .
+O X . O O X .
+. O . X X . .
+pat black CC14 -> D4
+
+title CC15: Hon-41-2.mgt move 77, Black played here
+boardsize 7
+O . . . . . .
+. . . . O . .
+O . . . . . .
+O O O O . . .
+O X X . . . .
+X . X O . . .
+. X O O . . .
+pat black CC15 -> D3
+
+title CC16: Hon-41-3.mgt move 221, Black played here
+boardsize 7
+X X . . X O O
+X O X . X O X
+O O O X X O X
+O . O X . X X
+. . . X . . X
+O O O O X X .
+X X O . X O X
+pat black CC16 -> C3
+
+title CC17: Hon-41-2.mgt move 40, White played here
+boardsize 7
+. . . . . . .
+. . . O X . .
+. O O X X O .
+. O X . O . O
+. . X . O O X
+. . . . X X .
+. . . . . . .
+pat white CC17 -> D4
+
+title CC18: Hon-41-1.mgt move 26, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . X X O . .
+. . . . X . .
+. . . . . . .
+. . . . . . .
+pat white CC18 -> E5
+
+title CC19: Hon-41-1.mgt move 80, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . X . . .
+. . X O . O .
+. . O X O . .
+. . . X O X .
+. . X . O . .
+pat white CC19 -> E4
+
+title CC20: Hon-41-2.mgt move 116, White played here
+boardsize 7
+. O . . . . .
+. . . . . . .
+O . X . . . .
+. O O X . . .
+O X X . X . .
+O O X . . . .
+. . O X X . .
+pat white CC20 -> D5
+
+title CC21: Hon-54-3.mgt move 50, White played here
+boardsize 9
+. . . O X X X . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white CC21 -> D6
+
+title CC22: Hon-41-2.mgt move 162, White played here
+boardsize 8
+X . X X O O O .
+. . . X X X X O
+X . . . . . O .
+X . . . . O . .
+X O . . . . . .
+X . . . . O . .
+X O . . . . . .
+O O O O O . . .
+pat white CC22 -> D5
+
+title CC23: Hon-45-p1.sgf move 175, Black played here
+boardsize 7
+. X O . . . .
+. . X . . O O
+. . . O . X O
+. . . . . . O
+. . . X . O X
+. . X . . O .
+. O O X X X X
+pat black CC23 -> E4
+
+title CC24: Hon-41-2.mgt move 136, White played here
+boardsize 7
+. . X X X X O
+. . . . . O .
+. . . . . . .
+O . . . . . .
+. . . . O . .
+O . . . . . .
+O O O O . . .
+pat white CC24 -> E5
+
+title CC25: Hon-41-1.mgt move 17, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. O X O . . .
+. . O X O . .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat black CC25 -> E5
+
+title CC26: Hon-41-1.mgt move 139, Black played here
+boardsize 7
+O . . O X X .
+. . O . O X .
+. O O O X X .
+O . X . O X .
+O X . X O . .
+. X . . . X .
+. . . O O O .
+pat black CC26 -> D4
+
+title CC27: Hon-41-2.mgt move 139, Black played here
+boardsize 7
+X . . . . . .
+. X . . O X O
+X O O . X O O
+O X O . O X X
+X X X . X X O
+X . . . . X X
+O X X . . . .
+pat black CC27 -> D4
+
+title CC28: Hon-41-1.mgt move 89, Black played here
+boardsize 7
+. O O X . . .
+. X X O O O .
+. X O X O . .
+. . . X O X .
+X X X O O . .
+. O O . . . .
+. . . . . O .
+pat black CC28 -> C4
+
+title CC29: Hon-50-3.sgf move 15, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . X X . . .
+. . O X O . . .
+. . O O . . . .
+. . . X . . . .
+. . . . . . . .
+. . . . . . . .
+pat black CC29 -> E4
+
+title CC30: Hon-41-1.mgt move 139, Black played here
+boardsize 7
+. . O . O X .
+. O O O X X .
+O . X . O X .
+O X . X O . .
+. X . . . X .
+. . . O O O .
+. . X X O . .
+pat black CC30 -> D5
+
+title CC31: Hon-45-1.sgf move 256, White played here
+boardsize 7
+. X X O O O .
+. X O O . X O
+. X X X X X O
+. O X O . O O
+. X O O X X O
+. X O X . O X
+. O X X . O X
+pat white CC31 -> E4
+
+title CC32: Hon-45-1.sgf move 57, Black played here
+boardsize 7
+X O . O O . .
+O O . . . . .
+O X . O . . .
+X X . O X X X
+O . X . O X O
+. O O X O . .
+. . . . . . .
+pat black CC32 -> D3
+
+title CC33: Hon-41-2.mgt move 108, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . X .
+. . X . X O .
+. . . . . . .
+. . X . . . .
+. . . O . . .
+pat white CC33 -> E3
+
+title CC34: Hon-41-1.mgt move 139, Black played here
+boardsize 7
+O . . O X X .
+. . O . O X .
+. O O O X X .
+O . X . O X .
+O X . X O . .
+. X . . . X .
+. . . O O O .
+pat black CC34 -> D4
+
+title CC35: Hon-45-4.sgf move 168, White played here
+boardsize 9
+. . . . . . . . .
+. . X O . . . O X
+. . X X O . . . O
+. . X O . O . . .
+. . X O . . . . .
+. . . O . . . . .
+. . X O . . . . .
+. X X . . . . O O
+. O . X . X X X .
+pat white CC35 -> C4
+
+title CC36: Hon-41-1.mgt move 17, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. O X O . . .
+. . O X O . .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat black CC36 -> E5
+
+title CC37: Hon-41-2.mgt move 138, White played here
+boardsize 9
+. . . . . . . . .
+X X . . . . . X .
+O . . . X X X O .
+. . . . . . O O .
+X . . . X O . . .
+O O . X O O X X .
+X O . O X X O . .
+X X . X X O O O .
+. . . . X X X X O
+pat white CC37 -> D5
+
+title CC38: Hon-45-1.sgf move 132, White played here
+boardsize 7
+O . X X X O .
+. . . . O . .
+. . X O O . .
+. . . X . . .
+. O . . X . .
+O . . . . . .
+. . . . . . .
+pat white CC38 -> C4
+
+title CC39: Hon-41-2.mgt move 35, Black played here
+boardsize 7
+. . . . . . .
+. O . . . . .
+O X . . . . .
+X . . . O O O
+X . O O X X .
+. . X X . . .
+. . . . . . .
+pat black CC39 -> D4
+
+title CC40: Hon-41-1.mgt move 82, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . X . . .
+. . X O O O .
+. X O X O . .
+. . . X O X .
+. . X . O . .
+pat white CC40 -> C5
+
+title CC41: Hon-41-1.mgt move 137, Black played here
+boardsize 7
+X . . . . O X
+. . . . . . X
+. X X . . . .
+O O X . X . .
+O X O O X . .
+O X . O O X .
+. O . X X . .
+pat black CC41 -> D4
+
+title CC42: Hon-41-1.mgt move 26, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . X X O . .
+. . . . X . .
+. . . . . . .
+. . . . . . .
+pat white CC42 -> E5
+
+title CC43: Hon-52-1.mgt move 146, White played here
+boardsize 7
+. X . X . X O
+. . . O . O O
+X O . O . . .
+. X O X . X X
+. . X . . X O
+. . . . . . X
+. . . . . . .
+pat white CC43 -> D3
+
+title CC44: Hon-41-3.mgt move 193, Black played here
+boardsize 7
+. X . X X X X
+. . X . O O X
+. X . X O . O
+. O X X . O .
+. O X O O . O
+. . O . . . .
+. . . . . . .
+pat black CC44 -> B2
+
+title CC45: Hon-45-1.sgf move 204, White played here
+boardsize 7
+. X X O O O .
+. X O O . X O
+. . X X X X O
+. . X O . O O
+. X O O . . .
+. X O X . O .
+. O X X . O X
+pat white CC45 -> B4
+
+title CC46: Hon-56-4.mgt move 147, Black played here
+boardsize 7
+. X . . . . .
+X . . . . . .
+X O O . . . .
+O X X O . . .
+. X O . O . .
+O X . O . . X
+O . . . . . .
+pat black CC46 -> D5
+
+title CC47: Hon-41-2.mgt move 211, Black played here
+boardsize 8
+. . . O X . X X
+. . O O O X . X
+. . . X X X O .
+. O O X . . . .
+. . O . X X O .
+. O X X . X O O
+O X . . X O . O
+. . X . . . O .
+pat black CC47 -> C6
+
+title CC48: Hon-41-2.mgt move 77, Black played here
+boardsize 7
+O . . . . . .
+. . . . O . .
+O . . . . . .
+O O O O . . .
+O X X . . . .
+X . X O . . .
+. X O O . . .
+pat black CC48 -> D3
+
+title CC49: Hon-41-1.mgt move 115, Black played here
+boardsize 7
+. . . . . . .
+. O . O . X .
+. O . . O X .
+O . . . . X .
+. . . . O . .
+. O O . . . .
+. . X . . . .
+pat black CC49 -> E4
+
+title CC50: Hon-41-2.mgt move 140, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . X .
+. . X X X O .
+. . . . O O .
+. O X O . . .
+. X O O X X .
+pat white CC50 -> C3
+
+title CC51: Hon-45-1.sgf move 253, Black played here
+boardsize 8
+X X X X O . X O
+X O . O O . O .
+O O . . . X O .
+O X . O X . . X
+X X . O X X X X
+O . X X . X O .
+. O O X . X . .
+. O X X . X . .
+pat black CC51 -> D6
+
+title CC52: Hon-41-2.mgt move 114, White played here
+boardsize 7
+. . O . . . .
+. . . . . . .
+. O . X . . .
+. . O . . . .
+. O X X . X .
+. O O X . . .
+. . . O X X .
+pat white CC52 -> D4
+
+title CC53: Hon-41-2.mgt move 140, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . X .
+. . X X X O .
+. . . . O O .
+. O X O . . .
+. X O O X X .
+pat white CC53 -> C3
+
+title CC54: Hon-41-2.mgt move 183, Black played here
+boardsize 7
+O X X . . . .
+O O X . O O .
+. X X O X . .
+X . X . . . .
+O X X O . . .
+X O O O O O O
+X X O O X X X
+pat black CC54 -> D4
+
+title CC55: Hon-41-3.mgt move 170, White played here
+boardsize 7
+O . O . . . .
+. . O X . . .
+O . X X X . .
+. . O . . . .
+. . X X . . .
+O . O X . . .
+. O X X . . .
+pat white CC55 -> B4
+
+title CC56: Hon-41-1.mgt move 89, Black played here
+boardsize 7
+. O O X . . .
+. X X O O O .
+. X O X O . .
+. . . X O X .
+X X X O O . .
+. O O . . . .
+. . . . . O .
+pat black CC56 -> C4
+
+title CC57: Hon-41-3.mgt move 137, Black played here
+boardsize 8
+. O . . . . . .
+. X O O O X X .
+. O X X O . O .
+. . X O O . O .
+. X . X . . . .
+. O . . X X . .
+. . O O O X . X
+. O . . . O X X
+pat black CC57 -> C4
+
+title CC58: Hon-41-1.mgt move 137, Black played here
+boardsize 7
+X . . . . O X
+. . . . . . X
+. X X . . . .
+O O X . X . .
+O X O O X . .
+O X . O O X .
+. O . X X . .
+pat black CC58 -> D4
+
+title CC59: Hon-41-1.mgt move 60, White played here
+boardsize 7
+X O O . X . X
+X . . . . . .
+O O . O . O .
+X O . . . . .
+X X . . . . .
+. . . . . . .
+. . . . . . .
+pat white CC59 -> D4
+
+title CC60: Hon-41-2.mgt move 152, White played here
+boardsize 7
+O . . O O X O
+X . O X X X X
+. . O O X . .
+X . X . O X X
+. . X O O . .
+X . X O . X X
+X . . O X . X
+pat white CC60 -> D4
+
+title CC61: Hon-41-2.mgt move 165, Black played here
+boardsize 7
+X . . X X O X
+. X . . O . O
+X O O O X O O
+O X O X . X X
+X X X . X X O
+X . . . . X X
+O X X . . . .
+pat black CC61 -> E4
+
+title CC62: Hon-41-1.mgt move 118, White played here
+boardsize 7
+. O . O . X .
+. O . . O X .
+O . . O X X .
+. . . . O . .
+. O O . X . .
+. . X . . . .
+. . . X . . .
+pat white CC62 -> D3
+
+title CC63: Hon-41-2.mgt move 224, White played here
+boardsize 8
+O X . X X O O O
+O O X . X O . X
+X X X O O O X .
+X . X . . O O X
+. X X O . O X O
+X . X O O O X X
+. X O . O X X .
+. . . O . X . .
+pat white CC63 -> D5
+
+title CC64: Hon-41-3.mgt move 152, White played here
+boardsize 7
+. O . . X X .
+. . O O O X .
+. O . . . O X
+O O X O X O O
+X O O X . . .
+X X O X . X .
+. . X O O . .
+pat white CC64 -> D5
+
+title CC65: Hon-41-2.mgt move 165, Black played here
+boardsize 7
+. . X X O X O
+X . . O . O O
+O O O X O O X
+X O X . X X O
+X X . X X O O
+. . . . X X X
+X X . . . . .
+pat black CC65 -> D4
+
+title CC66: Hon-41-4.mgt move 24, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+X . O X . O X
+O O X . . O X
+X X . . . O .
+. . . . . . .
+. . . . . X .
+pat white CC66 -> D4
+
+title CC67: Hon-57-4.mgt move 67, Black played here
+boardsize 7
+. . . . . . .
+O O . . O . .
+. X . O X X X
+X . . O X X O
+. . . X O O X
+. . . X X O O
+. . . . O X X
+pat black CC67 -> D6
+
+title CC68: Hon-41-2.mgt move 124, White played here
+boardsize 7
+. . . . O . .
+. . X . . . .
+. . . O . . .
+. O X . . . .
+. . X O O . .
+. . X X . . .
+. . . . . O .
+pat white CC68 -> C5
+
+title CC69: Hon-41-2.mgt move 109, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . X .
+. . X . X O .
+. . . . O . .
+. . X . . . .
+. . . O . . .
+pat black CC69 -> D4
+
+title CC70: Hon-41-5.mgt move 92, White played here
+boardsize 7
+. . . . . . O
+. . . . . . O
+. . . . X O O
+. . X O X O X
+. . X O O X O
+. . . X . X .
+. . . . . O X
+pat white CC70 -> D5
+
+title CC71: Hon-45-2.sgf move 177, Black played here
+boardsize 7
+X O . O . . O
+X X . X O . O
+O X . X . . .
+. O . O . . X
+O . . X . . X
+. O . . . X .
+X . . . O O .
+pat black CC71 -> C4
+
+title CC72: Hon-41-2.mgt move 73, Black played here
+boardsize 7
+X X O . . . .
+. X . . . . O
+X X O . . . .
+O O . O O O .
+. O O X X . .
+. X X . X O .
+. . . . O . .
+pat black CC72 -> D1
+
+title CC73: Hon-41-1.mgt move 141, Black played here
+boardsize 7
+. . O . O X .
+. O O O X X .
+O . X X O X .
+O X . X O . .
+. X . . O X .
+. . . O O O .
+. . X X O . .
+pat black CC73 -> F4
+
+title CC74: Hon-41-2.mgt move 124, White played here
+boardsize 7
+. . . . O . .
+. . X . . . .
+. . . O . . .
+. O X . . . .
+. . X O O . .
+. . X X . . .
+. . . . . O .
+pat white CC74 -> C5
+
+title CC75: Hon-41-1.mgt move 140, White played here
+boardsize 7
+. O O O X X .
+O . X X O X .
+O X . X O . .
+. X . . . X .
+. . . O O O .
+. . X X O . .
+. . . X X O .
+pat white CC75 -> E4
+
+title CC77: Hon-41-2.mgt move 37, Black played here
+boardsize 7
+. . . . . . .
+. . O . . . .
+O O X . . . .
+O X . O X O O
+. X . O O X X
+. . . X X . .
+. . . . . . .
+pat black CC77 -> D5
+
+title CC78: Hon-41-1.mgt move 115, Black played here
+boardsize 7
+. . . . . . .
+. O . O . X .
+. O . . O X .
+O . . . . X .
+. . . . O . .
+. O O . . . .
+. . X . . . .
+pat black CC78 -> E4
+
+title EC1: Hon-41-2.mgt move 85, Black played here
+boardsize 7
+. X O . X X O
+. . O X . X .
+. . O O X X O
+O . O X O O O
+. . O X X O O
+X O X . . X X
+. . . . . . .
+pat black EC1 -> D2
+
+title EC2: Hon-53-5.mgt move 151, Black played here
+boardsize 7
+. . . X . O .
+. . X . X O .
+. X X X O O .
+. . X O . . .
+. O O O O . .
+. O X X . . .
+. X . . X . .
+pat black EC2 -> E7
+
+title EC3: Hon-41-2.mgt move 130, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . X .
+. . X X X O .
+. . . . O . .
+. . X O . . .
+. . O O X X .
+pat white EC3 -> F3
+
+title EC4: Hon-45-p1.sgf move 226, White played here
+boardsize 8
+. X O O O . O .
+. O . . X O O X
+. . . X . O X X
+. . X . . O O .
+. O O X X X X .
+. O . O O X . X
+. O . O X . X .
+. . O . . . . .
+pat white EC4 -> B6
+
+title EC5: Hon-41-3.mgt move 92, White played here
+boardsize 7
+. O . . . . .
+. X O O O X X
+. . X X O . O
+. . X O O . O
+. X . X . . .
+. . . . X X .
+. . O O O X .
+pat white EC5 -> B5
+
+title EC6: Hon-41-3.mgt move 193, Black played here
+boardsize 7
+. X . X X X X
+. . X . O O X
+. X . X O . O
+. O X X . O .
+. O X O O . O
+. . O . . . .
+. . . . . . .
+pat black EC6 -> B2
+
+title EC7: Hon-41-3.mgt move 216, White played here
+boardsize 7
+. O . . . . X
+. X O O O X X
+X O X X O O O
+. . X O O . O
+X X X X O O .
+X O O X X X O
+O . O O O X X
+pat white EC7 -> A6
+
+title EC7a: Hon-45-1.sgf move 126, White played here
+boardsize 7
+. . . . O O .
+. . . . O X O
+X . . . O X .
+O . . O X . X
+. . . O X . .
+O . . O X . .
+. . . X . . .
+pat white EC7a -> E1
+
+title EC8: Hon-41-2.mgt move 133, Black played here
+boardsize 7
+. . O O X X .
+. O X X O . .
+. . X O O O .
+. . X X X . .
+. . . . . O .
+. . . . . . .
+O . . . . . .
+pat black EC8 -> F4
+
+title EC8a: Hon-55-1.mgt move 83, Black played here
+boardsize 7
+. . . . . . .
+. O O X . X X
+X X X . X . O
+O O O X X X O
+. . X O X X O
+. O . O X O O
+. . . X . . .
+pat black EC8a -> C2
+
+title EC9: Hon-41-5.mgt move 190, White played here
+boardsize 7
+X . X X O . O
+X X . X O O X
+X O O X X . X
+O . O X . . O
+O . O X . . X
+X O . O X . X
+. . O . X . .
+pat white EC9 -> D1
+
+title EC10: Hon-41-3.mgt move 88, White played here
+boardsize 7
+. . O . O X .
+. . . . . X .
+. . . . . . .
+. . O . . X .
+. . . O X . .
+. . . O X . .
+. . O X X . .
+pat white EC10 -> C2
+
+title EC11: Hon-41-3.mgt move 150, White played here
+boardsize 7
+. . O O O X .
+. O . . . O X
+O . X O . O O
+X O O X . . .
+X X O X . X .
+. . X O O . .
+. X . X X X X
+pat white EC11 -> B5
+
+title EC12: Hon-41-2.mgt move 10, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . O . X . .
+. O X X . . .
+. . . . . . .
+. . . . . . .
+pat white EC12 -> B5
+
+title EC13: Hon-41-1.mgt move 17, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. O X O . . .
+. . O X O . .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat black EC13 -> E5
+
+title EC14: Hon-52-2.mgt move 139, Black played here
+boardsize 8
+. . . . . . . .
+. O X . . . . .
+O O O X . . . .
+X . . X . X . .
+X O O X . . . .
+. . . . . . . .
+. . . . . . X .
+. . . . X X O .
+pat black EC14 -> D7
+
+title EC15: Hon-41-3.mgt move 93, Black played here
+boardsize 7
+. . . . . . .
+. O . O O O .
+X O . X O X .
+. . . X X . .
+X . . . . . .
+. . . X . . .
+. . . . . . .
+pat black EC15 -> F4
+
+title EC16: Hon-52-3.mgt move 203, Black played here
+boardsize 7
+. O . O X . .
+X O . O X . .
+X O O X X . .
+. . . O O X .
+O . O X O O .
+X . O X X O .
+. O . O X . .
+pat black EC16 -> F5
+
+title EC16a: Hon-45-p1.sgf move 199, Black played here
+boardsize 7
+. X O O X . .
+X . O X X . X
+. . O O . X O
+X X X X . X O
+O O X . X O O
+O X . . . . .
+. . . . . . .
+pat black EC16a -> D2
+
+title EC17: Hon-45-6.sgf move 103, Black played here
+boardsize 8
+. . . . . . . .
+. . O . . . . .
+. O X O . . . .
+. . X . . X . .
+. . . . X . . .
+X . . . . . . .
+. . O . O . X .
+. . . . . . . .
+pat black EC17 -> D7
+
+title EC18: Hon-64-1.mgt move 262, White played here
+boardsize 7
+X X . X X X X
+. . X O . O O
+X X O O . . .
+. X O . . O O
+X . X O O X X
+. X . X X X O
+. . . . X . X
+pat white EC18 -> E6
+
+title EC19: Hon-45-p1.sgf move 283, Black played here
+boardsize 7
+. O O X . X .
+O O X X . X X
+. O O . X O O
+X X X . X O X
+O X . X O O X
+X . X . O . O
+X . . X O . .
+pat black EC19 -> D2
+
+title EC20: Hon-63-4.mgt move 232, White played here
+boardsize 7
+. X X . X X O
+. O X X O O O
+X X O O O . .
+. . O . X . X
+. O . . . . X
+. X X X X . O
+. X O O X O O
+pat white EC20 -> B4
+
+title EC21: Hon-41-5.mgt move 154, White played here
+boardsize 7
+. . . . . . .
+. . X . . X X
+. . O X . . O
+. . O . . O X
+. . . . . O .
+. . . . . . .
+. . . . O . X
+pat white EC21 -> D6
+
+title EC22: Hon-41-3.mgt move 90, White played here
+boardsize 7
+. O . . . . .
+. X O O . X X
+. . X X O . O
+. . X O O . O
+. X . X . . .
+. . . . X X .
+. . O O O X .
+pat white EC22 -> E6
+
+title EC23: Hon-45-1.sgf move 17, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . O . . . . .
+. . O X . . . .
+. O X X . . . .
+. . O . X . . .
+. . . . O X . .
+. . . . . . . .
+pat black EC23 -> B5
+
+title EC24: Hon-47-1.mgt move 199, Black played here
+boardsize 7
+. O . . O O .
+O X X . O . .
+. O X X X O .
+O O O X O . .
+X . O X O . .
+. X O X X O .
+. . X . X O .
+pat black EC24 -> F4
+
+title EC25: Hon-74-7.sgf move 177, Black played here
+boardsize 7
+. . . . . . .
+. . . . O . .
+O . . O X O .
+X O O . X . O
+. . X . . X X
+X X . . X . .
+O . . . . . X
+pat black EC25 -> D6
+
+title EC26: Hon-41-2.mgt move 133, Black played here
+boardsize 7
+. . O O X X .
+. O X X O . .
+. . X O O O .
+. . X X X . .
+. . . . . O .
+. . . . . . .
+O . . . . . .
+pat black EC26 -> F4
+
+title EC27: Hon-45-p2.sgf move 219, Black played here
+boardsize 7
+. . X . . O X
+. . . . . O X
+. . X . . O O
+. . . X X X O
+. X O X O X O
+. . X O O O X
+. . . X . X .
+pat black EC27 -> E1
+
+title EC28: Hon-41-3.mgt move 92, White played here
+boardsize 7
+. O . . . . .
+. X O O O X X
+. . X X O . O
+. . X O O . O
+. X . X . . .
+. . . . X X .
+. . O O O X .
+pat white EC28 -> B5
+
+title EC29: Hon-50-3.sgf move 236, White played here
+boardsize 7
+. X X X . X X
+O O O X X X O
+O . O O X O O
+. O . X X O .
+O O X . O . .
+X O X O . O .
+X X X . X O .
+pat white EC29 -> D1
+
+title EC30: Hon-41-3.mgt move 167, Black played here
+boardsize 7
+. . . . . . X
+O X X O X . X
+O . O . O X X
+O . O . O . .
+. . . . . . .
+X X . . O . .
+O X . X O . X
+pat black EC30 -> D7
+
+title EC31: Hon-41-5.mgt move 154, White played here
+boardsize 7
+. . . . . . .
+. . X . . X X
+. . O X . . O
+. . O . . O X
+. . . . . O .
+. . . . . . .
+. . . . O . X
+pat white EC31 -> D6
+
+title EC32: Hon-55-2.mgt move 230, White played here
+boardsize 7
+. X O O O O O
+X X X X . . X
+. O O . X . X
+O X . O . X .
+. X O . O O X
+X . X O O . O
+. . X O O . O
+pat white EC32 -> A5
+
+title EC33: Hon-45-4.sgf move 150, White played here
+boardsize 7
+X . O X . X .
+X O O O . O X
+O X . . O X .
+O O . O . O X
+. X X O . . .
+. . . O . . .
+. . . . . . .
+pat white EC33 -> G5
+
+title EC34: Hon-45-2.sgf move 143, Black played here
+boardsize 7
+. X O . . . .
+. X O . X . X
+. . O . . X O
+. O O O . X .
+O X X O X X O
+X X X O X O O
+. . O . X . .
+pat black EC34 -> D1
+
+title EC35: Hon-41-2.mgt move 211, Black played here
+boardsize 8
+. . . O X . X X
+. . O O O X . X
+. . . X X X O .
+. O O X . . . .
+. . O . X X O .
+. O X X . X O O
+O X . . X O . O
+. . X . . . O .
+pat black EC35 -> C6
+
+title EC36: Hon-73-2.sgf move 161, Black played here
+boardsize 7
+X O O O . O .
+. X X X O X .
+X . . X O X .
+. O . X X . O
+. O X X X O .
+. O X O X X O
+. . O . O O .
+pat black EC36 -> F4
+
+title EC37: Hon-45-4.sgf move 111, Black played here
+boardsize 7
+. X O . X . X
+. X O . X . .
+. O O X . . X
+O . O X O X .
+O . O . O X .
+O X . X . X .
+. . . . . . .
+pat black EC37 -> D3
+
+title EC38: Hon-43-1.mgt move 185, Black played here
+boardsize 7
+. . X . . . .
+. X X O X . .
+. X O O X X X
+. X O . O O .
+. X X O . O .
+. O X . O X O
+. O X . O X X
+pat black EC38 -> D7
+
+title EC39: Hon-60-5.sgf move 131, Black played here
+boardsize 7
+. . . X O O .
+. . . X X O .
+. . O . X X O
+. . X . . O .
+. . . O O . .
+O O O O X O O
+X O X X X X O
+pat black EC39 -> G4
+
+title EC40: Hon-59-1.mgt move 17, Black played here
+boardsize 7
+. . . . . . .
+. . . . X O .
+. . . X O . .
+. . X X O . .
+. . X O X . .
+. . O O . . .
+. . . O . . .
+pat black EC40 -> D6
+
+title EC41: Hon-45-4.sgf move 234, White played here
+boardsize 7
+. . X O . . X
+. X X . O . X
+. O X X O X X
+. . O . . X O
+. . . O O O O
+. . O X X X X
+. . O X O . X
+pat white EC41 -> B4
+
+title EC42: Hon-47-4.mgt move 163, Black played here
+boardsize 7
+. . . O . . .
+. . . X O O .
+X X X O X O .
+O O X . X O .
+. . O . X O .
+O O X . O O .
+X O O . . X .
+pat black EC42 -> C6
+
+title EC43: Hon-41-2.mgt move 150, White played here
+boardsize 7
+. O . O O . X
+. X O O X X .
+X . X X O . .
+. X X O O O .
+. . X X X X O
+. . . . . O .
+. . . . O . .
+pat white EC43 -> G5
+
+title EC44: Hon-41-1.mgt move 148, White played here
+boardsize 7
+O X . X O X .
+O X . . O X O
+X . . O O O .
+. . X X O . .
+. . . X X O .
+X . . X O O .
+. . X O . . .
+pat white EC44 -> E1
+
+title EC45: Hon-45-p1.sgf move 55, Black played here
+boardsize 7
+. . . . . . .
+. . . . O . .
+. . . O . . .
+. . . O X . .
+O . O X . . .
+. . . . . . .
+. . . . . . .
+pat black EC45 -> E2
+
+title EC46: Hon-41-1.mgt move 26, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . X X O . .
+. . . . X . .
+. . . . . . .
+. . . . . . .
+pat white EC46 -> E5
+
+title EC47: Hon-41-1.mgt move 141, Black played here
+boardsize 7
+. . O . O X .
+. O O O X X .
+O . X X O X .
+O X . X O . .
+. X . . O X .
+. . . O O O .
+. . X X O . .
+pat black EC47 -> F4
+
+title EC48: Hon-51-7.sgf move 64, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . X
+. . . . X . X
+. O . . . O .
+O . . . . O X
+. . . . . . .
+pat white EC48 -> D3
+
+title EC49: Hon-51-7.sgf move 225, Black played here
+boardsize 7
+O . . . . . X
+X X . . . X O
+X . . . X O X
+X . . X . O X
+X . X . X O X
+O X X X O . O
+O O O O O . X
+pat black EC49 -> D6
+
+title EC50: Hon-41-1.mgt move 140, White played here
+boardsize 7
+. O O O X X .
+O . X X O X .
+O X . X O . .
+. X . . . X .
+. . . O O O .
+. . X X O . .
+. . . X X O .
+pat white EC50 -> E4
+
+title EC51: Hon-47-5.mgt move 179, Black played elsewhere
+boardsize 7
+. . X . . O .
+O O . X O . X
+. X X X X O O
+. . X O X X O
+O . X O O O X
+. X . X O . X
+O X . X O . .
+pat black EC51 -> C6
+
+title EC52: Hon-45-2.sgf move 69, Black played here
+boardsize 7
+. . X . X . .
+. . . . . . .
+. . O O X . .
+. . X O . . .
+O O . . X . .
+. X O . . . .
+. X O . O . .
+pat black EC52 -> E4
+
+title EC53: Hon-62-3.sgf move 52, White played here
+boardsize 7
+. . . . . . .
+. . X . O O .
+. O X . O X .
+. . X O O X O
+X . X O X X X
+. . X . O . .
+. . . . . . .
+pat white EC53 -> D2
+
+title EC54: Hon-41-1.mgt move 32, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O O . .
+. . X X O . .
+. . . X X O .
+. . . X O . .
+. . . . . . .
+pat white EC54 -> F2
+
+title EC56: Hon-41-5.mgt move 154, White played here
+boardsize 7
+. . . . . . .
+. . X . . X X
+. . O X . . O
+. . O . . O X
+. . . . . O .
+. . . . . . .
+. . . . O . X
+pat white EC56 -> D6
+
+title EC57: Hon-45-4.sgf move 240, White played here
+boardsize 7
+. . . X . . .
+. O X O X X X
+. . O O O O .
+. . . . O O .
+O O O . X O X
+X O . O O X X
+X O . O O X O
+pat white EC57 -> C7
+
+title EC58: Hon-47-4.mgt move 259, Black played here
+boardsize 7
+X X . X X . .
+O X . X . X .
+O O X . X X .
+. O O O O . X
+O X X O O O O
+X X X O X X X
+X . O X X . .
+pat black EC58 -> F4
+
+title EC59: Hon-54-6.mgt move 211, Black played here
+boardsize 7
+X . O . X X .
+X O X X O . .
+X . O X . O .
+X . O X X . .
+X . O X . O .
+. X X X O . .
+O O O O O O .
+pat black EC59 -> F4
+
+title EC60: Hon-41-5.mgt move 224, White played here
+boardsize 7
+O . O X X O .
+O O X O X X X
+X O X . . X O
+. X . X X O O
+. . X X O . O
+X . X O O O .
+X . . X O . .
+pat white EC60 -> C1
+
+title EC61: Hon-59-5.mgt move 176, White played here
+boardsize 8
+. . . . . . . .
+. . X X O . . .
+. . X O O X . O
+. . X O . . . X
+. X O O . . . .
+. . X O . X X X
+. . X O . . O .
+. O O O X X O .
+pat white EC61 -> B3
+
+title EC62: Hon-41-3.mgt move 95, Black played here
+boardsize 7
+. . . . . . .
+. X . . O . O
+X . O X O . X
+. . . . . . X
+. . . X . . .
+. . . . . . X
+. . . . . . .
+pat black EC62 -> D6
+
+title EC63: Hon-41-2.mgt move 181, Black played elsewhere
+boardsize 8
+. . . . X . . X
+. . O O O X . X
+. . . . X X . .
+. O . . . . . .
+. . O . X . O .
+. O X X . X O O
+O X . . X O . O
+. . X . . . O .
+pat black EC63 -> F1
+
+title EC64: Hon-41-1.mgt move 17, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. O X O . . .
+. . O X O . .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat black EC64 -> E5
+
+title EC65: Hon-45-1.sgf move 17, Black played here
+boardsize 7
+. . . . . . .
+. . O . . . .
+. . O X . . .
+. O X X . . .
+. . O . X . .
+. . . . O X .
+. . . . . . .
+pat black EC65 -> B5
+
+title EC66: Hon-41-3.mgt move 216, White played here
+boardsize 7
+. O . . . . X
+. X O O O X X
+X O X X O O O
+. . X O O . O
+X X X X O O .
+X O O X X X O
+O . O O O X X
+pat white EC66 -> A6
+
+title EC67: Hon-74-5.sgf move 215, Black played here
+boardsize 7
+O X O . O X X
+. X . X O O X
+O X X O . . .
+X X O O . O X
+O O . . . O O
+X O . O X O X
+. . X O O X X
+pat black EC67 -> C2
+
+title EC68: Hon-45-p1.sgf move 271, Black played here
+boardsize 7
+. . O . X . .
+. . O X X O O
+. . O O X X X
+O O X X . . .
+. X . X X X X
+. X O O X . .
+X . X X X O O
+pat black EC68 -> B5
+
+title EC69: Hon-45-4.sgf move 276, White played here
+boardsize 7
+O . O O X O O
+O . O . O . O
+O X O O . O .
+X X O X O O X
+. X . X O X .
+X . X X X . X
+X . O X . X .
+pat white EC69 -> G5
+
+title EC70: Hon-74-5.sgf move 218, White played elsewhere
+boardsize 7
+X . O X O . O
+. . . X . X O
+. X O X X O .
+. . X X O O .
+X X O O . . O
+O O X O X O .
+. . X . X O O
+pat white EC70 -> D1
+
+title EC71: Hon-41-4.mgt move 112, White played here
+boardsize 7
+. . O X O . .
+. X O O . . .
+. . . . X . .
+. . X . O X .
+. O O X O O .
+. . O X X X .
+. X O X . . .
+pat white EC71 -> F5
+
+title EC72: Hon-45-2.sgf move 143, Black played here
+boardsize 7
+. X O . . . .
+. X O . X . X
+. . O . . X O
+. O O O . X .
+O X X O X X O
+X X X O X O O
+. . O . X . .
+pat black EC72 -> D1
+
+title EC73: Hon-41-3.mgt move 193, Black played here
+boardsize 7
+. X . X X X X
+. . X . O O X
+. X . X O . O
+. O X X . O .
+. O X O O . O
+. . O . . . .
+. . . . . . .
+pat black EC73 -> B2
+
+title EC74: Hon-41-2.mgt move 133, Black played here
+boardsize 7
+. O X X O . .
+. . X O O O .
+. . X X X . .
+. . . . . O .
+. . . . . . .
+O . . . . . .
+. . . . O . .
+pat black EC74 -> F5
+
+title EC75: Hon-45-6.sgf move 75, Black played elsewhere
+boardsize 7
+. O O O . . .
+. . X X X . .
+. . . . . . X
+. X O X O O X
+. . X O . . O
+. . O . . . .
+. . . . . . .
+pat black EC75 -> D2
+
+title EC101: Hon-45-4.sgf move 150, White played here
+boardsize 7
+X . O X . X .
+X O O O . O X
+O X . . O X .
+O O . O . O X
+. X X O . . .
+. . . O . . .
+. . . . . . .
+pat white EC101 -> G5
+
+title EC102: Hon-41-2.mgt move 234, White played here
+boardsize 8
+. . . O X . X X
+. O O O O X . X
+. O X X X X O O
+. O O X . X O .
+X O O . X X O .
+. O X X . X O O
+O X . . X O . O
+. . X X O . O .
+pat white EC102 -> F1
+
+title EC103: Hon-41-3.mgt move 216, White played here
+boardsize 7
+. O . . . . X
+. X O O O X X
+X O X X O O O
+. . X O O . O
+X X X X O O .
+X O O X X X O
+O . O O O X X
+pat white EC103 -> A6
+
+title EC104: Hon-41-3.mgt move 193, Black played here
+boardsize 7
+. X . X X X X
+. . X . O O X
+. X . X O . O
+. O X X . O .
+. O X O O . O
+. . O . . . .
+. . . . . . .
+pat black EC104 -> B2
+
+title EC105: Hon-47-5.mgt move 254, White played here
+boardsize 7
+O . . . X X X
+X O X O O O X
+X O O O X X X
+X X O . . X O
+. . O O X X O
+X X . . X X X
+. . O O X . X
+pat white EC105 -> D7
+
+title EC106: Hon-43-1.mgt move 22, White played here
+boardsize 7
+O . . . . . .
+X X . O . . .
+. . . . . . .
+X . X O X . .
+. X O . . X .
+. . O . . . .
+. . . . . . .
+pat white EC106 -> D3
+
+title EC107: Hon-64-4.mgt move 147, Black played here
+boardsize 7
+. O . . . . .
+O X . . . . .
+O . X . . . .
+. O O X X . .
+. O X X . . .
+X O O O . . .
+X X O . . . X
+pat black EC107 -> D6
+
+title EC108: Hon-65-1.mgt move 54, White played here
+boardsize 7
+. . . . . . .
+. O . O . . .
+. . X . O . .
+X X O O . . .
+O O X X O . .
+. X O . X O .
+. . . O . . .
+pat white EC108 -> D2
+
+title EC109: Hon-45-p1.sgf move 161, Black played here
+boardsize 7
+. . . . . . .
+X . . . . . .
+O X X O X . X
+. . . . O . X
+. X . . . O X
+X X O . . O X
+O X X . X O X
+pat black EC109 -> D6
+
+title EC201: Hon-41-1.mgt move 17, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. O X O . . . . .
+. . O X O . . . .
+. . O X O . . . .
+. . . X X . . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat black EC201 -> E7
+
+title EC202: Hon-41-1.mgt move 115, Black played here
+boardsize 7
+. . . . . . .
+. O . O . X .
+. O . . O X .
+O . . . . X .
+. . . . O . .
+. O O . . . .
+. . X . . . .
+pat black EC202 -> E4
+
+title EC203: Hon-41-1.mgt move 15, Black played here
+boardsize 7
+. . X O . . .
+. . O X O . .
+. . O X O . .
+. . . . X . .
+. . . X . . .
+. . . . . . .
+. . . . . . .
+pat black EC203 -> D4
+
+title EC204: Hon-41-1.mgt move 140, White played here
+boardsize 8
+. O . X X O X .
+. O X . X O . .
+. . X . . . X .
+. . . . O O O .
+X . . X X O . .
+X . . . X X O .
+O X . . X O O .
+X . . . . . . .
+pat white EC204 -> F6
+
+title EC205: Hon-41-1.mgt move 17, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. O X O . . . .
+. . O X O . . .
+. . O X O . . .
+. . . X X . . .
+. . . X . . . .
+. . . . . . . .
+pat black EC205 -> E6
+
+title EC206: Hon-59-1.mgt move 166, White played here
+boardsize 7
+. . . . . . .
+. . . O X X .
+. . X . X O O
+. O O O X X X
+O O X X O . X
+X X . X . O O
+. . X X X . .
+pat white EC206 -> D5
+
+title EC207: Hon-45-2.sgf move 143, Black played here
+boardsize 7
+. X O . . . .
+. X O . X . X
+. . O . . X O
+. O O O . X .
+O X X O X X O
+X X X O X O O
+. . O . X . .
+pat black EC207 -> D1
+
+title EC208: Hon-54-1.mgt move 143, Black played here
+boardsize 7
+. . . . . X O
+. . O O O O X
+. O X . . . X
+. . O X X X .
+X O O O X O X
+. X O X O O X
+X . X X X O O
+pat black EC208 -> B4
+
+title EC209: Hon-54-2.mgt move 206, White played here
+boardsize 8
+O . . O X X . .
+. O . O O X . .
+O X O . X . X .
+X X O X X . . .
+X X X O O X . .
+O O O O O O X .
+O . O X X O X .
+O O . O X O X .
+pat white EC209 -> G4
+
+title EC210: Hon-41-1.mgt move 17, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. O X O . . .
+. . O X O . .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat black EC210 -> E5
+
+title EC211: M-93-3.mgt move 198, White played here
+boardsize 7
+. . O X O . X
+. O . O . O X
+. X X O . X X
+O O O O . O X
+. X X O . X .
+O O X O X . .
+. X . X . . .
+pat white EC211 -> A3
+
+title EC212: Hon-54-6.mgt move 211, Black played here
+boardsize 7
+X . O . X X .
+X O X X O . .
+X . O X . O .
+X . O X X . .
+X . O X . O .
+. X X X O . .
+O O O O O O .
+pat black EC212 -> F4
+
+title EC213: Hon-94-5.mgt move 173, Black played here
+boardsize 7
+. O X . X X X
+. O X O O O X
+X X X X X X O
+. . . . X O .
+. O . . O . .
+. . O O . O .
+. O X . O . .
+pat black EC213 -> G4
+
+title EC214: Hon-74-7.sgf move 113, Black played here
+boardsize 7
+. . . . . . .
+. . . O O . .
+. O X O X O .
+. . O X . . .
+. . O X . . .
+. X O X . X X
+. . X X . . O
+pat black EC214 -> B4
+
+title EC215: M-62-l12.sgf move 204, White played here
+boardsize 7
+O X O X . X .
+X X O X X . .
+X O . O O X .
+O O O . O O X
+X O X O O X .
+O X X X O X X
+. . X . O X .
+pat white EC215 -> G5
+
+title EC216: Hon-45-1.sgf move 17, Black played here
+boardsize 7
+. . . . . . .
+. . O . . . .
+. . O X . . .
+. O X X . . .
+. . O . X . .
+. . . . O X .
+. . . . . . .
+pat black EC216 -> B5
+
+title EC217: Hon-74-5.sgf move 215, Black played here
+boardsize 7
+. O X O . O X
+. . X . X O O
+X O X X O . .
+. X X O O . O
+X O O . . . O
+O X O . O X O
+. . . X O O X
+pat black EC217 -> D2

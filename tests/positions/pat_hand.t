@@ -3,3 +3,16 @@
 # with the query
 #   pat COLOUR PATTERN -> MOVE
 # as in pat_games.t.
+
+title EC55: crosscut on the second line that ataris the hane stone between two own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . X O X . . .
+. . . . X . . . .
+. . . . O . . . .
+pat white EC55 -> D2
