@@ -11,6 +11,8 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
+#include <vector>
 
 #include "pattern_support.h"
 
@@ -509,6 +511,64 @@ TEST(PatTable, SectionsFollowTheTableOrder)
     next = k + 1;
   }
   EXPECT_EQ(pat_db.patterns, pat);
+}
+
+// A record as a set of marked points: its elements, its move, the corners
+// of its extent and a row of marks beyond each edge it demands, under one
+// transformation and moved so that the smallest coordinates are 0.
+std::vector<std::tuple<int, int, int>> marked_points(const struct pattern *p, int ll)
+{
+  std::vector<std::tuple<int, int, int>> points;
+  for (int k = 0; k < p->patlen; k++)
+    points.push_back({p->patn[k].x, p->patn[k].y, p->patn[k].att});
+  points.push_back({p->movei, p->movej, 100});
+  // The extent as compiled (the caller has put back any refit).
+  int mini = p->mini, minj = p->minj, maxi = p->maxi, maxj = p->maxj;
+  points.push_back({mini, minj, 101});
+  points.push_back({maxi, maxj, 101});
+  for (int j = minj; j <= maxj; j++) {
+    if (p->edge_constraints & EDGE_TOP)
+      points.push_back({mini - 1, j, 102});
+    if (p->edge_constraints & EDGE_BOTTOM)
+      points.push_back({maxi + 1, j, 102});
+  }
+  for (int i = mini; i <= maxi; i++) {
+    if (p->edge_constraints & EDGE_LEFT)
+      points.push_back({i, minj - 1, 102});
+    if (p->edge_constraints & EDGE_RIGHT)
+      points.push_back({i, maxj + 1, 102});
+  }
+  int top = 1 << 20, left = 1 << 20;
+  for (auto &[x, y, att] : points) {
+    int tx, ty;
+    transform(x, y, &tx, &ty, ll);
+    x = tx;
+    y = ty;
+    top = std::min(top, x);
+    left = std::min(left, y);
+  }
+  for (auto &[x, y, att] : points) {
+    x -= top;
+    y -= left;
+  }
+  std::sort(points.begin(), points.end());
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+  return points;
+}
+
+// Two records with the same elements, move, extent and edges under some
+// transformation would be one pattern written twice.
+TEST(PatTable, NoTwoRecordsAreOneShape)
+{
+  reset_pattern_test(19);
+  std::map<std::vector<std::tuple<int, int, int>>, std::string> seen;
+  for (const struct pattern *p = pat; p->patn; p++) {
+    std::vector<std::tuple<int, int, int>> key = marked_points(p, 0);
+    for (int ll = 1; ll < 8; ll++)
+      key = std::min(key, marked_points(p, ll));
+    auto [it, fresh] = seen.insert({key, p->name});
+    EXPECT_TRUE(fresh) << p->name << " is the shape of " << it->second;
+  }
 }
 
 // The whole table once every section is written: 1191 records, 530 with a
