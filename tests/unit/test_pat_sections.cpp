@@ -524,8 +524,9 @@ std::vector<std::tuple<int, int, int>> marked_points(const struct pattern *p, in
   points.push_back({p->movei, p->movej, 100});
   // The extent as compiled (the caller has put back any refit).
   int mini = p->mini, minj = p->minj, maxi = p->maxi, maxj = p->maxj;
-  points.push_back({mini, minj, 101});
-  points.push_back({maxi, maxj, 101});
+  for (int i : {mini, maxi})
+    for (int j : {minj, maxj})
+      points.push_back({i, j, 101});
   for (int j = minj; j <= maxj; j++) {
     if (p->edge_constraints & EDGE_TOP)
       points.push_back({mini - 1, j, 102});
