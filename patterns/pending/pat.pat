@@ -2482,3 +2482,958 @@ labels
 anchor X
 class OPPONENT_NOT_DEAD CUT
 constraint !play_attack_defend_n(color, 1, 2, *, c, *)
+
+# ---------------------------------------------------------------------------
+# Conn: connections whose need or success a reading confirms
+# ---------------------------------------------------------------------------
+
+pattern Conn101
+# Connect solidly where the opponent's stones touch both sides of the cutting point.
+diagram
+    ?OX?
+    X*O?
+    ?O.?
+anchor O
+class CONNECTION
+
+pattern Conn102
+# Hanging connection under a one-point jump: the gap becomes unsafe for the opponent.
+diagram
+    ?.?
+    O.O
+    ?*?
+labels
+    ?.?
+    bac
+    ?*?
+anchor O
+class CONNECTION
+constraint defend_against(*, color, a) && !play_attack_defend_n(color, 1, 1, *, b) && !play_attack_defend_n(color, 1, 1, *, c)
+
+pattern Conn103
+# Connect at the cutting point where the opponent's cut would put an own stone in atari.
+diagram
+    ?X?
+    XO.
+    O*?
+    ?.?
+labels
+    ?X?
+    Xa.
+    b*?
+    ?.?
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern Conn104
+# Connect solidly at a crosscut point when the opponent's cutting stone would live.
+diagram
+    XO.
+    O*.
+    ...
+labels
+    Xa.
+    b*.
+    ...
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b) || !play_attack_defend_n(other, 1, 1, *, *)
+
+pattern Conn105
+# Connect a two-stone string to a lone stone at the point where both would be cut.
+diagram
+    ?X??
+    OO*.
+    ?XO?
+labels
+    ?X??
+    Oa*.
+    ?Xb?
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern Conn106
+# Connect after the opponent's atari on one of two diagonal stones.
+diagram
+    XX?
+    XO*
+    ?.O
+labels
+    XX?
+    Xa*
+    ?.b
+anchor O
+class CONNECTION
+constraint countlib(a) <= 2 && !play_attack_defend2_n(color, 1, 1, *, a, b)
+
+pattern Conn201
+# Connect solidly a diagonal pair that the opponent presses from both sides.
+diagram
+    ?X.?
+    ?O*?
+    X.O?
+anchor O
+class CONNECTION
+
+pattern Conn202
+# Connect the diagonal solidly when the opponent's crosscut would win the race.
+diagram
+    XO?
+    O*X
+    ?X?
+labels
+    Xa?
+    b*X
+    ?X?
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern Conn203
+# Connect the diagonal where the opponent's cutting stone would have two liberties.
+diagram
+    XO.
+    O*?
+    .??
+labels
+    Xa.
+    b*?
+    .??
+anchor O
+class CONNECTION
+constraint !play_attack_defend_n(other, 1, 1, *, *) && play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern Conn204
+# Connect a diagonal pair solidly before the opponent's push prepares the crosscut.
+diagram
+    .O?
+    O*X
+    .??
+labels
+    ca?
+    b*X
+    .??
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 3, *, pass, c, a, b)
+
+pattern Conn205
+# Connect two stones on either side of the point the opponent surrounds.
+diagram
+    XX?
+    O*O
+    ?X?
+labels
+    XX?
+    a*b
+    ?X?
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern Conn301
+# Connect three own stones against the peep.
+diagram
+    ?O?
+    X*O
+    ?O?
+anchor O
+class CONNECTION
+
+pattern Conn302
+# Connect the one-point jump against the peep when the cut would capture the lower stone.
+diagram
+    ?O?
+    X*.
+    ?O?
+    ?X?
+labels
+    ?a?
+    X*.
+    ?b?
+    ?X?
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern Conn303
+# Extend the wedging stone toward an own stone diagonally below before it is enclosed.
+diagram
+    ?.?
+    XOX
+    .*.
+    O??
+labels
+    ?.?
+    aOb
+    .*.
+    O??
+anchor O
+class CONNECTION
+constraint !play_break_through_n(other, 1, *, a, *, b)
+
+pattern Conn304
+# Connect the one-point jump against the peep from a two-stone string.
+diagram
+    ?XO?
+    XX*.
+    ??O?
+labels
+    ?Xa?
+    XX*.
+    ??b?
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern Conn305
+# Connect the one-point jump when both its stones are short of liberties.
+diagram
+    XOX
+    .*.
+    XOX
+labels
+    XaX
+    .*.
+    XbX
+anchor O
+class CONNECTION
+constraint countlib(a) <= 3 || countlib(b) <= 3
+
+pattern Conn306
+# Connect the one-point jump against the peep when the cut would capture the pressed upper stone.
+diagram
+    ?X?
+    XO?
+    X*.
+    ?O?
+labels
+    ?X?
+    Xa?
+    X*.
+    ?O?
+anchor O
+class CONNECTION
+constraint play_attack_defend_n(other, 1, 1, *, a)
+
+pattern Conn307
+# Connect a one-point jump between a pressed stone and a two-stone string.
+diagram
+    ?X?
+    ?O?
+    X*.
+    ?O?
+    ?O?
+labels
+    ?X?
+    ?a?
+    X*.
+    ?b?
+    ?O?
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern Conn308
+# Connect the wedging stone down to the own stone below before it is enclosed.
+diagram
+    ?.?
+    XOX
+    .*.
+    ?O?
+labels
+    ?.?
+    aOb
+    .*.
+    ?O?
+anchor O
+class CONNECTION
+constraint !play_break_through_n(other, 1, *, a, *, b)
+
+pattern Conn309
+# Connect the wedging stone that the opponent's stones above would enclose.
+diagram
+    ?X?
+    XOX
+    .*.
+    .O.
+labels
+    ?X?
+    aOb
+    .*.
+    .O.
+anchor X
+class CONNECTION
+constraint !play_break_through_n(other, 1, *, a, *, b)
+
+pattern Conn310
+# Connect the wedge to a two-stone string below before the opponent seals it.
+diagram
+    ?.?
+    XOX
+    .*.
+    OO?
+labels
+    ?.?
+    aOb
+    .*.
+    OO?
+anchor O
+class CONNECTION
+constraint !play_break_through_n(other, 1, *, a, *, b)
+
+pattern Conn311
+# Connect the one-point jump when the peeping stone is supported diagonally.
+diagram
+    XO?
+    ?*.
+    XO?
+labels
+    Xa?
+    ?*.
+    Xb?
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b) || !play_attack_defend_n(other, 1, 1, *, *)
+
+pattern Conn312
+# Connect the one-point jump beside an opponent stone that the cut would rescue.
+diagram
+    ?O?
+    X*.
+    XOX
+labels
+    ?a?
+    X*.
+    XbX
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern Conn313
+# Connect the one-point jump against a peep that also threatens a double atari.
+diagram
+    XO.
+    X*.
+    .OX
+labels
+    Xa.
+    X*.
+    .bX
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern Conn314
+# Connect a one-point jump whose stones are each part of a longer string.
+diagram
+    ?O?
+    ?O?
+    X*.
+    ?O?
+    ?O?
+labels
+    ?O?
+    ?a?
+    X*.
+    ?b?
+    ?O?
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b) || !play_attack_defend_n(other, 1, 1, *, *)
+
+pattern Conn315
+# Connect the one-point jump when the opponent's peep is part of a wall.
+diagram
+    XO.
+    X*.
+    XO.
+labels
+    Xa.
+    X*.
+    Xb.
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b) || !play_attack_defend_n(other, 1, 1, *, *)
+
+pattern Conn401
+# Block the push into the own knight's move on the far inner point.
+diagram
+    ?X??
+    ?O*?
+    X.XO
+labels
+    ?X??
+    ?a*?
+    X.Xb
+anchor O
+class CONNECTION
+constraint !play_attack_defend2_n(color, 1, 1, *, a, b)
+
+pattern Conn402
+# Connect the knight's move by the inner point the opponent has not taken.
+diagram
+    ??.?
+    ?O*?
+    ..XO
+labels
+    ??.?
+    ?a*?
+    ..Xb
+anchor O
+class CONNECTION
+constraint !play_attack_defend2_n(color, 1, 1, *, a, b) && play_attack_defend_n(other, 1, 1, *, a)
+
+pattern Conn403
+# Solid connection of a knight's move after the opponent has pushed into it twice.
+diagram
+    ?X??
+    XO*?
+    .XXO
+labels
+    ?X??
+    Xa*?
+    .XXb
+anchor O
+class CONNECTION
+constraint !play_attack_defend2_n(color, 1, 1, *, a, b)
+
+pattern Conn501
+# Hanging connection of a diagonal pair: the cutting point becomes a tiger's mouth.
+diagram
+    XO.
+    O.*
+    ?..
+labels
+    XO.
+    Oa*
+    ?..
+anchor O
+class CONNECTION
+constraint defend_against(*, color, a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern Conn502
+# Hanging connection of a one-point jump from the side away from the opponent.
+diagram
+    ?O?
+    X.*
+    ?O?
+labels
+    ?O?
+    Xa*
+    ?O?
+anchor O
+class CONNECTION
+constraint defend_against(*, color, a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern Conn503
+# Hanging connection that also blocks the opponent's stone from coming out.
+diagram
+    XO?
+    O.*
+    ?.X
+labels
+    XO?
+    Oa*
+    ?.X
+anchor O
+class CONNECTION
+constraint defend_against(*, color, a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern Conn504
+# Hanging connection above a one-point jump that a two-stone string presses from below.
+diagram
+    ?*?
+    O.O
+    ?X?
+    ?X?
+labels
+    ?*?
+    bac
+    ?X?
+    ?X?
+anchor O
+class CONNECTION
+constraint defend_against(*, color, a) && !play_attack_defend2_n(color, 1, 1, *, b, c)
+
+pattern Conn505
+# Hanging connection of a diagonal pair where the solid one would be heavy.
+diagram
+    XOO
+    O.*
+    O.?
+labels
+    XOO
+    Oa*
+    O.?
+anchor O
+class CONNECTION
+constraint defend_against(*, color, a)
+
+pattern Conn506
+# Connect solidly where the tiger's mouth would be peeped at once.
+diagram
+    XO?
+    O*.
+    ?.X
+labels
+    Xa?
+    b*.
+    ?.X
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern Conn507
+# Hanging connection for a two-stone string and a lone stone diagonally joined.
+diagram
+    XOO
+    O.*
+    ?.?
+labels
+    XaO
+    b.*
+    ?.?
+anchor O
+class CONNECTION
+constraint !play_attack_defend2_n(color, 1, 1, *, a, b) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern Conn508
+# Tiger's mouth for a one-point jump whose gap the opponent peeps from a wall.
+diagram
+    XO?
+    X.*
+    XO?
+labels
+    Xb?
+    X.*
+    Xc?
+anchor O
+class CONNECTION
+constraint !play_attack_defend2_n(color, 1, 1, *, b, c) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern Conn509
+# Hanging connection that keeps the own stones' liberties facing the open side.
+diagram
+    XO.
+    O.*
+    ...
+labels
+    Xb.
+    c.*
+    ...
+anchor O
+class CONNECTION
+constraint !play_attack_defend2_n(color, 1, 1, *, b, c) && countlib(b) > 2
+
+pattern Conn510
+# Hanging connection toward the opponent's stone, narrowing its room.
+diagram
+    XO?
+    O.*
+    ?.?
+    ?X?
+labels
+    Xb?
+    c.*
+    ?.?
+    ?X?
+anchor O
+class CONNECTION
+constraint !play_attack_defend2_n(color, 1, 1, *, b, c) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern Conn601
+# Link a two-point jump with a move in its middle that the opponent cannot wedge.
+diagram
+    ?.?.?
+    O.*.O
+    ?.?.?
+labels
+    ?.?.?
+    a.*.b
+    ?.?.?
+anchor O
+class CONNECTION
+constraint !play_attack_defend2_n(color, 1, 1, *, a, b) && play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern Conn602
+# Fill the two-point jump beside the opponent's stone before it breaks through.
+diagram
+    ?X??
+    O*.O
+    ????
+labels
+    ?X??
+    a*.b
+    ????
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern Conn603
+# Extend the wedging stone to a two-stone own string below.
+diagram
+    ?.?
+    XOX
+    .*.
+    ?O?
+    ?O?
+labels
+    ?.?
+    acb
+    .*.
+    ?O?
+    ?O?
+anchor O
+class CONNECTION
+constraint !play_break_through_n(other, 1, *, a, *, b) || play_attack_defend_n(other, 1, 1, *, c)
+
+pattern Conn604
+# Close the two-point jump where the opponent's stones face it on both sides.
+diagram
+    ?X.?
+    O*.O
+    ?.X?
+labels
+    ?X.?
+    a*.b
+    ?.X?
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern Conn605
+# Make the large knight's move solid by the point next to the stone the opponent attacks.
+diagram
+    ?X..
+    ?O*.
+    ?..O
+labels
+    ?X..
+    ?a*.
+    ?..b
+anchor O
+class CONNECTION
+constraint play_attack_defend_n(other, 1, 1, *, a) && !play_attack_defend2_n(color, 1, 1, *, a, b)
+
+pattern Conn606
+# Link under the opponent's stone between two own stones with a diagonal step.
+diagram
+    O.X?
+    .*.O
+    ????
+labels
+    a.X?
+    .*.b
+    ????
+anchor O
+class CONNECTION
+constraint !play_attack_defend2_n(color, 1, 2, *, pass, a, b) && play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern Conn607
+# Fill the gap of a two-point jump when the opponent's wedge would cut off a weak stone.
+diagram
+    ?.??
+    O*.O
+    ?X.?
+labels
+    ?.??
+    a*.b
+    ?X.?
+anchor O
+class CONNECTION
+constraint play_attack_defend_n(other, 1, 2, *, pass, a) || play_attack_defend_n(other, 1, 2, *, pass, b)
+
+pattern Conn608
+# Extend the wedging stone out of the opponent's wall toward an own stone.
+diagram
+    XX?
+    XOX
+    .*.
+    ?O?
+labels
+    XX?
+    acb
+    .*.
+    ?O?
+anchor X
+class CONNECTION
+constraint !play_break_through_n(other, 1, *, a, *, b) || play_attack_defend_n(other, 1, 1, *, c)
+
+pattern Conn609
+# Connect across the opponent's diagonal jump toward an own stone.
+diagram
+    O..
+    X*X
+    ..O
+labels
+    a..
+    X*X
+    ..b
+anchor O
+class CONNECTION
+constraint !play_attack_defend_n(color, 1, 1, *, *) && play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern Conn610
+# Fill the middle of a three-point gap between two own stones under pressure.
+diagram
+    ?XX??
+    O.*.O
+    ?...?
+labels
+    ?XX??
+    a.*.b
+    ?...?
+anchor O
+class CONNECTION
+constraint play_attack_defend_n(other, 1, 1, *, a) || play_attack_defend_n(other, 1, 1, *, b)
+
+pattern Conn611
+# Extend the wedging stone to an own stone that the opponent presses from the side.
+diagram
+    ?.?
+    XOX
+    .*.
+    ?OX
+labels
+    ?.?
+    acb
+    .*.
+    ?OX
+anchor O
+class CONNECTION
+constraint !play_break_through_n(other, 1, *, a, *, b) || play_attack_defend_n(other, 1, 1, *, c)
+
+pattern Conn701
+# Connect the second-line hane to the wall when the opponent's cut would capture it.
+diagram
+    ?OX?
+    ?OX?
+    .*OX
+    ..?.
+    ----
+labels
+    ?OX?
+    ?bX?
+    .*aX
+    ..?.
+    ----
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern Conn702
+# Connect on the first line under a second-line stone that the opponent's hane cuts off.
+diagram
+    ?OX?
+    ?.OX
+    ?O*X
+    ----
+labels
+    ?OX?
+    ?.bX
+    ?a*X
+    ----
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern Conn703
+# Connect the second-line one-point jump against the peep from a lone first-line stone.
+diagram
+    ?.?
+    O*O
+    .X.
+    ---
+labels
+    ?.?
+    a*b
+    .X.
+    ---
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b) || !play_attack_defend_n(other, 1, 1, *, *)
+
+pattern Conn704
+# Connect the third-line one-point jump when the opponent peeps from both sides.
+diagram
+    ?X?
+    O*O
+    ?X?
+    ...
+    ---
+labels
+    ?X?
+    a*b
+    ?X?
+    ...
+    ---
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern Conn705
+# Connect underneath on the first line between two second-line stones.
+diagram
+    ?.?
+    OXO
+    O*.
+    ---
+labels
+    ?.?
+    OXb
+    a*.
+    ---
+anchor O
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b) || play_attack_defend_n(other, 1, 1, *, b)
+
+pattern Conn706
+# Connect solidly on the second line where the opponent's first-line stone would cut.
+diagram
+    ?O??
+    XO*X
+    ..X?
+    ----
+labels
+    ?b??
+    Xa*X
+    ..X?
+    ----
+anchor X
+class CONNECTION
+constraint play_attack_defend_n(other, 1, 1, *, a) || play_attack_defend_n(other, 1, 1, *, b)
+
+pattern Conn707
+# Connect three own stones at the point whose cut would break two links at once.
+diagram
+    ?O?
+    O*O
+    X?X
+labels
+    ?a?
+    b*c
+    X?X
+anchor X
+class CONNECTION
+constraint play_attack_defend2_n(other, 1, 1, *, a, b) || play_attack_defend2_n(other, 1, 1, *, b, c)
+
+pattern Conn708
+# Connect the own diagonal where the opponent's cutting stone would be safe.
+diagram
+    ?XO
+    XO*
+    ?.?
+labels
+    ?Xa
+    Xb*
+    ?.?
+anchor O
+class CONNECTION
+constraint !play_attack_defend_n(other, 1, 1, *, *) && (play_attack_defend_n(other, 1, 1, *, b) || play_attack_defend_n(other, 1, 1, *, a))
+
+pattern Conn801
+# Connect where the opponent's cut has been found possible.
+diagram
+    .O?
+    O*?
+    ???
+labels
+    .a?
+    b*?
+    ???
+anchor O
+class CONNECTION
+constraint cut_possible(*, other) && play_attack_defend2_n(other, 1, 1, *, a, b)
+
+# ---------------------------------------------------------------------------
+# Cut: cuts decided by the liberties of the strings around them
+# ---------------------------------------------------------------------------
+
+pattern Cut101
+# Cut between two opponent stones, one of them left in atari, each own stone below safe.
+diagram
+    ?.?
+    X*X
+    O.O
+labels
+    ?.?
+    a*b
+    c.d
+anchor X
+class OWN_NOT_DEAD CUT
+constraint countlib(c) > 1 && countlib(d) > 1 && (countlib(a) == 2 || countlib(b) == 2)
+
+pattern Cut201
+# Push through the opponent's two-point jump beside an own stone already inside it.
+diagram
+    ?.??
+    X*OX
+    ?.??
+labels
+    ?.??
+    a*bX
+    ?.??
+anchor X
+class OWN_NOT_DEAD CUT
+constraint countlib(b) > 2 && countlib(a) <= 3
+
+pattern Cut302
+# Crosscut on the second line joined to an own stone, the opponent's hane with two liberties.
+diagram
+    ?XO?
+    O*X.
+    ....
+    ----
+labels
+    ?Xa?
+    O*b.
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint countlib(a) > 1 && countlib(b) == 2
+
+pattern Cut303
+# Crosscut on the first line against the descent, the hane stone short of liberties.
+diagram
+    ?XO?
+    .*X.
+    ----
+labels
+    ?Xa?
+    .*b.
+    ----
+anchor X
+class OWN_NOT_DEAD CUT
+constraint countlib(a) > 1 && countlib(b) <= 2
+
+pattern Cut501
+# Push through the one-point jump when one of the opponent's stones has two liberties.
+diagram
+    ?O?
+    X*X
+    ...
+labels
+    ?c?
+    a*b
+    ...
+anchor X
+class OWN_NOT_DEAD CUT
+constraint countlib(c) > 1 && (countlib(a) == 2 || countlib(b) == 2)
+
+pattern Cut601
+# Crosscut where one of the opponent's diagonal stones has only two liberties.
+diagram
+    OX.
+    X*.
+    ...
+labels
+    aX.
+    b*.
+    ...
+anchor X
+class OWN_NOT_DEAD CUT
+constraint countlib(a) > 1 && countlib(b) == 2

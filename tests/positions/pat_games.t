@@ -2012,3 +2012,723 @@ X O O . . . O
 O X O . O X O
 . . . X O O X
 pat black EC217 -> D2
+
+title Conn101: Hon-41-3.mgt move 105, Black played here
+boardsize 7
+. . . . . . .
+X X . . . . .
+O X . X . . .
+. O X . O . .
+. O O X . . X
+. . . X X . .
+. . . O O . X
+pat black Conn101 -> D4
+
+title Conn102: Hon-41-1.mgt move 76, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . X O . O .
+. . O X . . .
+. . . . . X .
+. . X . O . .
+pat white Conn102 -> E3
+
+title Conn103: Hon-41-1.mgt move 26, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . X X O . .
+. . . . X . .
+. . . . . . .
+. . . . . . .
+pat white Conn103 -> E5
+
+title Conn104: Hon-41-1.mgt move 26, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . X X O . .
+. . . . X . .
+. . . . . . .
+. . . . . . .
+pat white Conn104 -> E5
+
+title Conn105: Hon-41-2.mgt move 174, White played here
+boardsize 7
+. . . O X . .
+. . . . . X .
+O . O X X O O
+O . . O O X O
+X . O X X X X
+. . O O X . .
+X . X O O X X
+pat white Conn105 -> C4
+
+title Conn106: Hon-41-2.mgt move 165, Black played here
+boardsize 7
+X . . X X O X
+. X . . O . O
+X O O O X O O
+O X O X . X X
+X X X . X X O
+X . . . . X X
+O X X . . . .
+pat black Conn106 -> E4
+
+title Conn201: Hon-47-4.mgt move 31, Black played here
+boardsize 7
+. . . . X . .
+. . . . . . .
+. . . . . . .
+. O . X X . .
+. O X . O . .
+. . O . . . .
+. . . . . . .
+pat black Conn201 -> D3
+
+title Conn202: Hon-43-1.mgt move 203, Black played here
+boardsize 7
+X X X X . X .
+O O . . X . X
+O . O X O . X
+. O X . O . X
+O O . O . X .
+O . O . . . O
+. O X . X O .
+pat black Conn202 -> D4
+
+title Conn203: Hon-41-1.mgt move 26, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . X X O . .
+. . . . X . .
+. . . . . . .
+. . . . . . .
+pat white Conn203 -> E5
+
+title Conn204: Hon-41-2.mgt move 69, Black played here
+boardsize 7
+O X . . . . X
+. O X X . . .
+O O . . . . .
+O . X . O . .
+O X . X . . .
+O O X X O . .
+O X O O . O O
+pat black Conn204 -> D4
+
+title Conn205: Hon-41-1.mgt move 78, White played here
+boardsize 7
+. . . . . . .
+. . X O . O .
+. . O X O . .
+. . . X . X .
+. . X . O . .
+. O O . . . .
+. . . . . O .
+pat white Conn205 -> E4
+
+title Conn301: Hon-41-2.mgt move 152, White played here
+boardsize 7
+O . . O O X O
+X . O X X X X
+. . O O X . .
+X . X . O X X
+. . X O O . .
+X . X O . X X
+X . . O X . X
+pat white Conn301 -> D4
+
+title Conn302: Hon-41-1.mgt move 137, Black played here
+boardsize 7
+X . . . . O X
+. . . . . . X
+. X X . . . .
+O O X . X . .
+O X O O X . .
+O X . O O X .
+. O . X X . .
+pat black Conn302 -> D4
+
+title Conn303: Hon-41-3.mgt move 170, White played here
+boardsize 8
+O O . O . . . .
+O . . O X . . .
+. O . X X X . .
+O . . O . . . .
+O . . X X . . .
+. O . O X . . .
+. . O X X . . .
+. O X O . . . .
+pat white Conn303 -> C5
+
+title Conn304: Hon-41-1.mgt move 137, Black played here
+boardsize 7
+X . . . . O X
+. . . . . . X
+. X X . . . .
+O O X . X . .
+O X O O X . .
+O X . O O X .
+. O . X X . .
+pat black Conn304 -> D4
+
+title Conn305: Hon-63-1.mgt move 177, Black played elsewhere
+boardsize 7
+X . O . . . .
+. X O . . . .
+. X O . O . O
+X X X . X . .
+X O O . O X .
+. X . . X O .
+X X . O X O .
+pat black Conn305 -> D4
+
+title Conn306: Hon-41-1.mgt move 137, Black played here
+boardsize 7
+X . . . . O X
+. . . . . . X
+. X X . . . .
+O O X . X . .
+O X O O X . .
+O X . O O X .
+. O . X X . .
+pat black Conn306 -> D4
+
+title Conn307: Hon-41-1.mgt move 141, Black played here
+boardsize 7
+. . O . O X .
+. O O O X X .
+O . X X O X .
+O X . X O . .
+. X . . O X .
+. . . O O O .
+. . X X O . .
+pat black Conn307 -> F4
+
+title Conn308: Hon-51-1.sgf move 152, White played here
+boardsize 7
+X . . X X X O
+O O O O X O O
+X . . . . X O
+X . X O X . X
+. . . . O X .
+X X . . O O .
+. . . . X . O
+pat white Conn308 -> D5
+
+title Conn309: Hon-45-3.sgf move 133, Black played here
+boardsize 7
+O O O O X . .
+X X O . . . .
+. O X O . . .
+. . . . . . .
+. . X . O . .
+X . . X O . .
+X O O X O . .
+pat black Conn309 -> C4
+
+title Conn310: Hon-51-1.sgf move 152, White played here
+boardsize 7
+X . . X X X O
+O O O O X O O
+X . . . . X O
+X . X O X . X
+. . . . O X .
+X X . . O O .
+. . . . X . O
+pat white Conn310 -> D5
+
+title Conn311: Hon-41-1.mgt move 31, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O O . .
+. . X X O . .
+. . . . X O .
+. . . X O . .
+. . . . . . .
+pat black Conn311 -> D3
+
+title Conn312: Hon-43-1.mgt move 24, White played here
+boardsize 7
+O . . . . . .
+X X . O . . .
+. . . . X . .
+X . X O X . .
+. X O O . X .
+. . O . . . .
+. . . . . . .
+pat white Conn312 -> D5
+
+title Conn313: Hon-41-3.mgt move 69, Black played here
+boardsize 7
+. O O . . . .
+. X O X . . .
+. . X O O . .
+. X . X . X .
+. . X . . O X
+. . . X O . O
+. . . . . O .
+pat black Conn313 -> E4
+
+title Conn314: Hon-41-1.mgt move 140, White played here
+boardsize 9
+. . . O O O X X .
+. . O . X X O X .
+. . O X . X O . .
+. . . X . . . X .
+. . . . . O O O .
+X X . . X X O . .
+O X . . . X X O .
+O O X . . X O O .
+X X . . . . . . .
+pat white Conn314 -> G6
+
+title Conn315: Hon-41-1.mgt move 141, Black played here
+boardsize 7
+. . O . O X .
+. O O O X X .
+O . X X O X .
+O X . X O . .
+. X . . O X .
+. . . O O O .
+. . X X O . .
+pat black Conn315 -> F4
+
+title Conn401: Hon-41-1.mgt move 140, White played here
+boardsize 7
+. O O O X X .
+O . X X O X .
+O X . X O . .
+. X . . . X .
+. . . O O O .
+. . X X O . .
+. . . X X O .
+pat white Conn401 -> E4
+
+title Conn402: Hon-41-2.mgt move 182, White played here
+boardsize 8
+X . X X O O O .
+. . . X X X X O
+X . . . . . O .
+X . . O . O . .
+X O X . . . . .
+X . . . . O . .
+X O . . . . . .
+O O O O O . . .
+pat white Conn402 -> C5
+
+title Conn403: Hon-47-3.mgt move 206, White played here
+boardsize 7
+. X . X . . .
+X . X . X . .
+. X O X X . .
+X O O . O X X
+. . O . X . X
+. O X X X X O
+. . O X O O O
+pat white Conn403 -> D4
+
+title Conn501: Hon-41-1.mgt move 9, Black played here
+boardsize 7
+. . . O . . .
+. . . . O . .
+. . . X O . .
+. . . . X . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black Conn501 -> D3
+
+title Conn502: Hon-41-2.mgt move 195, Black played here
+boardsize 7
+. . O . . . .
+. . O X . X .
+. O O O . O .
+. X . X O O .
+. . . . X X .
+. X . . . . O
+. O O . X X O
+pat black Conn502 -> C3
+
+title Conn503: Hon-41-2.mgt move 119, Black played here
+boardsize 7
+. . . . X X .
+. X X . O . .
+. . O . . . .
+. . . . X . .
+. O . X O O .
+. . O O X . .
+. O X X . X .
+pat black Conn503 -> D5
+
+title Conn504: Hon-41-2.mgt move 195, Black played here
+boardsize 7
+. . O . . . .
+. . O X . X .
+. O O O . O .
+. X . X O O .
+. . . . X X .
+. X . . . . O
+. O O . X X O
+pat black Conn504 -> C3
+
+title Conn505: Hon-41-2.mgt move 123, Black played here
+boardsize 7
+O . X O O . .
+. O O X O . O
+O X X . X . .
+O O X . . . .
+. . O X X . .
+X O O . . . .
+X O . X X O .
+pat black Conn505 -> D5
+
+title Conn506: Hon-45--5.sgf move 133, Black played here
+boardsize 7
+. . . . O . .
+. . . X O . .
+. . X O O . .
+X . . X . . .
+X O . O . . .
+X . . . O O .
+X . X . O X .
+pat black Conn506 -> C4
+
+title Conn507: Hon-41-1.mgt move 112, White played here
+boardsize 7
+. . . X . . .
+. X . . . X .
+. . . O O . .
+. . X X O . .
+. . . X X O .
+X . . X O O .
+. . . . . . .
+pat white Conn507 -> F5
+
+title Conn508: Hon-41-2.mgt move 195, Black played here
+boardsize 7
+. . O . . . .
+. . O X . X .
+. O O O . O .
+. X . X O O .
+. . . . X X .
+. X . . . . O
+. O O . X X O
+pat black Conn508 -> C3
+
+title Conn509: Hon-41-1.mgt move 9, Black played here
+boardsize 7
+. . . O . . .
+. . . . O . .
+. . . X O . .
+. . . . X . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black Conn509 -> D3
+
+title Conn510: Hon-41-3.mgt move 21, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . X X O . . .
+. . X O O . O .
+. . . X . . . .
+. . . . X X . .
+. . O O O X . .
+. . . . . . . .
+pat black Conn510 -> B4
+
+title Conn601: Hon-41-2.mgt move 56, White played here
+boardsize 7
+. . . X . . .
+. . O O X . .
+X . . . . . X
+. . X . O . .
+X . . . . X .
+X . . O X . X
+. . . O O X X
+pat white Conn601 -> D4
+
+title Conn602: Hon-41-1.mgt move 122, White played here
+boardsize 7
+. O O O X . .
+. . X . O . .
+. . . X . . .
+. X . . . X .
+. . . O O O .
+. . X X O . .
+. . . X X O .
+pat white Conn602 -> E5
+
+title Conn603: Hon-56-6.mgt move 141, Black played here
+boardsize 7
+X O X . O O X
+. O . O X X O
+O X O . . . O
+O . X . X X X
+O . O . . . .
+X . . . . . .
+. . . . . . .
+pat black Conn603 -> D4
+
+title Conn604: Hon-41-1.mgt move 122, White played here
+boardsize 7
+. O O O X . .
+. . X . O . .
+. . . X . . .
+. X . . . X .
+. . . O O O .
+. . X X O . .
+. . . X X O .
+pat white Conn604 -> E5
+
+title Conn605: Hon-41-1.mgt move 154, White played here
+boardsize 7
+. . X O . O .
+. . X X O . .
+X . X O . . O
+. . . . . O O
+. . . . O . X
+. . . . O X .
+. . . . O X .
+pat white Conn605 -> D4
+
+title Conn606: Hon-41-1.mgt move 76, White played here
+boardsize 7
+. . . . . . .
+. . X O . O .
+. . O X . . .
+. . . . . X .
+. . X . O . .
+. O O . . . .
+. . . . . O .
+pat white Conn606 -> E5
+
+title Conn607: Hon-41-1.mgt move 122, White played here
+boardsize 7
+. O O O X . .
+. . X . O . .
+. . . X . . .
+. X . . . X .
+. . . O O O .
+. . X X O . .
+. . . X X O .
+pat white Conn607 -> E5
+
+title Conn608: Hon-47-5.mgt move 174, White played here
+boardsize 7
+. . . X O . X
+. . O O O . .
+. . O X . . X
+. . X O . O .
+. . X X . X .
+. . . . . . X
+. . . X . . .
+pat white Conn608 -> E4
+
+title Conn609: Hon-64-1.mgt move 57, Black played here
+boardsize 7
+. X X O O O O
+. . O X X X .
+. X O . . . .
+. . . . X . .
+. . O X . X .
+. . . O X . .
+. . . . . . .
+pat black Conn609 -> C4
+
+title Conn610: Hon-41-1.mgt move 123, Black played here
+boardsize 7
+O . . O X X .
+. . . X . X .
+. O O O X . .
+. . X . O . .
+. . . X O . .
+. X . . . X .
+. . . O O O .
+pat black Conn610 -> F4
+
+title Conn611: Hon-51-1.sgf move 152, White played here
+boardsize 7
+X . . X X X O
+O O O O X O O
+X . . . . X O
+X . X O X . X
+. . . . O X .
+X X . . O O .
+. . . . X . O
+pat white Conn611 -> D5
+
+title Conn701: Hon-41-2.mgt move 85, Black played here
+boardsize 7
+. X O . X X O
+. . O X . X .
+. . O O X X O
+O . O X O O O
+. . O X X O O
+X O X . . X X
+. . . . . . .
+pat black Conn701 -> D2
+
+title Conn702: Hon-41-5.mgt move 190, White played here
+boardsize 7
+X . X X O . O
+X X . X O O X
+X O O X X . X
+O . O X . . O
+O . O X . . X
+X O . O X . X
+. . O . X . .
+pat white Conn702 -> D1
+
+title Conn703: Hon-79-2.mgt move 68, White played elsewhere
+boardsize 7
+X . . . . O .
+X O . . . . X
+X O . O O O .
+O X X X X X .
+O . . . . . .
+. . O . O . .
+. . . . X . .
+pat white Conn703 -> F6
+
+title Conn704: Hon-51-5.sgf move 188, White played here
+boardsize 7
+. . . . . . .
+. X X O O . .
+. O X O . O .
+O . . X O . .
+. O . X . X .
+O X X X O . .
+O O O X . . .
+pat white Conn704 -> E3
+
+title Conn705: Hon-57-2.mgt move 158, White played here
+boardsize 7
+O O . O . . .
+. . O O X O .
+O O . X . X X
+X X X . X . .
+. . O . X O O
+. . . O O . .
+. . . . O O O
+pat white Conn705 -> E7
+
+title Conn706: M-92-7.mgt move 217, Black played here
+boardsize 7
+O O . O O . O
+. X O O X O .
+. X X X X X .
+. . . . . . O
+X X O . X O .
+O O O X X X O
+O . . O O O O
+pat black Conn706 -> F4
+
+title Conn707: Hon-41-1.mgt move 20, White played here
+boardsize 7
+. . . . . . .
+. . O X . . .
+. O . O X . .
+. . O X O . .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat white Conn707 -> C5
+
+title Conn708: Hon-41-1.mgt move 26, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . X X O . .
+. . . . X . .
+. . . . . . .
+. . . . . . .
+pat white Conn708 -> E5
+
+title Conn801: Hon-41-1.mgt move 15, Black played here
+boardsize 7
+. . X O . . .
+. . O X O . .
+. . O X O . .
+. . . . X . .
+. . . X . . .
+. . . . . . .
+. . . . . . .
+pat black Conn801 -> D4
+
+title Cut101: Hon-41-2.mgt move 139, Black played here
+boardsize 7
+X . . . . . .
+. X . . O X O
+X O O . X O O
+O X O . O X X
+X X X . X X O
+X . . . . X X
+O X X . . . .
+pat black Cut101 -> D4
+
+title Cut201: Hon-41-1.mgt move 157, Black played here
+boardsize 7
+. . X . . . .
+. . X O O . O
+. . . . . . O
+. . X X . O .
+. . X O O . X
+. . X . . . .
+. X O O . O .
+pat black Cut201 -> D5
+
+title Cut302: Hon-47-4.mgt move 181, Black played here
+boardsize 7
+. . . O O . .
+. . . X O . .
+. . X . O . X
+X . . X O . .
+X O O X O . O
+O X . O . . .
+. . . . . . .
+pat black Cut302 -> C2
+
+title Cut303: Hon-41-3.mgt move 216, White played here
+boardsize 7
+. O . . . . X
+. X O O O X X
+X O X X O O O
+. . X O O . O
+X X X X O O .
+X O O X X X O
+O . O O O X X
+pat white Cut303 -> A6
+
+title Cut501: Hon-41-1.mgt move 115, Black played here
+boardsize 7
+. . . . . . .
+. O . O . X .
+. O . . O X .
+O . . . . X .
+. . . . O . .
+. O O . . . .
+. . X . . . .
+pat black Cut501 -> E4
+
+title Cut601: Hon-41-1.mgt move 17, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. O X O . . .
+. . O X O . .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat black Cut601 -> E5
