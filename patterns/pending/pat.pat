@@ -2484,6 +2484,3130 @@ class OPPONENT_NOT_DEAD CUT
 constraint !play_attack_defend_n(color, 1, 2, *, c, *)
 
 # ---------------------------------------------------------------------------
+# EB: blocks, hane and extensions at the edge (the edge is below)
+# ---------------------------------------------------------------------------
+
+pattern EB1
+# Descend to the first line under an own stone before the opponent's hane.
+diagram
+    ???
+    ?OX
+    .*.
+    ---
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB2
+# First-line hane under the opponent's second-line stone.
+diagram
+    OX?
+    .*.
+    ---
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY FOLLOWUP
+followup 3
+
+pattern EB3
+# Block the opponent's first-line hane beside it.
+diagram
+    ??OX
+    .*X?
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB4
+# First-line hane that the opponent cannot cut behind.
+diagram
+    ?OX?
+    ..*.
+    ----
+labels
+    ?OX?
+    .a*.
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY FOLLOWUP
+followup 5
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern EB5
+# Block the opponent's crawl along the first line.
+diagram
+    XO?
+    X*.
+    ---
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB6
+# Descend to the first line at the end of an own wall, widening the eye space.
+diagram
+    OO.X
+    ..*.
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern EB7
+# Block the opponent's first-line descent one point from an own stone.
+diagram
+    ?O.X
+    ?.*X
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB8
+# First-line hane from a two-stone wall under the opponent's second-line stone.
+diagram
+    ?OX?
+    ?OX?
+    ?.*.
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB9
+# Descend under the own second-line stone that the opponent presses from the side.
+diagram
+    ?.X
+    ?OX
+    .*.
+    ---
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_DEFENSE
+
+pattern EB10
+# Block the opponent's slide on the first line.
+diagram
+    O.?
+    .*X
+    ---
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB11
+# Hane on the first line against a second-line stone backed from above.
+diagram
+    ?X??
+    OX??
+    .*..
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY FOLLOWUP
+followup 2
+
+pattern EB12
+# Descend to the first line from a two-stone wall against the opponent's stone on the second line.
+diagram
+    O..?
+    O.X?
+    *...
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB13
+# Take the first-line point between the own wall and the opponent's.
+diagram
+    ?O.X
+    ?O*X
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY FOLLOWUP
+followup 1
+
+pattern EB14
+# Atari on the opponent's first-line hane stone from the side of the own territory.
+diagram
+    ?OX
+    *X.
+    ---
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY REVERSE_FOLLOWUP
+reverse_followup 3
+
+pattern EB15
+# First-line hane when the opponent's second-line stone is alone, a reverse sente move.
+diagram
+    .OX.
+    ..*.
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY REVERSE_FOLLOWUP
+reverse_followup 2
+
+pattern EB16
+# Extend along the first line from an own first-line stone under the opponent's wall.
+diagram
+    ?XX?
+    O.X?
+    O*..
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB17
+# Block the opponent's first-line stone under the own wall.
+diagram
+    OOO?
+    ..*X
+    ----
+anchor O
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB18
+# First-line descent that prevents the opponent's hane and threatens to slide on.
+diagram
+    ?O.?
+    XO.?
+    .*..
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern EB19
+# Connect back along the first line after the opponent's first-line atari.
+diagram
+    ?OX?
+    O*XX
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB20
+# Block the first-line slide at the end of an own two-stone wall.
+diagram
+    ?OO.
+    ?.*X
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB21
+# First-line hane in the corner under the opponent's stone at the 2-2 point.
+diagram
+    |....
+    |.XO.
+    |.*..
+    +----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB22
+# Descend to the first line in the corner, closing the opponent's way along the edge.
+diagram
+    |..??
+    |XO.?
+    |.*.?
+    +----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB23
+# Block at the 1-1 point against the opponent's first-line stone in the corner.
+diagram
+    |.O?
+    |OX?
+    |*X?
+    +---
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB24
+# First-line hane from the own 2-2 stone under the opponent's attachment.
+diagram
+    |....?
+    |.OX.?
+    |..*.?
+    +-----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB25
+# Descend at the 1-2 point under an own stone at the 2-2 point, gaining the eye space.
+diagram
+    |X.??
+    |.O.?
+    |.*.?
+    +----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern EB26
+# Block the opponent's crawl on the first line at the edge of the own wall.
+diagram
+    OOX?
+    .*X?
+    ----
+anchor O
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB27
+# First-line hane that the own first-line stone already backs.
+diagram
+    ?OX?
+    O.*.
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY FOLLOWUP
+followup 4
+
+pattern EB28
+# Hane on the first line against the opponent's two-stone second-line string.
+diagram
+    OXX?
+    .*..
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB29
+# Block on the first line against the opponent's descent beside an own two-stone string.
+diagram
+    ?OOX
+    ?.*X
+    ----
+anchor O
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB30
+# Push along the first line under the opponent's stone, a point both sides want.
+diagram
+    ?OX.
+    ?O*.
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY SAFE_FOR_OPPONENT
+
+pattern EB101
+# Block the opponent's crawl on the second line at its head.
+diagram
+    ?O?
+    X*.
+    ...
+    ---
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK
+
+pattern EB102
+# Second-line hane under the opponent's third-line stone.
+diagram
+    OX?
+    .*.
+    ...
+    ---
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB103
+# Block the opponent's second-line hane beside it.
+diagram
+    ??OX
+    .*X?
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB104
+# Descend to the second line under an own third-line stone touched by the opponent.
+diagram
+    ??X?
+    ?OX?
+    .*..
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB105
+# Hane at the head of the opponent's two stones crawling on the second line.
+diagram
+    OO??
+    XX*.
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK SHAPE
+shape 5
+
+pattern EB106
+# Crawl along the second line under the opponent's wall to make room for eyes.
+diagram
+    XXX?
+    OO*.
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE SHAPE
+shape -8
+
+pattern EB107
+# Second-line hane from a two-stone wall under the opponent's third-line stone.
+diagram
+    ?OX?
+    ?OX?
+    ?.*.
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB108
+# Block on the second line when the opponent pushes under the own third-line wall.
+diagram
+    OOO?
+    X*..
+    ....
+    ----
+anchor X
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB109
+# Hane on the second line when the opponent's third-line stone stands alone.
+diagram
+    .OX.
+    ..*.
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY FOLLOWUP
+followup 3
+
+pattern EB110
+# Block the opponent's second-line descent beside an own two-stone string.
+diagram
+    ?OOX
+    ?.*X
+    ?...
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB111
+# Extend on the second line from an own second-line stone toward the corner.
+diagram
+    ?..?
+    O.*.
+    ....
+    ----
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern EB112
+# Block on the second line in front of the opponent's third-line push.
+diagram
+    ?OX?
+    ?O*.
+    ?...
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB113
+# Block on the second line under the own third-line stone against a two-stone crawl.
+diagram
+    ?O??
+    .*XX
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB114
+# Hane on the second line against a third-line stone backed by another.
+diagram
+    ?X??
+    OX??
+    .*..
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB115
+# Block the opponent's second-line crawl where the own wall has a second stone.
+diagram
+    ?OO
+    X*.
+    ...
+    ---
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB116
+# Block on the second line under the own third-line stone that the opponent has attached to.
+diagram
+    ?XO?
+    ?X*.
+    ?...
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB117
+# Extend along the second line under the own wall, keeping the opponent out.
+diagram
+    OOOO
+    O.*.
+    ....
+    ----
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB118
+# Block the opponent's second-line slide under the own third-line stones.
+diagram
+    ?OO?
+    ?.*X
+    ?...
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB119
+# Hane on the second line that the own second-line stone already backs.
+diagram
+    ?OX?
+    O.*.
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY FOLLOWUP
+followup 4
+
+pattern EB120
+# Descend to the second line at the end of an own third-line wall toward the opponent.
+diagram
+    OO.X
+    ..*.
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB121
+# Second-line hane in the corner under the opponent's 3-3 stone.
+diagram
+    |.....
+    |..XO.
+    |..*..
+    |.....
+    +-----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY BLOCK_TERRITORY
+
+pattern EB122
+# Hane at the head of the opponent's second-line stone crawling toward the corner.
+diagram
+    .O...|
+    .X*..|
+    .....|
+    -----+
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK
+
+pattern EB123
+# Hane on the second line against the opponent's push along the third line.
+diagram
+    ?.X?
+    OOX?
+    ..*.
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB124
+# Block the descent of the opponent's two-stone string to the second line.
+diagram
+    ??OXX
+    ?.*X?
+    ?....
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB125
+# Step diagonally down from the end of the own wall, keeping the opponent off the side.
+diagram
+    OOO.?
+    ...*.
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB126
+# Block the opponent's second-line hane from the own side.
+diagram
+    ?OX
+    *X.
+    ...
+    ---
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB127
+# Block at the head of a lone opponent stone on the second line.
+diagram
+    ?O..
+    ?X*.
+    ?...
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB128
+# Extend the own second-line crawl one more point where the opponent's wall ends.
+diagram
+    XXX.
+    OO*.
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern EB129
+# Block on the second line beside the own third-line stone against a slide.
+diagram
+    ?.O?
+    ?.*X
+    ?...
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB130
+# First-line hane under the opponent's stone caught beneath an own wall.
+diagram
+    ?OOO
+    ?OX.
+    ?.*.
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY BLOCK_TERRITORY
+
+pattern EB201
+# Two-space extension along the third line from a lone stone, making a base.
+diagram
+    ??...?
+    ?O..*.
+    ?.....
+    ......
+    ------
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern EB202
+# Two-space extension on the third line toward an opponent stone further along the side.
+diagram
+    ?....??
+    O..*..X
+    .......
+    .......
+    -------
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern EB203
+# Three-space extension on the third line from a two-stone wall.
+diagram
+    O.....
+    O...*.
+    ......
+    ......
+    ------
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern EB204
+# One-space extension on the third line when the side is crowded.
+diagram
+    ?..?
+    O.*.
+    ...X
+    ....
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern EB205
+# Extend on the third line so as to press the opponent's stone further along.
+diagram
+    ?.....
+    O..*.X
+    ......
+    ......
+    ------
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE STRATEGICAL_ATTACK
+
+pattern EB206
+# Extend along the second line for eye space when the third line is blocked.
+diagram
+    XX.?
+    OO*.
+    ....
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE SHAPE
+shape -3
+
+pattern EB207
+# Extend on the third line halfway between two own stones.
+diagram
+    ?.....?
+    O..*..O
+    .......
+    .......
+    -------
+anchor O
+class OWN_NOT_DEAD WEAK_CONNECTION EXPAND_TERRITORY
+
+pattern EB208
+# One-space jump along the third line toward an own stone two points on.
+diagram
+    ?...?
+    O.*.O
+    .....
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD WEAK_CONNECTION
+
+pattern EB209
+# Knight's move along the side from a third-line stone to an own fourth-line stone.
+diagram
+    ?...O
+    O.*..
+    .....
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD WEAK_CONNECTION STRATEGICAL_DEFENSE
+
+pattern EB210
+# Two-space extension on the fourth line from a fourth-line stone.
+diagram
+    ??...?
+    ?O..*.
+    ??....
+    ......
+    ......
+    ------
+anchor O
+class OWN_NOT_DEAD EXPAND_MOYO STRATEGICAL_DEFENSE
+
+pattern EB211
+# Extend on the third line under an own fourth-line stone to link along the side.
+diagram
+    ?O...
+    ...*.
+    .....
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD WEAK_CONNECTION EXPAND_TERRITORY
+
+pattern EB212
+# Two-space extension on the third line from a stone the opponent has capped.
+diagram
+    ?X...?
+    ?O..*.
+    ?.....
+    ......
+    ------
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_TERRITORY
+
+pattern EB213
+# Extend along the third line from a stone the opponent has attached to.
+diagram
+    ?....?
+    XO.*..
+    ?.....
+    ......
+    ------
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_TERRITORY
+
+pattern EB214
+# One-space extension on the second line between two own second-line stones.
+diagram
+    ?...?
+    O.*.O
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD WEAK_CONNECTION
+
+pattern EB215
+# Two-space extension on the third line that links toward an own stone on the fourth line.
+diagram
+    ?....O
+    O..*..
+    ......
+    ......
+    ------
+anchor O
+class OWN_NOT_DEAD WEAK_CONNECTION EXPAND_TERRITORY
+
+pattern EB216
+# Extend on the fourth line from a third-line stone toward an own fourth-line stone.
+diagram
+    ?..*..O
+    O......
+    .......
+    .......
+    -------
+anchor O
+class OWN_NOT_DEAD WEAK_CONNECTION EXPAND_MOYO
+
+pattern EB217
+# Extend on the third line beside an opponent stone that sits on the fourth line.
+diagram
+    ??X.?
+    O..*.
+    .....
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_TERRITORY
+
+pattern EB218
+# Extend on the third line from a two-stone wall toward an opponent stone.
+diagram
+    O.....?
+    O...*.X
+    .......
+    .......
+    -------
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE STRATEGICAL_ATTACK
+
+pattern EB219
+# Small knight's move down to the second line from a third-line stone, securing the base.
+diagram
+    ?...
+    O...
+    ..*.
+    ....
+    ----
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern EB220
+# Diagonal step down to the second line from a third-line stone the opponent presses.
+diagram
+    ?X..
+    ?O..
+    ..*.
+    ....
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_TERRITORY
+
+pattern EB301
+# Block the opponent's push along the third line under an own fourth-line stone.
+diagram
+    ?O?
+    X*.
+    ...
+    ...
+    ---
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK
+
+pattern EB302
+# Third-line hane under the opponent's fourth-line stone.
+diagram
+    OX?
+    .*.
+    ...
+    ...
+    ---
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB303
+# Block the opponent's third-line hane beside it.
+diagram
+    ??OX
+    .*X?
+    ....
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB304
+# Block the opponent's third-line extension next to an own third-line stone.
+diagram
+    ?...?
+    O.*X?
+    .....
+    .....
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK
+
+pattern EB305
+# Hane at the head of the opponent's two stones pushing along the third line.
+diagram
+    OO??
+    XX*.
+    ....
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK SHAPE
+shape 6
+
+pattern EB306
+# Block on the third line at the end of an own fourth-line wall.
+diagram
+    OOO?
+    X*..
+    ....
+    ....
+    ----
+anchor X
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB307
+# Third-line hane from a two-stone wall under the opponent's fourth-line stone.
+diagram
+    ?OX?
+    ?OX?
+    ?.*.
+    ....
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB308
+# Block the opponent's third-line stone from sliding to the second line.
+diagram
+    ?OX?
+    ?O*.
+    ?...
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB309
+# Hane on the third line when the opponent's fourth-line stone stands alone.
+diagram
+    .OX.
+    ..*.
+    ....
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB310
+# Block at the third line in front of the opponent's invading stone, keeping it low.
+diagram
+    ?.O?
+    ?.*X
+    ?...
+    ?...
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK
+
+pattern EB311
+# Descend from the fourth line to the third beside the opponent's third-line stone.
+diagram
+    ?O.?
+    ?*X?
+    ?...
+    ?...
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB312
+# Block on the third line against the opponent's two-stone push.
+diagram
+    ?O??
+    XX*.
+    ....
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB313
+# Third-line hane that the opponent cannot cut behind.
+diagram
+    ?OX?
+    ..*.
+    ....
+    ....
+    ----
+labels
+    ?OX?
+    .a*.
+    ....
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY BLOCK_TERRITORY
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern EB314
+# Block on the third line under an own two-stone wall against the push.
+diagram
+    ?OO?
+    X*..
+    ....
+    ....
+    ----
+anchor X
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB315
+# Block on the third line where the opponent's stone has attached below an own stone.
+diagram
+    ?XO?
+    ?X*.
+    ?...
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB316
+# Third-line hane against the opponent's fourth-line stone backed from above.
+diagram
+    ?X??
+    OX??
+    .*..
+    ....
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB317
+# Block the opponent's third-line push under an own wall, where the own side is territory.
+diagram
+    OO?
+    X*.
+    ...
+    ...
+    ---
+labels
+    OO?
+    X*.
+    ...
+    .b.
+    ---
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+constraint influence_territory_color(b) == color || influence_moyo_color(b) == color
+
+pattern EB318
+# Block the third-line slide under the own fourth-line stones.
+diagram
+    ?OO?
+    ?.*X
+    ?...
+    ?...
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB319
+# Descend to the third line at the end of an own fourth-line wall toward the opponent.
+diagram
+    OO.X
+    ..*.
+    ....
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern EB320
+# Block on the third line at the head of the opponent's second-line stones.
+diagram
+    ?O??
+    ?*..
+    XX..
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB401
+# Large jump toward the centre from a third-line stone under pressure on the side.
+diagram
+    ?...?
+    ?...?
+    ?.*.?
+    ?...?
+    ?...?
+    X.O.X
+    .....
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+helper jump_out_far_helper
+
+pattern EB402
+# Two-point jump toward the centre from a fourth-line stone of a weak group.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?...?
+    ?.O.?
+    .....
+    .....
+    .....
+    -----
+labels
+    ?...?
+    ?.*.?
+    ?...?
+    ?...?
+    ?.a.?
+    .....
+    .....
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+helper jump_out_far_helper
+constraint !lives(a)
+
+pattern EB403
+# Large knight's move toward the centre from a third-line stone between opponent stones.
+diagram
+    ?....?
+    ?...*?
+    ?.....
+    ?.....
+    X.O..X
+    ......
+    ......
+    ------
+labels
+    ?....?
+    ?...*?
+    ?.....
+    ?.....
+    X.a..X
+    ......
+    ......
+    ------
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+helper jump_out_far_helper
+constraint !lives(a) && influence_moyo_color(*) != other
+
+pattern EB404
+# One-point jump toward the centre from a third-line stone.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?.O.?
+    .....
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+helper jump_out_helper
+
+pattern EB405
+# One-point jump out from a third-line stone that the opponent presses from both sides.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?XOX?
+    .....
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+helper jump_out_helper
+
+pattern EB406
+# Knight's move out toward the centre from a third-line stone.
+diagram
+    ?....
+    ?..*.
+    ?....
+    ?O..?
+    .....
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+helper jump_out_helper
+
+pattern EB407
+# One-point jump out from a fourth-line stone with an opponent stone beside it.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?.OX?
+    .....
+    .....
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+helper jump_out_helper
+
+pattern EB408
+# One-point jump out from a second-line stone toward the third and fourth lines.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?.O.?
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE
+helper jump_out_helper
+
+pattern EB409
+# Jump out between the opponent's two stones pressing the own third-line string.
+diagram
+    ?.*.?
+    ?X.X?
+    ?.O.?
+    ?.O.?
+    .....
+    -----
+labels
+    ?.*.?
+    ?X.X?
+    ?.a.?
+    ?.O.?
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+helper jump_out_helper
+constraint !lives(a) && !play_attack_defend_n(other, 1, 1, *, a)
+
+pattern EB410
+# Knight's move out from a second-line stone, sliding away from the opponent's wall.
+diagram
+    ?...?
+    ?..*?
+    ?...?
+    XO..?
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+
+pattern EB411
+# One-point jump out from a third-line stone whose group is not yet alive.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?.O.X
+    .....
+    .....
+    -----
+labels
+    ?...?
+    ?.*.?
+    ?...?
+    ?.a.X
+    .....
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+constraint !lives(a) && influence_area_color(*) != color
+
+pattern EB412
+# Diagonal step out from a third-line stone that the opponent has hemmed in along the side.
+diagram
+    ?...?
+    ?..*?
+    ?XO.?
+    ?...?
+    .....
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+
+pattern EB501
+# Monkey jump: slide along the first line under the opponent's side from an own second-line stone.
+diagram
+    ?.....
+    O....X
+    ...*..
+    ------
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY VALUE
+value 10
+
+pattern EB502
+# Block the monkey jump on the first line under an own second-line stone.
+diagram
+    X...O?
+    ...X*.
+    ------
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY VALUE
+value 8
+
+pattern EB503
+# Slide on the second line into the opponent's side from an own third-line stone.
+diagram
+    ?.....
+    O....X
+    ...*..
+    ......
+    ------
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY FOLLOWUP
+followup 6
+
+pattern EB504
+# Block the opponent's slide on the second line beside it.
+diagram
+    ?.....
+    X...O.
+    ..X*..
+    ......
+    ------
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB505
+# Two-space extension along the second line under an opponent's fourth-line stone.
+diagram
+    ?...X?
+    ......
+    O..*..
+    ......
+    ------
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern EB506
+# Block the monkey jump from the own side when the jumping stone can then be captured.
+diagram
+    X....O
+    ...X*.
+    ------
+labels
+    X....O
+    ...a*.
+    ------
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+constraint play_attack_defend_n(color, 1, 1, *, a)
+
+pattern EB507
+# Descend to the first line at the end of an own second-line wall, threatening the monkey jump.
+diagram
+    ?OO...
+    ?.*...
+    ------
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY FOLLOWUP
+followup 8
+
+pattern EB508
+# Block the monkey jump at the 1-1 side, keeping the corner.
+diagram
+    ?O?.X
+    ..*X.
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY VALUE
+value 6
+
+pattern EB509
+# Diagonal step along the first line from the end of an own second-line wall.
+diagram
+    OO.X?
+    ..*..
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY FOLLOWUP
+followup 6
+
+pattern EB510
+# Large slide along the third line between the opponent's stones, enlarging the base.
+diagram
+    ?..X..?
+    O...*.?
+    .......
+    .......
+    -------
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern EB520
+# Slide on the second line when the sliding stone cannot be blocked from below.
+diagram
+    ?....
+    O...X
+    ..*..
+    .....
+    -----
+labels
+    ?....
+    O...X
+    .a*..
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern EB521
+# Expand past a dead opponent stone on the side.
+diagram
+    ?....
+    ?O*.X
+    ?....
+    .....
+    -----
+labels
+    ?....
+    ?O*.a
+    ?....
+    .....
+    -----
+anchor O
+class OPPONENT_NOT_DEAD EXPAND_MOYO STRATEGICAL_DEFENSE VALUE
+value 15
+constraint attack_code(a) && !defend_code(a)
+
+pattern EB601
+# Block the opponent's third-line invasion stone from extending toward the own side.
+diagram
+    ?....
+    O.*X.
+    .....
+    .....
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK
+
+pattern EB602
+# Block the invading stone's slide along the second line.
+diagram
+    ?..X?
+    O.*..
+    .....
+    -----
+anchor X
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB603
+# Block the opponent's second-line crawl when its counter-hane and cut both fail.
+diagram
+    ?.O?
+    .*X?
+    ?.??
+    ----
+labels
+    ?aO?
+    c*b?
+    ?d??
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK
+constraint play_attack_defend2_n(color, 1, 2, *, a, a, b) && (play_attack_defend_n(color, 1, 2, *, c, b) || play_attack_defend2_n(color, 1, 4, *, c, d, a, a, b))
+
+pattern EB604
+# Block the invader on the third line when its hane over the blocking stone fails.
+diagram
+    ?...
+    O.*X
+    ....
+    ....
+    ----
+labels
+    ?.a.
+    O.*X
+    ....
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern EB605
+# Attach under the invading stone when the attachment leads to its capture.
+diagram
+    ?...?
+    ?.X.?
+    ?.*.?
+    .....
+    -----
+labels
+    ?...?
+    ?.a.?
+    ?.*.?
+    .....
+    -----
+anchor X
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK
+constraint play_attack_defend_n(color, 1, 1, *, a)
+
+pattern EB606
+# Cap the invading third-line stone from the fourth line, sealing it on the side.
+diagram
+    ?...?
+    ?.*.?
+    ?.X.?
+    .....
+    .....
+    -----
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_MOYO
+
+pattern EB607
+# Block the invading stone's way along the second line toward the own stones.
+diagram
+    ?.....
+    ?..X..
+    ?.*...
+    ......
+    ------
+anchor X
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK
+
+pattern EB608
+# Hane under the invading third-line stone, taking its base.
+diagram
+    ?.X.?
+    ?.*.?
+    .....
+    -----
+anchor X
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+
+pattern EB609
+# Descend to the second line beside the invader's hane, keeping the side closed.
+diagram
+    ?OX?
+    ?*X?
+    ?...
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB610
+# Block the invader's extension on the third line from an own fourth-line stone.
+diagram
+    ?.O..
+    ?.*X.
+    ?....
+    .....
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK
+
+pattern EB611
+# Block the invader's second-line stone under own third-line stones.
+diagram
+    ?OOX?
+    ?.*X?
+    ?....
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB612
+# Block the invasion from the side that faces the own territory.
+diagram
+    ?...?
+    ?*X.?
+    .....
+    .....
+    -----
+labels
+    ?...?
+    ?*X.?
+    .....
+    b....
+    -----
+anchor X
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY
+constraint influence_territory_color(b) == color
+
+pattern EB613
+# Push along the third line against the invader from an own fourth-line wall.
+diagram
+    OO..
+    .*X.
+    ....
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB614
+# Block on the second line when the invader has crawled under an own stone.
+diagram
+    ?O..
+    X*..
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB619
+# Block the invader when an own stone stands further along the side.
+diagram
+    ?.....
+    ?*X.??
+    ......
+    ......
+    ------
+labels
+    ?.....
+    ?*X.ab
+    ......
+    ......
+    ------
+anchor X
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK
+constraint somewhere(color, 1, a, b)
+
+pattern EB624
+# Block the invader from an own group that is alive.
+diagram
+    ?O..
+    ?.*X
+    ?...
+    ....
+    ----
+labels
+    ?a..
+    ?.*X
+    ?...
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+constraint lives(a)
+
+pattern EB625
+# Block on the side of an invading group that is not alive yet.
+diagram
+    ?...
+    ?*X.
+    ?.X.
+    ....
+    ----
+labels
+    ?...
+    ?*a.
+    ?.X.
+    ....
+    ----
+anchor X
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK
+constraint !lives(a) && influence_area_color(*) != other
+
+pattern EB631
+# Block that also ataris the invading stone.
+diagram
+    ?OX?
+    ?*X.
+    ?...
+    ----
+labels
+    ?Oa?
+    ?*X.
+    ?...
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK
+constraint does_attack(*, a)
+
+pattern EB632
+# Hane under the invading stone that also threatens to capture it.
+diagram
+    ?OX.
+    ?.*.
+    ?...
+    ----
+labels
+    ?Oa.
+    ?.*.
+    ?...
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY BLOCK_TERRITORY
+constraint does_attack(*, a) || countlib(a) <= 2
+
+pattern EB637
+# Block the invader on the second line when its cut behind the block fails.
+diagram
+    ?O?.
+    ?.*X
+    ?...
+    ----
+labels
+    ?O?.
+    ?a*X
+    ?...
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern EB638
+# Block the opponent's two-stone third-line extension when it cannot hane under the block.
+diagram
+    ?.O??
+    ?.*XX
+    ?....
+    ?....
+    -----
+labels
+    ?.O??
+    ?.*XX
+    ?.a..
+    ?....
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern EB639
+# Block the invasion stone's slide to the first line when the block cannot be cut.
+diagram
+    ?OX?
+    ?.*.
+    ----
+labels
+    ?OX?
+    ?a*.
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern EB640a
+# Hane against the invasion at the 3-3 point from the own stone on one side.
+diagram
+    |......
+    |...O..
+    |..X*..
+    |......
+    |......
+    +------
+labels
+    |......
+    |...O..
+    |..a*..
+    |......
+    |......
+    +------
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+constraint !play_attack_defend_n(color, 1, 1, *, *) && countlib(a) <= 4
+
+pattern EB640b
+# Block the invasion at the 3-3 point toward an own extension on the side.
+diagram
+    |.......
+    |...O...
+    |..X*..O
+    |.......
+    |.......
+    +-------
+labels
+    |.......
+    |...O...
+    |..a*..O
+    |.......
+    |.......
+    +-------
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+constraint !play_attack_defend_n(color, 1, 1, *, *) && countlib(a) <= 4
+
+pattern EB640c
+# Block the invasion at the 3-3 point on the side where the opponent has a stone.
+diagram
+    |.......
+    |...O...
+    |..X*..X
+    |.......
+    |.......
+    +-------
+labels
+    |.......
+    |...O...
+    |..a*..X
+    |.......
+    |.......
+    +-------
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+constraint !play_attack_defend_n(color, 1, 1, *, *) && countlib(a) <= 4
+
+pattern EB701
+# Hane at the head of the opponent's two stones on the third line.
+diagram
+    ?....
+    ?OO..
+    ?XX*.
+    .....
+    .....
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY SHAPE
+shape 10
+
+pattern EB702a
+# Hane at the head of the opponent's third-line stone under an own stone, when it cannot be cut.
+diagram
+    ?...?
+    ?O..?
+    ?X*.?
+    .....
+    .....
+    -----
+labels
+    ?...?
+    ?Oa.?
+    ?X*.?
+    .....
+    .....
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY EXPAND_MOYO
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern EB702b
+# Hane at the head of the opponent's third-line stone from an own fourth-line string.
+diagram
+    ?...?
+    OO..?
+    ?X*.?
+    .....
+    .....
+    -----
+labels
+    ?...?
+    OOa.?
+    ?X*.?
+    .....
+    .....
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY SHAPE
+shape 4
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern EB703
+# Extend on the fourth line beside the opponent's third-line stones, keeping them low.
+diagram
+    ?....
+    ?O.*.
+    ?XX..
+    .....
+    .....
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY EXPAND_MOYO
+
+pattern EB704
+# Shoulder hit on the opponent's third-line stone, building outside.
+diagram
+    ?...?
+    ?*..?
+    ?.X.?
+    .....
+    .....
+    -----
+anchor X
+class OPPONENT_NOT_DEAD EXPAND_MOYO
+
+pattern EB705
+# Hane on the second line at the head of the opponent's crawling stones, the hane stone safe.
+diagram
+    ?OO.?
+    ?XX*?
+    ?....
+    -----
+labels
+    ?OO.?
+    ?XX*?
+    ?..a.
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY BLOCK_TERRITORY
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern EB706
+# Hane at the head of the opponent's two third-line stones, when the hane stone survives.
+diagram
+    ?OO.?
+    ?XX*?
+    ?....
+    .....
+    -----
+labels
+    ?OO.?
+    ?XX*?
+    ?..a.
+    .....
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY BLOCK_TERRITORY
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern EB707
+# Hane under the opponent's stone on the third line when the own hane stone can live.
+diagram
+    ?OX?
+    ?.*.
+    ?...
+    ....
+    ----
+labels
+    ?OX?
+    ?b*.
+    ?...
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+constraint !play_attack_defend_n(color, 1, 2, *, b, *) && influence_area_color(*) != other
+
+pattern EB708
+# Extend on the third line from a stone that has turned around the opponent's second-line stones.
+diagram
+    ?O.?
+    ?XO*
+    ?X..
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB711
+# Extend along the second line under the own wall when the opponent's hane fails.
+diagram
+    ?OOO?
+    ?O*..
+    ?....
+    -----
+labels
+    ?OOO?
+    ?O*a.
+    ?....
+    -----
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY
+constraint !play_attack_defend_n(other, 1, 1, a, a) || influence_territory_color(a) == color
+
+pattern EB713
+# First-line hane that reduces the opponent's territory, when the hane stone survives.
+diagram
+    OOX?
+    ..*.
+    ----
+labels
+    OOX?
+    .a*.
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+constraint !play_attack_defend_n(color, 1, 2, *, a, *) && influence_territory_color(*) != color
+
+pattern EB714
+# Second-line hane into the opponent's area, when the hane stone survives.
+diagram
+    ?OX?
+    ..*.
+    ....
+    ----
+labels
+    ?OX?
+    .a*.
+    ....
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+constraint !play_attack_defend_n(color, 1, 2, *, a, *) && influence_territory_color(*) != color
+
+pattern EB801
+# Extend along the fourth line from an own fourth-line stone, building a framework.
+diagram
+    ?.....
+    ?O..*.
+    ??....
+    ......
+    ......
+    ------
+anchor O
+class OWN_NOT_DEAD EXPAND_MOYO EXPAND_TERRITORY
+
+pattern EB802
+# Extend on the third line toward the opponent's stone where the own side is not yet claimed.
+diagram
+    ?.....?
+    ?O..*.X
+    ?......
+    .......
+    -------
+labels
+    ?.....?
+    ?O..*.X
+    ?......
+    ...a...
+    -------
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
+constraint influence_territory_color(a) != color
+
+pattern EB803
+# Extend on the third line from an own wall by three points.
+diagram
+    O.....
+    O...*.
+    O.....
+    ......
+    ------
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB804
+# Extend on the second line from an own second-line stone under an opponent wall.
+diagram
+    XXX..
+    O..*.
+    .....
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern EB805
+# Extend on the third line from a stone that the opponent has attached to from above.
+diagram
+    ?X...
+    ?O.*.
+    ?....
+    .....
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern EB806
+# Extend on the fourth line from a third-line stone, building on the side.
+diagram
+    ?..*.
+    ?O...
+    ?....
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB807
+# Extend on the third line from a two-stone wall between two opponent stones.
+diagram
+    O....?
+    O..*.X
+    ......
+    ......
+    ------
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern EB808
+# Extend on the third line when the own group still needs a base.
+diagram
+    ?....?
+    ?O.*.?
+    ?.....
+    ......
+    ------
+labels
+    ?....?
+    ?a.*.?
+    ?.....
+    ......
+    ------
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
+constraint !lives(a)
+
+pattern EB901
+# First-line hane that is sente: the follow-up threatens to cut off the second-line stone.
+diagram
+    ?O.X?
+    ?OX..
+    ?..*.
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY FOLLOWUP
+followup 5
+
+pattern EB902
+# Descend to the first line to stop the opponent's sente hane, a reverse sente move.
+diagram
+    ?X.?
+    XO.?
+    ?*..
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY REVERSE_FOLLOWUP
+reverse_followup 6
+
+pattern EB903
+# Block on the second line before the opponent's hane, a reverse sente move.
+diagram
+    ?X.?
+    ?O*.
+    ?...
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY REVERSE_FOLLOWUP
+reverse_followup 4
+
+pattern EB904
+# First-line hane backed by an own first-line stone, threatening to connect under.
+diagram
+    O.X.
+    O.*.
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB905
+# Descend to the first line at the end of an own second-line string, threatening the slide.
+diagram
+    ?OX.
+    ?O..
+    ?*..
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY FOLLOWUP
+followup 3
+
+pattern EB914
+# Block the first-line hane: the atari from the other side would be a self-atari.
+diagram
+    ?OXX
+    .*X.
+    ----
+labels
+    ?OXX
+    .*Xa
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+constraint accurate_approxlib(a, color) <= 1
+action add_antisuji_move(a)
+
+pattern EB915
+# Descend rather than hane: here the first-line hane stone would be captured.
+diagram
+    ?O.X?
+    ?O...
+    ?*.X.
+    -----
+labels
+    ?O.X?
+    ?O...
+    ?*aX.
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY BLOCK_TERRITORY
+constraint play_attack_defend_n(color, 1, 1, a, a)
+action add_antisuji_move(a)
+
+pattern EB918
+# Second-line hane under the opponent's stone when the opponent's block leaves a cutting point.
+diagram
+    ?OXX
+    ?.*.
+    ?...
+    ----
+labels
+    ?OXX
+    ?b*c
+    ?...
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+constraint !play_attack_defend_n(color, 1, 2, *, b, *) && !play_attack_defend_n(color, 1, 2, *, c, *)
+
+pattern EB924
+# Hane on the first line where the opponent's territory is, when the stone cannot be captured at once.
+diagram
+    ?.OX.
+    ?..*.
+    -----
+labels
+    ?.OX.
+    ?..*b
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+constraint !play_attack_defend_n(color, 1, 2, *, b, *) && influence_moyo_color(b) == other
+
+pattern EB925
+# Hane on the second line into the opponent's moyo from a strong own stone.
+diagram
+    ?.OX.
+    ?..*.
+    ?....
+    -----
+labels
+    ?.aX.
+    ?..*b
+    ?....
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+constraint lives(a) && influence_moyo_color(b) == other
+
+pattern EB1001
+# Connect on the second line while blocking the opponent's push into the side.
+diagram
+    ?X?
+    O*O
+    ...
+    ---
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD CONNECTION BLOCK_TERRITORY
+
+pattern EB1002
+# Connect underneath on the first line with an atari on the wedging stone.
+diagram
+    ?.?
+    OXO
+    O*O
+    ---
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD CONNECTION BLOCK_TERRITORY
+
+pattern EB1003
+# Connect on the third line against the peep, keeping the side behind.
+diagram
+    ?X?
+    O*O
+    ...
+    ...
+    ---
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD CONNECTION EXPAND_TERRITORY
+
+pattern EB1005
+# Extend along the second line toward the opponent's area when the extension stone survives.
+diagram
+    ?O...
+    ?O*..
+    ?....
+    -----
+labels
+    ?O...
+    ?O*a.
+    ?....
+    -----
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY
+constraint !play_attack_defend_n(color, 1, 2, *, a, *) && influence_territory_color(a) != color
+
+pattern EB1008c
+# Diagonal step to the first line under the gap, when the opponent cannot cut it off.
+diagram
+    ?OX?
+    ?O.X
+    ?.*.
+    ----
+labels
+    ?OX?
+    ?OaX
+    ?.*.
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern EB1016
+# Push along the second line under the opponent's stone when its block would be captured.
+diagram
+    ?XX.
+    ?O*.
+    ?...
+    ----
+labels
+    ?XX.
+    ?O*a
+    ?...
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+constraint play_attack_defend_n(color, 1, 2, *, a, a)
+
+pattern EB31
+# Extend along the first line under the own second-line stone into the open side.
+diagram
+    ?O..
+    ..*.
+    ----
+anchor O
+class EXPAND_TERRITORY
+
+pattern EB32
+# First-line descent from the end of an own second-line string.
+diagram
+    OO..
+    .*..
+    ----
+anchor O
+class EXPAND_TERRITORY
+
+pattern EB33
+# Diagonal step down to the first line from an own second-line stone toward the opponent.
+diagram
+    ?O..X
+    ...*.
+    -----
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB34
+# Extend along the first line from an own first-line stone toward the opponent's side.
+diagram
+    ?....
+    O.*.X
+    -----
+anchor O
+class EXPAND_TERRITORY
+
+pattern EB35
+# First-line hane from a stone that has already descended.
+diagram
+    ?OXX
+    ?O*.
+    ----
+anchor O
+class EXPAND_TERRITORY SAFE_FOR_OPPONENT
+
+pattern EB36
+# Extend on the first line under an own two-stone wall toward the opponent's stone.
+diagram
+    OO...
+    O.*.X
+    -----
+anchor O
+class BLOCK_TERRITORY
+
+pattern EB37
+# Diagonal step on the first line from the end of an own second-line wall.
+diagram
+    ?OOO.
+    ?...*
+    -----
+anchor O
+class EXPAND_TERRITORY
+
+pattern EB38
+# Descend to the first line under the own second-line stone beside the opponent's descent.
+diagram
+    ??X?
+    ?OX?
+    .*X.
+    ----
+anchor O
+class OWN_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB39
+# First-line hane under the opponent's second-line stone from an own stone on the third line.
+diagram
+    ?O..
+    ?.X.
+    ?.*.
+    ----
+anchor O
+class EXPAND_TERRITORY
+
+pattern EB40
+# Extend along the first line from an own first-line stone between two own second-line stones.
+diagram
+    O..O
+    O*..
+    ----
+anchor O
+class EXPAND_TERRITORY
+
+pattern EB131
+# Extend along the second line under an own third-line stone toward the open side.
+diagram
+    ?O..
+    ..*.
+    ....
+    ----
+anchor O
+class EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern EB132
+# Descend to the second line from the end of an own third-line string.
+diagram
+    OO..
+    .*..
+    ....
+    ----
+anchor O
+class STRATEGICAL_DEFENSE
+
+pattern EB133
+# Diagonal step down to the second line toward the opponent's third-line stone.
+diagram
+    ?O..X
+    ...*.
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY
+
+pattern EB134
+# Hane on the second line from a stone that has already descended.
+diagram
+    ?OX.
+    ?O*.
+    ?...
+    ----
+anchor O
+class EXPAND_TERRITORY
+
+pattern EB135
+# Extend on the second line under an own two-stone wall toward the opponent's stone.
+diagram
+    OO...
+    O.*.X
+    .....
+    -----
+anchor O
+class BLOCK_TERRITORY
+
+pattern EB136
+# Diagonal step on the second line from the end of an own third-line wall.
+diagram
+    ?OOO.
+    ?...*
+    ?....
+    -----
+anchor O
+class EXPAND_TERRITORY
+
+pattern EB137
+# Descend to the second line beside the opponent's descent under an own stone.
+diagram
+    ?OXX
+    .*X.
+    ....
+    ----
+anchor O
+class OWN_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB138
+# Second-line hane under the opponent's third-line stone from an own fourth-line stone.
+diagram
+    ?O..
+    ?.X.
+    ?.*.
+    ....
+    ----
+anchor O
+class EXPAND_TERRITORY
+
+pattern EB139
+# Extend on the second line between two own third-line stones.
+diagram
+    O..O
+    O*..
+    ....
+    ----
+anchor O
+class EXPAND_TERRITORY WEAK_CONNECTION
+
+pattern EB140
+# Extend along the second line from an own second-line stone toward the opponent's side.
+diagram
+    ?....
+    O.*.X
+    .....
+    -----
+anchor O
+class EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern EB321
+# Extend along the third line under an own fourth-line stone toward the open side.
+diagram
+    ?O..
+    ..*.
+    ....
+    ....
+    ----
+anchor O
+class EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern EB322
+# Descend to the third line from the end of an own fourth-line string.
+diagram
+    OO..
+    .*..
+    ....
+    ....
+    ----
+anchor O
+class STRATEGICAL_DEFENSE
+
+pattern EB323
+# Hane on the third line under the opponent's fourth-line stone, backed by an own third-line stone.
+diagram
+    ?OX.
+    ?O*.
+    ?...
+    ?...
+    ----
+anchor X
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB324
+# Block on the third line against the opponent's push from under an own two-stone wall.
+diagram
+    OO.
+    X*.
+    ...
+    ...
+    ---
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY SHAPE
+shape 2
+
+pattern EB325
+# Empty triangle on the third line under the opponent's pressure: heavy, a last resort.
+diagram
+    ?X?
+    ?O*
+    ?OO
+    ...
+    ---
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
+shape -5
+
+pattern EB326
+# Bent extension on the third line that keeps good shape under a cap.
+diagram
+    ?X..
+    ?O*.
+    ?...
+    ....
+    ----
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_TERRITORY SHAPE
+shape 3
+
+pattern EB327
+# Extend on the third line away from the opponent's wall, gaining space for the base.
+diagram
+    XX...
+    O..*.
+    .....
+    .....
+    -----
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_TERRITORY
+
+pattern EB328
+# Diagonal step on the third line that links toward an own stone on the second line.
+diagram
+    ?....
+    ?.*..
+    ?O..O
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD WEAK_CONNECTION EXPAND_TERRITORY
+
+pattern EB329
+# Extend on the third line between an own third-line stone and an own fourth-line stone.
+diagram
+    ?..O.
+    O.*..
+    .....
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD WEAK_CONNECTION
+
+pattern EB330
+# Block on the third line beside an opponent stone that has slid under an own fourth-line stone.
+diagram
+    ?O..
+    ?*X.
+    ?...
+    ....
+    ----
+anchor X
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY SHAPE
+shape 1
+
+pattern EB331
+# Hane on the third line that the own third-line stone backs, pressing the opponent low.
+diagram
+    ?X..
+    OX*.
+    ....
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY SHAPE
+shape 2
+
+pattern EB332
+# Turn on the third line around the end of the opponent's second-line stones.
+diagram
+    ?O.?
+    ?O*.
+    ?XX.
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY SHAPE
+shape 4
+
+pattern EB333
+# Extend along the third line from an own stone that the opponent has pushed against.
+diagram
+    ?....
+    XO.*.
+    X....
+    .....
+    -----
+anchor X
+class OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern EB334
+# Block the opponent's third-line stone from the side of the own fourth-line wall.
+diagram
+    ?OOO?
+    ?.*X.
+    ?....
+    .....
+    -----
+anchor X
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY SHAPE
+shape 3
+
+pattern EB1101
+# First-line hane that is sente for both: the hane stone cannot be cut off.
+diagram
+    ?OX.?
+    ?..*.
+    -----
+labels
+    ?OX.?
+    ?.a*.
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY FOLLOWUP REVERSE_FOLLOWUP
+followup 4
+reverse_followup 4
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern EB1102
+# First-line hane that is double sente: after the block, connecting leaves a cut.
+diagram
+    ??X??
+    ?OX.?
+    ?.*.?
+    -----
+labels
+    ??X??
+    ?Oc.?
+    ?.*.?
+    -----
+anchor X
+class OPPONENT_NOT_DEAD EXPAND_TERRITORY REVERSE_FOLLOWUP
+reverse_followup 5
+helper edge_double_sente_helper
+constraint countlib(c) <= 3
+
+pattern EB1302
+# Block the opponent's escape along the second line when a large group is at stake.
+diagram
+    ?O.?
+    XX*.
+    ?...
+    ----
+labels
+    ?O.?
+    Xa*.
+    ?...
+    ----
+anchor X
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY VALUE
+value 30
+constraint !lives(a) && countstones(a) >= 4
+
+pattern EB1303
+# Small block on the first line at the boundary of two territories.
+diagram
+    OO.X
+    ?O*X
+    ----
+anchor X
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY VALUE
+value 5
+
+pattern EB1307
+# Descend to the first line to save two stones that the opponent's hane would capture.
+diagram
+    ?XX?
+    XOO?
+    ?.*.
+    ----
+labels
+    ?XX?
+    XaO?
+    ?.*.
+    ----
+anchor X
+class EXPAND_TERRITORY VALUE
+value 12
+constraint countlib(a) <= 2 && play_attack_defend_n(other, 1, 1, *, a)
+
+pattern EB1310
+# Block on the second line where the opponent's push would break into the own territory.
+diagram
+    ?OO?
+    X*..
+    ?...
+    ----
+labels
+    ?OO?
+    X*..
+    ?.b.
+    ----
+anchor X
+class BLOCK_TERRITORY VALUE
+value 10
+constraint influence_territory_color(b) == color
+
+pattern EB1401
+# Tiger's-mouth block on the second line, leaving no cutting point.
+diagram
+    ?OX?
+    O.*X
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY SHAPE
+shape 5
+
+pattern EB1403
+# Solid block on the second line where the tiger's mouth would be peeped at.
+diagram
+    ?OX?
+    .O*X
+    ....
+    ----
+labels
+    ?OX?
+    .a*X
+    ....
+    ----
+anchor O
+class OWN_NOT_DEAD BLOCK_TERRITORY SHAPE
+shape 2
+constraint countlib(a) <= 3
+
+pattern EB1404a
+# Hane on the second line that keeps good shape when the opponent cannot cut it.
+diagram
+    ?O.X
+    ?..*
+    ?...
+    ----
+labels
+    ?O.X
+    ?.a*
+    ?...
+    ----
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY SHAPE
+shape 3
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern EB1404b
+# Second-line crawl that gives the opponent a wall: only when the stones cannot live otherwise.
+diagram
+    XXXX
+    OO*.
+    ....
+    ----
+labels
+    XXXX
+    aO*.
+    ....
+    ----
+anchor O
+class STRATEGICAL_DEFENSE SHAPE
+shape -4
+constraint !lives(a)
+
+pattern EB1405
+# Diagonal block on the second line that stops the slide with good shape.
+diagram
+    ?O..
+    ?..*
+    ?..X
+    ----
+labels
+    ?O..
+    ?..*
+    ?..a
+    ----
+anchor O
+class OWN_NOT_DEAD BLOCK_TERRITORY SHAPE
+shape 2
+constraint countlib(a) <= 3
+
+pattern EB1601
+# Cut on the first line that also blocks the opponent's way along the edge.
+diagram
+    ?OX?
+    ?X*O
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD CUT BLOCK_TERRITORY
+
+pattern EB1602
+# Descend to the second line to settle the own stone after the invasion has been blocked.
+diagram
+    ?X.X?
+    ?.O..
+    ?.*..
+    .....
+    -----
+anchor O
+class OWN_NOT_DEAD JOSEKI_LESS_URGENT
+
+pattern EB1604
+# Block on the first line where the opponent's hane would take away the eye.
+diagram
+    ?O.X
+    OO*X
+    ----
+labels
+    ?O.X
+    Oa*X
+    ----
+anchor X
+class OWN_NOT_DEAD BLOCK_TERRITORY
+constraint !lives(a)
+
+pattern EB1605
+# Block on the second line beside the own weak stones, making room for eyes.
+diagram
+    ?OX?
+    ?O*X
+    ?...
+    ----
+labels
+    ?OX?
+    ?a*X
+    ?...
+    ----
+anchor X
+class OWN_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_DEFENSE
+constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern EB1606b
+# Hane on the first line from a live group into the opponent's side.
+diagram
+    OO.X
+    ...*
+    ----
+labels
+    aO.X
+    ...*
+    ----
+anchor O
+class EXPAND_TERRITORY
+constraint lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern EB1609
+# Never crawl along the first line under the opponent's wall: it only helps the opponent.
+diagram
+    XXX?
+    OO*.
+    ----
+anchor O
+action add_antisuji_move(*)
+
+pattern EB1701
+# Extend along the second line from a weak second-line stone, gaining eye space.
+diagram
+    ?X..
+    ?O*.
+    ?...
+    ----
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE
+
+pattern EB1702
+# Descend to the first line from a weak second-line stone to make an eye.
+diagram
+    XX.
+    XO.
+    .*.
+    ---
+anchor O
+class STRATEGICAL_DEFENSE
+
+pattern EB1708
+# Block on the second line when the own group around it is alive.
+diagram
+    ?O..
+    ?.*X
+    ?...
+    ----
+labels
+    ?a..
+    ?.*X
+    ?...
+    ----
+anchor X
+class BLOCK_TERRITORY
+constraint lives(a)
+
+pattern EB1801
+# Block on the third line when the own side is territory.
+diagram
+    ?O.?
+    X*..
+    ....
+    ....
+    ----
+labels
+    ?O.?
+    X*..
+    ....
+    .b..
+    ----
+anchor O
+class OWN_NOT_DEAD BLOCK_TERRITORY
+constraint influence_territory_color(b) == color
+
+pattern EB1802
+# Block on the second line under an own wall at the edge of the territory.
+diagram
+    OOO.
+    O*X.
+    ....
+    ----
+anchor O
+class BLOCK_TERRITORY VALUE
+value 7
+
+pattern EB1803
+# Extend on the third line where the area behind is own moyo.
+diagram
+    ?O...
+    ?..*.
+    ?....
+    .....
+    -----
+anchor O
+class EXPAND_TERRITORY
+
+pattern EB1804
+# Extend along the side from a live group when the area beyond is not the opponent's.
+diagram
+    ?.....
+    ?O..*.
+    ?.....
+    ......
+    ------
+labels
+    ?.....
+    ?a..*b
+    ?.....
+    ......
+    ------
+anchor O
+class EXPAND_TERRITORY VALUE
+value 15
+constraint lives(a) && influence_area_color(b) != other
+
+pattern EB1805
+# Hane on the second line into the opponent's moyo from a live group.
+diagram
+    ?OX..
+    ?.*..
+    ?....
+    -----
+labels
+    ?aX..
+    ?.*b.
+    ?....
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+constraint lives(a) && influence_moyo_color(b) != color
+
+pattern EB1808
+# Extend on the third line toward the opponent's weak stone, claiming the side.
+diagram
+    ?......
+    ?O..*.X
+    ?......
+    .......
+    -------
+labels
+    ?......
+    ?O..*.a
+    ?......
+    .......
+    -------
+anchor X
+class OPPONENT_NOT_DEAD EXPAND_TERRITORY VALUE
+value 20
+constraint !lives(a) && influence_area_color(*) != other
+
+pattern EB1809
+# Extend on the third line where the opponent could also play, the area behind being own territory.
+diagram
+    ?....
+    ?O.*.
+    ?....
+    ?....
+    -----
+labels
+    ?....
+    ?O.*.
+    ?....
+    ?b...
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+constraint safe_move(*, other) && influence_territory_color(b) == color
+
+pattern EB1810
+# Descend to the second line when the opponent's hane there would be sente.
+diagram
+    ?OX.
+    ?O..
+    ?.*.
+    ....
+    ----
+labels
+    ?OX.
+    ?Oa.
+    ?.*.
+    ....
+    ----
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY
+constraint safe_move(a, other) && influence_territory_color(*) == color
+
+pattern EB1901
+# Block on the first line before the opponent's hane there, a reverse sente move.
+diagram
+    ?OX?
+    OO*.
+    ----
+anchor O
+class OWN_NOT_DEAD BLOCK_TERRITORY REVERSE_FOLLOWUP
+reverse_followup 3
+
+pattern EB1902
+# Hane on the third line where the opponent's block would leave it short of liberties.
+diagram
+    ?OXX
+    ?.*.
+    ?...
+    ....
+    ----
+labels
+    ?OXX
+    ?.*a
+    ?...
+    ....
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+constraint play_attack_defend_n(color, 1, 2, *, a, a)
+
+pattern EB1903
+# Block on the second line against the opponent's slide beside an own first-line stone.
+diagram
+    ?O..
+    ?*X.
+    ?O..
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern EB1905
+# Block on the second line; the tempting hane below would be cut off.
+diagram
+    ?O.?
+    ?.*X
+    ?...
+    ----
+labels
+    ?O.?
+    ?.*X
+    ?.a.
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+constraint !play_attack_defend_n(color, 1, 1, *, *)
+action add_antisuji_move(a)
+
+pattern EB1906
+# Extend along the second line when the opponent cannot block the extension safely.
+diagram
+    ?O..
+    ?O*.
+    ?...
+    ----
+labels
+    ?O..
+    ?O*a
+    ?...
+    ----
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY
+constraint !safe_move(a, other) || play_attack_defend_n(color, 1, 2, *, a, a)
+
+# ---------------------------------------------------------------------------
 # Conn: connections whose need or success a reading confirms
 # ---------------------------------------------------------------------------
 

@@ -2013,6 +2013,2870 @@ O X O . O X O
 . . . X O O X
 pat black EC217 -> D2
 
+title EB1: Hon-41-1.mgt move 87, Black played here
+boardsize 7
+. X X O O O .
+. X O X O . .
+. . . X O X .
+. X X . O . .
+. O O . . . .
+. . . . . O .
+. . . . O . .
+pat black EB1 -> A4
+
+title EB2: Hon-41-1.mgt move 136, White played here
+boardsize 7
+X . X . . . .
+. . . . . . .
+. . . X X . .
+O . O O X . X
+. . O X O O X
+. . O X . O O
+. . . . . X X
+pat white EB2 -> D1
+
+title EB3: Hon-41-1.mgt move 147, Black played here
+boardsize 7
+O X . X O X .
+O X . . O X O
+X . . O O O .
+. . X X O . .
+. . . X X O .
+X . . X O O .
+. . . O . . .
+pat black EB3 -> C1
+
+title EB4: Hon-41-1.mgt move 136, White played here
+boardsize 7
+X . X . . . .
+. . . . . . .
+. . . X X . .
+O . O O X . X
+. . O X O O X
+. . O X . O O
+. . . . . X X
+pat white EB4 -> D1
+
+title EB5: Hon-41-1.mgt move 106, White played here
+boardsize 7
+. . X X O X .
+X X X O O . .
+. O O . . . .
+. . . . . O .
+. . . . O . .
+. . . . . . .
+. . . . . . .
+pat white EB5 -> A5
+
+title EB6: Hon-45-p2.sgf move 264, White played here
+boardsize 7
+. . . . . O .
+. X . O O X O
+O X O O X X .
+X X X O X X .
+. X O O X . X
+X O . O O X .
+O O O X X X X
+pat white EB6 -> C7
+
+title EB7: Hon-47-4.mgt move 257, Black played here
+boardsize 7
+X X . X X . .
+O X . X . X .
+O O X . X X .
+. O O . O . .
+O X X O O O O
+X X X O X X X
+X . O X X . .
+pat black EB7 -> G4
+
+title EB8: Hon-41-1.mgt move 136, White played here
+boardsize 7
+X . X . . . .
+. . . . . . .
+. . . X X . .
+O . O O X . X
+. . O X O O X
+. . O X . O O
+. . . . . X X
+pat white EB8 -> D1
+
+title EB9: Hon-51-7.sgf move 156, White played here
+boardsize 7
+O X X X O O X
+O O O . O X .
+X O O . O X .
+X O X . . O .
+X O X . O . O
+X O X O . . .
+. X . . . . .
+pat white EB9 -> D1
+
+title EB10: Hon-41-2.mgt move 73, Black played here
+boardsize 7
+X X O . . . .
+. X . . . . O
+X X O . . . .
+O O . O O O .
+. O O X X . .
+. X X . X O .
+. . . . O . .
+pat black EB10 -> D1
+
+title EB11: Hon-41-1.mgt move 146, White played here
+boardsize 7
+O X . X O X .
+O X . . O X O
+X . . O O O .
+. . X X O . .
+. . . X X O .
+X . . X O O .
+. . . . . . .
+pat white EB11 -> D1
+
+title EB12: Hon-47-4.mgt move 153, Black played here
+boardsize 8
+X . X . O O O .
+O X . X O X X .
+. X . . X . . .
+. . X . . . O .
+X . O . X X X .
+. . O X X O . .
+O . . O O X X .
+. . . . . O . .
+pat black EB12 -> H7
+
+title EB13: Hon-53-1.mgt move 194, White played elsewhere
+boardsize 7
+X . X . O X X
+X . X O O X X
+O X O O X O O
+O . O O X . .
+X O . O X X X
+O . . O X O O
+. . . . O X .
+pat white EB13 -> G4
+
+title EB14: Hon-41-1.mgt move 147, Black played here
+boardsize 7
+O X . X O X .
+O X . . O X O
+X . . O O O .
+. . X X O . .
+. . . X X O .
+X . . X O O .
+. . . O . . .
+pat black EB14 -> C1
+
+title EB15: Hon-41-1.mgt move 136, White played here
+boardsize 7
+X . X . . . .
+. . . . . . .
+. . . X X . .
+O . O O X . X
+. . O X O O X
+. . O X . O O
+. . . . . X X
+pat white EB15 -> D1
+
+title EB16: Hon-53-1.mgt move 192, White played elsewhere
+boardsize 7
+X . X O O X X
+O X O O X O O
+O . O O X . .
+X O . O X X .
+O . . O X O .
+. . . . O X .
+X . O . O X .
+pat white EB16 -> G5
+
+title EB17: Hon-41-5.mgt move 211, Black played here
+boardsize 7
+X X O O O . O
+O O . . X O X
+. X O O X . X
+. X O X . X X
+. X O X X . X
+. X O X O O X
+. . X O . O X
+pat black EB17 -> A5
+
+title EB18: Hon-41-1.mgt move 87, Black played here
+boardsize 7
+. X X O O O .
+. X O X O . .
+. . . X O X .
+. X X . O . .
+. O O . . . .
+. . . . . O .
+. . . . O . .
+pat black EB18 -> A4
+
+title EB19: Hon-70-3.sgf move 203, Black played here
+boardsize 7
+. . . . . . .
+X X . X . . .
+X O O O X . .
+O . . X . . .
+. O O X X . .
+. O X O X . X
+O X . O O X .
+pat black EB19 -> C1
+
+title EB20: Hon-43-1.mgt move 212, White played here
+boardsize 7
+. . X . . O .
+O O . O O O X
+X O O X O X .
+O O X . X . X
+X X . X . X .
+. . X . X . .
+O X O . X O .
+pat white EB20 -> D7
+
+title EB21: Hon-43-2.mgt move 17, Black played elsewhere
+boardsize 7
+. . . . X . .
+. . . . . . .
+. . . O . . .
+O O . . O . .
+. X X . . . .
+. . . . X O .
+. . . . . . .
+pat black EB21 -> F1
+
+title EB22: Hon-60-6.sgf move 207, Black played elsewhere
+boardsize 7
+. . . . . . .
+. . . . . X O
+. . X X . . .
+. X . O X X O
+O O O O O O .
+O X X X O . .
+. . . O O X .
+pat black EB22 -> F7
+
+title EB23: Hon-41-3.mgt move 198, White played here
+boardsize 7
+. X . X X X X
+. . X . O O X
+. X . X O . O
+X O X X . O .
+. O X O O . O
+O X O . . . .
+. X O . . . .
+pat white EB23 -> A1
+
+title EB24: Hon-43-2.mgt move 18, White played elsewhere
+boardsize 7
+. . . . X . .
+. . . . . . .
+. . . O . . .
+O O . . O . .
+. X X . . . .
+. . . . X O .
+. . . . . . .
+pat white EB24 -> E1
+
+title EB25: Hon-50-3.sgf move 186, White played elsewhere
+boardsize 7
+. X X X . X X
+O O O X . X O
+. . . . X O O
+. O . X . O .
+O O X . O . .
+X O X . . O .
+. X . . X . .
+pat white EB25 -> G2
+
+title EB26: Hon-41-5.mgt move 201, Black played here
+boardsize 7
+. . X O . . .
+. X X O . O O
+. X O O . X O
+O O . . . . X
+. X O O X . X
+. X O X . X X
+. X O X X . X
+pat black EB26 -> A5
+
+title EB27: Hon-41-2.mgt move 232, White played here
+boardsize 8
+. . . O X . X X
+. O O O O X . X
+. O X X X X O O
+. O O X . X O .
+X O O . X X O .
+. O X X . X O O
+O X . . X O . O
+. . X . . . O .
+pat white EB27 -> E1
+
+title EB28: Hon-41-1.mgt move 142, White played here
+boardsize 7
+. O O O X X .
+O . X X O X .
+O X . X O X .
+. X . . O X .
+. . . O O O .
+. . X X O . .
+. . . X X O .
+pat white EB28 -> G4
+
+title EB29: Hon-41-5.mgt move 201, Black played here
+boardsize 7
+. . X O . . .
+. . X O . . .
+. X X O . O O
+. X O O . X O
+O O . . . . X
+. X O O X . X
+. X O X . X X
+pat black EB29 -> A4
+
+title EB30: Hon-41-5.mgt move 192, White played here
+boardsize 7
+O . O X . O .
+X X O X . X .
+X O X X . . .
+O O O X . . .
+. O X X X X .
+O . O X O O O
+. . . O . . .
+pat white EB30 -> G3
+
+title EB101: Hon-41-1.mgt move 84, White played here
+boardsize 7
+. . . X . . .
+. . . . . . .
+. . . . . . .
+. . O X . . .
+. X X O O O .
+. X O X O . .
+. . . X O X .
+pat white EB101 -> B4
+
+title EB102: Hon-41-1.mgt move 16, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X O . . .
+. . O X O . .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat white EB102 -> B5
+
+title EB103: Hon-41-1.mgt move 91, Black played here
+boardsize 7
+. . . . . . .
+. . . . X . .
+X . . . . . O
+X . X . . X X
+O O X . . . X
+. . O . . . X
+. . . . . . .
+pat black EB103 -> D2
+
+title EB104: Hon-41-1.mgt move 100, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . O X . . .
+. O . X . . .
+O . X . X . .
+. . . . . . .
+. O . O . X .
+pat white EB104 -> C6
+
+title EB105: Hon-41-3.mgt move 71, Black played here
+boardsize 7
+. . . . . . .
+. . O O . . X
+. . X X O . O
+. . X O O . O
+. X . X . . .
+. . . . X X .
+. . O O O X .
+pat black EB105 -> B6
+
+title EB106: Hon-41-5.mgt move 179, Black played here
+boardsize 7
+. O . . . . X
+. . O O X . X
+. . O X O . X
+. X O X X . X
+. X O X . O X
+. . X O . O X
+. . X O . O X
+pat black EB106 -> B5
+
+title EB107: Hon-41-3.mgt move 71, Black played here
+boardsize 7
+. . . . . . .
+. . O O . . X
+. . X X O . O
+. . X O O . O
+. X . X . . .
+. . . . X X .
+. . O O O X .
+pat black EB107 -> B6
+
+title EB108: Hon-41-6.mgt move 110, White played here
+boardsize 7
+. . . . . . .
+. . . . X . .
+. O O O O X .
+O X X X X X .
+X X . . . . .
+O . O . . . .
+. . . O . . .
+pat white EB108 -> D6
+
+title EB109: Hon-41-1.mgt move 81, Black played here
+boardsize 7
+. . . . . . .
+. . . X . . .
+. . X O O O .
+. . O X O . .
+. . . X O X .
+. . X . O . .
+. O O . . . .
+pat black EB109 -> B4
+
+title EB110: Hon-41-6.mgt move 99, Black played here
+boardsize 7
+. . . . . . .
+. O O O X . .
+. . X O X . O
+. . X . X O .
+. . . X X O X
+. . . . O O .
+. X X X O X .
+pat black EB110 -> B5
+
+title EB111: Hon-41-1.mgt move 102, White played here
+boardsize 7
+. . . . . . .
+. . . . O . X
+. . . . O X .
+X X . O . X .
+X O O . X . X
+X . . . . . .
+O O . O . O .
+pat white EB111 -> C6
+
+title EB112: Hon-41-1.mgt move 119, Black played here
+boardsize 7
+. O . O . X .
+. O . . O X .
+O . . O X X .
+. . . . O . .
+. O O O X . .
+. . X . . . .
+. . . X . . .
+pat black EB112 -> F4
+
+title EB113: Hon-41-1.mgt move 84, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . O X . . .
+. X X O O O .
+. X O X O . .
+. . . X O X .
+. . X . O . .
+pat white EB113 -> B5
+
+title EB114: Hon-41-1.mgt move 90, White played here
+boardsize 7
+. . . . . . .
+. . . . X . .
+X . . . . . O
+X . X . . X X
+O O X . . . X
+. . . . . . X
+. . . . . . .
+pat white EB114 -> C2
+
+title EB115: Hon-41-1.mgt move 112, White played here
+boardsize 7
+. . . X . . .
+. X . . . X .
+. . . O O . .
+. . X X O . .
+. . . X X O .
+X . . X O O .
+. . . . . . .
+pat white EB115 -> F5
+
+title EB116: Hon-41-1.mgt move 84, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . O X . . .
+. X X O O O .
+. X O X O . .
+. . . X O X .
+. . X . O . .
+pat white EB116 -> B5
+
+title EB117: Hon-67-4.mgt move 217, Black played here
+boardsize 8
+O X O . X . O .
+X X O O . X O .
+. X X O O O X .
+X O O X . O . .
+X X O O O . . .
+O X X X X O O .
+O X . . . X O .
+O . . . . X . .
+pat black EB117 -> D2
+
+title EB118: Hon-41-1.mgt move 112, White played here
+boardsize 7
+. . . X . . .
+. X . . . X .
+. . . O O . .
+. . X X O . .
+. . . X X O .
+X . . X O O .
+. . . . . . .
+pat white EB118 -> F5
+
+title EB119: Hon-41-1.mgt move 123, Black played here
+boardsize 7
+O . . O X X .
+. . . X . X .
+. O O O X . .
+. . X . O . .
+. . . X O . .
+. X . . . X .
+. . . O O O .
+pat black EB119 -> F4
+
+title EB120: Hon-43-1.mgt move 153, Black played here
+boardsize 7
+. . . O . . .
+. O O . O . .
+. O X O . X X
+X O X . O X O
+O O . X X O .
+O . . . . X .
+. . . . . . .
+pat black EB120 -> C2
+
+title EB121: Hon-41-2.mgt move 8, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . O . X . .
+. . X . . . .
+. . . . . . .
+. . . . . . .
+pat white EB121 -> B3
+
+title EB122: Hon-41-2.mgt move 107, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . X . X O .
+. . . . . . .
+. . X . . . .
+. . . O . . .
+pat black EB122 -> F5
+
+title EB123: Hon-41-1.mgt move 90, White played here
+boardsize 7
+. . . . . . .
+. . . . . X .
+. X . . . . .
+O X . X . . X
+. O O X . . .
+. . . . . . .
+. . . . . . .
+pat white EB123 -> D2
+
+title EB124: Hon-45-2.sgf move 163, Black played here
+boardsize 7
+O X O O X . .
+. O X O X . .
+O O . . X . .
+. X O O X . .
+O X O X O O .
+X . X X O . .
+X X X . O . .
+pat black EB124 -> F4
+
+title EB125: Hon-45-p1.sgf move 126, White played here
+boardsize 7
+. . . . . . .
+. . O . X . .
+. . O X X O .
+. . O O X X .
+. . . X O O O
+. . . X X X X
+. . . . . . .
+pat white EB125 -> B3
+
+title EB126: Hon-41-1.mgt move 91, Black played here
+boardsize 7
+. . . . . . .
+. . . . . X .
+. X . . . . .
+O X . X . . X
+. O O X . . .
+. . . O . . .
+. . . . . . .
+pat black EB126 -> E2
+
+title EB127: Hon-41-1.mgt move 91, Black played here
+boardsize 7
+. . . . . . .
+. . . . X . .
+X . . . . . O
+X . X . . X X
+O O X . . . X
+. . O . . . X
+. . . . . . .
+pat black EB127 -> D2
+
+title EB128: Hon-54-3.mgt move 164, White played here
+boardsize 7
+. X X O . X O
+O X O O . O X
+. O X O . . O
+. O X O . X .
+. . X . O X .
+. . . . . . O
+. . . . . . .
+pat white EB128 -> B3
+
+title EB129: Hon-41-1.mgt move 84, White played here
+boardsize 7
+. . . X . . .
+. . . . . . .
+. . . . . . .
+. . O X . . .
+. X X O O O .
+. X O X O . .
+. . . X O X .
+pat white EB129 -> B4
+
+title EB130: Hon-41-6.mgt move 141, Black played elsewhere
+boardsize 7
+. . . . . . .
+. . . . X . .
+O . X . X O .
+O X . . X X .
+X O X . O O .
+. O O O . . .
+O O O X X . .
+pat black EB130 -> G5
+
+title EB201: Hon-41-3.mgt move 36, White played here
+boardsize 9
+. X O X . . . . .
+. . X O O . . . .
+. X . X . . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white EB201 -> G3
+
+title EB202: Hon-45--5.sgf move 17, Black played here
+boardsize 11
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . O . . . . . X .
+. . . . . . . . . . .
+. . O . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+pat black EB202 -> G9
+
+title EB203: Hon-45-p1.sgf move 43, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+O . . . . . X .
+. . . . . . X O
+. . . . . . . X
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black EB203 -> C6
+
+title EB204: Hon-51-5.sgf move 37, Black played here
+boardsize 8
+. . . . X . . .
+. . . O O O . .
+. . X . . . . .
+. O X . X . O .
+. O . . . X . .
+O . . . X . . .
+X O . . . . . .
+. . . . . . . .
+pat black EB204 -> C3
+
+title EB205: Hon-41-6.mgt move 33, Black played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . X . . X . X . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . O . .
+. . . . . . . . . .
+pat black EB205 -> H4
+
+title EB206: Hon-45-4.sgf move 131, Black played here
+boardsize 7
+X . . . . . .
+O X X . . . .
+O O O . X . O
+. O . . X . .
+. . . . . X .
+. O X X X O .
+. O X O . O .
+pat black EB206 -> D6
+
+title EB207: Hon-87-2.mgt move 34, White played here
+boardsize 11
+. . . . . . . . . . .
+. . . . . . . . O . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . X . . . . .
+. . . . X O . . . . .
+. O . . X X O O O . .
+O X . O . X O X X . .
+. . . . . O X . X . .
+. . . . . . . X . . .
+pat white EB207 -> J7
+
+title EB208: Hon-57-3.mgt move 46, White played here
+boardsize 7
+. . X . X O .
+. . . . O . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . O . .
+. . X X X O .
+pat white EB208 -> E4
+
+title EB209: Hon-56-3.mgt move 39, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . O X . . . .
+. . . O . X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . X . .
+. . . . . . . . .
+pat black EB209 -> G4
+
+title EB210: Hon-41-6.mgt move 19, Black played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . X . X . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat black EB210 -> C7
+
+title EB211: Hon-41-2.mgt move 14, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . O . . .
+. . X . . . . .
+. . . . . . . .
+. . . . . . . .
+pat white EB211 -> F6
+
+title EB212: M-77-1.mgt move 57, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+O X X . . . . .
+O O O . . . O .
+. . . O . . . .
+. X . O X . O O
+X . X X . O . X
+. O . . X . . .
+pat black EB212 -> F6
+
+title EB213: Hon-45-2.sgf move 74, White played here
+boardsize 8
+. . . . . . . O
+. . . . . . . O
+. . . . . . . O
+. . . . . . . O
+. . . . X . . .
+. . O . . . O .
+. O X O . X X O
+. X X X . X O O
+pat white EB213 -> C5
+
+title EB214: M-84-4.mgt move 71, Black played here
+boardsize 7
+. . . . . . .
+. X . . . X .
+. . . . . . .
+X X . O . . O
+. . O . . . O
+. X O . . . .
+. . O . X . .
+pat black EB214 -> D6
+
+title EB215: Hon-73-1.sgf move 62, White played here
+boardsize 9
+. . X O . . . . .
+. . X . X . . . .
+. . . . . . . . .
+. . O O . . . . .
+. . . X . X . . .
+. . . . . . . O .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white EB215 -> F3
+
+title EB216: Hon-53-2.mgt move 44, White played here
+boardsize 9
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . . . X . . .
+pat white EB216 -> D5
+
+title EB217: Hon-41-4.mgt move 90, White played here
+boardsize 8
+. . . . . . . .
+. . . X . O . .
+. . . . . . . .
+. . . . X . . .
+. . . . . . . .
+X . . . X . . .
+. . . . . . . .
+. . . . . . . .
+pat white EB217 -> F4
+
+title EB218: Hon-45-p1.sgf move 43, Black played here
+boardsize 11
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . O . . . . . X .
+. . . . . . . . . X O
+. . O . . . . . . . X
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+pat black EB218 -> F9
+
+title EB219: Hon-97-3.mgt move 149, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . X . .
+. . . . . X X
+X . . O O O O
+. O X X X O .
+. . X . X O .
+pat black EB219 -> C6
+
+title EB220: Hon-53-3.mgt move 90, White played here
+boardsize 7
+. . O . . . .
+. . . . . . .
+. . . . . . .
+. . O X . . .
+. . . X . O .
+. . . . . . .
+. . . . . O .
+pat white EB220 -> B5
+
+title EB301: Hon-41-1.mgt move 45, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . O . . . .
+. O . X . . .
+O . X . X . .
+. . . . . . .
+. O . O . . .
+pat black EB301 -> D5
+
+title EB302: Hon-41-1.mgt move 24, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . X X . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat white EB302 -> E4
+
+title EB303: Hon-41-1.mgt move 16, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X O . . .
+. . O X O . .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat white EB303 -> B5
+
+title EB304: Hon-43-2.mgt move 48, White played here
+boardsize 7
+. . . O . . .
+. . O . . . .
+. . . . . . .
+. . . . . . .
+. . X . . . .
+. . . . . . .
+. . X . . . .
+pat white EB304 -> C4
+
+title EB305: Hon-41-5.mgt move 22, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . X O . . .
+. . X O . . .
+. . . . . . .
+. . . . . . .
+pat white EB305 -> C5
+
+title EB306: Hon-56-6.mgt move 126, White played here
+boardsize 7
+. . . . O . .
+. . . . . . O
+. . . O X . .
+. . . O . . .
+. . X O . . .
+. . X . . . .
+. . . . . . .
+pat white EB306 -> C4
+
+title EB307: Hon-41-2.mgt move 78, White played here
+boardsize 7
+O . . . . . .
+. . . . O . .
+O . . . . . .
+O O O O . . .
+O X X X . . .
+X . X O . . .
+. X O O . . .
+pat white EB307 -> E3
+
+title EB308: Hon-41-2.mgt move 126, White played here
+boardsize 7
+. . X . . . .
+. . O O . . .
+. O X X . . .
+. . X O O . .
+. . X X . . .
+. . . . . O .
+. . . . . . .
+pat white EB308 -> E5
+
+title EB309: Hon-41-1.mgt move 24, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . X X . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat white EB309 -> E4
+
+title EB310: Hon-41-1.mgt move 45, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . O . . . .
+. O . X . . .
+O . X . X . .
+. . . . . . .
+. O . O . . .
+pat black EB310 -> D5
+
+title EB311: Hon-41-1.mgt move 45, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . O . . . .
+. O . X . . .
+O . X . X . .
+. . . . . . .
+. O . O . . .
+pat black EB311 -> D5
+
+title EB312: Hon-41-1.mgt move 93, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . X . . .
+. . O X . X .
+. . . O O X .
+. . . . . O X
+. . . . . . .
+pat black EB312 -> C3
+
+title EB313: Hon-41-1.mgt move 24, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . X X . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat white EB313 -> E4
+
+title EB314: Hon-56-6.mgt move 126, White played here
+boardsize 7
+. . . . O . .
+. . . . . . O
+. . . O X . .
+. . . O . . .
+. . X O . . .
+. . X . . . .
+. . . . . . .
+pat white EB314 -> C4
+
+title EB315: Hon-41-3.mgt move 70, White played here
+boardsize 7
+. . . . . . .
+. . . O . . X
+. . X X O . O
+. . X O O . O
+. X . X . . .
+. . . . X X .
+. . O O O X .
+pat white EB315 -> C6
+
+title EB316: Hon-41-1.mgt move 24, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . X X . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat white EB316 -> E4
+
+title EB317: Hon-41-5.mgt move 16, White played here
+boardsize 7
+. . . . . . .
+. . . X . . .
+. X O X . . .
+. . X O . O .
+. . . O . . .
+. . . . . . .
+. . . . . . .
+pat white EB317 -> C3
+
+title EB318: Hon-56-6.mgt move 126, White played here
+boardsize 7
+. . . . O . .
+. . . . . . O
+. . . O X . .
+. . . O . . .
+. . X O . . .
+. . X . . . .
+. . . . . . .
+pat white EB318 -> C4
+
+title EB319: Hon-68-7.mgt move 132, White played here
+boardsize 7
+. . . . . . .
+. . . O X . .
+. . . O . X .
+. . . O . . X
+. . . . O . O
+. . . X X O .
+. . O . X . O
+pat white EB319 -> C3
+
+title EB320: Hon-85-1.mgt move 91, Black played here
+boardsize 8
+. . . . . . O .
+. . . . O O X .
+. O O . . X X .
+X X . . X . . .
+. . . O . . . .
+. . . O X . O .
+X . . O . X O .
+. . . . . . X .
+pat black EB320 -> F3
+
+title EB401: Hon-41-4.mgt move 46, White played elsewhere
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . O . X . .
+. . . . . . . . .
+. . . . . . . . .
+pat white EB401 -> E6
+
+title EB402: Hon-41-3.mgt move 36, White played here
+boardsize 9
+. X O X . . . . .
+. . X O O . . . .
+. X . X . . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white EB402 -> G3
+
+title EB403: Hon-47-5.mgt move 53, Black played elsewhere
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . O . . X . O .
+. . . . . . . . . .
+. . O . . . . . . .
+. . . . . . . . . .
+. . X O . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . X . . . . . .
+pat black EB403 -> E5
+
+title EB404: Hon-41-2.mgt move 3, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . X . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black EB404 -> C4
+
+title EB405: Hon-55-4.mgt move 57, Black played elsewhere
+boardsize 8
+. . . . . . . .
+. . . . . . . O
+. . . O . . . .
+. . O . . . . O
+. . X . . . . .
+. . O . . . . .
+. . . . . . . .
+. . X . . . . .
+pat black EB405 -> E4
+
+title EB406: Hon-41-6.mgt move 31, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O . . . . . .
+. . . . X . . X .
+. . . . . . . . .
+. . . . . . . . .
+pat black EB406 -> G5
+
+title EB407: Hon-70-1.mgt move 102, White played here
+boardsize 9
+. . . . . . . . .
+. . . X . . . . .
+. . O . O X . X .
+. . . O . O O X .
+. . . . . . . O X
+. . . O . . . O X
+. . . X . . . X O
+. . . . . . . X O
+. . . . X . . . .
+pat white EB407 -> F4
+
+title EB408: Hon-94-2.mgt move 54, White played here
+boardsize 9
+. . . . . . . . .
+. . . O . X . . .
+O . . . . . . . .
+. . . . . X . . .
+O . . . . . X X .
+. . . . . . . O .
+. . . . . . O . .
+. . . . . . . . .
+. . . . . . . . .
+pat white EB408 -> D6
+
+title EB409: Hon-83-1.mgt move 184, White played here
+boardsize 8
+O O O . X . . .
+X . . . . . . .
+O . . . X X . .
+X O . . . O . .
+O X X . X O . .
+. X . O . O . .
+. . . O . . . .
+. . . . . . . .
+pat white EB409 -> D5
+
+title EB410: Hon-45-1.sgf move 29, Black played here
+boardsize 7
+O . O O . . .
+O . . . . . .
+X . . . . . .
+X . . . . . .
+. X . . . . .
+O O X . . . .
+. . . . . . .
+pat black EB410 -> E4
+
+title EB411: Hon-41-4.mgt move 15, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. O . X . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black EB411 -> D3
+
+title EB412: Hon-41-1.mgt move 23, Black played elsewhere
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . . X . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black EB412 -> C3
+
+title EB501: Hon-45-1.sgf move 122, White played elsewhere
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. O . . . . . . . .
+. . . . . . . O O .
+. . . . . . . O X .
+X X X X . . . O X .
+. O O O . . O X . .
+. . . . . . O X . .
+. X . . . . O X . .
+. . . . . . . . . .
+pat white EB501 -> D1
+
+title EB502: hon-51-3.mgt move 222, White played here
+boardsize 10
+. . . . . X . . . .
+. . . . O . . . X .
+. . . O . O O O . X
+. . . O O X X . . X
+O O O X O . . . . X
+X O X . X X X . X .
+X X . X . . O O X X
+. . . . . X . X O O
+X O O X . X . X . .
+. X O O O O O O O O
+pat white EB502 -> E10
+
+title EB503: Hon-55-3.mgt move 60, White played here
+boardsize 8
+. . . X . . . .
+. . X . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . O . . . . .
+. . . . . . . .
+pat white EB503 -> B5
+
+title EB505: Hon-53-6.mgt move 32, White played elsewhere
+boardsize 8
+. . . . . . . .
+. O . . . . . .
+. . . . . . . .
+. X . . . X . X
+. . . . . . . .
+. . . . . X . O
+. . . . . . . .
+. . . . . . . .
+pat white EB505 -> E7
+
+title EB506: M-73-6.sgf move 172, White played elsewhere
+boardsize 8
+. . . X . . . .
+O O . . . . X .
+O X . O . O X .
+X X . O X O . X
+. . X X O O . X
+. O . . X X . X
+. . . X . . . .
+O . O O . . . .
+pat white EB506 -> C8
+
+title EB507: Hon-41-1.mgt move 34, White played elsewhere
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O O . .
+. . X X O . .
+. . . X X O .
+. . . X O O .
+. . . . . . .
+pat white EB507 -> G3
+
+title EB508: Hon-60-5.sgf move 114, White played here
+boardsize 7
+. . O . X X O
+. . X . . O .
+. . . O O . .
+O O O O X O O
+X O X X X X O
+X X O O X . X
+. . . . . X .
+pat white EB508 -> E1
+
+title EB509: Hon-45-p2.sgf move 264, White played here
+boardsize 8
+. . . . . . O .
+. . X . O O X O
+. O X O O X X .
+X X X X O X X .
+O . X O O X . X
+X X O . O O X .
+X O O O X X X X
+O O X X O X X O
+pat white EB509 -> D8
+
+title EB510: Hon-72-1.sgf move 49, Black played here
+boardsize 9
+. . . . . . X . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . O . . .
+. . O O . . . . .
+. X X O . . . . .
+. . . X O O X . .
+. . . X . . O . .
+pat black EB510 -> G6
+
+title EB520: M-96-5.sgf move 119, Black played here
+boardsize 7
+. . X O O O .
+. . X . . . .
+. . . . . . .
+. . . . . . .
+. . . . O . .
+. . O . . O O
+. X O . O X X
+pat black EB520 -> B4
+
+title EB521: Hon-82-5.mgt move 113, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. O . . X . X
+. . . . . O O
+. O . O . . .
+. . X O . X O
+. . X O . X O
+pat black EB521 -> D5
+
+title EB601: Hon-43-2.mgt move 48, White played here
+boardsize 7
+. . . O . . .
+. . O . . . .
+. . . . . . .
+. . . . . . .
+. . X . . . .
+. . . . . . .
+. . X . . . .
+pat white EB601 -> C4
+
+title EB602: Hon-41-2.mgt move 155, Black played here
+boardsize 7
+. . O O . O .
+. X . X . O .
+. . . . X X .
+. . . . . . .
+. . O . . X .
+. . . . X . .
+. . O O O X .
+pat black EB602 -> B4
+
+title EB603: Hon-41-1.mgt move 91, Black played here
+boardsize 7
+. . . . . . .
+. . . . X . .
+X . . . . . O
+X . X . . X X
+O O X . . . X
+. . O . . . X
+. . . . . . .
+pat black EB603 -> D2
+
+title EB604: Hon-43-2.mgt move 48, White played here
+boardsize 7
+. . . O . . .
+. . O . . . .
+. . . . . . .
+. . . . . . .
+. . X . . . .
+. . . . . . .
+. . X . . . .
+pat white EB604 -> C4
+
+title EB605: Hon-41-2.mgt move 27, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+O O . . . . .
+O X . . . . .
+. X . O . X .
+. . . . . . .
+. . . . . . .
+pat black EB605 -> D2
+
+title EB606: Hon-41-1.mgt move 61, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . O . X .
+. . . . . . .
+. . . . . . .
+pat black EB606 -> D4
+
+title EB607: Hon-45--5.sgf move 85, Black played here
+boardsize 8
+. X O X . X . .
+. X O . . . . .
+. . X . . . . .
+. . . . . . . .
+. . . . . O . .
+. . . . . . . .
+. . . . . . . .
+. . . . . O . .
+pat black EB607 -> G5
+
+title EB608: Hon-41-2.mgt move 27, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+O O . . . . .
+O X . . . . .
+. X . O . X .
+. . . . . . .
+. . . . . . .
+pat black EB608 -> D2
+
+title EB609: Hon-41-1.mgt move 84, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . O X . . .
+. X X O O O .
+. X O X O . .
+. . . X O X .
+. . X . O . .
+pat white EB609 -> B5
+
+title EB610: Hon-41-3.mgt move 58, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . X . .
+. O . O . . .
+. . . . . . .
+X . . . . . .
+X . . . . . .
+pat white EB610 -> D5
+
+title EB611: Hon-41-6.mgt move 99, Black played here
+boardsize 7
+. . . . . . .
+. O O O X . .
+. . X O X . O
+. . X . X O .
+. . . X X O X
+. . . . O O .
+. X X X O X .
+pat black EB611 -> B5
+
+title EB612: Hon-41-1.mgt move 64, White played here
+boardsize 7
+. . . . . . .
+. . . . . X .
+. X . . . . .
+O X . . . . X
+. O . X . . .
+. . . . . . .
+. . . . . . .
+pat white EB612 -> C3
+
+title EB613: Hon-79-3.mgt move 96, White played here
+boardsize 7
+. . . . . . .
+. . . . . X .
+. . X . . X .
+. . . O . O X
+. . . O . X .
+. . . . . . .
+. . . . . . .
+pat white EB613 -> C4
+
+title EB614: Hon-41-1.mgt move 84, White played here
+boardsize 7
+. . . X . . .
+. . . . . . .
+. . . . . . .
+. . O X . . .
+. X X O O O .
+. X O X O . .
+. . . X O X .
+pat white EB614 -> B4
+
+title EB619: Hon-41-1.mgt move 69, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . O . . . . .
+. . . . . O . .
+. . . . O . . .
+. . . . . . . .
+. . . . . . . .
+pat black EB619 -> C6
+
+title EB624: Hon-41-2.mgt move 92, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . X .
+. . . O . . .
+. . . . . . .
+. . . . . . .
+. . . . . O .
+pat white EB624 -> E5
+
+title EB625: Hon-51-5.sgf move 197, Black played elsewhere
+boardsize 7
+. . . . . . X
+. . . . . . O
+. . . . O . O
+. O O . . O X
+. . . . X O O
+. X X . . O O
+. O O X X . X
+pat black EB625 -> C5
+
+title EB631: Hon-41-1.mgt move 85, Black played here
+boardsize 8
+. X O X O . . .
+. . . X O X . .
+. . X . O . . .
+. O O . . . . .
+. . . . . O . .
+. . . . O . . .
+. . . . . . . .
+. . . . . . . .
+pat black EB631 -> B6
+
+title EB632: Hon-41-1.mgt move 16, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X O . . .
+. . O X O . .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat white EB632 -> B5
+
+title EB637: Hon-41-1.mgt move 19, Black played here
+boardsize 7
+. . . . . . .
+. . O . . . .
+. O . O X . .
+. . O X O . .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat black EB637 -> D6
+
+title EB638: Hon-41-5.mgt move 162, White played here
+boardsize 7
+. . X O . . .
+. . X O . . .
+. . X O . . O
+. . . O . X O
+. . . . . . .
+. . O O X . X
+. . O X O . X
+pat white EB638 -> C4
+
+title EB639: Hon-41-1.mgt move 136, White played here
+boardsize 7
+X . X . . . .
+. . . . . . .
+. . . X X . .
+O . O O X . X
+. . O X O O X
+. . O X . O O
+. . . . . X X
+pat white EB639 -> D1
+
+title EB640a: Hon-41-5.mgt move 20, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . X . . . .
+. . . . . . .
+. . . . . . .
+pat white EB640a -> D3
+
+title EB640b: Hon-60-3.sgf move 85, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . O . .
+. . . . X . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . X . .
+. . . . . . . .
+pat black EB640b -> F5
+
+title EB640c: M-62-l15.sgf move 99, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . O . .
+. . X . X . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . O . .
+. . . . . O . .
+pat black EB640c -> F5
+
+title EB701: Hon-41-5.mgt move 22, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . X O . . .
+. . X O . . .
+. . . . . . .
+. . . . . . .
+pat white EB701 -> C5
+
+title EB702a: Hon-41-1.mgt move 94, White played here
+boardsize 7
+O X . . . . .
+O . . . . . .
+. . . . . X .
+. O . . O X .
+O . . . X O O
+. . . . . . .
+. . . . . . .
+pat white EB702a -> D3
+
+title EB702b: Hon-41-5.mgt move 22, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . X O . . . .
+. . X O . . . .
+. . . . . . . .
+. . . . . . . .
+pat white EB702b -> C5
+
+title EB703: Hon-53-3.mgt move 65, Black played here
+boardsize 9
+. . . . O . O . .
+. . . . . . . . .
+. . . . . . O . .
+. . . . . . . X .
+. . . . . X . . .
+. . . . X . . . .
+X . . O O X . . .
+. . . . . . . . .
+. . . . . . . . .
+pat black EB703 -> C4
+
+title EB704: Hon-41-2.mgt move 20, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+O . . . . . .
+. . . X . . .
+. . . . . . .
+. . . . . . .
+pat white EB704 -> C4
+
+title EB705: Hon-41-3.mgt move 71, Black played here
+boardsize 7
+. . . . . . .
+. . O O . . X
+. . X X O . O
+. . X O O . O
+. X . X . . .
+. . . . X X .
+. . O O O X .
+pat black EB705 -> B6
+
+title EB706: Hon-41-5.mgt move 22, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . X O . . .
+. . X O . . .
+. . . . . . .
+. . . . . . .
+pat white EB706 -> C5
+
+title EB707: Hon-41-1.mgt move 24, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . X X . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat white EB707 -> E4
+
+title EB708: Hon-52-5.mgt move 115, Black played here
+boardsize 7
+. . . . . O .
+. O . X X O .
+. . . X O O .
+. . . . X . .
+. . X . . . .
+. . . . O . .
+. . O O X O .
+pat black EB708 -> E3
+
+title EB711: Hon-41-1.mgt move 22, White played elsewhere
+boardsize 7
+. . . . . . .
+. . O X . . .
+. O O O X . .
+. . O X O X .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat white EB711 -> B4
+
+title EB713: Hon-41-1.mgt move 146, White played here
+boardsize 7
+O X . X O X .
+O X . . O X O
+X . . O O O .
+. . X X O . .
+. . . X X O .
+X . . X O O .
+. . . . . . .
+pat white EB713 -> D1
+
+title EB714: Hon-41-1.mgt move 16, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X O . . .
+. . O X O . .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat white EB714 -> B5
+
+title EB801: Hon-41-6.mgt move 19, Black played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . X . X . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat black EB801 -> C7
+
+title EB802: Hon-41-6.mgt move 33, Black played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . X . . X . X . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . O . .
+. . . . . . . . . .
+pat black EB802 -> H4
+
+title EB803: Hon-82-2.mgt move 89, Black played here
+boardsize 10
+. . . . . . . . . .
+. . . O . . . . O .
+. . X . O O O O X .
+. . . X X O X X X .
+. . . . . X . . . .
+. . . . X . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . O . .
+pat black EB803 -> H3
+
+title EB804: Hon-69-1.mgt move 77, Black played here
+boardsize 7
+. . X X . . .
+. X O X . . .
+. . O O . . .
+. . O . . O .
+. . . . X O .
+. . . X . X O
+. . . . . . .
+pat black EB804 -> B3
+
+title EB805: Hon-47-3.mgt move 37, Black played here
+boardsize 7
+. . . . . . X
+. . . . . X O
+. . . . . . O
+. . . . O . O
+. . . . X X X
+. . . . . O O
+. . . . . . .
+pat black EB805 -> C3
+
+title EB806: Hon-41-3.mgt move 10, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . X . . . . . .
+. . . X . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white EB806 -> G6
+
+title EB807: Hon-45-3.sgf move 85, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+O O . . . . X .
+X . . . . . X O
+. . . . . . X O
+. . . . . . . .
+. . . . . X . O
+. . . . . . . .
+pat black EB807 -> D6
+
+title EB808: Hon-43-2.mgt move 31, Black played here
+boardsize 8
+. . O . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . X . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black EB808 -> C5
+
+title EB901: Hon-91-3.mgt move 105, Black played here
+boardsize 7
+. X . . . . .
+X O X O . . .
+X O X . O X X
+X O X X O . X
+. O O X O . X
+. . O O X . X
+. . . X . . X
+pat black EB901 -> E7
+
+title EB902: Hon-53-3.mgt move 228, White played here
+boardsize 7
+. . . . . O .
+. X O . O X O
+. X X . O X X
+X . X . O . X
+X O X X . O O
+X X O X . . O
+O O O X . . O
+pat white EB902 -> C7
+
+title EB903: Hon-41-1.mgt move 113, Black played here
+boardsize 7
+. . . . . . .
+. O . O . X .
+. O . . O X .
+. . . . . . .
+. . . . O . .
+. O O . . . .
+. . X . . . .
+pat black EB903 -> F4
+
+title EB904: Hon-52-3.mgt move 178, White played here
+boardsize 7
+O X X . . X .
+X . . X . . .
+. O X . . X .
+X O O X X O X
+X X O O O O O
+X . X O . X .
+. X . O . . .
+pat white EB904 -> F1
+
+title EB905: Hon-45-1.sgf move 155, Black played here
+boardsize 7
+O O . . . . .
+. . . . . . .
+O . . . X X X
+O X X X . O O
+X O X O . . .
+X O X . . X .
+O O . . . . .
+pat black EB905 -> C1
+
+title EB914: Hon-54-5.mgt move 157, Black played here
+boardsize 7
+. . . O . . .
+X . X O O X O
+. X X X O X X
+. . O X O O X
+O . O O X O .
+. . . . X O O
+. . . O X X X
+pat black EB914 -> C7
+
+title EB915: Hon-77-5.mgt move 146, White played elsewhere
+boardsize 8
+. . . . . . . .
+. . . X X O O X
+. . X X O X X X
+. O O O O O X .
+. . . . . O O X
+X . X O O . O O
+. . X O X X X .
+. X O . O X . X
+pat white EB915 -> A5
+
+title EB918: Hon-41-1.mgt move 123, Black played here
+boardsize 7
+O . . O X X .
+. . . X . X .
+. O O O X . .
+. . X . O . .
+. . . X O . .
+. X . . . X .
+. . . O O O .
+pat black EB918 -> F4
+
+title EB924: Hon-41-1.mgt move 136, White played here
+boardsize 7
+O X . X . . .
+O . . . . . .
+. . . . X X .
+. O . O O X .
+O . . O X O O
+. . . O X . O
+. . . . . . X
+pat white EB924 -> E1
+
+title EB925: Hon-41-1.mgt move 81, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . X . . .
+. . X O O O .
+. . O X O . .
+. . . X O X .
+. . X . O . .
+pat black EB925 -> B3
+
+title EB1001: Hon-41-1.mgt move 141, Black played here
+boardsize 7
+. . O . O X .
+. O O O X X .
+O . X X O X .
+O X . X O . .
+. X . . O X .
+. . . O O O .
+. . X X O . .
+pat black EB1001 -> F4
+
+title EB1002: Hon-64-1.mgt move 213, Black played here
+boardsize 7
+. . . . . X .
+. O . X . X X
+. . O . X O .
+. X O . X O .
+. . O . X O .
+. O X O X O O
+. O X . X . .
+pat black EB1002 -> D1
+
+title EB1003: Hon-45-2.sgf move 69, Black played here
+boardsize 7
+. . X . X . .
+. . . . . . .
+. . O O X . .
+. . X O . . .
+O O . . X . .
+. X O . . . .
+. X O . O . .
+pat black EB1003 -> E4
+
+title EB1005: Hon-41-1.mgt move 33, Black played elsewhere
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . O O . .
+. . . X X O . .
+. . . . X X O .
+. . . . X O O .
+. . . . . . . .
+pat black EB1005 -> D2
+
+title EB1008c: Hon-41-2.mgt move 149, Black played here
+boardsize 7
+. . X X X O .
+X . O X O O .
+. O . O O . .
+. X O O X X .
+X . X X O . .
+. X X O O O .
+. . X X X X O
+pat black EB1008c -> G5
+
+title EB1016: Hon-41-3.mgt move 70, White played here
+boardsize 7
+. . . . . . .
+. . . O . . X
+. . X X O . O
+. . X O O . O
+. X . X . . .
+. . . . X X .
+. . O O O X .
+pat white EB1016 -> C6
+
+title EB31: Hon-41-2.mgt move 169, Black played here
+boardsize 7
+. . O O O X .
+. . . . X X .
+. O . . . . .
+. . O . X . O
+. O X X . . .
+O X . . . . X
+. . . . . . .
+pat black EB31 -> C1
+
+title EB32: Hon-41-1.mgt move 34, White played elsewhere
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O O . .
+. . X X O . .
+. . . X X O .
+. . . X O O .
+. . . . . . .
+pat white EB32 -> G3
+
+title EB33: Hon-41-1.mgt move 133, Black played here
+boardsize 7
+. X . . . . O
+. . . . . . .
+. . X X . . .
+. O O X . X .
+. O X O O X .
+. O X . . O X
+. . . . . . .
+pat black EB33 -> E1
+
+title EB34: Hon-70-4.sgf move 129, Black played elsewhere
+boardsize 9
+. . . X . X . . .
+. . X . . . . . .
+. . . O . X . . .
+. X X O . . . . .
+. O O . O X . . .
+. . . O . X . O O
+. O O . X . X X X
+. . O X . . . . .
+. O X X . . . O .
+pat black EB34 -> F1
+
+title EB35: Hon-41-2.mgt move 215, Black played here
+boardsize 7
+. . . X . . .
+. O O X . . .
+. O X . . . .
+O . X . X X .
+O X . . . O X
+. O X . X . .
+O . O . O X X
+pat black EB35 -> C7
+
+title EB36: Hon-77-4.mgt move 141, Black played elsewhere
+boardsize 7
+. X X . . X .
+O . X O O O .
+. . X X X O .
+. . . O O . O
+. X X X O . .
+X X O O X . .
+. O . O X . .
+pat black EB36 -> A4
+
+title EB37: Hon-41-5.mgt move 238, White played here
+boardsize 7
+O X O . . O X
+X X . O . . .
+O X X X O O .
+O X O X X O .
+X . O X . O .
+X . O X . O .
+O . O X X O O
+pat white EB37 -> G6
+
+title EB38: Hon-41-1.mgt move 106, White played here
+boardsize 8
+. X . X O . . .
+. . X X O X . .
+X X X O O . . .
+. O O . . . . .
+. . . . . O . O
+. . . . O . . O
+. . . . . . . O
+. . . . . . . .
+pat white EB38 -> A5
+
+title EB39: M-70-2.sgf move 136, White played here
+boardsize 7
+. . X . . X O
+X X . . O O .
+. O X X . X O
+O . O X . X X
+. . O O O . .
+. X . O X X .
+. . . O . . .
+pat white EB39 -> B1
+
+title EB40: Hon-45-1.sgf move 157, Black played elsewhere
+boardsize 7
+O . . . . . .
+. . . . . . .
+. . . X X X X
+X X X . O O O
+O X O . . . .
+O X . . X . O
+O X . . . . .
+pat black EB40 -> C1
+
+title EB131: Hon-41-1.mgt move 29, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O O . .
+. . X X O . .
+. . . . X O .
+. . . . . . .
+. . . . . . .
+pat black EB131 -> D2
+
+title EB132: Hon-57-6.mgt move 114, White played here
+boardsize 8
+. . X . . . . .
+. X O X . . . .
+X . O X . . . .
+. . O . X . . .
+. . . O X . . .
+. . . . X O . .
+. . . . . O . .
+O X . . X X O .
+pat white EB132 -> G3
+
+title EB133: Hon-43-1.mgt move 122, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . O .
+X X . . O . O X .
+. . O O X . X . X
+. X X X . X . X .
+. . . . . . X . .
+. . . . . . X O .
+. O . . O . X . .
+. . . . . X . . .
+pat white EB133 -> C8
+
+title EB134: Hon-41-5.mgt move 97, Black played here
+boardsize 7
+. . . . . . .
+. . . X . . .
+. X O X O . .
+. X X O . O .
+. . O O . . .
+. . . . . . .
+. . . . . . .
+pat black EB134 -> E6
+
+title EB135: Hon-89-1.mgt move 118, White played elsewhere
+boardsize 7
+O . . . . . .
+O X . . O X X
+O X . O . . .
+X O O . X X X
+. . . . O O .
+O X . . . O .
+. . . . . . .
+pat white EB135 -> D2
+
+title EB136: Hon-45-3.sgf move 146, White played here
+boardsize 9
+. . . . . . . . .
+. O O . . . . . O
+. X X O O O O . X
+. . . X . X . . .
+. . X . . . . . O
+. . . X . . . O .
+. . . . . . . . .
+. X . O . . O O O
+. . X . . . O X .
+pat white EB136 -> H8
+
+title EB137: Hon-45-2.sgf move 163, Black played here
+boardsize 7
+. O X O X . .
+O O . . X . .
+. X O O X . .
+O X O X O O .
+X . X X O . .
+X X X . O . .
+. . . X O . .
+pat black EB137 -> F5
+
+title EB138: Hon-47-4.mgt move 74, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X O . . .
+. . X . X . .
+. . . . . . .
+O . X . O . .
+X . . . . . .
+pat white EB138 -> F4
+
+title EB139: Hon-41-1.mgt move 98, White played elsewhere
+boardsize 7
+X O X . . . .
+O O . . . . .
+. . . . . X X
+. . O . . O X
+. O . . O X O
+. . . . O X .
+. . . . . . .
+pat white EB139 -> D2
+
+title EB140: Hon-64-2.mgt move 204, White played here
+boardsize 7
+. . O . O . O
+. X X X . . .
+. O X . . O .
+O . X . . . .
+O . . . . O .
+X X . . . O X
+. . . . . . .
+pat white EB140 -> D2
+
+title EB321: Hon-41-1.mgt move 43, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. O . X . . .
+O . X . . . .
+. . . . . . .
+. O . O . . .
+pat black EB321 -> E3
+
+title EB322: Hon-41-1.mgt move 17, Black played elsewhere
+boardsize 7
+. . O X O . .
+. . . X X . .
+. . . X . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black EB322 -> C5
+
+title EB323: Hon-43-2.mgt move 53, Black played here
+boardsize 7
+. . . . . . .
+O . . . . . .
+O X O . . . .
+X . O X . O .
+. . . X . . .
+. . . . . X .
+. . . . . . .
+pat black EB323 -> C3
+
+title EB324: Hon-41-5.mgt move 16, White played here
+boardsize 7
+. . . . . . .
+. . . X . . .
+. X O X . . .
+. . X O . O .
+. . . O . . .
+. . . . . . .
+. . . . . . .
+pat white EB324 -> C3
+
+title EB325: Hon-45-1.sgf move 294, Black played here
+boardsize 7
+. . . . . . .
+. . . . X X X
+X X . . O X .
+O . X X X O X
+O X X X O O O
+. O X O O O .
+. O O X O . O
+pat black EB325 -> G5
+
+title EB326: Hon-41-2.mgt move 101, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X . . . .
+. . O . . . X
+. . . . . . .
+. . . . . . .
+. X . . . . .
+pat black EB326 -> D5
+
+title EB327: M-80-4.mgt move 114, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . O . . . .
+X X X X . . .
+. . . . X . .
+X X . O O . .
+O O . . . . .
+pat white EB327 -> F5
+
+title EB328: M-65-6.sgf move 79, Black played here
+boardsize 9
+. . . O O O . O .
+. X . . . . . . .
+. . . . . . . . .
+. . . . . O . . .
+. X . . . O X . .
+. O X X X O X . .
+. O O O O X X O O
+. . . . O X . . .
+. . . . . . . . .
+pat black EB328 -> C6
+
+title EB329: Hon-58-1.mgt move 50, White played here
+boardsize 8
+. . . . X . . .
+. . O . . . . X
+. . . . X . . .
+. . . . . . . .
+. . . O . O . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat white EB329 -> C5
+
+title EB330: Hon-41-3.mgt move 58, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . X . . X
+O . O . . . .
+. . . . . . X
+. . . . . . .
+. . . . . . .
+pat white EB330 -> C5
+
+title EB331: Nih-74-4.mgt move 144, White played here
+boardsize 7
+. . X . O . .
+. O X . . . O
+. . . . O . .
+. X X . . X X
+O O X . . . .
+. . . . . . .
+. . . . . . .
+pat white EB331 -> D3
+
+title EB332: Hon-41-6.mgt move 99, Black played here
+boardsize 7
+. . . . . . .
+. O O O X . .
+. . X O X . O
+. . X . X O .
+. . . X X O X
+. . . . O O .
+. X X X O X .
+pat black EB332 -> B5
+
+title EB333: M-75-7.mgt move 103, Black played here
+boardsize 7
+. . . . O . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+O . . . X . .
+. . . X O O .
+. . . . X O .
+pat black EB333 -> E5
+
+title EB334: Hon-83-7.mgt move 118, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . X . X
+. . O O O . .
+. . X . . . .
+. . X O O O X
+. . X X O X O
+pat white EB334 -> D5
+
+title EB1101: Hon-41-1.mgt move 133, Black played here
+boardsize 7
+. . . . O X .
+. . . . . X .
+X X . . . . .
+O X . X . . X
+X O O X . . .
+X . . O X . .
+. . . . . . .
+pat black EB1101 -> C1
+
+title EB1102: Hon-41-1.mgt move 136, White played here
+boardsize 7
+X . X . . . .
+. . . . . . .
+. . . X X . .
+O . O O X . X
+. . O X O O X
+. . O X . O O
+. . . . . X X
+pat white EB1102 -> D1
+
+title EB1302: Hon-41-3.mgt move 71, Black played here
+boardsize 7
+. . . . . . .
+. . O O . . X
+. . X X O . O
+. . X O O . O
+. X . X . . .
+. . . . X X .
+. . O O O X .
+pat black EB1302 -> B6
+
+title EB1303: M-69-6.mgt move 266, White played elsewhere
+boardsize 7
+. O X . X O O
+. O X . . X O
+O O X . . X X
+. . X X X . X
+X X . O O O X
+X O O . X X O
+X X O O O X O
+pat white EB1303 -> A4
+
+title EB1307: Hon-68-4.mgt move 160, White played here
+boardsize 7
+. X . . . . .
+. O X X . O .
+. O X . X . O
+. X O O O O .
+. X X O . . .
+. . O X O . .
+. . . X X . .
+pat white EB1307 -> A6
+
+title EB1310: Hon-41-2.mgt move 156, White played here
+boardsize 7
+. . . O . X .
+. . O . . . .
+. . O X . . .
+. . O O . O .
+. X . X . O .
+. . . . X X .
+. X . . . . .
+pat white EB1310 -> B4
+
+title EB1401: Hon-58-6.mgt move 246, White played here
+boardsize 7
+X X . . . X .
+O X O . . X .
+O O O . X . .
+O O O . O . .
+X O X O O O .
+X O X X X O .
+X X . . O X .
+pat white EB1401 -> F5
+
+title EB1403: Hon-41-5.mgt move 219, Black played here
+boardsize 7
+O . . . . . X
+X O . X . X .
+O . O X X O X
+. O . O O O O
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black EB1403 -> C6
+
+title EB1404a: Hon-41-1.mgt move 81, Black played here
+boardsize 7
+. . X O O O .
+. . O X O . .
+. . . X O X .
+. . X . O . .
+. O O . . . .
+. . . . . O .
+. . . . O . .
+pat black EB1404a -> B6
+
+title EB1404b: Hon-41-5.mgt move 179, Black played here
+boardsize 7
+. O . . . . X
+. . O O X . X
+. . O X O . X
+. X O X X . X
+. X O X . O X
+. . X O . O X
+. . X O . O X
+pat black EB1404b -> B5
+
+title EB1405: Hon-71-3.mgt move 192, White played here
+boardsize 7
+O . X O X X X
+X X . X O X .
+. . X X O . .
+O X . . . . .
+X X . X . . X
+O X . . X X O
+X O O O X O .
+pat white EB1405 -> F3
+
+title EB1601: Hon-45-2.sgf move 143, Black played here
+boardsize 7
+. X O . . . .
+. X O . X . X
+. . O . . X O
+. O O O . X .
+O X X O X X O
+X X X O X O O
+. . O . X . .
+pat black EB1601 -> D1
+
+title EB1602: M-91-2.mgt move 178, White played here
+boardsize 7
+X . O O O . .
+O O O X O . .
+. X . X X O .
+. X . X . . .
+X . . . O . .
+. O X X . . .
+O . . . . . .
+pat white EB1602 -> F3
+
+title EB1604: Hon-53-3.mgt move 260, White played elsewhere
+boardsize 7
+. O O . X X .
+O X O . X O .
+O X X X X O .
+O . X O O X .
+. O O O X . .
+. . O X X X X
+X . O X X . X
+pat white EB1604 -> D7
+
+title EB1605: Hon-41-5.mgt move 219, Black played here
+boardsize 7
+O . . . . . X
+X O . X . X .
+O . O X X O X
+. O . O O O O
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black EB1605 -> C6
+
+title EB1606b: Hon-47-1.mgt move 238, White played here
+boardsize 7
+. . . . . . .
+O X . O O . .
+X O O X O . O
+O O X X X X .
+O X . . . . X
+X . X . . X X
+X . X O . O X
+pat white EB1606b -> B7
+
+title EB1609: Hon-63-5.mgt move 224, White played here
+boardsize 7
+. O O X X O O
+. O X . X O X
+X O X . X O X
+O O X . X O X
+. O X . X X X
+. O X X X O X
+. . . O O O O
+pat white EB1609 -> C1
+
+title EB1701: Hon-41-5.mgt move 160, White played here
+boardsize 7
+O . O X . . .
+X X O X . . .
+X O X X . . .
+O O O X . . .
+. O X X X . .
+O . O X O . .
+. . . O . . .
+pat white EB1701 -> F2
+
+title EB1702: Hon-53-3.mgt move 228, White played here
+boardsize 7
+. . . . . . O
+X . X O . O X
+X . X X . O X
+O X . X . O .
+O X O X X . O
+O X X O X . .
+X O O O X . .
+pat white EB1702 -> D7
+
+title EB1708: Hon-41-3.mgt move 132, White played here
+boardsize 7
+. . X O O . O
+. X . X . . .
+. . . . X X .
+. . O O O X .
+. O . . . O X
+O . . . . O O
+X O O . . . .
+pat white EB1708 -> B5
+
+title EB1801: Hon-41-1.mgt move 45, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . O . . . .
+. O . X . . .
+O . X . X . .
+. . . . . . .
+. O . O . . .
+pat black EB1801 -> D5
+
+title EB1802: Hon-53-3.mgt move 173, Black played elsewhere
+boardsize 7
+. . . . . . .
+O . O . X . .
+. . X X X O .
+O . X O O X .
+. O O O X . .
+. . O X X X X
+. . O X X O .
+pat black EB1802 -> D6
+
+title EB1803: Hon-41-2.mgt move 14, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . O . . .
+. . X . . . . .
+. . . . . . . .
+. . . . . . . .
+pat white EB1803 -> F6
+
+title EB1804: Hon-41-3.mgt move 36, White played here
+boardsize 9
+. X O X . . . . .
+. . X O O . . . .
+. X . X . . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white EB1804 -> G3
+
+title EB1805: Hon-41-1.mgt move 16, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X O . . .
+. . O X O . .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat white EB1805 -> B5
+
+title EB1808: Hon-41-6.mgt move 33, Black played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . X . . X . X . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . O . .
+. . . . . . . . . .
+pat black EB1808 -> H4
+
+title EB1809: Hon-41-3.mgt move 108, White played here
+boardsize 7
+. X . X X X .
+. . X . . O X
+. . . X O . O
+. . . . . O .
+. . . O . . O
+. . . . . . .
+. . . . . . .
+pat white EB1809 -> B3
+
+title EB1810: Hon-41-2.mgt move 81, Black played here
+boardsize 7
+. X O . X X O
+. . O X . X .
+. . O O X X O
+O . O X O O O
+. . . X X O O
+. . . . . X X
+. . . . . . .
+pat black EB1810 -> C2
+
+title EB1901: Hon-45-2.sgf move 193, Black played here
+boardsize 7
+O O . . . X O
+O . X . X O X
+O . . X O O .
+O O . X . O O
+X O X X O . .
+X O X O O . .
+O X X . . . .
+pat black EB1901 -> D1
+
+title EB1902: Hon-41-4.mgt move 88, White played here
+boardsize 7
+. O X . X . .
+. O O X . . .
+. . O X . . .
+. X O O . . .
+. . . . . . .
+. . . . . . .
+. . . . . O .
+pat white EB1902 -> E5
+
+title EB1903: Hon-56-6.mgt move 217, Black played here
+boardsize 7
+O . . O O O O
+O . . O X X O
+. . . . X . X
+O X X X . O .
+. O O X . . .
+O O X . X . .
+. X . X . . .
+pat black EB1903 -> F5
+
+title EB1905: Hon-41-2.mgt move 179, Black played here
+boardsize 7
+. . O O O X .
+. . . . X X .
+. O . . . . .
+. . O . X . O
+. O X X . X O
+O X . . . O X
+. . X . . . .
+pat black EB1905 -> E2
+
+title EB1906: Hon-61-3.mgt move 192, White played here
+boardsize 7
+X X . X O . .
+O . . O O O .
+. . O . . X .
+. . X X X X .
+O . X . O O .
+. O X . . . .
+. . . . . . .
+pat white EB1906 -> F2
+
 title Conn101: Hon-41-3.mgt move 105, Black played here
 boardsize 7
 . . . . . . .

@@ -16,3 +16,16 @@ boardsize 9
 . . . . X . . . .
 . . . . O . . . .
 pat white EC55 -> D2
+
+title EB504: block the opponent's slide on the second line beside it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X . . . O . . .
+. . . X . . . . .
+. . . . . . . . .
+pat white EB504 -> E2
