@@ -2948,12 +2948,12 @@ anchor X
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
 
 pattern EB117
-# Extend along the second line under the own wall, keeping the opponent out.
+# Extend along the second line under the own wall toward the opponent's stone.
 diagram
-    OOOO
-    O.*.
-    ....
-    ----
+    OOOO.
+    O.*.X
+    .....
+    -----
 anchor O
 class OWN_NOT_DEAD EXPAND_TERRITORY
 
@@ -3031,10 +3031,10 @@ anchor X
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
 
 pattern EB125
-# Step diagonally down from the end of the own wall, keeping the opponent off the side.
+# Step diagonally down from the end of the own wall to block the opponent's second-line stone.
 diagram
     OOO.?
-    ...*.
+    ...*X
     .....
     -----
 anchor O
@@ -3289,13 +3289,13 @@ anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE STRATEGICAL_ATTACK
 
 pattern EB219
-# Small knight's move down to the second line from a third-line stone, securing the base.
+# Small knight's move down to the second line from a third-line stone as the opponent approaches.
 diagram
-    ?...
-    O...
-    ..*.
-    ....
-    ----
+    ?...X
+    O....
+    ..*..
+    .....
+    -----
 anchor O
 class OWN_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
 
@@ -3823,11 +3823,11 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
 constraint play_attack_defend_n(color, 1, 1, *, a)
 
 pattern EB507
-# Descend to the first line at the end of an own second-line wall, threatening the monkey jump.
+# Descend to the first line at the end of an own second-line wall, threatening to slide into the opponent's side.
 diagram
-    ?OO...
-    ?.*...
-    ------
+    ?OO...X
+    ?.*....
+    -------
 anchor O
 class OWN_NOT_DEAD EXPAND_TERRITORY FOLLOWUP
 followup 8
@@ -4414,15 +4414,15 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
 pattern EB711
 # Extend along the second line under the own wall when the opponent's hane fails.
 diagram
-    ?OOO?
-    ?O*..
-    ?....
-    -----
+    ?OOO.?
+    ?O*..X
+    ?.....
+    ------
 labels
-    ?OOO?
-    ?O*a.
-    ?....
-    -----
+    ?OOO.?
+    ?O*a.X
+    ?.....
+    ------
 anchor O
 class OWN_NOT_DEAD EXPAND_TERRITORY
 constraint !play_attack_defend_n(other, 1, 1, a, a) || influence_territory_color(a) == color
@@ -4724,15 +4724,15 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD CONNECTION EXPAND_TERRITORY
 pattern EB1005
 # Extend along the second line toward the opponent's area when the extension stone survives.
 diagram
-    ?O...
-    ?O*..
-    ?....
-    -----
+    ?O...X
+    ?O*...
+    ?.....
+    ------
 labels
-    ?O...
-    ?O*a.
-    ?....
-    -----
+    ?O...X
+    ?O*a..
+    ?.....
+    ------
 anchor O
 class OWN_NOT_DEAD EXPAND_TERRITORY
 constraint !play_attack_defend_n(color, 1, 2, *, a, *) && influence_territory_color(a) != color
@@ -4770,18 +4770,18 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
 constraint play_attack_defend_n(color, 1, 2, *, a, a)
 
 pattern EB31
-# Extend along the first line under the own second-line stone into the open side.
+# Extend along the first line toward the opponent's first-line stone.
 diagram
-    ?O..
-    ..*.
-    ----
+    ?O...
+    ..*.X
+    -----
 anchor O
 class EXPAND_TERRITORY
 
 pattern EB32
-# First-line descent from the end of an own second-line string.
+# First-line descent at the end of own second-line stones facing an opponent stone.
 diagram
-    OO..
+    OO.X
     .*..
     ----
 anchor O
@@ -4824,11 +4824,11 @@ anchor O
 class BLOCK_TERRITORY
 
 pattern EB37
-# Diagonal step on the first line from the end of an own second-line wall.
+# Diagonal step on the first line from the end of an own wall toward an opponent stone.
 diagram
-    ?OOO.
-    ?...*
-    -----
+    ?OOO.X
+    ?...*.
+    ------
 anchor O
 class EXPAND_TERRITORY
 
@@ -4853,28 +4853,28 @@ anchor O
 class EXPAND_TERRITORY
 
 pattern EB40
-# Extend along the first line from an own first-line stone between two own second-line stones.
+# Extend on the first line under own stones that the opponent peeps between.
 diagram
-    O..O
+    O.XO
     O*..
     ----
 anchor O
 class EXPAND_TERRITORY
 
 pattern EB131
-# Extend along the second line under an own third-line stone toward the open side.
+# Extend along the second line toward the opponent's second-line stone.
 diagram
-    ?O..
-    ..*.
-    ....
-    ----
+    ?O...
+    ..*.X
+    .....
+    -----
 anchor O
 class EXPAND_TERRITORY STRATEGICAL_DEFENSE
 
 pattern EB132
-# Descend to the second line from the end of an own third-line string.
+# Descend to the second line at the end of own third-line stones facing an opponent stone.
 diagram
-    OO..
+    OO.X
     .*..
     ....
     ----
@@ -4912,12 +4912,12 @@ anchor O
 class BLOCK_TERRITORY
 
 pattern EB136
-# Diagonal step on the second line from the end of an own third-line wall.
+# Diagonal step on the second line from the end of an own wall toward an opponent stone.
 diagram
-    ?OOO.
-    ?...*
-    ?....
-    -----
+    ?OOO.X
+    ?...*.
+    ?.....
+    ------
 anchor O
 class EXPAND_TERRITORY
 
@@ -4943,9 +4943,9 @@ anchor O
 class EXPAND_TERRITORY
 
 pattern EB139
-# Extend on the second line between two own third-line stones.
+# Extend on the second line under own stones that the opponent peeps between.
 diagram
-    O..O
+    O.XO
     O*..
     ....
     ----
@@ -4963,20 +4963,20 @@ anchor O
 class EXPAND_TERRITORY STRATEGICAL_DEFENSE
 
 pattern EB321
-# Extend along the third line under an own fourth-line stone toward the open side.
+# Extend along the third line toward the opponent's third-line stone.
 diagram
-    ?O..
-    ..*.
-    ....
-    ....
-    ----
+    ?O...
+    ..*.X
+    .....
+    .....
+    -----
 anchor O
 class EXPAND_TERRITORY STRATEGICAL_DEFENSE
 
 pattern EB322
-# Descend to the third line from the end of an own fourth-line string.
+# Descend to the third line at the end of own fourth-line stones facing an opponent stone.
 diagram
-    OO..
+    OO.X
     .*..
     ....
     ....
@@ -5594,15 +5594,15 @@ action add_antisuji_move(a)
 pattern EB1906
 # Extend along the second line when the opponent cannot block the extension safely.
 diagram
-    ?O..
-    ?O*.
-    ?...
-    ----
+    ?O..X
+    ?O*..
+    ?....
+    -----
 labels
-    ?O..
-    ?O*a
-    ?...
-    ----
+    ?O..X
+    ?O*a.
+    ?....
+    -----
 anchor O
 class OWN_NOT_DEAD EXPAND_TERRITORY
 constraint !safe_move(a, other) || play_attack_defend_n(color, 1, 2, *, a, a)

@@ -2521,17 +2521,18 @@ boardsize 7
 . . X . O . .
 pat white EB116 -> B5
 
-title EB117: Hon-67-4.mgt move 217, Black played here
-boardsize 8
-O X O . X . O .
-X X O O . X O .
-. X X O O O X .
-X O O X . O . .
-X X O O O . . .
-O X X X X O O .
-O X . . . X O .
-O . . . . X . .
-pat black EB117 -> D2
+title EB117: M-66-1.mgt move 114, White played elsewhere
+boardsize 9
+. . . . X O . X .
+. . . . X O . . .
+. . . . X X X . .
+. . . . X O O . .
+X . . . . O . O .
+O O . X X X O X .
+X O O O O . X . .
+X O . . . X . X .
+. . . . . . . . .
+pat white EB117 -> D2
 
 title EB118: Hon-41-1.mgt move 112, White played here
 boardsize 7
@@ -2610,16 +2611,17 @@ X . X X O . .
 X X X . O . .
 pat black EB124 -> F4
 
-title EB125: Hon-45-p1.sgf move 126, White played here
-boardsize 7
-. . . . . . .
-. . O . X . .
-. . O X X O .
-. . O O X X .
-. . . X O O O
-. . . X X X X
-. . . . . . .
-pat white EB125 -> B3
+title EB125: Hon-45-6.sgf move 90, White played here
+boardsize 8
+. . . . . X . .
+. . . O . O X .
+. . X . . . . .
+X . . X . O . .
+X . X O . O . .
+O O . X X O . .
+. . . . . X O .
+. . . . . . . .
+pat white EB125 -> G6
 
 title EB126: Hon-41-1.mgt move 91, Black played here
 boardsize 7
@@ -2906,16 +2908,16 @@ boardsize 11
 . . . . . . . . . . .
 pat black EB218 -> F9
 
-title EB219: Hon-97-3.mgt move 149, Black played here
+title EB219: Hon-41-2.mgt move 48, White played elsewhere
 boardsize 7
+. . . . O . .
+. . . X . . .
 . . . . . . .
 . . . . . . .
-. . . . X . .
-. . . . . X X
-X . . O O O O
-. O X X X O .
-. . X . X O .
-pat black EB219 -> C6
+. . . . . . .
+. . . . O . .
+O . . . . . .
+pat white EB219 -> F4
 
 title EB220: Hon-53-3.mgt move 90, White played here
 boardsize 7
@@ -3360,16 +3362,17 @@ X X . O X O . X
 O . O O . . . .
 pat white EB506 -> C8
 
-title EB507: Hon-41-1.mgt move 34, White played elsewhere
-boardsize 7
-. . . . . . .
-. . . . . . .
-. . . O O . .
-. . X X O . .
-. . . X X O .
-. . . X O O .
-. . . . . . .
-pat white EB507 -> G3
+title EB507: Hon-43-1.mgt move 61, Black played elsewhere
+boardsize 8
+. . . . . . . .
+. X . . . . . .
+. X O O . . . .
+. . O . . O . .
+. . X . X . . .
+. . X . . . . .
+. O X . . . . .
+. . O O . . . .
+pat black EB507 -> A6
 
 title EB508: Hon-60-5.sgf move 114, White played here
 boardsize 7
@@ -3811,16 +3814,17 @@ boardsize 7
 . . O O X O .
 pat black EB708 -> E3
 
-title EB711: Hon-41-1.mgt move 22, White played elsewhere
-boardsize 7
-. . . . . . .
-. . O X . . .
-. O O O X . .
-. . O X O X .
-. . O X O . .
-. . . X X . .
-. . . X . . .
-pat white EB711 -> B4
+title EB711: Hon-50-4.mgt move 125, Black played elsewhere
+boardsize 8
+. . . . . . . .
+. . X O O . O O
+. X X X O . . X
+. . X O . . . X
+. . X . O . O .
+. . . X O . . X
+. O O . . . . .
+. X O O . O . .
+pat black EB711 -> B5
 
 title EB713: Hon-41-1.mgt move 146, White played here
 boardsize 7
@@ -4089,17 +4093,18 @@ O O . . X . .
 . X O . O . .
 pat black EB1003 -> E4
 
-title EB1005: Hon-41-1.mgt move 33, Black played elsewhere
-boardsize 8
-. . . . . . . .
-. . . . . . . .
-. . . . . . . .
-. . . . O O . .
-. . . X X O . .
-. . . . X X O .
-. . . . X O O .
-. . . . . . . .
-pat black EB1005 -> D2
+title EB1005: Hon-43-1.mgt move 130, White played elsewhere
+boardsize 9
+. . X . . . . . .
+. X X O . . . . .
+. X O O . . . X .
+. X O . . O . . .
+. X X . X O . . .
+. O X . O X O O .
+. O X . O X X . .
+. . O O . . . . .
+. . . . . . X . O
+pat white EB1005 -> E8
 
 title EB1008c: Hon-41-2.mgt move 149, Black played here
 boardsize 7
@@ -4123,27 +4128,28 @@ boardsize 7
 . . O O O X .
 pat white EB1016 -> C6
 
-title EB31: Hon-41-2.mgt move 169, Black played here
-boardsize 7
-. . O O O X .
-. . . . X X .
-. O . . . . .
-. . O . X . O
-. O X X . . .
-O X . . . . X
-. . . . . . .
-pat black EB31 -> C1
+title EB31: Hon-41-2.mgt move 178, White played elsewhere
+boardsize 8
+. . . . X . . X
+. . O O O X . X
+. . . . X X . .
+. O . . . . . .
+. . O . X . O .
+. O X X . X . O
+O X . . . O X O
+. . X . . . . .
+pat white EB31 -> E1
 
-title EB32: Hon-41-1.mgt move 34, White played elsewhere
+title EB32: Hon-84-5.mgt move 92, White played here
 boardsize 7
-. . . . . . .
-. . . . . . .
-. . . O O . .
-. . X X O . .
-. . . X X O .
-. . . X O O .
-. . . . . . .
-pat white EB32 -> G3
+. . X O . . .
+X . . O O O .
+X O O X X O .
+. X . . X . .
+. X . X . X .
+. . O . X O .
+O . . . O . .
+pat white EB32 -> G5
 
 title EB33: Hon-41-1.mgt move 133, Black played here
 boardsize 7
@@ -4191,16 +4197,17 @@ X X O O X . .
 . O . O X . .
 pat black EB36 -> A4
 
-title EB37: Hon-41-5.mgt move 238, White played here
-boardsize 7
-O X O . . O X
-X X . O . . .
-O X X X O O .
-O X O X X O .
-X . O X . O .
-X . O X . O .
-O . O X X O O
-pat white EB37 -> G6
+title EB37: Hon-58-3.mgt move 226, White played here
+boardsize 8
+X X X O O X . X
+. . . X O X X X
+. . . X X O . X
+X . X . . O . X
+. X O X X O . X
+X X O O X . O O
+. X . O O O . .
+. . . . . . . .
+pat white EB37 -> C1
 
 title EB38: Hon-41-1.mgt move 106, White played here
 boardsize 8
@@ -4225,39 +4232,39 @@ O . O X . X X
 . . . O . . .
 pat white EB39 -> B1
 
-title EB40: Hon-45-1.sgf move 157, Black played elsewhere
+title EB40: Hon-41-3.mgt move 205, Black played elsewhere
 boardsize 7
-O . . . . . .
-. . . . . . .
-. . . X X X X
-X X X . O O O
-O X O . . . .
-O X . . X . O
-O X . . . . .
-pat black EB40 -> C1
+. O . . . . .
+. X O O O X X
+. O X X O . O
+. . X O O . O
+X X X X O O .
+X O . X X X O
+O . O O O X X
+pat black EB40 -> A4
 
-title EB131: Hon-41-1.mgt move 29, Black played here
-boardsize 7
-. . . . . . .
-. . . . . . .
-. . . O O . .
-. . X X O . .
-. . . . X O .
-. . . . . . .
-. . . . . . .
-pat black EB131 -> D2
-
-title EB132: Hon-57-6.mgt move 114, White played here
+title EB131: Hon-51-1.sgf move 138, White played here
 boardsize 8
-. . X . . . . .
-. X O X . . . .
-X . O X . . . .
-. . O . X . . .
-. . . O X . . .
-. . . . X O . .
-. . . . . O . .
-O X . . X X O .
-pat white EB132 -> G3
+. . . O . O O X
+. X . . . . . .
+. . . X . . O X
+. . . . . . . O
+. . O . X . . O
+. . X . . . . X
+. . . . . . . .
+. . . . . . . .
+pat white EB131 -> B5
+
+title EB132: Hon-89-1.mgt move 112, White played here
+boardsize 7
+. . . . . X O
+. O . X . O .
+O . . . X O .
+. X X X . X O
+. O O . X X O
+. . . . . . .
+. . . . . . .
+pat white EB132 -> C2
 
 title EB133: Hon-43-1.mgt move 122, White played here
 boardsize 9
@@ -4294,18 +4301,17 @@ O X . . . O .
 . . . . . . .
 pat white EB135 -> D2
 
-title EB136: Hon-45-3.sgf move 146, White played here
-boardsize 9
-. . . . . . . . .
-. O O . . . . . O
-. X X O O O O . X
-. . . X . X . . .
-. . X . . . . . O
-. . . X . . . O .
-. . . . . . . . .
-. X . O . . O O O
-. . X . . . O X .
-pat white EB136 -> H8
+title EB136: Hon-57-2.mgt move 125, Black played here
+boardsize 8
+X . . . O . . .
+O X . . O X . .
+O . . . O X . .
+. . O . . X . .
+. . . X . X . .
+. . O O . . . .
+O . X O O O . .
+. X . X O X O .
+pat black EB136 -> G3
 
 title EB137: Hon-45-2.sgf move 163, Black played here
 boardsize 7
@@ -4329,16 +4335,16 @@ O . X . O . .
 X . . . . . .
 pat white EB138 -> F4
 
-title EB139: Hon-41-1.mgt move 98, White played elsewhere
+title EB139: Hon-41-4.mgt move 29, Black played elsewhere
 boardsize 7
-X O X . . . .
-O O . . . . .
-. . . . . X X
-. . O . . O X
-. O . . O X O
-. . . . O X .
 . . . . . . .
-pat white EB139 -> D2
+. X . . . . .
+O X . O X . .
+X O . O X . X
+X O . O . . .
+. . . . . . .
+. . . X . . .
+pat black EB139 -> C6
 
 title EB140: Hon-64-2.mgt move 204, White played here
 boardsize 7
@@ -4351,26 +4357,26 @@ X X . . . O X
 . . . . . . .
 pat white EB140 -> D2
 
-title EB321: Hon-41-1.mgt move 43, Black played here
+title EB321: Hon-47-5.mgt move 8, White played here
 boardsize 7
 . . . . . . .
+. . X . . . .
 . . . . . . .
 . . . . . . .
-. O . X . . .
-O . X . . . .
+. . . O . . .
 . . . . . . .
-. O . O . . .
-pat black EB321 -> E3
+. . . . . . .
+pat white EB321 -> C4
 
-title EB322: Hon-41-1.mgt move 17, Black played elsewhere
+title EB322: Hon-41-1.mgt move 43, Black played elsewhere
 boardsize 7
-. . O X O . .
-. . . X X . .
-. . . X . . .
 . . . . . . .
 . . . . . . .
 . . . . . . .
+. X X . O . X
+. X O O . X .
 . . . . . . .
+. . . . O . O
 pat black EB322 -> C5
 
 title EB323: Hon-43-2.mgt move 53, Black played here
@@ -4866,15 +4872,17 @@ O X . . . O X
 . . X . . . .
 pat black EB1905 -> E2
 
-title EB1906: Hon-61-3.mgt move 192, White played here
-boardsize 7
-X X . X O . .
-O . . O O O .
-. . O . . X .
-. . X X X X .
-O . X . O O .
-. O X . . . .
-. . . . . . .
+title EB1906: Hon-41-4.mgt move 54, White played elsewhere
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. . . X O O . O .
+. . X . . . . . .
+. . . X O . . X .
+. . . . O . . . .
+. . . . . . . . .
 pat white EB1906 -> F2
 
 title Conn101: Hon-41-3.mgt move 105, Black played here
