@@ -5608,6 +5608,1864 @@ class OWN_NOT_DEAD EXPAND_TERRITORY
 constraint !safe_move(a, other) || play_attack_defend_n(color, 1, 2, *, a, a)
 
 # ---------------------------------------------------------------------------
+# CB: blocks, extensions and moyo moves in the centre
+# ---------------------------------------------------------------------------
+
+pattern CB1
+# One-point jump toward the centre from a stone flanked by the opponent.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    X.O.X
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+helper jump_out_helper
+
+pattern CB2
+# One-point jump toward the centre from the head of a two-stone string.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?.O.?
+    ?.O.?
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+helper jump_out_helper
+
+pattern CB3
+# Knight's move toward the centre from a stone the opponent presses from one side.
+diagram
+    ?...*
+    ?....
+    X.O..
+    ?....
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+helper jump_out_helper
+
+pattern CB4
+# Jump out between two opponent stones that stand diagonally in front.
+diagram
+    ?...?
+    ?X*X?
+    ?...?
+    ?.O.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+helper jump_out_helper
+
+pattern CB5
+# Diagonal step out of the opponent's net toward open space.
+diagram
+    ?...?
+    ?..*.
+    ?XO..
+    ?.X..
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+helper jump_out_helper
+
+pattern CB6
+# One-point jump out from a stone the opponent has attached to.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?.OX?
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+helper jump_out_helper
+
+pattern CB7
+# Extend straight out from a stone pressed on both sides.
+diagram
+    ?...?
+    ?.*.?
+    ?XOX?
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+helper jump_out_helper
+
+pattern CB8
+# One-point jump out from the head of a string pressed on both sides.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?XOX?
+    ?.O.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+helper jump_out_helper
+
+pattern CB9
+# Knight's move out from a stone the opponent has blocked on one side.
+diagram
+    ?....
+    ?...*
+    ?....
+    ?XO..
+    ?....
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+helper jump_out_helper
+
+pattern CB10
+# Diagonal step toward the centre from a two-stone string the opponent caps.
+diagram
+    ?.X..
+    ?...*
+    ?.O..
+    ?.O..
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+helper jump_out_helper
+
+pattern CB11
+# One-point jump toward the centre from a group that is not alive yet.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?.O.?
+    ?X.X?
+labels
+    ?...?
+    ?.*.?
+    ?...?
+    ?.a.?
+    ?X.X?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+constraint !lives(a) && influence_area_color(*) != color
+
+pattern CB12
+# Knight's move toward the centre from a weak stone where the opponent is not strong.
+diagram
+    ?....
+    ?..*.
+    ?....
+    ?O...
+    ?X...
+labels
+    ?....
+    ?..*.
+    ?....
+    ?a...
+    ?X...
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+constraint !lives(a) && influence_area_color(*) != other
+
+pattern CB13
+# One-point jump out from a stone the opponent has shoulder-hit.
+diagram
+    ?...?
+    ?.*X?
+    ?...?
+    ?.O.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+helper jump_out_helper
+
+pattern CB14
+# Extend out of the opponent's cap when the own stone would otherwise be enclosed.
+diagram
+    ?.X.?
+    ?.*.?
+    ?.O.?
+    ?...?
+labels
+    ?.X.?
+    ?.*.?
+    ?.a.?
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
+shape -2
+constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CB14a
+# Diagonal step out under the opponent's cap from a weak stone.
+diagram
+    ?.X.?
+    ?..*?
+    ?.O.?
+    ?...?
+labels
+    ?.X.?
+    ?..*?
+    ?.a.?
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
+shape 2
+constraint !lives(a) && influence_area_color(*) != other
+
+pattern CB14b
+# Knight's move out beside the opponent's cap from a weak stone.
+diagram
+    ?.X..
+    ?...*
+    ?.O..
+    ?....
+labels
+    ?.X..
+    ?...*
+    ?.a..
+    ?....
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+constraint !lives(a) && influence_area_color(*) != other
+
+pattern CB15
+# One-point jump from a weak two-stone string whose neighbours are the opponent's.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?XOX?
+    ?XO??
+labels
+    ?...?
+    ?.*.?
+    ?...?
+    ?XaX?
+    ?XO??
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+constraint !lives(a) && countlib(a) <= 4
+
+pattern CB101
+# Two-point jump toward the centre from a stone the opponent presses.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?...?
+    ?XO.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+helper jump_out_far_helper
+
+pattern CB102
+# Large knight's move toward the centre from a stone between opponent stones.
+diagram
+    ?...*
+    ?....
+    ?....
+    X.O.X
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+helper jump_out_far_helper
+
+pattern CB103
+# Two-point jump out from the head of an own two-stone string.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?...?
+    ?.O.?
+    ?.O.?
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+helper jump_out_far_helper
+
+pattern CB104
+# Large diagonal jump away from the opponent's stones toward open space.
+diagram
+    ?....
+    ?...*
+    ?....
+    ?O...
+    X....
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+helper jump_out_far_helper
+
+pattern CB105
+# Two-point jump out from a stone the opponent has attached to.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?...?
+    ?.OX?
+    ?..X?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+helper jump_out_far_helper
+
+pattern CB106
+# Large knight's move out from a stone flanked by the opponent on one side.
+diagram
+    ?....*
+    ?.....
+    ?.....
+    ?XO...
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+helper jump_out_far_helper
+
+pattern CB201
+# Hane at the head of the opponent's two stones in the centre.
+diagram
+    ?...?
+    ?.*..
+    ?.XO?
+    ?.XO?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK SHAPE
+shape 10
+
+pattern CB202
+# Hane at the head of a lone opponent stone pressed against an own stone.
+diagram
+    ?...?
+    ?.*..
+    ?.XO?
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO
+
+pattern CB203
+# Block the opponent's push between two own stones when the block cannot be cut.
+diagram
+    ?.X.?
+    ?O*O?
+    ?...?
+labels
+    ?.X.?
+    ?O*O?
+    ?.a.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+constraint !play_attack_defend_n(other, 1, 1, a, *)
+
+pattern CB204
+# Block the opponent's push at the end of an own wall when the wall stays safe.
+diagram
+    ??.??
+    ?X*.?
+    ?XO..
+    ??O..
+labels
+    ??.??
+    ?X*.?
+    ?Xa..
+    ??O..
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO
+constraint !play_attack_defend_n(color, 1, 1, *, a) && influence_moyo_color(*) != other
+
+pattern CB204b
+# Block the opponent's push beside an own two-stone wall when the block is safe.
+diagram
+    ??.??
+    ?X*..
+    ?XOO.
+    ?....
+labels
+    ??.??
+    ?X*..
+    ?XaO.
+    ?....
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+constraint !play_attack_defend_n(color, 1, 1, *, a)
+
+pattern CB205
+# Turn in front of the opponent's stone pushing along an own wall.
+diagram
+    ?...?
+    ?X*.?
+    ?XO.?
+    ?XO.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO
+
+pattern CB206
+# Extend sideways from an own stone the opponent has attached to from above.
+diagram
+    ?.X.?
+    ?.O*?
+    ?...?
+labels
+    ?.X.?
+    ?.a*?
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+constraint countlib(a) <= 3 && !play_attack_defend_n(color, 1, 1, *, a)
+
+pattern CB207
+# Block the opponent's extension toward the own moyo.
+diagram
+    ?...?
+    ?.*X?
+    ?...?
+labels
+    ?...?
+    ?.*X?
+    ?b..?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO
+constraint influence_moyo_color(b) == color && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CB208
+# Hane on top of the opponent's stone that has crawled under an own stone.
+diagram
+    ?...?
+    ?O*.?
+    ?.X.?
+labels
+    ?...?
+    ?O*.?
+    ?.a.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_MOYO
+constraint !play_attack_defend_n(color, 1, 1, *, *) && countlib(a) <= 4
+
+pattern CB209
+# Block the opponent's push along an own stone when the own stone is already strong.
+diagram
+    ?...?
+    ?X*.?
+    ?XO.?
+labels
+    ?...?
+    ?X*.?
+    ?Xa.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+constraint countlib(a) >= 3 && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CB210
+# Hane at the head of the opponent's stones where the own side is moyo.
+diagram
+    ?...?
+    ?.*..
+    ?.XO?
+labels
+    ?...?
+    ?b*..
+    ?.XO?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO
+constraint influence_moyo_color(b) != other && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CB211
+# Turn around the end of the opponent's stones, blocking their way along the own wall.
+diagram
+    ?...?
+    ?.*O?
+    ?.XO?
+    ?.X.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO
+
+pattern CB16
+# Hane at the head of the opponent's three stones.
+diagram
+    ?...?
+    ?.*..
+    ?.XO?
+    ?.XO?
+    ?.XO?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK SHAPE
+shape 8
+
+pattern CB17
+# Block the opponent's push where the block also joins two own stones.
+diagram
+    ?...?
+    ?X*O?
+    ?.O..
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY CONNECTION STRATEGICAL_DEFENSE
+
+pattern CB18
+# Extend away from the opponent's attachment, keeping the own stone strong.
+diagram
+    ?...?
+    ?XO*?
+    ?...?
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE
+
+pattern CB19
+# Extend along the side of the opponent's stone that has hane'd at the own stone's head.
+diagram
+    ?X..?
+    ?O*.?
+    ?X..?
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+
+pattern CB20
+# Extend the own two-stone string out from between the opponent's stones.
+diagram
+    ?XX.?
+    ?OO*?
+    ?XX.?
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE
+
+pattern CB21
+# One-point jump from the own wall toward the open area, building the moyo.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?OOO?
+anchor O
+class OWN_NOT_DEAD EXPAND_MOYO EXPAND_TERRITORY
+
+pattern CB22
+# Knight's move from the end of the own wall, enlarging the framework.
+diagram
+    ?...?
+    ?..*.
+    ?....
+    OOO..
+anchor O
+class OWN_NOT_DEAD EXPAND_MOYO
+
+pattern CB23
+# Extend the line of the own wall by one point toward the open side.
+diagram
+    ?...?
+    ?OO*?
+    ?...?
+anchor O
+class OWN_NOT_DEAD EXPAND_MOYO EXPAND_TERRITORY
+
+pattern CB24
+# Block diagonally in front of the opponent's stone advancing into the own area.
+diagram
+    ?O..?
+    ?..*?
+    ?.X..
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO
+
+pattern CB25
+# Turn at the corner of the own wall against the opponent's push.
+diagram
+    ?X.?
+    ?X*?
+    ?OO?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+
+pattern CB26
+# Block at the end of the own wall where the opponent is about to push through.
+diagram
+    ??.??
+    ?X*.?
+    ?XO.?
+    ?XO.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+
+pattern CB27
+# Hane on top of the opponent's stone that extends along the own wall.
+diagram
+    ?...?
+    ?.*X?
+    ?.OX?
+    ?.O..
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO STRATEGICAL_DEFENSE
+
+pattern CB28
+# Tiger's-mouth extension that keeps the own stones connected with good shape.
+diagram
+    ?...?
+    ?O.*?
+    ?.O..
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
+shape 3
+
+pattern CB29
+# Bamboo joint that extends an own pair of stones toward the centre.
+diagram
+    ?...?
+    ?O.*?
+    ?O.O?
+    ?...?
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE SHAPE WEAK_CONNECTION
+shape 4
+
+pattern CB30
+# Extend into an empty triangle only when the opponent presses hard: heavy shape.
+diagram
+    ?.X.?
+    ?O*.?
+    ?.O.?
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
+shape -3
+
+pattern CB31
+# Block the opponent's stone from entering the own moyo between two own stones.
+diagram
+    ?O.O?
+    ?.*.?
+    ?.X.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+
+pattern CB32
+# Push along the opponent's wall toward the own moyo, keeping it narrow.
+diagram
+    ?XX.?
+    ?OO*?
+    ?...?
+anchor O
+class OWN_NOT_DEAD EXPAND_MOYO EXPAND_TERRITORY
+
+pattern CB33
+# Block the opponent's knight's move into the own area from the near side.
+diagram
+    ?...?
+    ?.*.?
+    ?O..X
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+
+pattern CB34
+# Extend the own wall straight toward the opponent's lone stone.
+diagram
+    ?...?
+    ?OO*.
+    ?...X
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_MOYO STRATEGICAL_ATTACK
+
+pattern CB35
+# Press the opponent's stone from above, building a wall toward the own side.
+diagram
+    ?.*.?
+    ?.X.?
+    ?...?
+anchor X
+class OPPONENT_NOT_DEAD EXPAND_MOYO STRATEGICAL_ATTACK
+
+pattern CB36
+# Block behind the opponent's stone that has slid under an own stone.
+diagram
+    ?...?
+    ?O*.?
+    ?.X.?
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+
+pattern CB37
+# Hane at the head of the opponent's stone from an own two-stone string.
+diagram
+    ?...?
+    ?.*..
+    ?.XO?
+    ?..O?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO SHAPE
+shape 4
+
+pattern CB38
+# Knight's move that links an own stone to an own wall loosely.
+diagram
+    ?...O
+    ?.*..
+    O....
+anchor O
+class OWN_NOT_DEAD WEAK_CONNECTION
+
+pattern CB39
+# One-point jump between two own stones in the centre.
+diagram
+    ?...?
+    ?O*.O
+    ?...?
+anchor O
+class OWN_NOT_DEAD WEAK_CONNECTION STRATEGICAL_DEFENSE
+
+pattern CB40
+# Diagonal step that links two own stones around an opponent stone.
+diagram
+    ?O.?
+    ?.*X
+    ?..O
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD WEAK_CONNECTION STRATEGICAL_DEFENSE
+
+
+pattern CB212
+# Block the opponent's push toward the own moyo when the blocking stone is safe.
+diagram
+    ?...?
+    ?X*.?
+    ?.O.?
+labels
+    ?...?
+    ?X*.?
+    ?.O.b
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO
+constraint !play_attack_defend_n(color, 1, 1, *, *) && influence_moyo_color(b) == color
+
+pattern CB213
+# Hane at the head of the opponent's stone when the hane cannot be cut.
+diagram
+    ?...?
+    ?.*..
+    ?.XO?
+    ?.X.?
+labels
+    ?...?
+    ?a*..
+    ?.XO?
+    ?.X.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern CB214
+# Block the opponent's push beside an own stone, closing the own area.
+diagram
+    ?...?
+    ?X*.?
+    ?XO..
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+
+pattern CB215
+# Hane on top of the opponent's two stones crawling under an own wall.
+diagram
+    ?OO.?
+    ?..*.
+    ?XXX?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+
+pattern CB216
+# Block the opponent's extension when its counter-hane fails.
+diagram
+    ?...?
+    ?.*X?
+    ?O...
+labels
+    ?.a.?
+    ?.*X?
+    ?O...
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern CB217
+# Cap the opponent's weak stone from above, sealing it toward the own side.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?.X.?
+    ?O.O?
+labels
+    ?...?
+    ?.*.?
+    ?...?
+    ?.a.?
+    ?O.O?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_MOYO
+constraint !lives(a) && influence_area_color(*) != other
+
+pattern CB217a
+# Block at the point where the opponent's dragon can be threatened with capture.
+diagram
+    ?.?
+    .*X
+    ?.?
+labels
+    ?.?
+    .*a
+    ?.?
+anchor X
+class STRATEGICAL_ATTACK
+constraint owl_threatens_attack(*, a)
+
+pattern CB218
+# Turn at the head of the opponent's stones when the own turning stone stays safe.
+diagram
+    ?...?
+    ?.*O?
+    ?.XO?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO
+constraint !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CB219
+# Block the opponent's push at the mouth of the own moyo.
+diagram
+    ?O...?
+    ?.*X.?
+    ?....?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO EXPAND_TERRITORY
+
+pattern CB220
+# Block the opponent's stone pushing out of the own area between two own stones.
+diagram
+    ?O.?
+    X*.?
+    ?O.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+
+pattern CB221
+# Hane on top of the opponent's stone beside an own two-stone string.
+diagram
+    ?...?
+    ?O*.?
+    ?OX.?
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY SHAPE
+shape 2
+
+pattern CB222
+# Block the opponent's stone from joining its partner a large knight's move away.
+diagram
+    ?...?
+    ?.*X?
+    X...?
+anchor X
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK
+
+pattern CB223
+# Block the push when the opponent's pushing stone is short of liberties.
+diagram
+    ?O..?
+    ?X*.?
+    ?XO.?
+labels
+    ?O..?
+    ?a*.?
+    ?XO.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+constraint countlib(a) <= 3 && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CB224
+# Extend the own wall toward a weak opponent stone, attacking it from afar.
+diagram
+    ?...?
+    ?OO*.
+    ?....
+    ?..X.
+labels
+    ?...?
+    ?OO*.
+    ?....
+    ?..a.
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_MOYO
+constraint !lives(a)
+
+pattern CB225
+# Extend out from an own stone pressed against the opponent's wall when it needs room.
+diagram
+    ?...?
+    ?.*.?
+    ?.O.?
+    ?XXX?
+labels
+    ?...?
+    ?.*.?
+    ?.a.?
+    ?XXX?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+constraint !lives(a) && countlib(a) <= 3
+
+pattern CB226
+# Push along the opponent's stones toward the own moyo when the pushing stone is safe.
+diagram
+    ?XXX.
+    ?OO*.
+    ?....
+labels
+    ?XXX.
+    ?OO*.
+    ?..b.
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_MOYO EXPAND_TERRITORY
+constraint influence_moyo_color(b) == color && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CB227
+# Block the opponent's stone that has pushed between an own wall and an own stone.
+diagram
+    ?.O?
+    X*.?
+    ?OO?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+
+pattern CB228
+# Hane on top of the opponent's stone when the own stones around it are alive.
+diagram
+    ?...?
+    ?O*.?
+    ?.X.?
+    ?.X.?
+labels
+    ?...?
+    ?a*.?
+    ?.X.?
+    ?.X.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
+constraint lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CB229
+# Block the opponent's second push along the own wall.
+diagram
+    ?X.?
+    ?X*?
+    ?XO?
+    ?.O?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+
+pattern CB230
+# Block the opponent's stone from the gap of an own one-point jump.
+diagram
+    ?O.?
+    ?.*X
+    ?O..
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+
+pattern CB231
+# Block in front of the opponent's one-point jump into the own moyo.
+diagram
+    ?...?
+    ?.*.?
+    ?.X.?
+    ?...?
+    ?.X.?
+anchor X
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO STRATEGICAL_ATTACK
+
+pattern CB232
+# Hane on top of the opponent's stone between two own stones, closing the area.
+diagram
+    ?O.?
+    ?.*?
+    ?OX?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+
+pattern CB233
+# Block the opponent's push when the own area behind is territory.
+diagram
+    ?...?
+    XX*.?
+    ?.O.?
+labels
+    ?...?
+    XX*.?
+    ?.Ob?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+constraint influence_territory_color(b) == color
+
+pattern CB234
+# Block the opponent's advance at the end of a long own wall.
+diagram
+    ?X..?
+    ?X*.?
+    ?XO.?
+    ?XO.?
+    ?XO.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO
+
+pattern CB235
+# Block the opponent's diagonal step into the own area.
+diagram
+    ?...?
+    ?.*.?
+    ?O.X?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY SHAPE
+shape -1
+
+pattern CB236
+# Block the opponent's push on the side of the own moyo, the block backed by a second stone.
+diagram
+    ?...?
+    ?X*.?
+    ?XO.?
+    ?..O?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO
+
+pattern CB237
+# Hane at the head of the opponent's stone that has turned along an own wall.
+diagram
+    ?...?
+    ?.*.?
+    ?.XO?
+    ?XXO?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK SHAPE
+shape 6
+
+pattern CB238
+# Knight's move from the own wall toward the open area, enlarging the moyo.
+diagram
+    ?...*
+    ?....
+    ?OOO.
+anchor O
+class OWN_NOT_DEAD EXPAND_MOYO
+
+pattern CB239
+# Large knight's move from the own wall when the area is not yet anyone's.
+diagram
+    ?..*.?
+    ?....?
+    ?....?
+    ?OO..?
+labels
+    ?..*.?
+    ?....?
+    ?....?
+    ?aO..?
+anchor O
+class OWN_NOT_DEAD EXPAND_MOYO
+constraint lives(a) && influence_area_color(*) == EMPTY
+
+pattern CB240
+# One-point jump from the own wall into the neutral area.
+diagram
+    ?.*.?
+    ?...?
+    ?OOO?
+labels
+    ?.*.?
+    ?...?
+    ?aOO?
+anchor O
+class OWN_NOT_DEAD EXPAND_MOYO EXPAND_TERRITORY
+constraint lives(a) && influence_moyo_color(*) != other
+
+pattern CB241a
+# Shoulder hit on the opponent's stone that approaches the own moyo.
+diagram
+    ?...?
+    ?*..?
+    ?.X.?
+    ?...?
+labels
+    ?...?
+    ?*..?
+    ?.a.?
+    ?...?
+anchor X
+class OPPONENT_NOT_DEAD EXPAND_MOYO STRATEGICAL_ATTACK
+constraint !lives(a) && influence_moyo_color(*) == color
+
+pattern CB241b
+# Cap the opponent's stone that approaches the own moyo.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?.X.?
+labels
+    ?...?
+    ?.*.?
+    ?...?
+    ?.a.?
+anchor X
+class OPPONENT_NOT_DEAD EXPAND_MOYO STRATEGICAL_ATTACK
+constraint !lives(a) && influence_moyo_color(*) == color
+
+pattern CB241c
+# Knight's-move cap on the opponent's stone that approaches the own moyo.
+diagram
+    ?...?
+    ?..*?
+    ?...?
+    ?.X.?
+labels
+    ?...?
+    ?..*?
+    ?...?
+    ?.a.?
+anchor X
+class OPPONENT_NOT_DEAD EXPAND_MOYO STRATEGICAL_ATTACK
+constraint !lives(a) && influence_moyo_color(*) == color
+
+pattern CB242
+# Extend the own wall along the opponent's stones, keeping them low.
+diagram
+    ?...?
+    ?OO*.
+    ?XX..
+anchor O
+class OWN_NOT_DEAD EXPAND_MOYO
+
+pattern CB243
+# Block the opponent's stone from escaping into the centre when it is weak.
+diagram
+    ?...?
+    ?.*.?
+    ?.X.?
+    ?O.O?
+labels
+    ?...?
+    ?.*.?
+    ?.a.?
+    ?O.O?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK BLOCK_TERRITORY
+constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CB244
+# Block the opponent's push between two own walls.
+diagram
+    ?O.O?
+    ?O*O?
+    ?.X.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY SHAPE
+shape 3
+
+pattern CB245
+# Push the opponent's weak stone toward the own wall.
+diagram
+    ?...?
+    ?O*X?
+    ?...?
+    ?OOO?
+labels
+    ?...?
+    ?O*a?
+    ?...?
+    ?OOO?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_TERRITORY
+constraint !lives(a) && countlib(a) <= 3
+
+pattern CB246
+# Block the opponent's extension toward the own territory from an own stone.
+diagram
+    ?...?
+    ?O*X?
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY EXPAND_MOYO
+
+pattern CB247
+# Hane on top of the opponent's stone at the end of an own wall.
+diagram
+    ?..*?
+    ?OOX?
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern CB248
+# Block the opponent's push out of its wall toward the own moyo.
+diagram
+    ?...?
+    ?.*.?
+    ?.X.?
+    ?XXX?
+anchor X
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO
+
+pattern CB249
+# Hane on the outside of the opponent's stone that has attached to an own stone.
+diagram
+    ?...?
+    ?.*.?
+    ?OX.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO SAFE_FOR_OPPONENT
+
+pattern CB250
+# Extend from a weak own stone the opponent has attached to, when the extension is safe.
+diagram
+    ?...?
+    ?.*.?
+    ?.OX?
+    ?...?
+labels
+    ?...?
+    ?.*.?
+    ?.aX?
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CB251
+# Tiger's-mouth extension under the opponent's stone, leaving no cutting point.
+diagram
+    ?X..?
+    ?O.*?
+    ?.O.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY SHAPE
+shape 4
+
+pattern CB252
+# Bamboo-joint extension of an own wall against the opponent's push.
+diagram
+    ?O.*?
+    ?O.O?
+    ?X...
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
+shape 5
+
+pattern CB253
+# Extend solidly from an own stone that the opponent has hane'd.
+diagram
+    ?X..?
+    ?O*.?
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
+shape 1
+
+pattern CB254
+# Block the opponent's stone trying to link up through the own moyo.
+diagram
+    ?...?
+    X.*.X
+    ?...?
+labels
+    ?...?
+    a.*.b
+    ?...?
+anchor X
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK
+constraint !same_dragon(a, b) && influence_moyo_color(*) == color
+
+pattern CB255
+# Extend up from the own wall, a knight's move from an own stone toward the centre.
+diagram
+    ?..O?
+    ?...?
+    ?.*..
+    ?OO..
+anchor O
+class OWN_NOT_DEAD WEAK_CONNECTION EXPAND_MOYO
+
+pattern CB256
+# One-point jump from an own stone toward a partner three points away.
+diagram
+    ?.....
+    ?O.*..
+    ?....O
+anchor O
+class OWN_NOT_DEAD WEAK_CONNECTION
+
+pattern CB257
+# Diagonal link between two own stones across the opponent's one-point jump.
+diagram
+    ?X.?
+    ?.*O
+    ?OX?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD WEAK_CONNECTION SAFE_FOR_OPPONENT
+
+pattern CB258
+# Knight's move between two own groups where the opponent pushes in.
+diagram
+    ?X..O
+    ?.*..
+    O....
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD WEAK_CONNECTION STRATEGICAL_DEFENSE
+
+pattern CB259
+# Extend on top of the opponent's stones along an own wall, building thickness.
+diagram
+    ?...?
+    ?OO*?
+    ?XXX?
+anchor O
+class OWN_NOT_DEAD EXPAND_MOYO STRATEGICAL_ATTACK
+
+pattern CB260
+# Block between two opponent stones lined up toward the own moyo.
+diagram
+    ?...?
+    ?.X.?
+    ?.*.?
+    ?...?
+    ?.X.?
+anchor X
+class OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO STRATEGICAL_ATTACK
+
+pattern CB261
+# Block the opponent's push at the gap of an own one-point jump.
+diagram
+    ?O.?
+    ?*XX
+    ?O..
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+
+pattern CB262
+# Block the opponent's crawl under an own wall from the front.
+diagram
+    ?OOO?
+    ?X*.?
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+
+pattern CB263
+# Hane around the opponent's stone that pushes against the corner of an own wall.
+diagram
+    ?...?
+    ?.*.?
+    ?OX.?
+    ?O..?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern CB264
+# Block the opponent's push when the push would otherwise cut into the own area.
+diagram
+    ?.O?
+    ?X*.
+    ?XO.
+labels
+    ?.O?
+    ?X*.
+    ?Xa.
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY FOLLOWUP
+followup 3
+constraint !play_attack_defend_n(color, 1, 1, *, a) && countlib(a) <= 3
+
+pattern CB265
+# Solid extension of an own wall against the opponent's hane, the wall keeping its shape.
+diagram
+    ?X.?
+    ?O*?
+    ?O.?
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
+shape 2
+
+pattern CB266
+# Hanging connection at the end of an own wall against the opponent's peep.
+diagram
+    ?O.?
+    ?.*?
+    ?OX?
+    ?.X?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE SAFE_FOR_OPPONENT
+shape 3
+
+pattern CB267
+# Block the opponent's second-line push from the centre side of the own wall.
+diagram
+    ?XO?
+    ?X*.
+    ?...
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+
+pattern CB268
+# One-point jump out from a weak own stone that the opponent has attached to.
+diagram
+    ?.*.?
+    ?...?
+    ?XO.?
+    ?.X..
+labels
+    ?.*.?
+    ?...?
+    ?Xa.?
+    ?.X..
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+helper jump_out_helper
+constraint !lives(a) && countlib(a) <= 3
+
+pattern CB269
+# Block the opponent's extension along the own moyo's edge from an own stone.
+diagram
+    ?O..?
+    ?.*X?
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO EXPAND_TERRITORY SAFE_FOR_OPPONENT
+
+pattern CB270
+# Hane at the head of the opponent's stone pressed against an own two-stone wall.
+diagram
+    ?.*.?
+    ?.XO?
+    ?..O?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY SHAPE
+shape 6
+
+pattern CB271
+# Hane on top of the opponent's stone that has attached to the own wall.
+diagram
+    ?...?
+    ?.*.?
+    ?OX.?
+    ?O...
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO
+
+pattern CB272
+# Turn from the own wall around the opponent's stone, taking the head.
+diagram
+    ?..*?
+    ?.OX?
+    ?.O.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO STRATEGICAL_ATTACK
+
+pattern CB273
+# Extend straight from an own stone pressed from one side, avoiding a heavy shape.
+diagram
+    ?.*.?
+    ?XO.?
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
+shape 2
+
+pattern CB274
+# Knight's move between an own wall and an own stone across the opponent's path.
+diagram
+    ?..O?
+    ?*...
+    ?..X.
+    OO...
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD WEAK_CONNECTION STRATEGICAL_DEFENSE
+
+pattern CB275
+# One-point jump linking an own stone to an own wall past the opponent's stone.
+diagram
+    ?.O?
+    ?.X?
+    ?*.?
+    ?..?
+    OOO?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD WEAK_CONNECTION STRATEGICAL_DEFENSE
+
+pattern CB276
+# Diagonal step that joins two own stones around the opponent's peep.
+diagram
+    ?.O?
+    ?*.X
+    O...
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD WEAK_CONNECTION SAFE_FOR_OPPONENT
+
+pattern CB277
+# Block the opponent's stone that threatens to cut off own stones, capturing it if it continues.
+diagram
+    ?O.?
+    X*.?
+    ?O..
+labels
+    ?O.?
+    a*.?
+    ?O..
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY FOLLOWUP EXPAND_TERRITORY
+followup 8
+constraint countlib(a) <= 2 && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CB278
+# Extend the own wall where the opponent's push would cut into the moyo.
+diagram
+    ?...?
+    ?OO*?
+    ?XX..
+labels
+    ?...?
+    ?OO*?
+    ?XXb.
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_MOYO
+constraint influence_moyo_color(b) != other && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CB279
+# Block where the opponent's cut would capture own stones, a reverse follow-up.
+diagram
+    ?.O?
+    ?X*O
+    ?...
+labels
+    ?.a?
+    ?X*b
+    ?...
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY REVERSE_FOLLOWUP EXPAND_TERRITORY
+reverse_followup 5
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern CB280
+# Crosscut against the opponent's diagonal, backed by an own stone below.
+diagram
+    ?OX?
+    ?X*?
+    ?.O?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD CUT BLOCK_TERRITORY
+
+pattern CB281
+# Connect the own wall at the point the opponent's push would break.
+diagram
+    ?O.?
+    ?*X?
+    ?O..
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD CONNECTION BLOCK_TERRITORY
+
+pattern CB282
+# Block the opponent's advance from an own live group, keeping the area closed.
+diagram
+    ?O..?
+    ?.*X?
+    ?....
+labels
+    ?a..?
+    ?.*X?
+    ?....
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+constraint lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CB283
+# Block the opponent's push between the own wall and an own stone diagonally beyond.
+diagram
+    ?...O
+    ?X*..
+    ?XO..
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY SAFE_FOR_OPPONENT
+
+pattern CB284
+# Extend the own wall against the opponent's stones toward the own territory.
+diagram
+    ?OO*.
+    ?XX..
+    ?....
+anchor X
+class OWN_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern CB285
+# Block the opponent's diagonal move that aims at the own wall's weakness.
+diagram
+    ?.X?
+    ?*.?
+    ?OO?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY EXPAND_MOYO
+
+pattern CB286
+# Extend from the own stone the opponent has capped, keeping room to live.
+diagram
+    ?.X.?
+    ?...?
+    ?.O*?
+    ?...?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_TERRITORY
+
+pattern CB287
+# Block the opponent's stone that slides between two own stones.
+diagram
+    ?O..?
+    ?.*X?
+    ?O...
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY SAFE_FOR_OPPONENT
+
+pattern CB288
+# Extend toward the centre from the own stones under the opponent's pressure.
+diagram
+    ?...?
+    ?.*.?
+    ?.O.?
+    ?XOX?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+
+pattern CB289
+# Block the opponent's push into the own area at the end of a two-stone wall.
+diagram
+    ?.*X?
+    ?.OX?
+    ?.O..
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY EXPAND_MOYO SHAPE
+shape 2
+
+pattern CB291
+# Block the opponent's extension when the own blocking stone cannot be cut off.
+diagram
+    ?...?
+    ?.*XX
+    ?O...
+labels
+    ?.a.?
+    ?.*XX
+    ?O...
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
+constraint !play_attack_defend_n(color, 1, 2, *, a, *) && influence_territory_color(*) != other
+
+pattern CB293
+# Hane at the head of the opponent's stones when the own hane stone survives the cut.
+diagram
+    ?...?
+    ?.*..
+    ?.XO?
+    ?.XO?
+    ?..O?
+labels
+    ?...?
+    ?a*b.
+    ?.XO?
+    ?.XO?
+    ?..O?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK
+constraint !play_attack_defend_n(color, 1, 2, *, a, *) && !play_attack_defend_n(color, 1, 2, *, b, *)
+
+pattern CB297
+# Extend out from the own weak stones between opponent stones when the extension is safe.
+diagram
+    ?.*.?
+    ?XOX?
+    ?.O.?
+labels
+    ?.*.?
+    ?XaX?
+    ?.O.?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
+shape 1
+constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CB303
+# Block the opponent's stone in the own moyo where it would otherwise settle.
+diagram
+    ?...?
+    ?.*X?
+    ?..X?
+labels
+    ?...?
+    ?.*a?
+    ?b.X?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK EXPAND_TERRITORY
+constraint !lives(a) && influence_moyo_color(b) == color
+
+pattern CB307
+# Hane on top of the opponent's stone from a live own stone toward the own moyo.
+diagram
+    ?O..?
+    ?O*.?
+    ?.X.?
+labels
+    ?O..?
+    ?a*b?
+    ?.X.?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO
+constraint lives(a) && influence_moyo_color(b) == color
+
+pattern CB308
+# Knight's-move block in front of the opponent's extension when it cannot be cut through.
+diagram
+    ?...?
+    ?..*?
+    X...?
+    ?.O..
+labels
+    ?...?
+    ?a.*?
+    X.b.?
+    ?.O..
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO EXPAND_TERRITORY
+constraint !play_attack_defend_n(other, 1, 1, a, *) && !play_attack_defend_n(other, 1, 1, b, *)
+
+pattern CB316
+# Cap the opponent's weak stone that sits in the own moyo.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?.X.?
+    ?...?
+labels
+    ?...?
+    ?.*.?
+    ?...?
+    ?.a.?
+    ?b..?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_MOYO
+constraint !lives(a) && influence_moyo_color(b) == color
+
+pattern CB318
+# Extend from a weak own stone toward the own wall, linking up loosely.
+diagram
+    ?...?
+    ?O*.?
+    ?...?
+    ?.OO?
+labels
+    ?...?
+    ?a*.?
+    ?...?
+    ?.OO?
+anchor O
+class OWN_NOT_DEAD WEAK_CONNECTION STRATEGICAL_DEFENSE
+constraint !lives(a)
+
+pattern CB321
+# Block the opponent's push when it would capture an own stone, a big follow-up.
+diagram
+    ?O.?
+    ?*XX
+    ?XO.
+labels
+    ?a.?
+    ?*XX
+    ?Xb.
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY FOLLOWUP VALUE EXPAND_TERRITORY
+value 12
+followup 20
+constraint play_attack_defend_n(other, 1, 1, *, a) || play_attack_defend_n(other, 1, 1, *, b)
+
+pattern CB322
+# Extend toward the centre from a weak group where the opponent is not strong.
+diagram
+    ?...?
+    ?.*.?
+    ?.O.?
+    ?X.X?
+labels
+    ?...?
+    ?.*.?
+    ?.a.?
+    ?X.X?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+constraint !lives(a) && influence_area_color(*) != other
+
+pattern CB322a
+# Diagonal step toward the centre from a weak group where the opponent is not strong.
+diagram
+    ?...?
+    ?..*?
+    ?.O.?
+    ?X.X?
+labels
+    ?...?
+    ?..*?
+    ?.a.?
+    ?X.X?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+constraint !lives(a) && influence_area_color(*) != other
+
+pattern CB326
+# Push between the opponent's stones toward the own moyo when the push cannot be blocked safely.
+diagram
+    ?X.X?
+    ?.*.?
+    ?.O.?
+labels
+    ?X.X?
+    ?.*.?
+    ?.O.?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_MOYO STRATEGICAL_DEFENSE
+constraint !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CB328
+# Block the opponent's stone from the own side when the block threatens to capture it.
+diagram
+    ?...?
+    ?.*X?
+    ?.O..
+labels
+    ?...?
+    ?.*a?
+    ?.O..
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY FOLLOWUP EXPAND_TERRITORY
+followup 5
+constraint countlib(a) <= 3 && does_attack(*, a)
+
+pattern CB329
+# Extend from a weak own stone that the opponent presses, while the extension is safe.
+diagram
+    ?.X.?
+    ?.O*?
+    ?.X.?
+labels
+    ?.X.?
+    ?.a*?
+    ?.X.?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
+shape 3
+constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CB331
+# Block the opponent's advance where the own stone would otherwise be cut off, with follow-up.
+diagram
+    ?O..?
+    ?.*X?
+    ?X...
+labels
+    ?a..?
+    ?.*X?
+    ?X...
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY FOLLOWUP EXPAND_TERRITORY
+followup 4
+constraint play_attack_defend_n(other, 1, 2, *, pass, a)
+
+# ---------------------------------------------------------------------------
 # Conn: connections whose need or success a reading confirms
 # ---------------------------------------------------------------------------
 

@@ -4885,6 +4885,1800 @@ boardsize 9
 . . . . . . . . .
 pat white EB1906 -> F2
 
+title CB1: Hon-47-2.mgt move 99, Black played here
+boardsize 7
+. X O . . . X
+. X . . O . .
+. . . . . . X
+. . . . X . .
+. . . . . . .
+. . . O O . .
+. . . . X O .
+pat black CB1 -> C4
+
+title CB2: Hon-45-4.sgf move 68, White played here
+boardsize 8
+. . . . . . . .
+. . O X X . . .
+. . . O . . X .
+. . . O . . . .
+. . . . . . . .
+. . . . . X X .
+. . . . . O . O
+. . . . . . . O
+pat white CB2 -> D3
+
+title CB3: Hon-41-6.mgt move 21, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . O . . O .
+. . . . . . . .
+. . . X . . X .
+. . . . . . . O
+. . . . . . . .
+. . . O . . . .
+pat black CB3 -> F2
+
+title CB4: Hon-58-5.mgt move 115, Black played here
+boardsize 7
+. . . . X X X
+. . . . . O O
+. . O . O . X
+. O . . . . X
+. . . X . . .
+. O . . . . X
+. . O . O . .
+pat black CB4 -> D5
+
+title CB5: Hon-73-2.sgf move 102, White played here
+boardsize 8
+. . . . . O . X
+. . X . . . . .
+. X . . . . . .
+. O O . . O X X
+. . . . . X . .
+. . X X . . . .
+. . X O X . . .
+. . . O . O . .
+pat white CB5 -> E6
+
+title CB6: Hon-47-3.mgt move 62, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . X . X
+. . . . O . X
+. . . . . . .
+. . . . O O O
+. . . . . X X
+pat white CB6 -> C4
+
+title CB7: Hon-51-5.sgf move 134, White played here
+boardsize 7
+. . . . . O X
+. . . . X O O
+. . X . . O .
+. . O . X . .
+. . X . . . .
+. . . . . X .
+. . . O . . .
+pat white CB7 -> B4
+
+title CB8: Hon-57-4.mgt move 167, Black played elsewhere
+boardsize 7
+. . O . . X X
+. . . . X . .
+. . . O . . .
+. . . X X X O
+. . . O . O O
+. . . O . O X
+. . . X X O .
+pat black CB8 -> B4
+
+title CB9: Hon-51-5.sgf move 87, Black played here
+boardsize 7
+O . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+O . . X O O .
+X . . . . . .
+X X . X . . .
+pat black CB9 -> B5
+
+title CB10: Hon-45--5.sgf move 83, Black played elsewhere
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . O
+. . X X X . O X
+. . O . . . . O
+. . O . X . . .
+. . . . . X X X
+. . . . . O O O
+pat black CB10 -> F7
+
+title CB11: Hon-45-3.sgf move 81, Black played here
+boardsize 9
+. . O O . . . . .
+. . X . . . . . .
+. . . X . . . . .
+. . . X . . . . O
+. . X O . . . . .
+. . X O . X . X .
+. X O . O . O X .
+. . O . . O X O .
+. . . . . . . . .
+pat black CB11 -> F6
+
+title CB12: Hon-59-3.mgt move 112, White played here
+boardsize 7
+. O . . . . .
+. X X . . . .
+. X O . . . .
+. X . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat white CB12 -> E3
+
+title CB13: Hon-41-3.mgt move 16, White played here
+boardsize 7
+. . X O O . O
+. . . X . . .
+. . . . X . .
+. . O . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat white CB13 -> E4
+
+title CB14: Hon-41-3.mgt move 62, White played here
+boardsize 7
+. . . . . . .
+O . . X . X .
+X O . . . O X
+O O . O . O .
+X . . . . . .
+. X X . . . .
+O O X . . . .
+pat white CB14 -> D5
+
+title CB14a: Hon-41-1.mgt move 37, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. O . X . . .
+. . . . . . .
+. . . . . . .
+. . . O . . .
+pat black CB14a -> C3
+
+title CB14b: Hon-41-4.mgt move 53, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . X . O . .
+. . . . . . .
+. . . X . . .
+. . . . . . .
+pat black CB14b -> D6
+
+title CB15: Hon-41-5.mgt move 93, Black played elsewhere
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . O X
+. . . . . O O
+. . O X O O X
+. X O X O X X
+. X O O X O X
+pat black CB15 -> D5
+
+title CB101: Hon-41-1.mgt move 92, White played here
+boardsize 9
+. . O X . X . . .
+. . . X X . . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. O O X . . . . .
+. X X O O O . . .
+. X . X O . . . .
+. . X X O X . . .
+pat white CB101 -> G5
+
+title CB102: Hon-41-1.mgt move 36, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X . O . X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white CB102 -> F3
+
+title CB103: Hon-54-3.mgt move 106, White played here
+boardsize 9
+X X . . . . . . .
+O . . X X X . . .
+O . O . O . . . .
+. . . . . . . . .
+X O O . . . . . .
+X . . . . . . . .
+. . O . . X . . .
+. . . . . X O . .
+X . O . . X O . .
+pat white CB103 -> F5
+
+title CB104: Hon-41-3.mgt move 26, White played here
+boardsize 8
+. . O O O X . .
+. . . . . O X .
+. . . . . O . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . X . . . . .
+pat white CB104 -> D3
+
+title CB105: Hon-67-1.mgt move 171, Black played here
+boardsize 10
+. . . . X O X . . .
+. O O . O O O X . .
+O . O . . . . X . .
+. O X . . . . . . X
+X O X . . . . X . X
+. X . . . . . O O O
+. . . . . . . O . O
+. . . . . . X O O X
+. . X X X . . O X O
+X X . O X . . . X .
+pat black CB105 -> E6
+
+title CB106: Hon-59-6.mgt move 103, Black played here
+boardsize 8
+O X X . . . . .
+. O . . . . . .
+. O . . . . . .
+. O . . . . . .
+. O X . . . . .
+. X O . . . . .
+. . O . . . . .
+O O X X . O . .
+pat black CB106 -> F7
+
+title CB201: Hon-41-3.mgt move 134, White played here
+boardsize 7
+. . O O O X .
+. O . . . O X
+O . . . . O O
+X O O X . . .
+X X O X . X .
+. . X O O . .
+. X . X X X .
+pat white CB201 -> D5
+
+title CB202: Hon-41-1.mgt move 7, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . O . . . .
+. . . . . . . .
+. . . X O . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black CB202 -> E3
+
+title CB203: Hon-41-3.mgt move 79, Black played here
+boardsize 7
+O . . . X . .
+. . . . . . .
+. . . X . . .
+O . O . . . .
+. . . X . . .
+. . . . . . .
+O . . X . . .
+pat black CB203 -> D4
+
+title CB204: Hon-41-1.mgt move 144, White played here
+boardsize 7
+. . . . O O O
+. . . O . X X
+. . . O X . X
+. . . . X . .
+X . . . . . O
+X X X . . X X
+O O X . . . X
+pat white CB204 -> D4
+
+title CB204b: Hon-51-4.sgf move 79, Black played here
+boardsize 7
+. . . . . . .
+O . . . . . .
+O . X X O . O
+O . . . O . X
+. X . . X . .
+. . . . . . X
+X X . . . . .
+pat black CB204b -> D4
+
+title CB205: Hon-41-4.mgt move 66, White played here
+boardsize 7
+. . X O O . .
+. . O X O . O
+. . O X . . X
+. . . X . O .
+. . . . . . .
+. . . . . . .
+. . X . . . .
+pat white CB205 -> C4
+
+title CB206: Hon-41-1.mgt move 23, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . . X . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black CB206 -> C4
+
+title CB207: Hon-41-1.mgt move 6, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . O . . . .
+. . . . . . . .
+. . . X . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat white CB207 -> E4
+
+title CB208: Hon-41-1.mgt move 45, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . O . . . .
+. O . X . . .
+O . X . X . .
+. . . . . . .
+. O . O . . .
+pat black CB208 -> D5
+
+title CB209: Hon-41-1.mgt move 14, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X O . . .
+. . O X O . .
+. . . X O . .
+. . . . X . .
+. . . X . . .
+pat white CB209 -> C3
+
+title CB210: Hon-41-1.mgt move 7, Black played here
+boardsize 8
+. . . O . . . .
+. . . . . . . .
+. . . X O . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black CB210 -> E5
+
+title CB211: Hon-41-2.mgt move 23, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . O O . . .
+. . . . X X . .
+. O . . . . . .
+. . O . X . O .
+. O X X . . . .
+pat black CB211 -> F5
+
+title CB16: Hon-47-3.mgt move 12, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . X . .
+. . . X X X O . .
+. . . O O O . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white CB16 -> C4
+
+title CB17: Hon-41-2.mgt move 208, White played here
+boardsize 7
+. . O O O X .
+. . . . X X .
+. O . X . . .
+. . O . X X O
+. O X X . X O
+O X . . X O .
+. . X . . . O
+pat white CB17 -> C5
+
+title CB18: Hon-43-2.mgt move 45, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. X . . O . .
+. . . . X . .
+. . . . . . .
+. X X . O . .
+. . O . . . .
+pat black CB18 -> E3
+
+title CB19: Hon-41-2.mgt move 118, White played here
+boardsize 7
+X . O . . . X
+O . . . . . .
+. . X . . . X
+. X O . . . .
+O O X . . . .
+X X . X . . X
+O X . . . . X
+pat white CB19 -> D4
+
+title CB20: Hon-43-2.mgt move 80, White played here
+boardsize 8
+. . . . . . . .
+O X . . O . . .
+X O X X O . . O
+O O X O X O . .
+O . X O X . . X
+. . . . . . . .
+O . . . . . . .
+X X . . . . . .
+pat white CB20 -> D3
+
+title CB21: Hon-51-1.sgf move 169, Black played here
+boardsize 7
+X X . X O . .
+X O . X X O .
+O O . X . . .
+. . O X . . .
+. . . X . . .
+O O O O O . .
+O X . . . . .
+pat black CB21 -> F4
+
+title CB22: Hon-41-1.mgt move 92, White played here
+boardsize 9
+. . . X X . . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. O O X . . . . .
+. X X O O O . . .
+. X . X O . . . .
+. . X X O X . . .
+X X X O O . . . .
+pat white CB22 -> G6
+
+title CB23: Hon-47-3.mgt move 138, White played here
+boardsize 7
+. X . X . . .
+. O X . . . .
+. . O . . . .
+. . O . O X X
+. . . . X . X
+. O X . X X O
+. . O X . O O
+pat white CB23 -> C3
+
+title CB24: Hon-41-3.mgt move 51, Black played here
+boardsize 7
+O . . . . . .
+. . . X . . .
+. . . . . . .
+O . . X . . .
+. O . . . . .
+. . . . . . .
+. . . . . . .
+pat black CB24 -> C2
+
+title CB25: Hon-41-2.mgt move 125, Black played here
+boardsize 7
+. . X . . . .
+. . O O . . .
+. O X . . . .
+. . X O O . .
+. . X X . . .
+. . . . . O .
+. . . . . . .
+pat black CB25 -> D5
+
+title CB26: Hon-41-3.mgt move 160, White played here
+boardsize 9
+X O O O . . . . .
+X O X O . O O O O
+X O X O . X O X .
+. X X . . X X X .
+. . X . . . . . .
+. . . . . X . . .
+X . X X . . . . .
+X O O . O . . . .
+X O . . O X . . .
+pat white CB26 -> D6
+
+title CB27: Hon-45-1.sgf move 41, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . X X . . . .
+X . . O O . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black CB27 -> E5
+
+title CB28: Hon-41-1.mgt move 43, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. O . X . . .
+O . X . . . .
+. . . . . . .
+. O . O . . .
+pat black CB28 -> E3
+
+title CB29: Hon-41-3.mgt move 161, Black played here
+boardsize 9
+. X O O O . . . .
+. X O X O . O O O
+X X O X O . X O X
+. . X X O . X X X
+. . . X . . . . .
+. . . . . . X . .
+. X . X X . . . .
+. X O O . O . . .
+. X O . . O X . .
+pat black CB29 -> E5
+
+title CB30: Hon-41-2.mgt move 69, Black played here
+boardsize 7
+O X . . . . X
+. O X X . . .
+O O . . . . .
+O . X . O . .
+O X . X . . .
+O O X X O . .
+O X O O . O O
+pat black CB30 -> D4
+
+title CB31: Hon-41-1.mgt move 155, Black played here
+boardsize 7
+. . O X . . .
+. O . X . . .
+O . X . X . .
+. . . . . . .
+. O . O . X .
+. O . . O X .
+O . . O X X .
+pat black CB31 -> D4
+
+title CB32: Hon-41-2.mgt move 151, Black played here
+boardsize 7
+X X . O X X X
+. . . O O X .
+. X . . . O X
+X . . X O O .
+O X . X O . X
+X X . . O X .
+. . . . O O X
+pat black CB32 -> D5
+
+title CB33: Hon-41-1.mgt move 43, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+X . O . X . . .
+O O . X . . . .
+. . . . . . . .
+. . O . O . . .
+. . . . . . . .
+pat black CB33 -> F4
+
+title CB34: Hon-64-4.mgt move 84, White played here
+boardsize 7
+. . . O X . .
+. . . O X . .
+. . . . O . .
+. . . . O . .
+. . . . . . .
+. . . X . . .
+. . . . O . .
+pat white CB34 -> E3
+
+title CB35: Hon-41-1.mgt move 6, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . O . . . .
+. . . . . . . .
+. . . X . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat white CB35 -> E4
+
+title CB36: Hon-41-1.mgt move 52, White played here
+boardsize 7
+. . . X O O .
+. . . . . . .
+. . . . O . O
+. . . X . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat white CB36 -> D5
+
+title CB37: Hon-41-2.mgt move 98, White played here
+boardsize 7
+. . . O . X .
+. . O . . . .
+. . O X . . .
+. . . . . O .
+. . . . . O .
+. . . . X X .
+. . . . . . .
+pat white CB37 -> D4
+
+title CB38: Hon-41-3.mgt move 128, White played here
+boardsize 7
+. X X . . . O
+. O O X X . .
+. . . . . O .
+. . . . . . O
+X O . . . . .
+O . . . . . .
+. . . . . . O
+pat white CB38 -> D4
+
+title CB39: Hon-45-4.sgf move 41, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+O . . . . . X . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . X . .
+. . . . . . O . .
+. . . . . . . . .
+pat black CB39 -> G4
+
+title CB40: Hon-41-1.mgt move 145, Black played here
+boardsize 7
+. . . O X . X
+. . . O X . .
+X . . . . . O
+X X X . . X X
+O O X . . . X
+O O O X . . X
+. X X . . . .
+pat black CB40 -> D5
+
+title CB212: Hon-41-1.mgt move 45, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . O . . . .
+. O . X . . .
+O . X . X . .
+. . . . . . .
+. O . O . . .
+pat black CB212 -> D5
+
+title CB213: Hon-41-1.mgt move 24, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . X X . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat white CB213 -> E4
+
+title CB214: Hon-41-1.mgt move 14, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X O . . .
+. . O X O . .
+. . . X O . .
+. . . . X . .
+. . . X . . .
+pat white CB214 -> C3
+
+title CB215: Hon-41-3.mgt move 230, White played here
+boardsize 7
+. O X X . . X
+O O O O X X .
+X X O . X O X
+X X O . X O O
+O X . . X O O
+. X X . . . O
+X O O X X O O
+pat white CB215 -> D3
+
+title CB216: Hon-41-1.mgt move 109, Black played here
+boardsize 7
+. . . . . . .
+. . . . O . .
+. . O . . . .
+. . . . . . .
+. . . X . . .
+. X . . . . .
+. . . O O . .
+pat black CB216 -> C4
+
+title CB217: Hon-51-7.sgf move 72, White played here
+boardsize 8
+. . . . . . . O
+. . . . . . X .
+. X . . . . . .
+O X . . . X O .
+. O . X . X . O
+O . O . O . X O
+. . . . O X . X
+. . . . . . . .
+pat white CB217 -> D6
+
+title CB217a: Hon-41-1.mgt move 6, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . . . . . .
+. . . X . . .
+. . . . . . .
+. . . . . . .
+pat white CB217a -> E3
+
+title CB218: Hon-41-1.mgt move 54, White played here
+boardsize 7
+. . X O O . X
+. . . . . . .
+. X O O . O .
+. . X . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat white CB218 -> D4
+
+title CB219: Hon-41-1.mgt move 109, Black played here
+boardsize 8
+O . O . . O X .
+X . . . . . . .
+. . . . . O . .
+. . . O . . . .
+. . . . . . . .
+. . . . X . . .
+. . X . . . . .
+. . . . O O . .
+pat black CB219 -> D4
+
+title CB220: Hon-41-2.mgt move 32, White played here
+boardsize 7
+. . . . . . .
+. . . . O . .
+. . . . . . .
+. O . O . . .
+O X X . . . .
+X . . . . . .
+. . . . . . .
+pat white CB220 -> C4
+
+title CB221: Hon-45-1.sgf move 36, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+X . X . . . .
+O . O O . . .
+O . . . . . .
+X . . . . . X
+pat white CB221 -> D4
+
+title CB222: Hon-41-1.mgt move 73, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . O .
+. . . . . . .
+. . . . . X .
+. . X . O . .
+. O O . . . .
+pat black CB222 -> D4
+
+title CB223: Hon-41-1.mgt move 27, Black played here
+boardsize 9
+. . . . . . . . .
+. . O X . . . . .
+. O O O X . . . .
+. . O X O X . . .
+. . O X O . . . .
+. . . X X . . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat black CB223 -> F5
+
+title CB224: Hon-41-2.mgt move 96, White played elsewhere
+boardsize 8
+. . . O . X . X
+. . O . . . . .
+. . . X . . . .
+. . . . . O . O
+. . . . . O . .
+. . . . X X . O
+. . . . . . . O
+. . . . . X . .
+pat white CB224 -> F6
+
+title CB225: Hon-45-4.sgf move 87, Black played here
+boardsize 7
+. . . . X . .
+. . O O O O X
+. . . X . X X
+. . . . . . .
+. . . . . . .
+. O . O X . .
+. . . O X . .
+pat black CB225 -> D4
+
+title CB226: Hon-41-4.mgt move 66, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . O
+. . . . . . O O .
+. . X O O . . X O
+. . O X O . O X X
+. . O X . . X . .
+. . . X . O . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white CB226 -> C3
+
+title CB227: Hon-41-2.mgt move 191, Black played here
+boardsize 7
+. . . O O O X
+. . X O X O O
+. X . . X O O
+O O X . X O .
+. X X . . O X
+. . . . . O O
+. X X O . O X
+pat black CB227 -> D5
+
+title CB228: Hon-45-6.sgf move 84, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. X . O . . .
+. . X . X . .
+. . . . X . .
+. . O . O . .
+. X . . . . .
+pat white CB228 -> E5
+
+title CB229: Hon-51-5.sgf move 164, White played here
+boardsize 7
+O X . . O . X
+O X . O X X X
+O . X O O O X
+. O X . X O X
+X X X . . O X
+O O O O O X X
+O X . X . . .
+pat white CB229 -> D4
+
+title CB230: Hon-41-1.mgt move 155, Black played here
+boardsize 8
+. . . . . . . .
+O O . O . X . .
+. . . O X . . .
+X . O . X . . .
+O O . X . X . .
+. . . . . . . .
+O . O . O . X .
+O . O . . O X .
+pat black CB230 -> E3
+
+title CB231: Hon-41-2.mgt move 86, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . O .
+. . . . . . . . .
+. . . . . X . O X
+. . . . . . . O O
+. . . . . X . . .
+. . . . X . . X O
+. . O O O X . X O
+pat white CB231 -> F6
+
+title CB232: Hon-41-1.mgt move 76, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X O . O .
+. . O X . . .
+. . . . . X .
+. . X . O . .
+. O O . . . .
+pat white CB232 -> E4
+
+title CB233: Hon-43-1.mgt move 13, Black played here
+boardsize 7
+. . . O . . .
+. . O X X . .
+. . O . . . .
+. . . X . . .
+. . . . . O .
+. . . . . . .
+. . . . . . .
+pat black CB233 -> C4
+
+title CB234: Hon-91-3.mgt move 141, Black played here
+boardsize 7
+. . X X X . O
+. . . O X O .
+. . . O X O X
+. . X O X X O
+. . X O O O O
+. . X O X . .
+. . . . . . .
+pat black CB234 -> C5
+
+title CB235: Hon-41-1.mgt move 37, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+X . O . X . . .
+. . . . . . . .
+. . . . . . . .
+. . . . O . . .
+. . . . . . . .
+pat black CB235 -> D4
+
+title CB236: Hon-41-1.mgt move 85, Black played here
+boardsize 9
+. X X O O O . . .
+. X O X O . . . .
+. . . X O X . . .
+. . X . O . . . .
+. O O . . . . . .
+. . . . . O . . O
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat black CB236 -> B6
+
+title CB237: Hon-57-4.mgt move 50, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . O X . X .
+. . O X X O O
+. . X O O X .
+. . X . . . .
+. . . . . . .
+pat white CB237 -> D6
+
+title CB238: Hon-45-1.sgf move 136, White played here
+boardsize 7
+. . . . . . .
+X . X . . . .
+X O . . X X .
+X X O O O . X
+. . . . . . .
+. X . . . . X
+. X O O . O O
+pat white CB238 -> F2
+
+title CB239: Hon-45-1.sgf move 159, Black played here
+boardsize 10
+. X X O . X . . X .
+. . . . O . . . . .
+. . . . . . . . . .
+. O . . . . . . . .
+. . . . . . . O O .
+. . . . . . . O X O
+X X X X . . . O X .
+. O O O . . O X . X
+. . . . . . O X . .
+. X . O . . O X X .
+pat black CB239 -> E7
+
+title CB240: Hon-41-3.mgt move 134, White played here
+boardsize 7
+. X . X . . .
+. O . . X X .
+. . O O O X .
+. O . . . O X
+O . . . . O O
+X O O X . . .
+X X O X . X .
+pat white CB240 -> D3
+
+title CB241a: Hon-41-1.mgt move 37, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X . O . X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . O . . .
+. . . . . . . . .
+. . . . . . . . .
+pat black CB241a -> E5
+
+title CB241b: Hon-41-1.mgt move 5, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black CB241b -> D3
+
+title CB241c: Hon-41-2.mgt move 13, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . O . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black CB241c -> C3
+
+title CB242: Hon-41-3.mgt move 139, Black played here
+boardsize 7
+. . . . . X .
+. . . . . . .
+X O . . . . .
+X O . X O . .
+X . . X O . .
+X X . . . O .
+O O X X . . .
+pat black CB242 -> D5
+
+title CB243: Hon-45-3.sgf move 128, White played here
+boardsize 9
+. X O . . O X . .
+. . . O X X X . .
+X . O . O O X . .
+X . . X . . . . .
+X . . . . O . . .
+. X . . . . . . .
+. O . . X . O . .
+X X X . . X O . .
+O . X O O X O . .
+pat white CB243 -> D5
+
+title CB244: Hon-56-3.mgt move 161, Black played here
+boardsize 7
+X O O X X . O
+O . . . . O .
+O X . X X O .
+. . O . . X O
+O . . X X . X
+. . O O O X .
+. X . O X X X
+pat black CB244 -> D4
+
+title CB245: Hon-53-3.mgt move 106, White played here
+boardsize 7
+. X O . . . .
+X . . . . . .
+X . O . X . X
+. . . . . . .
+. . O O O O .
+. . O X X X X
+X . O . X O .
+pat white CB245 -> D5
+
+title CB246: Hon-41-1.mgt move 150, White played here
+boardsize 7
+. . . . . . .
+. . X . O . O
+. . . . . . O
+. . X X . O .
+. . X O O . X
+. . X . . . .
+. X O O . O .
+pat white CB246 -> D6
+
+title CB247: Hon-43-1.mgt move 61, Black played here
+boardsize 8
+. . . . . . . .
+. X . . . . . .
+. X O O . . . .
+. . O . . O . .
+. . X . X . . .
+. . X . . . . .
+. O X . . . . .
+. . O O . . . .
+pat black CB247 -> B5
+
+title CB248: Hon-41-3.mgt move 190, White played elsewhere
+boardsize 7
+X X . . . . .
+O X O . . . .
+. O O X . . .
+O X X X X . .
+. O O X . . .
+. X X X . . .
+O O O X . . .
+pat white CB248 -> F4
+
+title CB249: Hon-41-1.mgt move 7, Black played here
+boardsize 8
+. . . O . . . .
+. . . . . . . .
+. . . X O . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black CB249 -> E5
+
+title CB250: Hon-41-1.mgt move 23, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . . X . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black CB250 -> C4
+
+title CB251: Hon-41-5.mgt move 98, White played here
+boardsize 9
+. . . . . . . . .
+. . . X X . . . .
+. X O X O . . . .
+. X X O . O . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white CB251 -> G7
+
+title CB252: Hon-41-5.mgt move 162, White played here
+boardsize 7
+. . X O . . .
+. . X O . . O
+. . . O . X O
+. . . . . . .
+. . O O X . X
+. . O X O . X
+. X O X X . X
+pat white CB252 -> C5
+
+title CB253: Hon-41-1.mgt move 23, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . O . . .
+. . . . X . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black CB253 -> D4
+
+title CB254: Hon-41-2.mgt move 26, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+O O . . . . .
+O X . . . . .
+. X . . . X .
+. . . . . . .
+. . . . . . .
+pat white CB254 -> D3
+
+title CB255: Hon-41-3.mgt move 34, White played elsewhere
+boardsize 7
+. . . . X X .
+. . O O O X .
+. . . . . O X
+. . . . . O .
+. . O . . . .
+. X O X . . .
+. . X O O . .
+pat white CB255 -> E4
+
+title CB256: Hon-41-2.mgt move 162, White played here
+boardsize 8
+X . X X O O O .
+. . . X X X X O
+X . . . . . O .
+X . . . . O . .
+X O . . . . . .
+X . . . . O . .
+X O . . . . . .
+O O O O O . . .
+pat white CB256 -> D5
+
+title CB257: Hon-41-4.mgt move 95, Black played here
+boardsize 7
+. . . . . O .
+. . O X X X .
+. X O . . . .
+. . X . O . .
+. . . . . . .
+. . . X . . .
+. . . . O . .
+pat black CB257 -> D5
+
+title CB258: Hon-51-1.sgf move 188, White played here
+boardsize 7
+. O O X . . .
+O X X X . . .
+X . . . . O .
+O . . . . X X
+. O . . X X O
+. . . . . . X
+. . . . . . .
+pat white CB258 -> D4
+
+title CB259: Hon-41-3.mgt move 160, White played here
+boardsize 7
+X O O O . . .
+X O X O . O O
+X O X O . X O
+. X X . . X X
+. . X . . . .
+. . . . . X .
+X . X X . . .
+pat white CB259 -> D4
+
+title CB260: Hon-41-5.mgt move 131, Black played here
+boardsize 9
+. X O . . . . . .
+. . X O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . O . .
+. . . . . . . . .
+. . O O X . X O X
+. . O X O . X O X
+. X O X X . X O O
+pat black CB260 -> F5
+
+title CB261: Hon-45-4.sgf move 128, White played here
+boardsize 7
+X . O X . . .
+X O O O . . .
+O X . . . . .
+O O . O . . .
+. X X . . . .
+. . . O . . .
+. . . . . . .
+pat white CB261 -> D3
+
+title CB262: Hon-41-2.mgt move 135, Black played here
+boardsize 7
+X . . . X O .
+O O . . O O X
+X O . O X X O
+X X . . X O O
+. . . . X X X
+X X . . . . .
+. . . . . . .
+pat black CB262 -> D4
+
+title CB263: Hon-41-2.mgt move 98, White played here
+boardsize 7
+. . . O . X .
+. . O . . . .
+. . O X . . .
+. . . . . O .
+. . . . . O .
+. . . . X X .
+. . . . . . .
+pat white CB263 -> D4
+
+title CB264: Hon-41-2.mgt move 32, White played here
+boardsize 7
+. . . . . . .
+. . . . O . .
+. . . . . . .
+. O . O . . .
+O X X . . . .
+X . . . . . .
+. . . . . . .
+pat white CB264 -> C4
+
+title CB265: Hon-41-2.mgt move 132, White played here
+boardsize 7
+. . X O . . .
+. . O O X X .
+. O X X O . .
+. . X O O . .
+. . X X X . .
+. . . . . O .
+. . . . . . .
+pat white CB265 -> F4
+
+title CB266: Hon-41-2.mgt move 191, Black played here
+boardsize 7
+. X X . O X X
+. . . O O O X
+. . X O X O O
+. X . . X O O
+O O X . X O .
+. X X . . O X
+. . . . . O O
+pat black CB266 -> D4
+
+title CB267: Hon-41-1.mgt move 14, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X O . . .
+. . O X O . .
+. . . X O . .
+. . . . X . .
+. . . X . . .
+pat white CB267 -> C3
+
+title CB268: M-73-2.mgt move 90, White played here
+boardsize 7
+. . . . . . .
+. . . X . . .
+. . X O . . .
+. . . . . . .
+. . . . . . .
+. . O X X . .
+X . . . . . .
+pat white CB268 -> D3
+
+title CB269: Hon-41-1.mgt move 109, Black played here
+boardsize 7
+. . . . . . .
+. . . . O . .
+. . O . . . .
+. . . . . . .
+. . . X . . .
+. X . . . . .
+. . . O O . .
+pat black CB269 -> C4
+
+title CB270: Hon-41-2.mgt move 98, White played here
+boardsize 7
+. . . . O X .
+. . . O . X .
+. . O . . . .
+. . O X . . .
+. . . . . O .
+. . . . . O .
+. . . . X X .
+pat white CB270 -> D3
+
+title CB271: Hon-41-2.mgt move 98, White played here
+boardsize 7
+. . . O . X .
+. . O . . . .
+. . O X . . .
+. . . . . O .
+. . . . . O .
+. . . . X X .
+. . . . . . .
+pat white CB271 -> D4
+
+title CB272: Hon-41-1.mgt move 157, Black played here
+boardsize 7
+. . . X . . .
+. . . X O O .
+. . . . . . .
+. . . X X . O
+. . . X O O .
+. . . X . . .
+X . X O O . O
+pat black CB272 -> E5
+
+title CB273: Hon-41-1.mgt move 23, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . . X . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black CB273 -> C4
+
+title CB274: Hon-78-4.mgt move 64, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . O .
+. . . . . . O X
+. X O . . . . .
+. . . . . . O .
+. . X . . . X .
+. . . . O O X .
+. . . . O X . .
+pat white CB274 -> E4
+
+title CB275: Hon-45-1.sgf move 249, Black played here
+boardsize 9
+. X O . O O X X X
+X X O . X O O X O
+. O O . O . X X O
+. . . . . . . . X
+. O . . . X X X X
+. O X X X X O O O
+X X . X O . X . O
+O X . X . . X X O
+X X . X . . . . .
+pat black CB275 -> D6
+
+title CB276: Hon-41-2.mgt move 195, Black played here
+boardsize 7
+. O O O . O .
+. X . X O O .
+. . . . X X .
+. X . . . . O
+. O O . X X O
+. . . O X . X
+. . O O O X .
+pat black CB276 -> C5
+
+title CB277: Hon-41-2.mgt move 32, White played here
+boardsize 7
+. . . . . . .
+. . . . O . .
+. . . . . . .
+. O . O . . .
+O X X . . . .
+X . . . . . .
+. . . . . . .
+pat white CB277 -> C4
+
+title CB278: Hon-41-3.mgt move 139, Black played here
+boardsize 7
+. . . . . X .
+. . . . . . .
+X O . . . . .
+X O . X O . .
+X . . X O . .
+X X . . . O .
+O O X X . . .
+pat black CB278 -> D5
+
+title CB279: Hon-41-2.mgt move 69, Black played here
+boardsize 7
+X . . . . X X
+O X X . . . .
+O . . . . . .
+. X . O . . .
+X . X . . . .
+O X X O . . .
+X O O . O O O
+pat black CB279 -> C4
+
+title CB280: Hon-41-1.mgt move 13, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X O . . .
+. . O . O . .
+. . . X O . .
+. . . . X . .
+. . . X . . .
+pat black CB280 -> D4
+
+title CB281: Hon-41-1.mgt move 78, White played here
+boardsize 8
+. . . . . . . .
+. . X O . O . .
+. . O X O . . .
+. . . X . X . .
+. . X . O . . .
+. O O . . . . .
+. . . . . O . .
+. . . . O . . .
+pat white CB281 -> E5
+
+title CB282: Hon-41-1.mgt move 109, Black played here
+boardsize 7
+. . . . . . .
+. . . . O . .
+. . O . . . .
+. . . . . . .
+. . . X . . .
+. X . . . . .
+. . . O O . .
+pat black CB282 -> C4
+
+title CB283: Hon-45--5.sgf move 147, Black played here
+boardsize 7
+. X . . . . O
+. . . . . . .
+O O O O . . .
+X X X . . . O
+X . . . . X O
+. . . . X O O
+O . X . X X X
+pat black CB283 -> D4
+
+title CB284: Hon-41-3.mgt move 139, Black played here
+boardsize 7
+. . . . X . .
+. . . . . . .
+O . . . . . .
+O . X O . . O
+. . X O . . O
+X . . . O . X
+O X X . . . O
+pat black CB284 -> C5
+
+title CB285: Hon-41-2.mgt move 188, White played here
+boardsize 7
+O . O . O X X
+X . O . O O O
+. X X . O X X
+. . . . O O X
+. . X . X O O
+. X . . X O O
+O O X . X O .
+pat white CB285 -> D4
+
+title CB286: Hon-45--5.sgf move 74, White played here
+boardsize 7
+. . . . . . .
+. . X . X . .
+. . . . . . .
+. . O . X . .
+. . . . . X X
+. . . . . O O
+. . . O . . .
+pat white CB286 -> C5
+
+title CB287: Hon-41-1.mgt move 155, Black played here
+boardsize 9
+X . . . . . . . .
+X O O . O . X . .
+. . . . O X . . .
+X X . O . X . . .
+X O O . X . X . .
+X . . . . . . . .
+O O . O . O . X .
+X O . O . . O X .
+X X O . . O X X .
+pat black CB287 -> F4
+
+title CB288: Hon-41-2.mgt move 64, White played here
+boardsize 7
+. . . . . . .
+. . . . . X .
+. . . . X . .
+. . . O O X .
+. . . . X X .
+. O . . . . .
+. . O . X . O
+pat white CB288 -> C4
+
+title CB289: Hon-45-1.sgf move 41, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . X X . . . .
+X . . O O . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black CB289 -> E5
+
+title CB291: Hon-47-4.mgt move 147, Black played here
+boardsize 8
+X X . X . . O .
+. O X . X . X X
+. . X . . . . .
+X . . . . . . O
+. X . O . X X X
+O . . O X X O .
+. O . . O O X X
+. . . . . . O .
+pat black CB291 -> D5
+
+title CB293: Hon-45-p2.sgf move 66, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+O X O O X . .
+X X X O X . .
+. X O O . . .
+. . . . . X .
+. . . . . . .
+pat white CB293 -> E6
+
+title CB297: Hon-53-6.mgt move 171, Black played here
+boardsize 8
+. . . X . . . .
+. . . X O O . .
+. . O X . X O O
+. O . X . X . .
+. X X . X . . O
+. O . X O X O .
+. O . X O O . .
+. O X . . . . O
+pat black CB297 -> A4
+
+title CB303: Hon-47-1.mgt move 159, Black played here
+boardsize 9
+. . . . . . . . .
+. . . X . . . . .
+X X O X . O O X .
+. O X X . O X X .
+O . O O O . . . .
+O O X . . . X . .
+O X . . . . X O .
+. O X X O . X X X
+. . O . O . . O O
+pat black CB303 -> E4
+
+title CB307: Hon-41-3.mgt move 144, White played here
+boardsize 7
+. . . X . . .
+. . . . . . X
+. X . X . . .
+. X O . . O .
+. X O . . O X
+. . . O . X X
+X X . . . O .
+pat white CB307 -> D4
+
+title CB308: Hon-47-1.mgt move 34, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+X . . . . X . . .
+. . . . . . . . .
+. . . . . X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white CB308 -> C5
+
+title CB316: Hon-41-1.mgt move 5, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black CB316 -> D3
+
+title CB318: Hon-75-1.sgf move 133, Black played here
+boardsize 7
+O . O O X X X
+X O X X O . .
+. X . . O . O
+. . . X . . .
+. . . X . . X
+. . . . . . X
+. . . . . . .
+pat black CB318 -> B4
+
+title CB321: Hon-41-5.mgt move 210, White played here
+boardsize 7
+. . X O . . .
+. X X O . O O
+X X O O . X O
+O O . . X O X
+. X O O X . X
+. X O X . X X
+. X O X X . X
+pat white CB321 -> E5
+
+title CB322: M-69-3.mgt move 53, Black played here
+boardsize 8
+. . . . X . . .
+. O . O X . . .
+. . . . . . . .
+. O . . . X O .
+. . . X . X O .
+. . O . O O O .
+. . . . . X X .
+. . . . X . . .
+pat black CB322 -> D5
+
+title CB322a: Hon-52-5.mgt move 66, White played here
+boardsize 7
+O O X . X . .
+O . . . X O .
+O . . . . O .
+X X X . X O .
+O X . O . O .
+O . . . . . .
+. . . . . . .
+pat white CB322a -> C2
+
+title CB326: Hon-47-2.mgt move 115, Black played here
+boardsize 7
+. . O X . . X
+O . O . X . .
+. O O . . . .
+O . . . X O O
+. . O . . . O
+. . . O X . .
+X . X O . . .
+pat black CB326 -> D4
+
+title CB328: Hon-41-1.mgt move 52, White played here
+boardsize 7
+. . . X X . O
+. . . X O O .
+. . . . . . .
+. . . . O . O
+. . . X . . .
+. . . . . . .
+. . . . . . .
+pat white CB328 -> D4
+
+title CB329: Hon-51-5.sgf move 134, White played here
+boardsize 7
+. . . . . O X
+. . . . X O O
+. . X . . O .
+. . O . X . .
+. . X . . . .
+. . . . . X .
+. . . O . . .
+pat white CB329 -> B4
+
+title CB331: Hon-45--5.sgf move 93, Black played here
+boardsize 7
+. . O . . . .
+. . O . X . .
+. . . X . X X
+. O . . . O O
+. . . O . . .
+. . O . . . .
+. . O X . . X
+pat black CB331 -> C4
+
 title Conn101: Hon-41-3.mgt move 105, Black played here
 boardsize 7
 . . . . . . .
