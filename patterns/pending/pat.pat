@@ -7466,6 +7466,1173 @@ followup 4
 constraint play_attack_defend_n(other, 1, 2, *, pass, a)
 
 # ---------------------------------------------------------------------------
+# ED: defending and attacking at the edge, with shape values (the edge is below)
+# ---------------------------------------------------------------------------
+
+pattern ED1
+# Descend to the first line under the own wall, keeping the eye space from the opponent's approach.
+diagram
+    ?OOX
+    ?OO.
+    ?.*.
+    ----
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_TERRITORY SHAPE
+shape 2
+
+pattern ED2
+# Hane on the second line against the stone approaching the own eye space.
+diagram
+    ?OO.?
+    ?O.*X
+    ?...?
+    -----
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE SHAPE EXPAND_TERRITORY
+shape 4
+
+pattern ED3
+# Complete an eye on the second line inside the own stones.
+diagram
+    ?OOO?
+    ?O.O?
+    ?.*.?
+    -----
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
+shape 5
+
+pattern ED4
+# Take the vital point of the own straight three along the first line.
+diagram
+    OOOOO
+    O.*.O
+    -----
+labels
+    OOaOO
+    O.*.O
+    -----
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE VALUE
+value 25
+constraint !lives(a)
+
+pattern ED5
+# Hane at the edge of the opponent's eye space from outside.
+diagram
+    ?O.X?
+    ?.*X?
+    ?...?
+    -----
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK
+
+pattern ED6
+# Extend along the second line to keep the own group's eye space.
+diagram
+    ?X..?
+    ?OO*?
+    ?...?
+    -----
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_TERRITORY SHAPE
+shape 1
+
+pattern ED7
+# Descend to the first line where the opponent's first-line hane would spoil the eye.
+diagram
+    ?OX?
+    ?O.X
+    ?*..
+    ----
+labels
+    ?OX?
+    ?a.X
+    ?*..
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
+shape 3
+constraint !play_attack_defend_n(color, 1, 1, *, a)
+
+pattern ED8
+# First-line hane that takes away an eye from a weak opponent group.
+diagram
+    ?XX?
+    ?OX.
+    ?.*.
+    ----
+labels
+    ?XX?
+    ?Oa.
+    ?.*.
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK SHAPE FOLLOWUP
+followup 5
+shape 2
+constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern ED9
+# Placement at the vital point of the opponent's straight three along the first line.
+diagram
+    XXXXX
+    X.*.X
+    -----
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK NO_SAFETY_CHECK VALUE
+value 20
+
+pattern ED10
+# Block the opponent's second-line push into the own eye space.
+diagram
+    ?OOX?
+    ?O*X.
+    ?...?
+    -----
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE BLOCK_TERRITORY CONNECTION
+
+pattern ED11
+# Descend to the first line from an own stone inside the opponent's area, taking its eye space.
+diagram
+    ?XX.?
+    ?XO.?
+    ?.*..
+    -----
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK
+
+pattern ED12
+# Never fill the own eye on the first line.
+diagram
+    ?OOO
+    OO*O
+    ----
+anchor O
+action add_antisuji_move(*)
+
+pattern ED13
+# Block the weak opponent group's extension along the second line, taking its base.
+diagram
+    ?.O?
+    ?.*X
+    ?.X.
+    ----
+labels
+    ?.O?
+    ?.*a
+    ?.X.
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK
+constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern ED14
+# First-line hane under the opponent's three-stone second-line string, shrinking its eye space.
+diagram
+    OXXX
+    .*..
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_TERRITORY
+
+pattern ED15
+# Take a diagonal point of the opponent's first-line eye, making it false.
+diagram
+    ?X*?
+    X.X?
+    ----
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK NO_SAFETY_CHECK
+
+pattern ED16
+# Hane on the first line from inside the own eye space against the opponent's descent.
+diagram
+    ?OOO?
+    ?O.X?
+    ?.*X?
+    -----
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE BLOCK_TERRITORY STRATEGICAL_ATTACK
+
+pattern ED17
+# Descend to the first line beside the opponent's stone, making a second eye possible.
+diagram
+    ?OOX
+    ?OX.
+    ?*..
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE EXPAND_TERRITORY
+shape 2
+
+pattern ED18
+# Take the vital point of the opponent's bent three in the corner.
+diagram
+    |XX?
+    |.X?
+    |*X?
+    +---
+labels
+    |XX?
+    |.a?
+    |*X?
+    +---
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK NO_SAFETY_CHECK VALUE
+value 30
+constraint !lives(a)
+
+pattern ED19
+# Take the vital point of the own bent three in the corner.
+diagram
+    |OO?
+    |.O?
+    |*O?
+    +---
+labels
+    |OO?
+    |.a?
+    |*O?
+    +---
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE VALUE
+value 30
+constraint !lives(a)
+
+pattern ED20
+# Extend along the second line from the own group toward the opponent, enlarging the eye space.
+diagram
+    ?O...?
+    ?O.*.X
+    ?....?
+    ------
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_TERRITORY SHAPE
+shape 3
+
+pattern ED21
+# First-line hane that reduces the opponent's eye space from an own first-line stone.
+diagram
+    ?XX?
+    OX..
+    O.*.
+    ----
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK
+
+pattern ED22
+# Block the opponent's first-line descent into the own eye space when the block is safe.
+diagram
+    ?OO.?
+    ?O..X
+    ?.*X?
+    -----
+labels
+    ?OO.?
+    ?Oa.X
+    ?.*X?
+    -----
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE BLOCK_TERRITORY STRATEGICAL_ATTACK
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern ED23
+# Placement on the second line inside the opponent's eye space when the placed stone cannot be captured at once.
+diagram
+    ?XXXX?
+    ?X..X?
+    ?.*..?
+    ------
+labels
+    ?XXXX?
+    ?X..X?
+    ?.*..?
+    ------
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK NO_SAFETY_CHECK
+constraint accurate_approxlib(*, color) > 1
+
+pattern ED24
+# Hane on the second line into the opponent's eye space when the hane stone survives.
+diagram
+    ?OX.?
+    ?.*X?
+    ?...?
+    -----
+labels
+    ?OX.?
+    ?a*X?
+    ?...?
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK SHAPE FOLLOWUP STRATEGICAL_DEFENSE
+followup 6
+shape 3
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern ED25
+# Descend from the own second-line stone to save it when the opponent's block would capture it.
+diagram
+    ?XX?
+    XO.?
+    ?*..
+    ----
+labels
+    ?XX?
+    Xa.?
+    ?*..
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+constraint countlib(a) <= 2 && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern ED26
+# Bend on the second line to make eye shape when the opponent presses from above.
+diagram
+    ?XXX?
+    ?OO.?
+    ?.O*?
+    ?...?
+    -----
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE SHAPE EXPAND_TERRITORY JOSEKI_STANDARD
+shape 6
+
+pattern ED27
+# Two-space extension along the second line that secures a base for the own stones.
+diagram
+    ?X...?
+    ?O..*.
+    ?.....
+    ------
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_TERRITORY
+
+pattern ED28
+# First-line hane under the opponent's second-line stone backed from above, taking its eye space.
+diagram
+    ?X..
+    OX..
+    .*..
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK
+
+pattern ED29
+# Connect on the first line to keep the own eye from becoming false.
+diagram
+    ?OOO?
+    ?O.O?
+    ?O*X?
+    -----
+labels
+    ?OOO?
+    ?O.O?
+    ?a*X?
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE CONNECTION
+constraint countlib(a) <= 2
+
+pattern ED30
+# Descend to the first line at the end of the own second-line stones facing the opponent.
+diagram
+    ?OOX
+    ?O..
+    ?.*.
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+
+pattern ED31
+# Hane on the first line at the end of the own wall to take the opponent's eye space.
+diagram
+    ?OOO?
+    ?XX.?
+    ??.*?
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern ED32
+# Throw in on the first line to make the opponent's eye false, when the stone taken back is small.
+diagram
+    ?XX?
+    XO.X
+    ?*X?
+    ----
+labels
+    ?XX?
+    XO.X
+    ?*a?
+    ----
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK NO_SAFETY_CHECK
+constraint countlib(a) == 2 && !lives(a)
+
+pattern ED33
+# Block on the second line against the opponent's approach, keeping the own base.
+diagram
+    ?O..?
+    ?O*X?
+    ?...?
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE BLOCK_TERRITORY EXPAND_TERRITORY JOSEKI_STANDARD
+
+pattern ED34
+# Attach under the opponent's third-line stone to take its base.
+diagram
+    ?...?
+    ?.X.?
+    ?.*.?
+    ?...?
+    -----
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern ED35
+# Jump out along the side from a weak second-line group toward the own stones.
+diagram
+    ?...O
+    ?O.*.
+    ?....
+    -----
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE WEAK_CONNECTION
+
+pattern ED36
+# Extend on the third line from a weak own stone that the opponent has capped.
+diagram
+    ?X..?
+    ?O.*?
+    ?...?
+    ?...?
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
+shape -1
+
+pattern ED37
+# Descend to the first line where the opponent's hane would take away the eye; a hane here instead would fail.
+diagram
+    ?OOX?
+    ?O..?
+    ?*..?
+    -----
+labels
+    ?OOX?
+    ?O..?
+    ?*a.?
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+constraint play_attack_defend_n(color, 1, 1, a, a)
+action add_antisuji_move(a)
+
+pattern ED38
+# Hane on the second line into the opponent's eye space; the solid block would be slow.
+diagram
+    ?O..?
+    ?.*X?
+    ?...?
+    -----
+labels
+    ?O..?
+    ?b*X?
+    ?...?
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK
+constraint !play_attack_defend_n(color, 1, 2, *, b, *)
+action add_antisuji_move(b)
+
+pattern ED39
+# Throw in beside the opponent's eye to put a two-liberty string in atari.
+diagram
+    ?XXO?
+    ?.*X?
+    -----
+labels
+    ?cXb?
+    ?d*a?
+    -----
+anchor X
+class OPPONENT_NOT_DEAD NO_SAFETY_CHECK STRATEGICAL_ATTACK
+helper throw_in_atari_helper
+constraint countlib(a) == 2 && countlib(b) > 1 && matcher_status(c) != ALIVE && proper_eye_space(d)
+
+pattern ED40
+# Throw in on the second line beside the opponent's eye, atari on the string next to it.
+diagram
+    ?XXO?
+    ?.*X?
+    ?..O?
+    -----
+labels
+    ?cXb?
+    ?d*a?
+    ?..O?
+    -----
+anchor X
+class OPPONENT_NOT_DEAD NO_SAFETY_CHECK STRATEGICAL_ATTACK SHAPE
+shape -4
+helper throw_in_atari_helper
+constraint countlib(a) == 2 && countlib(b) > 1 && matcher_status(c) != ALIVE && proper_eye_space(d)
+
+pattern ED41
+# Throw in at the corner of the opponent's eye space, the own stone above standing firm.
+diagram
+    |XXO?
+    |.*X?
+    +----
+labels
+    |cXb?
+    |d*a?
+    +----
+anchor X
+class OPPONENT_NOT_DEAD NO_SAFETY_CHECK STRATEGICAL_ATTACK
+helper throw_in_atari_helper
+constraint countlib(a) == 2 && countlib(b) > 1 && matcher_status(c) != ALIVE && proper_eye_space(d)
+
+pattern ED42
+# Double atari on the first line on two opponent strings inside the own eye space.
+diagram
+    ?OOO?
+    .X*X.
+    -----
+labels
+    ?OOO?
+    .a*b.
+    -----
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE STRATEGICAL_ATTACK VALUE
+value 15
+constraint countlib(a) == 2 && countlib(b) == 2
+action add_attack_either_move(*, a, b)
+
+pattern ED43
+# Take the 1-2 point in the corner, the vital point of the opponent's corner eye space.
+diagram
+    |X.X?
+    |X..?
+    |.*X?
+    +----
+labels
+    |X.X?
+    |a..?
+    |.*X?
+    +----
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK NO_SAFETY_CHECK VALUE
+value 20
+constraint !lives(a)
+
+pattern ED44
+# Hane and then connect on the second line: the connection that settles the shape.
+diagram
+    ?XO?
+    ?XO.
+    ?O*.
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE CONNECTION SHAPE JOSEKI_STANDARD
+shape 5
+
+pattern ED45
+# Extend down from the own fourth-line stone beside the opponent's attachment, the standard answer.
+diagram
+    ?XO.?
+    ?X*.?
+    ?...?
+    ?...?
+    -----
+labels
+    ?XO.?
+    ?X*.?
+    ?...?
+    ?...?
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE JOSEKI_STANDARD SHAPE
+shape 4
+constraint !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern ED46
+# First-line hane under the opponent's stone after the own block, the standard finish.
+diagram
+    ?....
+    ?.XO.
+    ?.*..
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_TERRITORY JOSEKI_STANDARD STRATEGICAL_DEFENSE
+
+pattern ED47
+# Descend to the first line beside the opponent's descent, making the eye.
+diagram
+    ?....
+    ?OOX.
+    ?.*X.
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
+shape 3
+
+pattern ED48
+# Extend along the second line when the own stones would otherwise be short of eye space.
+diagram
+    ?XX.?
+    ?OO*?
+    ?...?
+    -----
+labels
+    ?XX.?
+    ?aO*?
+    ?...?
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
+shape -2
+constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern ED49
+# Crosscut on the second line that separates the opponent's weak stones.
+diagram
+    ?XOO
+    ?*X.
+    ....
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD CUT STRATEGICAL_ATTACK
+
+pattern ED49b
+# Crosscut on the second line that leaves the opponent's hane stone short of liberties.
+diagram
+    ?XOO
+    ?*X.
+    ..X.
+    ----
+labels
+    ?XOO
+    ?*a.
+    ..X.
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD CUT STRATEGICAL_ATTACK
+constraint countlib(a) <= 2 && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern ED50
+# Hane at the head of the opponent's two second-line stones, sealing the group in.
+diagram
+    ?OO.?
+    ?XX*?
+    ?...?
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK SHAPE STRATEGICAL_DEFENSE
+shape 6
+
+pattern ED51
+# Connect underneath the opponent's wedge, keeping the eye space whole.
+diagram
+    ?O.O?
+    ?OXO?
+    ?.*.?
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE CONNECTION VALUE
+value 15
+
+pattern ED52
+# Attach under the opponent's second-line stone, taking its eye space.
+diagram
+    ?...?
+    ?.X.?
+    ?.*.?
+    -----
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_TERRITORY
+
+pattern ED53
+# Hane on the first line that threatens to cut off the opponent's second-line stone.
+diagram
+    ?XXO?
+    ?O.X?
+    ?..*?
+    -----
+labels
+    ?XXO?
+    ?O.a?
+    ?..*?
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK FOLLOWUP
+followup 6
+constraint countlib(a) <= 3 && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern ED54
+# Descend to the first line from the own stone inside the opponent's area, threatening its eye.
+diagram
+    ?XXX?
+    ?XO.?
+    ?.*.?
+    -----
+labels
+    ?XXX?
+    ?Xa.?
+    ?.*.?
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK FOLLOWUP
+followup 5
+constraint !play_attack_defend_n(color, 1, 1, *, a)
+
+pattern ED55
+# Block on the first line inside the own eye space when the opponent's stone there could escape.
+diagram
+    ?OOO?
+    ?OX.?
+    ?.*O?
+    -----
+labels
+    ?OOO?
+    ?Oa.?
+    ?.*O?
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE STRATEGICAL_ATTACK SHAPE
+shape 2
+constraint countlib(a) <= 2
+
+pattern ED56
+# Extend on the second line away from the opponent's attachment to keep the base.
+diagram
+    ?.X..?
+    ?XO*.?
+    ?....?
+    ------
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE EXPAND_TERRITORY
+shape 2
+
+pattern ED57
+# Second-line hane that reduces the opponent's eye space when the hane stone cannot be cut.
+diagram
+    ?OX.?
+    ?.*.?
+    ?...?
+    -----
+labels
+    ?OX.?
+    ?a*.?
+    ?...?
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_TERRITORY STRATEGICAL_DEFENSE
+constraint !play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern ED58
+# Block the opponent's first-line hane from the inside; the atari from outside would fail.
+diagram
+    ?OOX
+    ?O.X
+    ?.*X
+    ----
+labels
+    ?OOX
+    ?O.X
+    ?b*X
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE STRATEGICAL_ATTACK
+shape 1
+constraint !play_attack_defend_n(color, 1, 1, *, *)
+action add_antisuji_move(b)
+
+pattern ED59
+# Double atari on the second line against two opponent strings around the own eye space.
+diagram
+    ?OOO?
+    ?X*X?
+    ?...?
+    -----
+labels
+    ?OOO?
+    ?a*b?
+    ?...?
+    -----
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+constraint countlib(a) == 2 && countlib(b) == 2
+action add_attack_either_move(*, a, b)
+
+pattern ED60
+# Connect the own stones along the left edge, blocking the opponent's stone.
+diagram
+    |O.?
+    |*X?
+    |O.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE CONNECTION SHAPE
+shape 2
+
+pattern ED61
+# Extend along the left edge toward the opponent's stone, enlarging the eye space.
+diagram
+    |.X?
+    |*.?
+    |OO?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_TERRITORY
+
+pattern ED62
+# Hane on the second line at the end of the own wall, sealing the opponent's stones when they are weak.
+diagram
+    ?OOO?
+    ?XX*?
+    ?...?
+    -----
+labels
+    ?OOO?
+    ?aX*?
+    ?...?
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK SHAPE EXPAND_TERRITORY
+shape 4
+constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern ED63
+# Never crawl along the first line under the opponent's long wall.
+diagram
+    XXXX
+    OO*.
+    ----
+anchor O
+action add_antisuji_move(*)
+
+pattern ED64
+# Never play the first-line point inside the opponent's wall where the stone is captured at once.
+diagram
+    ?XXX?
+    ?X*X?
+    -----
+anchor X
+action add_antisuji_move(*)
+
+pattern ED65
+# Hane on the third line into the opponent's side, reducing its eye space.
+diagram
+    ?O.?
+    ?.*X
+    ?...
+    ?...
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_TERRITORY STRATEGICAL_DEFENSE
+
+pattern ED66
+# Extend on the second line to escape when the own stones are short of liberties.
+diagram
+    ?XX.?
+    ?OO*?
+    ?X..?
+    -----
+labels
+    ?XX.?
+    ?aO*?
+    ?X..?
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+constraint countlib(a) <= 3 && !play_attack_defend_n(color, 1, 1, *, a)
+
+pattern ED67
+# Descend to the first line so that the own group gains a second eye, a move with follow-up.
+diagram
+    ?OOO?
+    ?OX.?
+    ?O*.?
+    -----
+labels
+    ?OOO?
+    ?aX.?
+    ?O*.?
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE FOLLOWUP
+followup 7
+constraint !lives(a)
+
+pattern ED68
+# Block the opponent's approach on the third line when the own group needs the base.
+diagram
+    ?...?
+    ?O*X?
+    ?...?
+    ?...?
+    -----
+labels
+    ?...?
+    ?a*X?
+    ?...?
+    ?...?
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_TERRITORY
+constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern ED69
+# Press the opponent's weak stone from two lines above, keeping it low.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?.X.?
+    ?.X.?
+labels
+    ?...?
+    ?.*.?
+    ?...?
+    ?.a.?
+    ?.X.?
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_MOYO
+constraint !lives(a)
+
+pattern ED70
+# Cap the opponent's third-line stone from the fifth line when it is weak.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?.X.?
+    ?...?
+    ?...?
+    -----
+labels
+    ?...?
+    ?.*.?
+    ?...?
+    ?.a.?
+    ?...?
+    ?...?
+    -----
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_MOYO
+constraint !lives(a) && influence_area_color(*) != other
+
+pattern ED71
+# Never fill the own eye on the second line.
+diagram
+    ?OOO?
+    ?O*O?
+    ?.O.?
+    -----
+anchor O
+action add_antisuji_move(*)
+
+pattern ED72
+# First-line hane with follow-up: if the opponent does not answer, the next move takes its eye.
+diagram
+    ?XXX
+    ?OX.
+    ?.*.
+    ----
+labels
+    ?XXX
+    ?Oa.
+    ?.*b
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK FOLLOWUP
+followup 8
+constraint !lives(a) && !play_attack_defend_n(color, 1, 2, *, b, *)
+
+pattern ED73
+# Hane on the second line into the opponent's eye space, a move with a large follow-up.
+diagram
+    ?OXX?
+    ?.*.?
+    ?...?
+    -----
+labels
+    ?OaX?
+    ?.*.?
+    ?...?
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK FOLLOWUP STRATEGICAL_DEFENSE
+followup 10
+constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern ED74
+# Cut the opponent's stone from the first line when the cutting stone cannot be captured.
+diagram
+    ?OX?
+    ?X*.
+    ----
+labels
+    ?OX?
+    ?a*.
+    ----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD CUT STRATEGICAL_ATTACK
+constraint !play_attack_defend_n(color, 1, 1, *, *) && countlib(a) <= 2
+
+pattern ED75
+# Cut on the second line where the opponent's group would lose its eye space.
+diagram
+    ?XO.?
+    ?*X.?
+    ?...?
+    -----
+labels
+    ?XO.?
+    ?*a.?
+    ?...?
+    -----
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD CUT STRATEGICAL_ATTACK
+constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern ED76
+# Block the opponent's escape along the edge when the stone it would save can be captured.
+diagram
+    ?XO.?
+    ?X*.?
+    ?...?
+    -----
+labels
+    ?XO.?
+    ?X*.?
+    ?.b.?
+    -----
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE NO_SAFETY_CHECK
+constraint !play_attack_defend_n(color, 1, 2, *, b, *)
+
+pattern ED77
+# Take the vital point of the own straight three along the left edge in the corner.
+diagram
+    |O?
+    |.O
+    |*O
+    |.O
+    +--
+labels
+    |O?
+    |.O
+    |*a
+    |.O
+    +--
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE VALUE
+value 20
+constraint !lives(a)
+
+pattern ED78
+# Placement at the 2-2 point of the opponent's corner eye space when the opponent group is weak.
+diagram
+    |XXX?
+    |.*X?
+    |..X?
+    +----
+labels
+    |XaX?
+    |.*X?
+    |..X?
+    +----
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK NO_SAFETY_CHECK VALUE
+value 25
+constraint !lives(a)
+
+pattern ED79
+# Jump along the second line from a weak group, the standard way to settle.
+diagram
+    ?X..?
+    ?O.*?
+    ?...?
+    -----
+labels
+    ?X..?
+    ?a.*?
+    ?...?
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE JOSEKI_LESS_URGENT
+constraint !lives(a)
+
+pattern ED80
+# Never fill the own eye on the first line between two own stones.
+diagram
+    ?O?
+    O*O
+    ---
+anchor O
+action add_antisuji_move(*)
+
+pattern ED81
+# Capture the opponent's cutting stone inside the own eye space; the other capture would be wrong.
+diagram
+    ?OO.?
+    ?OX*?
+    ?O..?
+    -----
+labels
+    ?OO.?
+    ?Oa*?
+    ?Ob.?
+    -----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE VALUE STRATEGICAL_ATTACK
+value 15
+constraint countlib(a) == 1
+action add_antisuji_move(b)
+
+pattern ED82
+# Extend on the second line toward the own stones, keeping the eye space when the group is weak.
+diagram
+    ?X..O
+    ?O.*.
+    ?....
+    -----
+labels
+    ?X..O
+    ?a.*.
+    ?....
+    -----
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO SHAPE
+shape 10
+constraint !lives(a) && influence_area_color(*) != other
+
+pattern ED83
+# Never hane on the first line where the hane stone is captured at once.
+diagram
+    ?XO?
+    X*.?
+    ----
+anchor X
+action add_antisuji_move(*)
+
+pattern ED84
+# Jump along the side from a weak group to make a base.
+diagram
+    ?X...?
+    ?O.*.?
+    ?....?
+    ?....?
+    ------
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO SHAPE
+shape 2
+
+# ---------------------------------------------------------------------------
 # Conn: connections whose need or success a reading confirms
 # ---------------------------------------------------------------------------
 

@@ -6679,6 +6679,914 @@ boardsize 7
 . . O X . . X
 pat black CB331 -> C4
 
+title ED1: Hon-58-1.mgt move 175, Black played elsewhere
+boardsize 7
+. X X O O O O
+. . O X X O .
+. X X X O O X
+. X X O X . .
+O X O O X . O
+. O . . X . O
+. . O . . O .
+pat black ED1 -> A5
+
+title ED2: Hon-63-4.mgt move 203, Black played here
+boardsize 7
+. X . X . O X
+O . . . X O .
+X X . X . O O
+O X X . . O X
+O O X X . O X
+O X X . . O X
+. . . . . . O
+pat black ED2 -> E2
+
+title ED3: Hon-96-5.sgf move 178, White played here
+boardsize 7
+X O . . . . .
+X O O . O X X
+X X O O O O X
+O O X X X X .
+. . O O O X .
+. O O . O X .
+O O X O X . .
+pat white ED3 -> D7
+
+title ED4: Hon-51-5.sgf move 267, Black played elsewhere
+boardsize 7
+X X . . . X X
+O X X X X X O
+O O X O O X O
+O X X O . . X
+O X . . O . X
+O X . O X X X
+O X X O O O X
+pat black ED4 -> D7
+
+title ED5: Hon-41-6.mgt move 100, White played here
+boardsize 9
+. . . . . . . . .
+. O O O X . . . .
+. X X O X . O . .
+. . X . X O . . O
+. . . X X O X . .
+. . . . O O . O .
+. X X X O X . . .
+. O X O X . X . .
+. O O O O . . . .
+pat white ED5 -> F8
+
+title ED6: Hon-41-5.mgt move 155, Black played here
+boardsize 7
+. . . . . . .
+X O . X X . .
+O X . . O . X
+O . . O X . X
+. . . O . O .
+. . . . . X O
+. . O . X O .
+pat black ED6 -> C6
+
+title ED7: Hon-76-5.sgf move 181, Black played here
+boardsize 7
+O O . X . . X
+. O X X O . O
+. O O X . . O
+. O X X X . O
+. O O O X . .
+. X O . X . O
+. . . . . . .
+pat black ED7 -> E1
+
+title ED8: Hon-41-1.mgt move 146, White played here
+boardsize 7
+O X . X O X .
+O X . . O X O
+X . . O O O .
+. . X X O . .
+. . . X X O .
+X . . X O O .
+. . . . . . .
+pat white ED8 -> D1
+
+title ED9: Hon-51-5.sgf move 266, White played elsewhere
+boardsize 7
+X X . . . X X
+O X X X X X O
+O O X O O X O
+O X X O . . X
+O X . . O . X
+O X . O X X X
+O X X O O O X
+pat white ED9 -> D7
+
+title ED10: M-80-3.mgt move 155, Black played here
+boardsize 7
+. . X O . O .
+. O . . X O O
+. X X X X O X
+. . X O X X X
+. O O O O O X
+. . . O X X O
+O O O . X O O
+pat black ED10 -> B4
+
+title ED11: Hon-53-3.mgt move 228, White played here
+boardsize 9
+. . . . . . . . O
+. X X . X O . O X
+. O X . X X . O X
+. X O X . X . O .
+. . O X O X X . O
+O O O X X O X . .
+. X X O O O X . .
+. X O . . . O O .
+. O O . O . . X O
+pat white ED11 -> F9
+
+title ED12: Hon-47-1.mgt move 282, White played elsewhere
+boardsize 7
+X O . O O O X
+O O O . O X X
+. O . O O X O
+O O O X X O O
+O X X O . O .
+X X . X O . O
+. X X . X O .
+pat white ED12 -> A5
+
+title ED13: Hon-63-5.mgt move 113, Black played here
+boardsize 7
+. . X . . . X
+O . . . O . O
+O X . . O . O
+O X . X O X X
+O X . X X X O
+. . . . O X O
+. . . O . O .
+pat black ED13 -> D2
+
+title ED14: Hon-41-1.mgt move 142, White played here
+boardsize 7
+. O O O X X .
+O . X X O X .
+O X . X O X .
+. X . . O X .
+. . . O O O .
+. . X X O . .
+. . . X X O .
+pat white ED14 -> G4
+
+title ED15: Hon-45-6.sgf move 182, White played here
+boardsize 7
+. O O X . X .
+. X O O X O .
+. X X . O . .
+. X O . O . .
+O X X X O . .
+O O X . X O .
+O X . X O . .
+pat white ED15 -> D2
+
+title ED16: M-72-3.sgf move 131, Black played here
+boardsize 8
+O X . X O O X .
+. X . X O X O X
+. X O O O X O O
+. X O . X X . .
+X . . O O X X .
+X O . O X . O .
+. X O . X . . .
+. . . . . . . .
+pat black ED16 -> H5
+
+title ED17: Hon-84-2.mgt move 199, Black played here
+boardsize 7
+O X . . O X .
+O O X X . X .
+O O X . X O .
+X O X X O O .
+X X O O X X O
+O O O O X O .
+. . . X . . .
+pat black ED17 -> E1
+
+title ED18: Hon-45-p1.sgf move 267, Black played elsewhere
+boardsize 7
+. O O X . . .
+. O X X X . X
+O O O O X X O
+. O X X . . O
+. . O . X . .
+. . O X X O O
+. . O O X X X
+pat black ED18 -> A7
+
+title ED19: Hon-45-p1.sgf move 268, White played elsewhere
+boardsize 7
+. O O X . . .
+. O X X X . X
+O O O O X X O
+. O X X . . O
+. . O . X . .
+. . O X X O O
+. . O O X X X
+pat white ED19 -> A7
+
+title ED20: Hon-64-2.mgt move 204, White played here
+boardsize 8
+O O . O . . X O
+. . O . O . O X
+. X X X . . . O
+. O X . . O . O
+O . X . . . . X
+O . . . . O . X
+X X . . . O X .
+. . . . . . . .
+pat white ED20 -> D2
+
+title ED21: Hon-47-4.mgt move 166, White played elsewhere
+boardsize 7
+. . . O O . .
+O O O X . . .
+. X X . X . .
+. . X X . . .
+. . X O . O O
+. . X . . . X
+. . . . O . .
+pat white ED21 -> A4
+
+title ED23: Hon-53-2.mgt move 269, Black played elsewhere
+boardsize 10
+. X . O . O O . O O
+X X X O . . O X O O
+O X O O . . X O X O
+O O O . . X . O X X
+. X X . X . O O O X
+. . . X O O . . X X
+. . O X O X X X . .
+. O . O O O O O X X
+. X O . O . . O X O
+. . . O . . . . O .
+pat black ED23 -> F1
+
+title ED24: Hon-41-1.mgt move 19, Black played here
+boardsize 7
+. . . . . . .
+. . O . . . .
+. O . O X . .
+. . O X O . .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat black ED24 -> D6
+
+title ED25: Hon-53-1.mgt move 184, White played here
+boardsize 7
+X . X . . . .
+X . X O O X .
+O X O O X O .
+O . O O X . .
+X O . O X . .
+O . . O X . .
+. . . . O X .
+pat white ED25 -> G5
+
+title ED26: Hon-70-1.sgf move 144, White played elsewhere
+boardsize 7
+. . X . O X .
+. . . X O X .
+O . . X X O .
+. O . X O . .
+O O . X O O .
+. . . X . . .
+. . . . . . .
+pat white ED26 -> F2
+
+title ED27: M-65-3.mgt move 140, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . X . .
+. . . . . . X O .
+. . . . . . . . .
+. . . . . . . . .
+. X . . X X . . .
+X . . . X O . . .
+X . O . X O . . .
+pat white ED27 -> H3
+
+title ED28: Hon-41-1.mgt move 146, White played here
+boardsize 7
+O X . X O X .
+O X . . O X O
+X . . O O O .
+. . X X O . .
+. . . X X O .
+X . . X O O .
+. . . . . . .
+pat white ED28 -> D1
+
+title ED29: Hon-76-5.sgf move 259, Black played here
+boardsize 7
+O O X . O X X
+O X X . X . X
+O O X X X X O
+O . X O X O O
+X X X O X O .
+O O O O O O .
+X X X X O O .
+pat black ED29 -> D7
+
+title ED30: Hon-61-2.mgt move 189, Black played here
+boardsize 7
+. . . . . . .
+. . . X . . .
+X . . . X . .
+. . X X O O .
+. O O O X X O
+. . . O X . .
+. . . . . . .
+pat black ED30 -> F1
+
+title ED31: Hon-78-2.mgt move 203, Black played here
+boardsize 9
+X O X O . X O . O
+O X X . O O X O .
+. . X X X X . O O
+. O X O O O O O X
+. O X X O . X X .
+X O X O X X . X .
+. X O O O X X . O
+X O . . . O O O X
+. O . . . . . . O
+pat black ED31 -> A7
+
+title ED32: M-72-2.sgf move 241, Black played here
+boardsize 7
+. X X X X X O
+X O . X O X O
+X X X X O X X
+O O X O O X .
+O . O O O O X
+O O X . O X X
+. . . O X X .
+pat black ED32 -> C1
+
+title ED33: Hon-45-1.sgf move 221, Black played here
+boardsize 7
+O . . X O O X
+. . . . . . X
+. X X X X . X
+X . O O O X .
+O . X . . O .
+. . X . O . .
+. . . . . . O
+pat black ED33 -> D2
+
+title ED34: Hon-41-2.mgt move 27, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+O O . . . . .
+O X . . . . .
+. X . O . X .
+. . . . . . .
+. . . . . . .
+pat black ED34 -> D2
+
+title ED35: Hon-51-7.sgf move 225, Black played here
+boardsize 7
+. O . . . . .
+O X X . . . X
+O X . . . X O
+. X . . X . O
+X X . X . X O
+. O X X X O .
+O O O O O O .
+pat black ED35 -> E6
+
+title ED36: Hon-45--5.sgf move 56, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. X . . O X X
+. . . . X O X
+. . . . . O .
+. . . . . . .
+. . . . . . .
+pat white ED36 -> C5
+
+title ED37: Hon-53-2.mgt move 238, White played here
+boardsize 8
+X O . . . O X .
+O O O O O . X .
+X X X X . X O .
+O X . . X X X .
+. O O O X O . .
+O . X O O X X .
+O . . . O O X .
+. . . . . X . .
+pat white ED37 -> E1
+
+title ED38: Hon-41-3.mgt move 132, White played here
+boardsize 9
+. O . . . . . . .
+. X O O O X X . X
+. O X X O . O . O
+. . X O O . O . O
+. X . X . . . . .
+. . . . X X . . .
+. . O O O X . X .
+. O . . . O X X O
+O . . . . O O X .
+pat white ED38 -> B4
+
+title ED39: Hon-45-1.sgf move 149, Black played here
+boardsize 8
+. . X X X X O .
+. . X O . O O .
+. X O O . . . .
+. X O X . O . .
+. O X X . O X X
+. O O . X X O X
+. . . O O X O X
+. . . . . O O .
+pat black ED39 -> E1
+
+title ED40: Hon-91-6.mgt move 169, Black played elsewhere
+boardsize 7
+. . . . X O X
+. . . X . X .
+. . . X X O X
+O . . X O . .
+O . . X O . .
+. . . X . X .
+. . . . . . .
+pat black ED40 -> F4
+
+title ED41: Hon-78-3.mgt move 212, White played here
+boardsize 7
+. X X X . O .
+. X O . X O .
+X O O X X . O
+X X O O X X X
+. O O . O O X
+. . O O O X X
+. . . O . X .
+pat white ED41 -> A6
+
+title ED42: Hon-60-6.sgf move 184, White played here
+boardsize 7
+. . . . . . .
+X . O . O X X
+. O . O X X X
+O . X O X X O
+. O X O O O X
+X X O O O X .
+. . X . X . X
+pat white ED42 -> D1
+
+title ED44: Hon-41-3.mgt move 87, Black played here
+boardsize 8
+O . . . X . . .
+. O . O X . . .
+. . . . X . . .
+. . . . . . . .
+. O . . X . . .
+. . O X . . . .
+. . O X . . . .
+. O X . . . . .
+pat black ED44 -> D1
+
+title ED45: Hon-45-4.sgf move 60, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . X . . . .
+. . O O X . . . .
+. . O X X O . O .
+. O X . X . . . .
+. . X . . . . . .
+. . . . . . . . .
+pat white ED45 -> F3
+
+title ED46: Hon-45-4.sgf move 135, Black played here
+boardsize 7
+X . O X . X .
+X O O O . . .
+O X . . . X .
+O O . O . O .
+. X X O . . .
+. . . O . . .
+. . . . . . .
+pat black ED46 -> G4
+
+title ED47: Hon-41-1.mgt move 152, White played elsewhere
+boardsize 7
+. . X . . . .
+. . X O O . O
+. . . . . . O
+. . X X . O .
+. . X O O . X
+. . X . . . .
+. X O O . O .
+pat white ED47 -> D7
+
+title ED48: Hon-45-4.sgf move 131, Black played here
+boardsize 7
+. X . . . . .
+X O X X . . .
+O O O O . X .
+. . O . . X .
+. . . . . . X
+. . O X X X O
+. . O X O . O
+pat black ED48 -> E6
+
+title ED49: Hon-45-6.sgf move 198, White played here
+boardsize 7
+. . . . . . O
+. . X . X O .
+O O O X . X O
+X X X O X X O
+. . O O O . O
+X O . X X . O
+X X O O X O .
+pat white ED49 -> D6
+
+title ED50: Hon-41-3.mgt move 71, Black played here
+boardsize 7
+. . . . . . .
+. . O O . . X
+. . X X O . O
+. . X O O . O
+. X . X . . .
+. . . . X X .
+. . O O O X .
+pat black ED50 -> B6
+
+title ED51: Hon-45-4.sgf move 142, White played elsewhere
+boardsize 7
+X O . X O . X
+. X . X O . X
+O X . O O X .
+X X O . O X O
+. X O . O X O
+. X O X O X .
+. . . . . . .
+pat white ED51 -> D1
+
+title ED52: Hon-47-1.mgt move 188, White played here
+boardsize 7
+. . . . . . .
+O X X . . . .
+O O X . . . .
+O X X X . X .
+O O O X . . .
+X O . X . O .
+X O . X X X O
+pat white ED52 -> G4
+
+title ED53: M-94-4.mgt move 187, Black played here
+boardsize 7
+. . . . . . .
+. O O . X X .
+O . X O O . X
+O . X X O . X
+X X . . . . X
+. . . . X . X
+O X . . X O .
+pat black ED53 -> C7
+
+title ED54: Hon-41-1.mgt move 141, Black played elsewhere
+boardsize 9
+. . . O O O X X .
+. . O . X X O X .
+. . O X . X O . .
+. . . X . . O X .
+. . . . . O O O .
+X X . . X X O . .
+O X . . . X X O .
+O O X . . X O O .
+X X . . . . . . .
+pat black ED54 -> J6
+
+title ED55: Hon-47-5.mgt move 82, White played elsewhere
+boardsize 7
+. . O . . . .
+X O . X O O X
+. X O O O X .
+. X X O X X .
+. . O X . . .
+. . . X . . .
+. . . . X . .
+pat white ED55 -> D7
+
+title ED56: Hon-56-2.mgt move 95, Black played here
+boardsize 8
+. X . X O . . .
+. O . X . . . .
+. O . X . X X X
+. X O O . O O O
+. . . . . . . .
+. . . . . O O X
+. . O X . O X .
+. . O X O . O X
+pat black ED56 -> B4
+
+title ED57: Hon-41-1.mgt move 16, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X O . . .
+. . O X O . .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat white ED57 -> B5
+
+title ED58: M-73-3.mgt move 241, Black played here
+boardsize 7
+O O O O X X X
+O O O X X . .
+. . X X O X X
+. X X O O O O
+X X O O O . .
+O X O X O X X
+O O X X O O X
+pat black ED58 -> A5
+
+title ED59: Hon-51-7.sgf move 101, Black played here
+boardsize 7
+. X X O . . .
+. X O O . O .
+. O X X . X O
+. . X . . X .
+. O X X O . .
+. . X O . . .
+. . . . . . .
+pat black ED59 -> B4
+
+title ED61: Hon-71-4.mgt move 158, White played here
+boardsize 7
+. . X X . . .
+. X O . X X .
+. . . X O . .
+. O . O O . O
+. O . O X X .
+. O X X . O X
+. . X . . O .
+pat white ED61 -> E1
+
+title ED62: Hon-43-1.mgt move 63, Black played here
+boardsize 9
+. . . . . . . . .
+. X . . . . . . .
+. X O O . . . . .
+. X O . . O . . .
+. . X . X . . . .
+. O X . . . . . .
+. O X . . . . . .
+. . O O . . . . .
+. . . . . . . . .
+pat black ED62 -> B5
+
+title ED63: Hon-82-2.mgt move 253, Black played here
+boardsize 7
+X . X . . X X
+. X . X O O X
+X . X O O O X
+X . X X X O .
+X . . . O O .
+O O O O O . .
+X O X X . O .
+pat black ED63 -> G4
+
+title ED64: Hon-43-1.mgt move 213, Black played elsewhere
+boardsize 7
+. . X O . O .
+O O . O O O X
+X O O X O X .
+O O X . X . X
+X X . X . X .
+. . X . X . .
+O X O . X O .
+pat black ED64 -> E7
+
+title ED65: Hon-41-2.mgt move 92, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . X .
+. . . O . . .
+. . . . . . .
+. . . . . . .
+. . . . . O .
+pat white ED65 -> E5
+
+title ED66: Hon-62-5.sgf move 246, White played here
+boardsize 7
+O X X . . O .
+X . X . X O .
+O O O X . . .
+O . . X . O O
+O O . X X X X
+. O . O O O X
+. . . . X X .
+pat white ED66 -> C2
+
+title ED67: Hon-72-3.sgf move 250, White played elsewhere
+boardsize 9
+. . . . O O X . .
+X O . X O X X . .
+O . O O O X . . .
+X O O O X X X . .
+X X O X O . . . .
+. X X X . X . . .
+X . O O . X . . .
+X O . . O O O . .
+O X X X . . . X .
+pat white ED67 -> D9
+
+title ED68: Hon-43-1.mgt move 58, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. X . O . . .
+. . . . . O .
+. . X . X . .
+. . X . . . .
+. O X . . . .
+pat white ED68 -> C5
+
+title ED69: Hon-52-1.mgt move 106, White played here
+boardsize 7
+X O O O O . .
+. O X X O . .
+O O . . . . .
+X O X X . . .
+. X . . . . .
+. X . X . . .
+. O . O O . .
+pat white ED69 -> F4
+
+title ED70: Hon-41-1.mgt move 5, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black ED70 -> D3
+
+title ED71: Hon-57-2.mgt move 299, Black played elsewhere
+boardsize 7
+O X X X X . X
+. O O . X X O
+O X O O O O O
+X X X O X O O
+O . X X X X O
+O . . X . X O
+X . X . X . X
+pat black ED71 -> E2
+
+title ED72: Hon-41-2.mgt move 227, Black played here
+boardsize 7
+. . O O X X .
+. . O . O X X
+. O O O . O .
+. X O X O O .
+. . X X X X .
+. X O . . . O
+. O O X X X O
+pat black ED72 -> A5
+
+title ED73: Hon-41-1.mgt move 123, Black played here
+boardsize 7
+O . . O X X .
+. . . X . X .
+. O O O X . .
+. . X . O . .
+. . . X O . .
+. X . . . X .
+. . . O O O .
+pat black ED73 -> F4
+
+title ED74: Hon-41-3.mgt move 216, White played here
+boardsize 7
+. O . . . . X
+. X O O O X X
+X O X X O O O
+. . X O O . O
+X X X X O O .
+X O O X X X O
+O . O O O X X
+pat white ED74 -> A6
+
+title ED75: Hon-41-5.mgt move 105, Black played here
+boardsize 7
+O . O X . . .
+X X O X . . .
+X O X X . . .
+O O O X . . .
+. O . O X . .
+O . . . O . .
+. . . . . . .
+pat black ED75 -> D2
+
+title ED76: Hon-41-1.mgt move 84, White played here
+boardsize 7
+. . . X . . .
+. . . . . . .
+. . . . . . .
+. . O X . . .
+. X X O O O .
+. X O X O . .
+. . . X O X .
+pat white ED76 -> B4
+
+title ED77: M-67-4.sgf move 122, White played here
+boardsize 7
+. O . . . . .
+X X . . . X X
+. O X X X O O
+O O O O O O X
+. O X X O O X
+. O X X X X .
+. O O X . . .
+pat white ED77 -> A2
+
+title ED79: Hon-45-p1.sgf move 210, White played here
+boardsize 7
+. . . . . . .
+. . . . O O X
+X O . . X X O
+X O . O . X X
+X X O . . . .
+X . . O . . .
+X . . . . . O
+pat white ED79 -> C6
+
+title ED80: Hon-41-2.mgt move 234, White played here
+boardsize 7
+O O O X . X O
+X X X X O O O
+O X . X O . O
+O . X X O . O
+X X . X O O O
+. . X O . O X
+X X O . O . X
+pat white ED80 -> D1
+
+title ED81: M-67-4.sgf move 153, Black played here
+boardsize 7
+. O . . . . .
+. X O . . . .
+. . . . . . .
+. O X O . . .
+X X X . . X X
+. O X X X O O
+O O O O O O X
+pat black ED81 -> B5
+
+title ED82: Hon-45-p1.sgf move 210, White played here
+boardsize 7
+. . . . . . .
+. . . . O O X
+X O . . X X O
+X O . O . X X
+X X O . . . .
+X . . O . . .
+X . . . . . O
+pat white ED82 -> C6
+
+title ED83: Hon-45-4.sgf move 240, White played here
+boardsize 7
+. . . . X . .
+O . O X O X X
+. . . O O O O
+O . . . . O O
+. O O O . X O
+X X O . O O X
+. X O . O O X
+pat white ED83 -> D7
+
+title ED84: Hon-47-3.mgt move 37, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . X
+. . . . . . X O
+. . . . . . . O
+. . . . . O . O
+. . . . . X X X
+. . . . . . O O
+. . . . . . . .
+pat black ED84 -> D3
+
 title Conn101: Hon-41-3.mgt move 105, Black played here
 boardsize 7
 . . . . . . .
