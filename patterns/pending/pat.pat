@@ -2484,6 +2484,32 @@ class OPPONENT_NOT_DEAD CUT
 constraint !play_attack_defend_n(color, 1, 2, *, c, *)
 
 # ---------------------------------------------------------------------------
+# ES: strategical defence at the edge (the edge is below)
+# ---------------------------------------------------------------------------
+
+pattern ES1
+# Descend to the second line from a weak third-line stone the opponent caps, securing a base.
+diagram
+    ?XX?
+    ?O.?
+    ?*.?
+    ?..?
+    ----
+anchor O
+class OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+
+pattern ES2
+# Extend along the third line from a stone the opponent has capped.
+diagram
+    ?X..?
+    ?O.*?
+    ?X..?
+    ?...?
+    -----
+anchor O
+class OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+
+# ---------------------------------------------------------------------------
 # EB: blocks, hane and extensions at the edge (the edge is below)
 # ---------------------------------------------------------------------------
 
@@ -9586,3 +9612,387 @@ labels
 anchor X
 class OWN_NOT_DEAD CUT
 constraint countlib(a) > 1 && countlib(b) == 2
+
+# ---------------------------------------------------------------------------
+# AS: moves never to play, and shape penalties
+# ---------------------------------------------------------------------------
+
+pattern AS1
+# First-line hane that only invites the opponent's cut: a shape penalty.
+diagram
+    ?OXX
+    ..*.
+    ----
+labels
+    ?OXX
+    .a*.
+    ----
+anchor X
+class SHAPE
+shape -5
+constraint play_attack_defend_n(color, 1, 2, *, a, *)
+
+pattern AS2
+# Never descend under the own stone where the descent is a self-atari.
+diagram
+    ?XO?
+    X*X?
+    ----
+anchor X
+constraint accurate_approxlib(*, color) <= 1
+action add_antisuji_move(*)
+
+pattern AS3
+# Never fill the first-line liberty that lets the opponent put the own strings short of liberties.
+diagram
+    ?OO?
+    *O.?
+    ----
+labels
+    ?da?
+    *bc?
+    ----
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD NO_SAFETY_CHECK
+constraint lives(a) && lives(b) && play_attack_defend_n(color, 1, 2, *, c, *)
+action add_antisuji_move(*); backfill_helper(*, c, d)
+
+# ---------------------------------------------------------------------------
+# DD: double threats: capture one of two strings, or defend both
+# ---------------------------------------------------------------------------
+
+pattern DD1
+# Double threat on two opponent strings that touch the move: they cannot both be saved.
+diagram
+    ?.?
+    .*X
+    ?X?
+labels
+    ?.?
+    .*a
+    ?b?
+anchor X
+class OPPONENT_NOT_DEAD
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+action add_attack_either_move(*, a, b)
+
+pattern DD2
+# Defend two own strings at the point where the opponent's move would win one of them.
+diagram
+    ?.?
+    .*O
+    ?O?
+labels
+    ?.?
+    .*a
+    ?b?
+anchor O
+class OWN_NOT_DEAD SAFE_FOR_OPPONENT
+constraint !play_attack_defend2_n(other, 0, 1, *, a, b)
+action add_defend_both_move(*, a, b)
+
+pattern DD2b
+# Defend two own strings on either side of the move against the opponent's double threat.
+diagram
+    ?.?
+    O*O
+    ?.?
+labels
+    ?.?
+    a*b
+    ?.?
+anchor O
+class OWN_NOT_DEAD
+constraint !play_attack_defend2_n(other, 0, 1, *, a, b)
+action add_defend_both_move(*, a, b)
+
+pattern DD3
+# Atari on one opponent string that also threatens the string beside it.
+diagram
+    ?X.?
+    X*.?
+    ?O.?
+labels
+    ?a.?
+    b*.?
+    ?O.?
+anchor X
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+action add_attack_either_move(*, a, b)
+
+pattern DD4
+# Defend both own stones that the opponent's diagonal move would split and attack.
+diagram
+    ?O?
+    .*O
+    ?X?
+labels
+    ?a?
+    .*b
+    ?X?
+anchor O
+class OWN_NOT_DEAD
+constraint !play_attack_defend2_n(other, 0, 1, *, a, b)
+action add_defend_both_move(*, a, b)
+
+pattern DD5
+# Cut that leaves two opponent strings each short of liberties.
+diagram
+    ?XO?
+    ?*X?
+    ?O..
+labels
+    ?aO?
+    ?*b?
+    ?O..
+anchor X
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+action add_attack_either_move(*, a, b)
+
+pattern DD6
+# Connect where the opponent's cut would threaten two own strings at once.
+diagram
+    ?OX?
+    ?*O?
+    ?...
+labels
+    ?aX?
+    ?*b?
+    ?...
+anchor O
+class OWN_NOT_DEAD
+constraint !play_attack_defend2_n(other, 0, 1, *, a, b)
+action add_defend_both_move(*, a, b)
+
+pattern DD7
+# Peep that threatens both to cut and to capture the opponent's stones.
+diagram
+    ?X.X?
+    ?.*.?
+    ?...?
+labels
+    ?a.b?
+    ?.*.?
+    ?...?
+anchor X
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+action add_attack_either_move(*, a, b)
+
+pattern DD8
+# Connect two own weak stones at the point between them, saving both.
+diagram
+    ?O*O?
+    ?X.X?
+    ?...?
+labels
+    ?a*b?
+    ?X.X?
+    ?...?
+anchor O
+class OWN_NOT_DEAD
+constraint !play_attack_defend2_n(other, 0, 1, *, a, b)
+action add_defend_both_move(*, a, b)
+
+pattern DD9
+# Attach between two weak opponent stones, threatening to capture either.
+diagram
+    ?X.?
+    ?.*X
+    ?...
+labels
+    ?a.?
+    ?.*b
+    ?...
+anchor X
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+action add_attack_either_move(*, a, b)
+
+pattern DD10
+# Defend the own stones on both sides of the opponent's wedge.
+diagram
+    ?O?
+    X*X
+    ?O?
+    ?X?
+labels
+    ?a?
+    X*X
+    ?b?
+    ?X?
+anchor O
+class OWN_NOT_DEAD
+constraint !play_attack_defend2_n(other, 0, 1, *, a, b)
+action add_defend_both_move(*, a, b)
+
+pattern DD11
+# Double atari on the first line against two opponent strings.
+diagram
+    ?X.X?
+    ?X*X?
+    -----
+labels
+    ?X.X?
+    ?a*b?
+    -----
+anchor X
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+action add_attack_either_move(*, a, b)
+
+pattern DD12
+# Connect on the first line where the opponent's move would threaten two own strings.
+diagram
+    ?O.O?
+    ?O*O?
+    -----
+labels
+    ?O.O?
+    ?a*b?
+    -----
+anchor O
+class OWN_NOT_DEAD
+constraint !play_attack_defend2_n(other, 0, 1, *, a, b)
+action add_defend_both_move(*, a, b)
+
+pattern DD13
+# Defend two own stones with a move that is heavy but saves both.
+diagram
+    ?O.?
+    ?.*O
+    ?.X.
+labels
+    ?a.?
+    ?.*b
+    ?.X.
+anchor O
+class SHAPE
+shape -1
+constraint !play_attack_defend2_n(other, 0, 1, *, a, b)
+action add_defend_both_move(*, a, b)
+
+pattern DD14
+# Solid connection that covers two cutting points at once.
+diagram
+    ?XO?
+    O*.?
+    ?OX?
+anchor O
+class OWN_NOT_DEAD SHAPE
+shape 2
+
+# ---------------------------------------------------------------------------
+# Temp: moves with a maximum value, and points marked never to play
+# ---------------------------------------------------------------------------
+
+pattern Temp1
+# Fill a neutral point on the first line between the own and the opponent's stones: worth at most one point.
+diagram
+    ?OX?
+    O*X.
+    ----
+anchor O
+class MAX_VALUE
+maxvalue 1
+
+pattern Temp2
+# Hane on the first line in the corner: a small move, worth at most three points.
+diagram
+    ..OX|
+    ...*|
+    ----+
+anchor O
+class OPPONENT_NOT_DEAD MAX_VALUE
+maxvalue 3
+
+pattern Temp3
+# Fill the middle of an own dumpling shape: very bad shape.
+diagram
+    ?OO?
+    ?O*?
+    ?...
+anchor O
+class SHAPE
+shape -10
+
+pattern Temp3a
+# A first-line move between strong strings is worth little.
+diagram
+    ?OX?
+    X*.X
+    ----
+labels
+    ?bc?
+    a*.d
+    ----
+anchor O
+class OPPONENT_NOT_DEAD MAX_VALUE
+maxvalue 8
+constraint countlib(a) > 2 && countlib(c) > 2 && countlib(d) > 2 && countlib(b) > 3
+
+pattern Temp4
+# A point between strong strings on all sides is worth at most its local value.
+diagram
+    ?OX?
+    X*.X
+    ?OX?
+labels
+    ?bd?
+    a*.e
+    ?cf?
+anchor X
+class OPPONENT_NOT_DEAD MAX_VALUE
+maxvalue 25
+constraint countlib(a) > 2 && countlib(e) > 2 && countlib(d) > 2 && countlib(f) > 2 && countlib(b) > 3 && countlib(c) > 3
+
+pattern Temp5
+# Never fill a point of the own closed corner.
+diagram
+    |.O
+    |*O
+    +--
+anchor O
+action add_antisuji_move(*)
+
+pattern Temp6
+# Never play inside the own three-point corner space.
+diagram
+    OO.|
+    O.*|
+    ---+
+anchor O
+action add_antisuji_move(*)
+
+pattern Temp7a
+# Never descend into the opponent's first-line eye space of an alive group.
+diagram
+    XXXX
+    X*.X
+    ----
+anchor X
+action add_antisuji_move(*)
+
+pattern Temp7b
+# Never play on the first line beside an own live group when the opponent has stones beyond: it only loses a liberty.
+diagram
+    O.?????
+    ...????
+    ..*....
+    -------
+labels
+    a.??bcd
+    ...?efg
+    ..*....
+    -------
+anchor O
+constraint lives(a) && somewhere(other, 5, b, c, d, e, f, g)
+action add_antisuji_move(*)
+
+pattern Temp8
+# Block at the edge between two settled groups: worth at most twelve points.
+diagram
+    ?OX?
+    ?*X?
+    ?.X.
+    ----
+anchor O
+class OPPONENT_NOT_DEAD MAX_VALUE
+maxvalue 12

@@ -2013,6 +2013,28 @@ O X O . O X O
 . . . X O O X
 pat black EC217 -> D2
 
+title ES1: Hon-41-2.mgt move 129, Black played here
+boardsize 7
+. . X X X O .
+. . . . O . .
+. . X O . . .
+. . O O X . .
+. O X X O . .
+. . X O O . .
+. . X X . . .
+pat black ES1 -> F4
+
+title ES2: Hon-41-3.mgt move 32, White played elsewhere
+boardsize 7
+. . O O O X .
+. . . . . O X
+. . . . . O .
+. . . . . . .
+. X O X . . .
+. . X O O . .
+. . . . . . .
+pat white ES2 -> C5
+
 title EB1: Hon-41-1.mgt move 87, Black played here
 boardsize 7
 . X X O O O .
@@ -8306,3 +8328,318 @@ boardsize 7
 . . . X X . .
 . . . X . . .
 pat black Cut601 -> E5
+
+title AS1: Hon-41-1.mgt move 142, White played here
+boardsize 8
+. O . X X O X .
+. O X . X O X .
+. . X . . O X .
+. . . . O O O .
+X . . X X O . .
+X . . . X X O .
+O X . . X O O .
+X . . . . . . .
+pat white AS1 -> H6
+
+title AS2: Hon-45-1.sgf move 157, Black played here
+boardsize 8
+. . X X X X O .
+. . X O . O O .
+. X O O . . . .
+. X O X . O . .
+. O X X . O X X
+. O O . X X O X
+. . . O O X O X
+. . . O . O O X
+pat black AS2 -> E1
+
+title AS3: Hon-41-2.mgt move 235, Black played here
+boardsize 7
+. X O X X X .
+O O O X . X X
+O . O O X X O
+O . O X O O O
+O O O X X O O
+. O X X . X X
+O . X . . . .
+pat black AS3 -> B1
+
+title DD1: Hon-41-1.mgt move 17, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. O X O . . .
+. . O X O . .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat black DD1 -> E5
+
+title DD2: Hon-41-1.mgt move 26, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . X X O . .
+. . . . X . .
+. . . . . . .
+. . . . . . .
+pat white DD2 -> E5
+
+title DD2b: Hon-41-2.mgt move 109, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . X .
+. . X . X O .
+. . . . O . .
+. . X . . . .
+. . . O . . .
+pat black DD2b -> D4
+
+title DD3: Hon-41-2.mgt move 122, White played here
+boardsize 7
+X . . . . . .
+. X . . . X .
+X O O . . . O
+O X . . O X .
+X . X . . X O
+X . . . . X X
+O X X . . . .
+pat white DD3 -> C4
+
+title DD4: Hon-41-1.mgt move 89, Black played here
+boardsize 7
+. O O X . . .
+. X X O O O .
+. X O X O . .
+. . . X O X .
+X X X O O . .
+. O O . . . .
+. . . . . O .
+pat black DD4 -> C4
+
+title DD5: Hon-41-1.mgt move 13, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X O . . .
+. . O . O . .
+. . . X O . .
+. . . . X . .
+. . . X . . .
+pat black DD5 -> D4
+
+title DD6: Hon-41-1.mgt move 26, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . X X O . .
+. . . . X . .
+. . . . . . .
+. . . . . . .
+pat white DD6 -> E5
+
+title DD7: Hon-41-3.mgt move 78, White played here
+boardsize 7
+O . . . X . .
+. . . . . . .
+. . . X . . .
+O . . . . . .
+. . . X . . .
+. . . . . . .
+O . . X . . .
+pat white DD7 -> C4
+
+title DD8: Hon-45-1.sgf move 88, White played here
+boardsize 8
+. . X . . . . .
+. . X O X X . .
+. . . O . O O .
+. . X X . X O .
+. . . . . . O X
+. . . X . . . O
+. . . . O O . .
+. . . . . X O .
+pat white DD8 -> E6
+
+title DD9: Hon-41-1.mgt move 12, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X O . . .
+. . . . O . .
+. . . X O . .
+. . . . X . .
+. . . X . . .
+pat white DD9 -> C4
+
+title DD10: Hon-43-1.mgt move 148, White played here
+boardsize 8
+X . . X O X O .
+. . . X X O O .
+. . . . O X O .
+X . . X . X O .
+O . X . O O . .
+. . . X . . X .
+. . . . . X . .
+. . . . . . . .
+pat white DD10 -> E5
+
+title DD11: Hon-45-1.sgf move 202, White played elsewhere
+boardsize 7
+O . O O . O .
+O . . . . . .
+X . O . . . X
+X . O X X X .
+. X X . X O .
+O O X . X . .
+O X X . X . .
+pat white DD11 -> D1
+
+title DD12: Hon-45-1.sgf move 203, Black played elsewhere
+boardsize 7
+O . O O . O .
+O . . . . . .
+X . O . . . X
+X . O X X X .
+. X X . X O .
+O O X . X . .
+O X X . X . .
+pat black DD12 -> D1
+
+title DD13: Hon-41-1.mgt move 131, Black played here
+boardsize 7
+. . . . O . O
+. . . O O O X
+. . . . X . O
+. . O . . X O
+. . . X . . .
+. . . . . O O
+. X . . X X O
+pat black DD13 -> D4
+
+title DD14: Hon-41-3.mgt move 182, White played here
+boardsize 8
+O . X X X . . .
+. O . O X . . .
+. . O X X . . .
+. O X O . . . .
+. O . . X . . .
+. . O X . . . .
+. O O X . . . .
+. O X X . . . .
+pat white DD14 -> C4
+
+title Temp1: Hon-41-5.mgt move 190, White played here
+boardsize 7
+. X X O . O X
+X . X O O X O
+O O X X . X .
+. O X . . O X
+. O X . . X X
+O . O X . X O
+. O . X . . X
+pat white Temp1 -> C1
+
+title Temp2: Hon-55-2.mgt move 151, Black played here
+boardsize 7
+O X O . X X .
+O . . . . . .
+. O . . X . .
+X O . O X . .
+. O O X X . .
+. O . O O X .
+. . O . X O .
+pat black Temp2 -> G1
+
+title Temp3: Hon-45-p1.sgf move 183, Black played here
+boardsize 7
+X . . X . . O
+X . . . O O X
+X O . O O X X
+O . . O X . X
+O . O X X X .
+. . O O X . O
+. . . . . . .
+pat black Temp3 -> F2
+
+title Temp3a: Hon-59-2.mgt move 229, Black played here
+boardsize 7
+. . X O . O X
+. . . X O . X
+. . . X O O X
+. X X X O . X
+. X O O O O .
+X O O X X O X
+. O . . O X .
+pat black Temp3a -> D1
+
+title Temp4: Hon-47-3.mgt move 198, White played here
+boardsize 7
+O X X . O O X
+. X X O . O O
+. X O X . . .
+O X O . O O O
+X X X . X O X
+. X . X . X X
+X . . . X . .
+pat white Temp4 -> D4
+
+title Temp5: Hon-41-3.mgt move 98, White played elsewhere
+boardsize 7
+. . . . . . .
+X O . O O O O
+X O . X O X .
+. . . X X X .
+X . . . . . .
+. . . X . . .
+. . . . . . .
+pat white Temp5 -> G7
+
+title Temp6: Hon-70-3.sgf move 166, White played here
+boardsize 7
+O . X X O . .
+. O O X O O .
+O X X X O . O
+O O X X X O X
+. . . . . X X
+. O . X . . .
+. . O X . . .
+pat white Temp6 -> G7
+
+title Temp7a: Hon-52-3.mgt move 191, Black played here
+boardsize 7
+. . . . . . .
+X X . X X . .
+O X . X . X .
+X X X O X O O
+X X O O X . X
+X O O O O X .
+O O . . O O X
+pat black Temp7a -> D1
+
+title Temp7b: Hon-73-3.sgf move 130, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. O O . O . . . .
+. . X O . . . O O
+. . X . . . . . X
+. . . X X X O . .
+. . . X O X O . X
+. . O X O O . . .
+. . X . . . . . X
+pat white Temp7b -> A4
+
+title Temp8: Hon-51-5.sgf move 237, Black played here
+boardsize 7
+. O O X X . X
+. . X . . . .
+X X . X . X .
+O O X . X . .
+O . O X O X X
+. O O . O X .
+. . . . O . .
+pat black Temp8 -> D2
