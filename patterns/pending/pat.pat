@@ -8659,6 +8659,580 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO SHAPE
 shape 2
 
 # ---------------------------------------------------------------------------
+# CD: defending and attacking in the centre, with shape values
+# ---------------------------------------------------------------------------
+
+pattern CD1
+# Tiger's mouth that makes an eye for the own weak group.
+diagram
+    ?O.?
+    O.*?
+    ?O.?
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
+shape 4
+
+pattern CD2
+# Net around the opponent's cutting stone so that it cannot escape.
+diagram
+    ?O..?
+    ?.X.?
+    ?O.*?
+    ?...?
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK SHAPE STRATEGICAL_DEFENSE
+shape 3
+
+pattern CD3
+# Net the opponent's stone cut off between own stones, when the net holds.
+diagram
+    ?OO.?
+    ?.X.?
+    ?O.*?
+    ?...?
+labels
+    ?OO.?
+    ?.a.?
+    ?O.*?
+    ?...?
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK VALUE STRATEGICAL_DEFENSE
+value 12
+constraint play_attack_defend_n(color, 1, 1, *, a)
+
+pattern CD4
+# Attach beside the opponent's stone to settle the own weak stone with shape.
+diagram
+    ?...?
+    ?OX.?
+    ?.*.?
+    ?...?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
+shape 2
+
+pattern CD5
+# Push between the opponent's stones to make eye shape for the own group.
+diagram
+    ?.X.?
+    ?O*.?
+    ?OX.?
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_TERRITORY SHAPE
+shape 3
+
+pattern CD6
+# Take the vital point of the own straight three in the centre.
+diagram
+    ?OOO?
+    O.*.O
+    ?OOO?
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
+shape 10
+
+pattern CD7
+# Take the vital point of the opponent's straight three in the centre when its group is weak.
+diagram
+    ?XXX?
+    X.*.X
+    ?XXX?
+labels
+    ?XaX?
+    X.*.X
+    ?XXX?
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK VALUE
+value 20
+constraint !lives(a)
+
+pattern CD8
+# Extend from the own stone between the opponent's stones toward the open side.
+diagram
+    ?X.?
+    ?O*?
+    ?X.?
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE SHAPE STRATEGICAL_ATTACK
+shape 2
+
+pattern CD9
+# Reduce the opponent's eye space from outside with a hane.
+diagram
+    ?X.?
+    ?X*?
+    ?.O?
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_TERRITORY
+
+pattern CD10
+# Hane at the head of the opponent's stones pressing an own weak group.
+diagram
+    ?.*.?
+    ?.XO?
+    ?.XO?
+anchor X
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE STRATEGICAL_ATTACK
+
+pattern CD11
+# Knight's move out of the opponent's encirclement toward an own stone.
+diagram
+    ?...O
+    ?.*..
+    ?O...
+    ?X.X.
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE WEAK_CONNECTION SHAPE
+shape 1
+
+pattern CD12
+# Cap the opponent's weak stone so that it has no easy way out.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?.X.?
+    ?OXO?
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_MOYO
+
+pattern CD13
+# Block the opponent's eye-making point from outside.
+diagram
+    ?XX.?
+    ?X.*?
+    ?XX.?
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK SHAPE EXPAND_TERRITORY
+shape 1
+
+pattern CD40
+# Atari that drives the opponent's cutting stone into the own stones, with follow-up.
+diagram
+    ?OO?
+    O.X*
+    ?O..
+labels
+    ?OO?
+    O.a*
+    ?O..
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK FOLLOWUP STRATEGICAL_DEFENSE
+followup 5
+constraint countlib(a) == 2
+action threaten_to_save_helper(*, a)
+
+pattern CD41
+# Extend the own cut-off stone so that it threatens to join up, with follow-up.
+diagram
+    ?XX?
+    XO*.
+    ?X..
+labels
+    ?XX?
+    Xa*.
+    ?X..
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE FOLLOWUP SHAPE
+shape 2
+followup 3
+constraint !play_attack_defend_n(color, 1, 1, *, a)
+action threaten_to_save_helper(*, a)
+
+pattern CD43
+# Attach under the opponent's weak stone to take its eye space.
+diagram
+    ?...?
+    ?.X.?
+    ?.*.?
+    ?O.O?
+labels
+    ?...?
+    ?.a.?
+    ?.*.?
+    ?O.O?
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK
+constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CD56
+# Extend the own weak stone between the opponent's stones when the extension cannot be caught.
+diagram
+    ?XX.
+    ?O*.
+    ?X..
+labels
+    ?XX.
+    ?a*.
+    ?X..
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE STRATEGICAL_ATTACK
+shape -1
+constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CD64
+# Throw in beside the opponent's eye to put the string next to it in atari.
+diagram
+    ?XO?
+    .*X.
+    ?XO?
+labels
+    ?Xb?
+    d*a.
+    ?Xc?
+anchor X
+class OPPONENT_NOT_DEAD NO_SAFETY_CHECK STRATEGICAL_ATTACK
+helper throw_in_atari_helper
+constraint countlib(a) == 2 && countlib(b) > 1 && countlib(c) > 1 && proper_eye_space(d)
+
+pattern CD67
+# Connect the own weak stones through the opponent's gap when the link cannot be cut.
+diagram
+    ?O?
+    X*X
+    ?O?
+    ?.?
+labels
+    ?a?
+    X*X
+    ?b?
+    ?.?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE VALUE
+value 10
+shape 5
+constraint !lives(a) || !lives(b)
+
+pattern CD76
+# Atari on the opponent's string that holds a dead own stone: threaten to rescue it.
+diagram
+    ?O.?
+    OX*?
+    ?X..
+labels
+    ?b.?
+    aX*?
+    ?X..
+anchor X
+class OPPONENT_NOT_DEAD
+constraint attack_code(a) && !defend_code(a) && !play_attack_defend_n(color, 1, 1, *, b)
+action threaten_to_save_helper(*, a)
+
+pattern CD77
+# Extend the own stone out of atari when it would otherwise be captured, with follow-up value.
+diagram
+    ?X?
+    XO*
+    ?X?
+labels
+    ?X?
+    Xa*
+    ?X?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+constraint countlib(a) == 1 && !play_attack_defend_n(color, 1, 1, *, *)
+action threaten_to_save_helper(*, a)
+
+pattern CD82
+# Atari the opponent's cutting stone from above where it separates two own dragons.
+diagram
+    ?.?
+    .*.
+    OXO
+    ?.?
+labels
+    ?.?
+    .*.
+    bcd
+    ?.?
+anchor X
+class OWN_NOT_DEAD VALUE
+value 12
+constraint !same_dragon(b, d) || cutstone2(c) > 1
+
+pattern CD83
+# Block the opponent's stone from escaping into the centre, keeping its group weak.
+diagram
+    ?.*.?
+    ?.X.?
+    ?O.O?
+labels
+    ?.*.?
+    ?.a.?
+    ?O.O?
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK BLOCK_TERRITORY
+constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CD87
+# Make an eye in the centre at the point the opponent would take away.
+diagram
+    ?OO?
+    O.*O
+    ?OO?
+labels
+    ?OO?
+    Oa*O
+    ?OO?
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE SHAPE REVERSE_FOLLOWUP
+reverse_followup 8
+shape 6
+constraint !lives(a)
+
+pattern CD88
+# Hane to reduce the weak opponent group's eye space from the own stone.
+diagram
+    ?OX.?
+    ?.*X?
+    ?...?
+labels
+    ?OX.?
+    ?.*a?
+    ?...?
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_MOYO
+constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CD89
+# Jump out from the own weak group toward an own stone, making it harder to attack.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?XOX?
+labels
+    ?...?
+    ?.*.?
+    ?...?
+    ?XaX?
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+constraint !lives(a) && influence_area_color(*) != other
+
+pattern CD90
+# Extend the own string that the opponent is attacking, when it is short of liberties.
+diagram
+    ?XX?
+    ?OO*
+    ?XX?
+labels
+    ?XX?
+    ?aO*
+    ?XX?
+anchor O
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE
+constraint countlib(a) <= 3 && !play_attack_defend_n(color, 1, 1, *, a)
+
+pattern CD91
+# Press the opponent's weak group from above, building toward the own area.
+diagram
+    ?.*.?
+    ?.X.?
+    ?.X.?
+labels
+    ?.*.?
+    ?.a.?
+    ?.X.?
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_MOYO
+constraint !lives(a) && influence_moyo_color(*) != other
+
+pattern CD92b
+# Connect the own weak stone to the group diagonally, out of the opponent's reach.
+diagram
+    ?X.?
+    ?O*?
+    ?.O?
+labels
+    ?X.?
+    ?a*?
+    ?.O?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
+shape 2
+constraint !lives(a) && !play_attack_defend_n(other, 1, 1, *, a)
+
+pattern CD93
+# Block the opponent's weak stones from joining their group.
+diagram
+    ?X..?
+    ?.*X?
+    ?O...
+labels
+    ?a..?
+    ?.*b?
+    ?O...
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK CUT STRATEGICAL_DEFENSE
+constraint !same_dragon(a, b) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CD94
+# Extend from the own stone attached by the opponent to make shape in the opponent's area.
+diagram
+    ?.XX?
+    ?.O*?
+    ?...?
+labels
+    ?.XX?
+    ?.a*?
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
+shape -3
+constraint !lives(a) && influence_area_color(*) == other
+
+pattern CD96
+# Block the opponent's eye space at the point it needs for the second eye.
+diagram
+    ?XXX?
+    ?X.X?
+    ?.*.?
+    ?...?
+labels
+    ?XaX?
+    ?X.X?
+    ?.*.?
+    ?...?
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK VALUE
+value 15
+constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CD97
+# Descend into the own moyo's side to settle an own stone that the opponent attacks.
+diagram
+    ?X..?
+    ?O*.?
+    ?O..?
+labels
+    ?X..?
+    ?a*.?
+    ?O..?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_TERRITORY
+constraint !lives(a) && influence_moyo_color(*) == color
+
+pattern CD98
+# Hane on the outside of the opponent's weak stones, closing them in.
+diagram
+    ?...?
+    ?O*.?
+    ?.XX?
+labels
+    ?...?
+    ?O*.?
+    ?.aX?
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK BLOCK_TERRITORY EXPAND_TERRITORY
+constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CD99
+# Extend the own stones toward the centre where the opponent's cap would seal them.
+diagram
+    ?.*.?
+    ?...?
+    ?.O.?
+    ?XOX?
+labels
+    ?.*.?
+    ?...?
+    ?.a.?
+    ?XOX?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
+constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CD100
+# Start the attack on the opponent's stones with a sacrifice when the follow-up captures.
+diagram
+    X?O.
+    .X*?
+    ?.??
+labels
+    a?Od
+    cb*?
+    ?e??
+anchor X
+class OPPONENT_NOT_DEAD NO_SAFETY_CHECK STRATEGICAL_ATTACK STRATEGICAL_DEFENSE VALUE
+value 20
+constraint accurate_approxlib(c, color) > 1 && !attack_code(a) && !attack_code(b) && play_attack_defend2_n(color, 1, 4, *, d, c, e, b, a)
+
+pattern CD101
+# Take the point that the opponent needs to connect its weak stones, when it is safe.
+diagram
+    ?X.X?
+    ?.*.?
+    ?O..?
+labels
+    ?a.b?
+    ?.*.?
+    ?O..?
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK SAFE_FOR_OPPONENT STRATEGICAL_DEFENSE
+constraint !same_dragon(a, b) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern CD102
+# Extend out of the opponent's enclosure toward the own territory.
+diagram
+    ?X.X?
+    ?.*.?
+    ?.O.?
+    ?.O.?
+labels
+    ?X.X?
+    ?.*.?
+    ?.a.?
+    ?.O.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_TERRITORY
+constraint !lives(a) && influence_territory_color(*) != other
+
+pattern CD103
+# Combination: both orders of play at these two points win for the own side.
+diagram
+    ?X.X?
+    .*...
+    ?X.X?
+labels
+    ?X.X?
+    .*.a.
+    ?X.X?
+anchor X
+class NO_SAFETY_CHECK VALUE
+value 7
+constraint atari_atari_try_combination(color, *, a) && atari_atari_try_combination(color, a, *)
+
+pattern CD104
+# Block on the side of the opponent's weak stone facing the own territory.
+diagram
+    ?...?
+    ?*X.?
+    ?O...
+labels
+    ?...?
+    ?*a.?
+    ?O...
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK BLOCK_TERRITORY EXPAND_TERRITORY
+constraint !lives(a) && influence_territory_color(*) == color
+
+pattern CD105
+# Keep a large dead opponent group dead by taking the liberty beside it.
+diagram
+    ?X?
+    .*O
+    ?.?
+labels
+    ?a?
+    .*b
+    ?.?
+anchor O
+class OWN_NOT_DEAD JOSEKI_MINOR
+constraint matcher_status(a) == DEAD && effective_size(a) > 8.0 && countlib(b) < 5
+
+# ---------------------------------------------------------------------------
 # Conn: connections whose need or success a reading confirms
 # ---------------------------------------------------------------------------
 

@@ -7609,6 +7609,475 @@ boardsize 8
 . . . . . . . .
 pat black ED84 -> D3
 
+title CD1: Hon-41-1.mgt move 155, Black played here
+boardsize 8
+. . . . . . . .
+O O . O . X . .
+. . . O X . . .
+X . O . X . . .
+O O . X . X . .
+. . . . . . . .
+O . O . O . X .
+O . O . . O X .
+pat black CD1 -> E3
+
+title CD2: Hon-50-3.sgf move 148, White played here
+boardsize 7
+. . X . . . .
+X . . . . O X
+. . . . . . X
+X . X . . . .
+O O . O . . .
+. . . . O . .
+. . . . . X X
+pat white CD2 -> D5
+
+title CD3: M-62-l11.sgf move 163, Black played here
+boardsize 9
+. X . . . . . . .
+. O X X . . . . X
+O . O O X . . . O
+. . O X . X X X X
+. . O X . O . . O
+. . O O . . X X .
+. . . . . . . O X
+. . . . . . . O .
+. . O . . . . O .
+pat black CD3 -> E4
+
+title CD4: Hon-41-1.mgt move 7, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . O . . . .
+. . . . . . . .
+. . . X O . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black CD4 -> E3
+
+title CD5: Hon-45-1.sgf move 53, Black played here
+boardsize 7
+O O . . . . .
+. . . . . . .
+O . . . X X X
+. . X X . O O
+. O . O . . .
+X . . . . . .
+. . . . . . .
+pat black CD5 -> C3
+
+title CD6: Hon-72-3.sgf move 186, White played here
+boardsize 7
+O O X X . . .
+. O O O X X O
+. X O . O X .
+. X O . O O X
+. . O . O X X
+X X X O O . .
+X . . X X X O
+pat white CD6 -> D4
+
+title CD7: Hon-47-5.mgt move 230, White played here
+boardsize 7
+O O . . O O X
+O X X X . O O
+X O X . X O X
+O O X . X X .
+O . X . X O X
+. O O X X O O
+X X O O O O .
+pat white CD7 -> D4
+
+title CD8: Hon-41-1.mgt move 77, Black played here
+boardsize 7
+. . . . . . .
+. . X O . O .
+. . O X O . .
+. . . . . X .
+. . X . O . .
+. O O . . . .
+. . . . . O .
+pat black CD8 -> D4
+
+title CD9: Hon-41-2.mgt move 160, White played here
+boardsize 7
+O O X . . . .
+X O O X X . .
+X O O . . . .
+X O . X X O .
+. O X . X . .
+. O O X X O .
+. O X O O O O
+pat white CD9 -> D5
+
+title CD10: Hon-41-1.mgt move 145, Black played here
+boardsize 7
+. . . . O O O
+. . . O . X X
+. . . O X . X
+. . . O X . .
+X . . . . . O
+X X X . . X X
+O O X . . . X
+pat black CD10 -> D3
+
+title CD11: Hon-45-4.sgf move 115, Black played elsewhere
+boardsize 7
+. . . . . . .
+. . . . . X X
+. . O . . . O
+. . . . . . .
+. . O X . . X
+. . O . O . X
+. . . . X . X
+pat black CD11 -> E4
+
+title CD12: Hon-53-2.mgt move 32, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . X . . .
+. . . . O X O . .
+. O . X O O X X .
+. . . . . . O X .
+. . . . . . . . .
+pat white CD12 -> F7
+
+title CD13: Hon-47-3.mgt move 264, White played here
+boardsize 7
+X O . O . . O
+X O . . . O O
+O . . X X X O
+O . . . X O .
+O . . X X X O
+X X . X O X O
+X O X X O O O
+pat white CD13 -> C4
+
+title CD40: Hon-45-p1.sgf move 171, Black played here
+boardsize 7
+. . O O X X .
+O O X X O O O
+. X . X X X X
+. X O . . . .
+. . . . . O O
+. . . O . X O
+. . . . . . .
+pat black CD40 -> C3
+
+title CD41: Hon-43-2.mgt move 76, White played here
+boardsize 7
+. . . . . . .
+O X . . O . .
+. O X X O . .
+. O X O X O .
+O . . . X . .
+. . . . . . .
+O . . . . . .
+pat white CD41 -> D3
+
+title CD43: Hon-50-3.sgf move 75, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . X . . .
+. . . . . . O .
+. . O . X . . .
+. . O X . O . .
+. . . X . . . .
+. . . . . . . .
+pat black CD43 -> F5
+
+title CD56: Hon-41-3.mgt move 95, Black played here
+boardsize 7
+. . . . . . .
+. X . . O . O
+X . O X O . X
+. . . . . . X
+. . . X . . .
+. . . . . . X
+. . . . . . .
+pat black CD56 -> D6
+
+title CD64: Hon-53-1.mgt move 196, White played here
+boardsize 8
+. . . . . . . .
+. O X . O O X X
+O . X X . X O O
+O X X . X . O X
+. O X . X O O X
+. . O X O O X O
+. . O . O O X .
+. . X O . O X X
+pat white CD64 -> D4
+
+title CD67: Hon-41-1.mgt move 78, White played here
+boardsize 7
+. . X O . O .
+. . O X O . .
+. . . X . X .
+. . X . O . .
+. O O . . . .
+. . . . . O .
+. . . . O . .
+pat white CD67 -> E5
+
+title CD76: Hon-41-1.mgt move 21, Black played here
+boardsize 8
+. . . . . . . .
+. . O X . . . .
+. O O O X . . .
+. . O X O . . .
+. . O X O . . .
+. . . X X . . .
+. . . X . . . .
+. . . . . . . .
+pat black CD76 -> F5
+
+title CD77: Hon-41-1.mgt move 20, White played here
+boardsize 7
+. . . . . . .
+. . O X . . .
+. O . O X . .
+. . O X O . .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat white CD77 -> C5
+
+title CD82: Hon-41-2.mgt move 199, Black played here
+boardsize 8
+. . . . . . X .
+. . . . O O X .
+. . . . O X . .
+. . . O . X . X
+. . O . . . . .
+. . O X O X . X
+. O O O . O . O
+. X O X O O . O
+pat black CD82 -> E4
+
+title CD83: Hon-45-3.sgf move 128, White played here
+boardsize 9
+. X O . O . X . .
+. X O . . O X . .
+. . . O X X X . .
+X . O . O O X . .
+X . . X . . . . .
+X . . . . O . . .
+. X . . . . . . .
+. O . . X . O . .
+X X X . . X O . .
+pat white CD83 -> D4
+
+title CD87: Hon-45-1.sgf move 273, Black played here
+boardsize 7
+O O X O O O O
+X X X . O X O
+X . X O O X O
+O X O O X . X
+O O . O X . X
+O . . O X X .
+X O O . O X .
+pat black CD87 -> F4
+
+title CD88: Hon-41-1.mgt move 19, Black played here
+boardsize 7
+. . . . . . .
+. . O . . . .
+. O . O X . .
+. . O X O . .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat black CD88 -> D6
+
+title CD89: Hon-56-2.mgt move 62, White played here
+boardsize 7
+O . O O . . .
+. . . . . . .
+. . . . . X .
+. . . . . . O
+X . X O X X X
+X O O O O O O
+X X X X . . .
+pat white CD89 -> D5
+
+title CD90: Hon-41-1.mgt move 15, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X O . . .
+. . O X O . .
+. . O X O . .
+. . . . X . .
+. . . X . . .
+pat black CD90 -> D2
+
+title CD91: Hon-41-2.mgt move 187, Black played here
+boardsize 9
+. . . . O X . . .
+. . . O . X . X X
+. . O . . . . . O
+. . O X . . . X .
+. O O O . O . O X
+. X . X . O . O O
+. . . . X X . O X
+. X . . . . . O O
+. O O . . X . X O
+pat black CD91 -> F6
+
+title CD92b: Hon-41-2.mgt move 193, Black played here
+boardsize 7
+. . . . X X .
+. X . . . . O
+. O O . . X O
+. . . O X . X
+. . O O O X .
+. . . . X X .
+. O . . . . .
+pat black CD92b -> E5
+
+title CD93: Hon-45--5.sgf move 93, Black played here
+boardsize 7
+. . O . . . .
+. . O . X . .
+. . . X . X X
+. O . . . O O
+. . . O . . .
+. . O . . . .
+. . O X . . X
+pat black CD93 -> C4
+
+title CD94: Hon-41-2.mgt move 29, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+O O . . . . .
+O X . . . . .
+. X . O O X .
+. . . X . . .
+. . . . . . .
+pat black CD94 -> E2
+
+title CD96: Hon-47-3.mgt move 264, White played here
+boardsize 7
+X O . O . . O
+X O . . . O O
+O . . X X X O
+O . . . X O .
+O . . X X X O
+X X . X O X O
+X O X X O O O
+pat white CD96 -> C4
+
+title CD97: Hon-41-4.mgt move 110, White played here
+boardsize 9
+. . . . O X O . .
+. O . X O O . . .
+. . . . . . . . .
+. . . . X . O X .
+O . . . O X O O .
+. . . . O X X X .
+O X . X O X . . .
+O X . . X O O . .
+X . . . X . . . .
+pat white CD97 -> D5
+
+title CD98: Hon-47-5.mgt move 176, White played here
+boardsize 7
+. . . . . . .
+O X O . . X O
+O O . X X X X
+X O . . X O X
+. O O . X O O
+X . . X . X O
+. O O X . X O
+pat white CD98 -> D6
+
+title CD99: Hon-51-4.sgf move 132, White played here
+boardsize 9
+. . . O . . . O .
+X O . . O O O X .
+X . O O X O X X .
+X O . . X X X . .
+X O X . . . . . .
+. X O O . . . . .
+X X X . . . . . .
+. . . O . . . . .
+. X X O . O O . .
+pat white CD99 -> F4
+
+title CD100: Hon-41-1.mgt move 45, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . O . . . .
+. O . X . . .
+O . X . X . .
+. . . . . . .
+. O . O . . .
+pat black CD100 -> D5
+
+title CD101: Hon-41-3.mgt move 109, Black played here
+boardsize 7
+. X . X X X .
+. . X . . O X
+. . . X O . O
+. . . . . O .
+. O . O . . O
+. . . . . . .
+. . . . . . .
+pat black CD101 -> C4
+
+title CD102: Hon-76-2.sgf move 178, White played here
+boardsize 7
+O O . O X O .
+X . X X X O .
+X . X . X . .
+. O . . . . .
+X O . O . O O
+X O . O . O X
+X X O . . . .
+pat white CD102 -> D4
+
+title CD103: Hon-47-3.mgt move 214, White played here
+boardsize 7
+O . O . . O O
+O . . . . O X
+. . X . X O O
+. . . . . . O
+. . X . X O O
+X . . . . O X
+O X X . O . .
+pat white CD103 -> E4
+
+title CD104: Hon-41-1.mgt move 52, White played here
+boardsize 7
+. . . X O O .
+. . . . . . .
+. . . . O . O
+. . . X . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat white CD104 -> D5
+
+title CD105: Hon-41-1.mgt move 14, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X O . . .
+. . O X O . .
+. . . X O . .
+. . . . X . .
+. . . X . . .
+pat white CD105 -> C3
+
 title Conn101: Hon-41-3.mgt move 105, Black played here
 boardsize 7
 . . . . . . .
