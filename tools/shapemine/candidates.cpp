@@ -189,10 +189,8 @@ void write_summary(const Tally &t, const MineOptions &options, int files)
 int run_mining(const MineOptions &options)
 {
   std::vector<std::string> files = mining_files(options.games_dir);
-  if (files.empty()) {
-    std::fprintf(stderr, "no mining records in %s\n", options.games_dir.c_str());
-    return 1;
-  }
+  if (files.empty())
+    return report_no_mining_files(options.games_dir);
   std::error_code error;
   std::filesystem::create_directories(options.out_dir, error);
   if (!std::filesystem::is_directory(options.out_dir)) {

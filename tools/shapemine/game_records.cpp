@@ -2,6 +2,7 @@
 #include "game_records.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <dirent.h>
 
 #include "liberty.h"
@@ -34,6 +35,12 @@ std::vector<std::string> mining_files(const std::string &dir)
   closedir(d);
   std::sort(names.begin(), names.end());
   return names;
+}
+
+int report_no_mining_files(const std::string &dir)
+{
+  std::fprintf(stderr, "no mining records in %s\n", dir.c_str());
+  return 1;
 }
 
 namespace {

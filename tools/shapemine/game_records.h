@@ -16,6 +16,10 @@ bool is_mining_file(const std::string &name);
 // The mining records of a directory, sorted by name.
 std::vector<std::string> mining_files(const std::string &dir);
 
+// Says on the error stream that a directory holds no mining record; the
+// exit status to return then (1).
+int report_no_mining_files(const std::string &dir);
+
 // One professional move: the board (the engine's globals) holds the
 // position before it while the visitor runs.
 struct GameMove {

@@ -208,10 +208,8 @@ void write_fixtures(const PassState &s, const std::string &path)
 int run_fixtures(const FixtureOptions &options)
 {
   std::vector<std::string> files = mining_files(options.games_dir);
-  if (files.empty()) {
-    std::fprintf(stderr, "no mining records in %s\n", options.games_dir.c_str());
-    return 1;
-  }
+  if (files.empty())
+    return report_no_mining_files(options.games_dir);
   PassState s;
   for (struct pattern *q = pat; q->patn; q++)
     s.compiled.push_back({q->mini, q->minj, q->maxi, q->maxj});
