@@ -283,3 +283,4 @@ int end_sgftreedump(const char *filename);
 // ---------------------------------------------------------------------------
 
 int decidestring(int m, int n, const char *file);
+int decideeye(int m, int n, const char *file);

@@ -15,6 +15,7 @@
 
 #include "clock.h"
 #include "gtp.h"
+#include "influence.h"
 #include "interface.h"
 #include "liberty.h"
 #include "patterns.h"
@@ -741,9 +742,9 @@ SGFNode *required_root(entry_values &v, const char *message)
 }
 
 // The decide modes: replay the loaded game, then read the vertex given.
-// The dragon, semeai, position and eye questions need the owl reader and
-// the eye-space analysis, which are not built yet; they say so and end
-// with status 1 once their arguments have been checked.
+// The dragon, semeai and position questions need the owl reader, which is
+// not built yet; they say so and end with status 1 once their arguments
+// have been checked.
 void decide(entry_values &v)
 {
   struct decide_texts {
@@ -763,7 +764,7 @@ void decide(entry_values &v)
     break;
   case MODE_DECIDE_EYE:
     t = {"quorvin: --decideeye must be used with -l\n",
-         "quorvin: --decideeye: strange coordinate \n", "--decide-eye"};
+         "quorvin: --decideeye: strange coordinate \n", nullptr};
     break;
   case MODE_DECIDE_SEMEAI:
     t = {"quorvin: --decidesemeai must be used with -l\n",
@@ -792,7 +793,9 @@ void decide(entry_values &v)
     std::fprintf(stderr, "quorvin: %s is not available yet\n", t.what);
     std::exit(EXIT_FAILURE);
   }
-  if (!decidestring(m, n, v.outfile))
+  int answered = v.playmode == MODE_DECIDE_EYE ? decideeye(m, n, v.outfile)
+                                                : decidestring(m, n, v.outfile);
+  if (!answered)
     std::exit(EXIT_FAILURE);
 }
 
@@ -890,11 +893,15 @@ int main(int argc, char **argv)
       && (!sgftree_readfile(&v.sgftree, v.infilename) || !sgf_root_boardsize(v.sgftree.root)))
     cannot_load(v.infilename);
 
-  // The influence display of --debug-influence comes with the influence
-  // function, which is not built yet.
+  // The move of --debug-influence is named on whatever board is in use
+  // when the influence is computed (a loaded game or GTP may change the
+  // size): the vertex is read on the largest board and handed on with its
+  // row as on a 19x19 board, which keeps its distance from the bottom.
   if (v.debuginfluence_move[0]) {
-    std::fprintf(stderr, "quorvin: --debug-influence is not available yet\n");
-    return EXIT_FAILURE;
+    int i, j;
+    if (!string_to_location(MAX_BOARD, v.debuginfluence_move, &i, &j))
+      invalid_coordinate(v.debuginfluence_move);
+    debug_influence_move(i - (MAX_BOARD - 19), j);
   }
 
   if (v.playmode == MODE_UNKNOWN) {

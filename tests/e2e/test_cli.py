@@ -91,6 +91,7 @@ class MoreOptions(unittest.TestCase):
             (["--decide-dragon", "C100"], "Invalid board coordinate: C100\n"),
             (["--decide-eye", "C100"], "Invalid board coordinate: C100\n"),
             (["--debug-influence", "C100"], "Invalid board coordinate: C100\n"),
+            (["--debug-influence", "Z9"], "Invalid board coordinate: Z9\n"),
         ]
         usage = "usage: --decidedragon [first dragon]/[second dragon]\n"
         for value in ("C3", "C3/", "C13/D14E"):
@@ -168,14 +169,12 @@ class Modes(unittest.TestCase):
         # Until the analyses are built: see tests/STAND_INS.md.
         cases = [
             (["--decide-dragon", "E5"], "quorvin: --decide-dragon is not available yet\n"),
-            (["--decide-eye", "E5"], "quorvin: --decide-eye is not available yet\n"),
             (["--decide-semeai", "E5/D5"], "quorvin: --decide-semeai is not available yet\n"),
             (["--decide-position"], "quorvin: --decide-position is not available yet\n"),
             (["--decide-dragon", "Z9"], "quorvin: --decidedragon: strange coordinate \n"),
             (["--decide-eye", "I5"], "quorvin: --decideeye: strange coordinate \n"),
             (["--decide-semeai", "E5/Z9"],
              "usage: --decidedragon [first dragon]/[second dragon]\n"),
-            (["--debug-influence", "E5"], "quorvin: --debug-influence is not available yet\n"),
         ]
         for args, message in cases:
             r = run("--quiet", "-l", GAME9, *args)
