@@ -1,7 +1,6 @@
 // Link stubs for the vocabulary that the waiting databases of this folder
-// name but that is not built yet: the eye-space predicates, the combination
-// attack, the owl threat test and the hand-written helpers of the general
-// move patterns.  They let the compiled tables link into the tests and the
+// name but that is not built yet: the combination attack, the owl threat
+// test and the hand-written helpers of the general move patterns.  They let the compiled tables link into the tests and the
 // shape miner, which read the records and match their shapes but never run
 // these functions.  Each stub is a weak symbol, so the real function
 // replaces it as soon as its unit is linked; called before that, a stub
@@ -21,11 +20,6 @@ namespace {
 }
 
 }  // namespace
-
-// Eye spaces (optics).
-__attribute__((weak)) int eye_space(int, int) { missing("eye_space"); }
-__attribute__((weak)) int proper_eye_space(int, int) { missing("proper_eye_space"); }
-__attribute__((weak)) int marginal_eye_space(int, int) { missing("marginal_eye_space"); }
 
 // Combination attacks.
 __attribute__((weak)) int atari_atari_try_combination(int, int, int, int, int)
