@@ -1,0 +1,109 @@
+# Fixtures of the general move patterns that the professional games of the
+# shape miner do not show: positions written by hand, X black and O white,
+# with the query
+#   pat COLOUR PATTERN -> MOVE
+# as in pat_games.t.
+
+title EC55: crosscut on the second line that ataris the hane stone between two own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . X O X . . .
+. . . . X . . . .
+. . . . O . . . .
+pat white EC55 -> D2
+
+title EB504: block the opponent's slide on the second line beside it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X . . . O . . .
+. . . X . . . . .
+. . . . . . . . .
+pat white EB504 -> E2
+
+title ED22: block the opponent's first-line descent into the own eye space when the block is safe
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O . . . .
+. . . O . . X . .
+. . . . . X . . .
+pat white ED22 -> E1
+
+title ED43: take the 1-2 point in the corner, the vital point of the opponent's corner eye space
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X . X . . . . . .
+X . . . . . . . .
+. . X . . . . . .
+pat white ED43 -> B1
+
+title ED60: connect the own stones along the left edge, blocking the opponent's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O . . . . . . . .
+. X . . . . . . .
+O . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white ED60 -> A5
+
+title ED78: placement at the 2-2 point of the opponent's corner eye space when the opponent group is weak
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X . . . . . .
+. . X . . . . . .
+. . X . . . . . .
+pat white ED78 -> B2
+
+title ED77: take the vital point of the own straight three along the left edge in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O . . . . . . . .
+. O . . . . . . .
+. O . . . . . . .
+. O . . . . . . .
+pat white ED77 -> A2
+
+title ED49b: crosscut on the second line that leaves the opponent's hane stone short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X O O . . .
+. . . . X . . . .
+. . . . X . . . .
+pat white ED49b -> D2
