@@ -1,7 +1,7 @@
 // Interim stand-ins for the analyses that the move generator calls but
 // that are not built yet: dragons (one per worm, around the real eye
 // spaces), owl queries (answered by tactical reading), combination
-// attacks, the pattern move sources, liberty filling and the aftermath.  Each block says
+// attacks, the opening moves, liberty filling and the aftermath.  Each block says
 // what replaces it; when that unit lands, its block here goes away.  The
 // only assertions here are the dragon analysis's, reported under its name.
 #define QV_ASSERT_UNIT "dragon.c"
@@ -11,7 +11,6 @@
 #include <initializer_list>
 
 #include "eye_spaces.h"
-#include "influence.h"
 #include "liberty.h"
 #include "move_reasons.h"
 
@@ -236,6 +235,27 @@ void add_eye_genus()
       }
 }
 
+// Dragons of each colour whose status is not DEAD, counted at the end of
+// the last full analysis (the analysis that stops before the owl keeps
+// them).
+int lively_white_dragons = 0;
+int lively_black_dragons = 0;
+
+void count_lively_dragons()
+{
+  lively_white_dragons = 0;
+  lively_black_dragons = 0;
+  for (int k = 0; k < number_of_dragons; k++) {
+    const dragon_data &d = dragon[dragon2_records[k].origini][dragon2_records[k].originj];
+    if (d.status == DEAD)
+      continue;
+    if (d.color == WHITE)
+      lively_white_dragons++;
+    else
+      lively_black_dragons++;
+  }
+}
+
 int interim_safety(int i, int j)
 {
   const dragon_data &d = dragon[i][j];
@@ -306,6 +326,13 @@ void make_dragons(int color, int stop_before_owl)
       dragon2_records[k].safety =
           interim_safety(dragon2_records[k].origini, dragon2_records[k].originj);
   }
+  if (!stop_before_owl)
+    count_lively_dragons();
+}
+
+int lively_dragon_exists(int color)
+{
+  return color == WHITE ? lively_white_dragons > 0 : lively_black_dragons > 0;
 }
 
 int same_dragon(int ai, int aj, int bi, int bj)
@@ -419,28 +446,65 @@ int atari_atari_confirm_safety(int color, int ti, int tj, int *i, int *j, int mi
   return 1;
 }
 
+int atari_atari_try_combination(int color, int ai, int aj, int bi, int bj)
+{
+  (void)color;
+  (void)ai;
+  (void)aj;
+  (void)bi;
+  (void)bj;
+  return 0;
+}
+
 // ---------------------------------------------------------------------------
-// Pattern move sources: until the move-pattern databases are built, every
-// legal point not already the mover's territory may expand territory; the
-// valuation measures by how much.
+// Opening moves: until the opening book is built, the centre of a small
+// empty board and one standard point in each empty corner region, so that
+// an empty board (where no shape matches) is not passed on.
 // ---------------------------------------------------------------------------
+
+namespace {
+
+bool empty_rectangle(int i1, int i2, int j1, int j2)
+{
+  for (int i = i1; i <= i2; i++)
+    for (int j = j1; j <= j2; j++)
+      if (p[i][j] != EMPTY)
+        return false;
+  return true;
+}
+
+void propose_opening_move(int i, int j, int value)
+{
+  if (p[i][j] != EMPTY)
+    return;
+  TRACE("Fuseki Player suggests %m with value %d\n", i, j, value);
+  set_minimum_move_value(i, j, value);
+}
+
+}  // namespace
 
 void fuseki(int color)
 {
-  (void)color;
-}
-
-void shapes(int color)
-{
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++)
-      if (p[i][j] == EMPTY && influence_territory_color(i, j) != color && is_legal(i, j, color))
-        add_expand_territory_move(i, j);
-}
-
-void endgame_shapes(int color)
-{
-  (void)color;
+  if (board_size == 9 && stones_on_board(color) > 0)
+    return;
+  int m = board_size / 2;
+  if (board_size < 12 && empty_rectangle(m - 2, m + 2, m - 2, m + 2))
+    propose_opening_move(m, m, 45);
+  if (board_size <= 8)
+    return;
+  int c = board_size >= 18 ? 8 : board_size / 2;
+  // The 3-3 point on small boards, the 4-4 point on larger ones.
+  int line = board_size < 12 ? 2 : 3;
+  int far_line = board_size - 1 - line;
+  int last = board_size - 1;
+  if (empty_rectangle(0, c - 1, board_size - c, last))
+    propose_opening_move(line, far_line, 25);
+  if (empty_rectangle(board_size - c, last, 0, c - 1))
+    propose_opening_move(far_line, line, 25);
+  if (empty_rectangle(board_size - c, last, board_size - c, last))
+    propose_opening_move(far_line, far_line, 25);
+  if (empty_rectangle(0, c - 1, 0, c - 1))
+    propose_opening_move(line, line, 25);
 }
 
 // ---------------------------------------------------------------------------

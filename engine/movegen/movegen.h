@@ -42,13 +42,24 @@ void move_considered(int i, int j, int val);
 int get_level(int *level);
 
 // ---------------------------------------------------------------------------
-// Pattern moves, opening moves, liberty filling and aftermath called by the
-// move generator (interim.cpp until their units are built).
+// Shape, joseki and endgame pattern moves (shapes.cpp): the general move
+// patterns and, when josekidb is on, the joseki patterns, or the endgame
+// patterns, matched at every stone for color; each accepted match posts
+// the move reasons and values of its class.
+// ---------------------------------------------------------------------------
+
+struct pattern;
+void shapes(int color);
+void endgame_shapes(int color);
+// The match callback of both scans (data is not used).
+void shapes_callback(int m, int n, int color, struct pattern *pattern, int ll, void *data);
+
+// ---------------------------------------------------------------------------
+// Opening moves, liberty filling and aftermath called by the move
+// generator (interim.cpp until their units are built).
 // ---------------------------------------------------------------------------
 
 void fuseki(int color);
-void shapes(int color);
-void endgame_shapes(int color);
 int fill_liberty(int *i, int *j, int color);
 int aftermath_genmove(int *i, int *j, int color, int under_control[MAX_BOARD][MAX_BOARD],
                       int do_capture_dead_stones);

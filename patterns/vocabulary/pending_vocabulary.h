@@ -22,6 +22,14 @@ int atari_atari_try_combination(int color, int ai, int aj, int bi, int bj);
 void join_dragons(int ai, int aj, int bi, int bj);
 
 // ---------------------------------------------------------------------------
+// Dragon records (dragon.cpp)
+// ---------------------------------------------------------------------------
+
+// 1 when the last full dragon analysis found a dragon of color that is
+// not dead.
+int lively_dragon_exists(int color);
+
+// ---------------------------------------------------------------------------
 // Owl pattern predicates (owl.cpp), on the owl reading in progress
 // ---------------------------------------------------------------------------
 

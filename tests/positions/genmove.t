@@ -97,7 +97,9 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 . . . . . . . . .
-genmove black -> E4
+# C7 only while every worm is its own dragon: C5 and D6 then count as two
+# dragons, and the connection shapes between them outweigh the capture.
+genmove black -> E4 | C7
 
 title save two stones in atari rather than take territory elsewhere
 boardsize 9
