@@ -24,6 +24,7 @@ FILE *sgffile;                  // the input stream, null between parses
 int lookahead;                  // the current character, EOF at end of input
 int nesting;                    // game trees open, the outermost counting 1
 long bytes_read;                // characters taken from the input so far
+int nodes_made;                 // nodes built from the input so far
 
 constexpr int VALUE_BUFFER = 4000;      // a value keeps at most 3999 characters
 char value_buffer[VALUE_BUFFER];
@@ -44,6 +45,14 @@ struct ParseFailure {};
 [[noreturn]] void too_long()
 {
   parse_error("input longer than %d MB", SGF_MAX_INPUT_MB);
+}
+
+// A new node of the tree being read, within the reader's node cap.
+SGFNode *new_node()
+{
+  if (++nodes_made > SGF_MAX_NODES)
+    parse_error("more than %d nodes", SGF_MAX_NODES);
+  return sgfNewNode();
 }
 
 // The next character of the input, EOF at its end.
@@ -186,7 +195,7 @@ SGFNode *sequence(SGFNode *n)
 {
   node(n);
   while (lookahead == ';') {
-    SGFNode *child = sgfNewNode();
+    SGFNode *child = new_node();
     child->parent = n;
     n->child = child;
     n = child;
@@ -225,7 +234,7 @@ void gametree(SGFNode **slot, SGFNode *parent, GametreeMode mode)
   else
     match('(');
 
-  SGFNode *head = sgfNewNode();
+  SGFNode *head = new_node();
   head->parent = parent;
   *slot = head;
   SGFNode *last = sequence(head);
@@ -279,6 +288,7 @@ SGFNode *parse_input(FILE *file)
   sgffile = file;
   nesting = 0;
   bytes_read = 0;
+  nodes_made = 0;
   SGFNode *root = nullptr;
   try {
     nexttoken();

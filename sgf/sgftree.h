@@ -169,6 +169,11 @@ constexpr int SGF_MAX_NESTING = 10000;
 constexpr long SGF_MAX_INPUT_BYTES = 16L << 20;
 constexpr int SGF_MAX_INPUT_MB = (int)(SGF_MAX_INPUT_BYTES >> 20);
 
+// Most nodes the reader builds from one input, also far above any real
+// record (a long game with its variations has a few thousand): a file of
+// bare ";" within the byte cap would otherwise take a gigabyte of memory.
+constexpr int SGF_MAX_NODES = 1000000;
+
 // Reads the first game tree of a file ("-" is standard input, which is left
 // open).  Returns the root, or null when the file cannot be opened or is
 // not a regular file (a pipe, terminal, device or directory: no message),

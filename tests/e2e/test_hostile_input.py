@@ -43,6 +43,9 @@ class HostileInput(unittest.TestCase):
         self.big = os.path.join(self.work.name, "big.sgf")
         with open(self.big, "w") as f:
             f.write("(;GM[1]C[" + "x" * (16 << 20) + "])")
+        self.nodes = os.path.join(self.work.name, "nodes.sgf")
+        with open(self.nodes, "w") as f:
+            f.write("(;GM[1]" + ";" * 1500000 + ")")
 
     def run_case(self, args, stdin):
         start = time.monotonic()
@@ -76,6 +79,10 @@ class HostileInput(unittest.TestCase):
              b"loadsgf %s\nname\n" % self.big.encode(),
              rb"\? cannot open or parse '.*big.sgf'\n\n= Quorvin\n\n", 0,
              rb"input longer than 16 MB\n"),
+            ("loadsgf of a file with more nodes than the cap", ["--mode", "gtp"],
+             b"loadsgf %s\nname\n" % self.nodes.encode(),
+             rb"\? cannot open or parse '.*nodes.sgf'\n\n= Quorvin\n\n", 0,
+             rb"more than 1000000 nodes\n"),
             ("-l of an endless device", ["-l", "/dev/zero"], b"", rb"", 1,
              rb"Cannot open or parse '/dev/zero'\n"),
             ("-l of a pipe", ["-l", self.fifo, "--score", "end"], b"", rb"", 1,
