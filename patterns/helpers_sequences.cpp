@@ -85,7 +85,8 @@ int edge_double_sente_helper(struct pattern *, int transformation, int ti, int t
         played++;
         if (try_helper_move(bi, bj, color)) {
           played++;
-          result = p[ci][cj] == EMPTY || !defend_both(ai, aj, ci, cj);
+          // A string at a already taken off cannot be defended either.
+          result = p[ci][cj] == EMPTY || p[ai][aj] == EMPTY || !defend_both(ai, aj, ci, cj);
         }
       }
     }
@@ -107,7 +108,9 @@ int backfill_helper(int ai, int aj, int bi, int bj, int ci, int cj)
   int di = -1, dj = -1;
   if (try_helper_move(ai, aj, owner)) {
     if (try_helper_move(bi, bj, OTHER_COLOR(owner))) {
-      if (attack(ci, cj, NULL, NULL) == 0 || find_defense(ci, cj, &di, &dj) == 0)
+      // c may have been taken by b: then there is nothing to defend.
+      if (p[ci][cj] == EMPTY || attack(ci, cj, NULL, NULL) == 0
+          || find_defense(ci, cj, &di, &dj) == 0)
         di = dj = -1;
       popgo();
     }

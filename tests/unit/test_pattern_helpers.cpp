@@ -229,3 +229,33 @@ TEST_F(PatternHelpers, SekiHelperWantsNoCapturableNeighbour)
   EXPECT_EQ(seki_helper(c6.i, c6.j), 0);
   EXPECT_EQ(seki_helper(h5.i, h5.j), 1);
 }
+
+// Black's first-line hane at E1 under White E2: after White's block at F1,
+// Black's connection at D1 and Black F2, White F1 runs along the first
+// line and is caught, unless a white stone at H2 takes it in.
+TEST_F(PatternHelpers, EdgeHaneIsDoubleSenteWhenBothWhiteStringsCannotBeSaved)
+{
+  struct Case {
+    const char *what;
+    const char *diagram;
+    int accepted;
+  };
+  const Case cases[] = {
+      {"F1 is caught",
+       ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+       ". . . . . . . . .\n. . . . . . . . .\n. . . . O . . . .\n. . . X O . . . .\n"
+       ". . . . . . . . .\n",
+       1},
+      {"H2 saves F1",
+       ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+       ". . . . . . . . .\n. . . . . . . . .\n. . . . O . . . .\n. . . X O . . O .\n"
+       ". . . . . . . . .\n",
+       0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    set_up(c.diagram);
+    EXPECT_EQ(ask(edge_double_sente_helper, "E1"), c.accepted);
+    EXPECT_EQ(stackp, 0);
+  }
+}
