@@ -11,6 +11,13 @@
 
 namespace {
 
+// A position and whether the helper accepts the move in it.
+struct DiagramCase {
+  const char *what;
+  const char *diagram;
+  int accepted;
+};
+
 class PatternHelpers : public ::testing::Test {
 protected:
   void set_up(const std::string &diagram)
@@ -88,12 +95,7 @@ TEST_F(PatternHelpers, HighHandicapMovesHoldWhileTheOpponentHasNoStone)
 // white stone in atari at D4 is dead (its liberty D3 is a black eye).
 TEST_F(PatternHelpers, ReinforceWhenNoOpponentDragonLives)
 {
-  struct Case {
-    const char *what;
-    const char *diagram;
-    int accepted;
-  };
-  const Case cases[] = {
+  const DiagramCase cases[] = {
       {"no white stone",
        ". . . . . . .\n. . . . . . .\n. . . X . . .\n. . X . X . .\n. . . . . . .\n"
        ". . . . . . .\n. . . . . . .\n",
@@ -107,7 +109,7 @@ TEST_F(PatternHelpers, ReinforceWhenNoOpponentDragonLives)
        ". . . . . O .\n. . . . . . .\n",
        0},
   };
-  for (const Case &c : cases) {
+  for (const DiagramCase &c : cases) {
     SCOPED_TRACE(c.what);
     set_up(c.diagram);
     EXPECT_EQ(ask(reinforce_helper, "B6"), c.accepted);
@@ -119,12 +121,7 @@ TEST_F(PatternHelpers, ReinforceWhenNoOpponentDragonLives)
 // white stone at H5.  Either way the follow-up is twice F5's size.
 TEST_F(PatternHelpers, ThrowInAtariLeavesItsFollowUpWhateverTheResult)
 {
-  struct Case {
-    const char *what;
-    const char *diagram;
-    int accepted;
-  };
-  const Case cases[] = {
+  const DiagramCase cases[] = {
       {"the extension is captured",
        ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . X . . .\n"
        ". . . . . O . X .\n. . . . . X . . .\n. . . . . . . . .\n. . . . . . . . .\n"
@@ -136,7 +133,7 @@ TEST_F(PatternHelpers, ThrowInAtariLeavesItsFollowUpWhateverTheResult)
        ". . . . . . . . .\n",
        0},
   };
-  for (const Case &c : cases) {
+  for (const DiagramCase &c : cases) {
     SCOPED_TRACE(c.what);
     set_up(c.diagram);
     EXPECT_EQ(ask(throw_in_atari_helper, "E5"), c.accepted);
@@ -235,12 +232,7 @@ TEST_F(PatternHelpers, SekiHelperWantsNoCapturableNeighbour)
 // line and is caught, unless a white stone at H2 takes it in.
 TEST_F(PatternHelpers, EdgeHaneIsDoubleSenteWhenBothWhiteStringsCannotBeSaved)
 {
-  struct Case {
-    const char *what;
-    const char *diagram;
-    int accepted;
-  };
-  const Case cases[] = {
+  const DiagramCase cases[] = {
       {"F1 is caught",
        ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
        ". . . . . . . . .\n. . . . . . . . .\n. . . . O . . . .\n. . . X O . . . .\n"
@@ -252,7 +244,7 @@ TEST_F(PatternHelpers, EdgeHaneIsDoubleSenteWhenBothWhiteStringsCannotBeSaved)
        ". . . . . . . . .\n",
        0},
   };
-  for (const Case &c : cases) {
+  for (const DiagramCase &c : cases) {
     SCOPED_TRACE(c.what);
     set_up(c.diagram);
     EXPECT_EQ(ask(edge_double_sente_helper, "E1"), c.accepted);
