@@ -14,9 +14,13 @@
 #include "pending_vocabulary.h"
 
 // The dragon at (i, j) lives: its safety is ALIVE, STRONGLY_ALIVE or
-// INVINCIBLE.  Valid while dragon2 is (after make_dragons).
+// INVINCIBLE.  Valid while dragon2 is (after make_dragons).  An empty
+// point has no dragon record (id -1), so nothing lives there.
 inline int dragon_lives(int i, int j)
 {
-  int safety = dragon2[dragon[i][j].id].safety;
+  int id = dragon[i][j].id;
+  if (id < 0)
+    return 0;
+  int safety = dragon2[id].safety;
   return safety == ALIVE || safety == STRONGLY_ALIVE || safety == INVINCIBLE;
 }

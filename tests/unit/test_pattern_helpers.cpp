@@ -251,3 +251,13 @@ TEST_F(PatternHelpers, EdgeHaneIsDoubleSenteWhenBothWhiteStringsCannotBeSaved)
     EXPECT_EQ(stackp, 0);
   }
 }
+
+// The "lives" test of the constraints on a point without a stone reads no
+// dragon record: nothing lives there.
+TEST_F(PatternHelpers, NothingLivesOnAnEmptyPoint)
+{
+  set_up(". . . . .\n. X X . .\n. X . X .\n. . X . .\n. . . . .\n");
+  Vertex c3 = vertex("C3");
+  ASSERT_EQ(dragon[c3.i][c3.j].id, -1);
+  EXPECT_EQ(dragon_lives(c3.i, c3.j), 0);
+}
