@@ -19,15 +19,3 @@ int indirect_helper(struct pattern *, int transformation, int ti, int tj, int)
   return 0;
 }
 
-// A seki move at a holds while no opponent string next to a can be
-// captured: 1 when none has an attack code.
-int seki_helper(int ai, int aj)
-{
-  int adji[MAXCHAIN];
-  int adjj[MAXCHAIN];
-  int adj = chainlinks(ai, aj, adji, adjj);
-  for (int k = 0; k < adj; k++)
-    if (worm[adji[k]][adjj[k]].attack_code != 0)
-      return 0;
-  return 1;
-}

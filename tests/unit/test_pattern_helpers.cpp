@@ -92,7 +92,8 @@ TEST_F(PatternHelpers, HighHandicapMovesHoldWhileTheOpponentHasNoStone)
 }
 
 // Reinforcing is worth its value once nothing of the opponent's lives; the
-// white stone in atari at D4 is dead (its liberty D3 is a black eye).
+// white stone in atari at D4 is dead (its liberty D3 is a black eye), the
+// white group with the eyes F3 and F1 lives.
 TEST_F(PatternHelpers, ReinforceWhenNoOpponentDragonLives)
 {
   const DiagramCase cases[] = {
@@ -104,9 +105,9 @@ TEST_F(PatternHelpers, ReinforceWhenNoOpponentDragonLives)
        ". . . . . . .\n. . . . . . .\n. . . X . . .\n. . X O X . .\n. . X . X . .\n"
        ". . . X . . .\n. . . . . . .\n",
        1},
-      {"a living white stone",
-       ". . . . . . .\n. . . . . . .\n. . . X . . .\n. . X . X . .\n. . . . . . .\n"
-       ". . . . . O .\n. . . . . . .\n",
+      {"a living white group",
+       ". . . . . . .\n. . . X . . .\n. . X . X . .\n. . . . O O O\n. . . . O . O\n"
+       ". . . . O O O\n. . . . O . O\n",
        0},
   };
   for (const DiagramCase &c : cases) {
@@ -205,26 +206,6 @@ TEST_F(PatternHelpers, OwlThreatensAttackAtItsAttackPoints)
   d.owl_second_attackj = d3.j;
   EXPECT_EQ(owl_threatens_attack(b3.i, b3.j, c3.i, c3.j), 1);
   EXPECT_EQ(owl_threatens_attack(d3.i, d3.j, c3.i, c3.j), 1);
-}
-
-// A seki move holds while no opponent string beside the stone can be
-// captured: white D6 is in atari beside Black C6, white F5 and G5 are not
-// in atari beside Black H5.
-TEST_F(PatternHelpers, SekiHelperWantsNoCapturableNeighbour)
-{
-  set_up(". . . . . . . . .\n"
-         ". . . . . . . . .\n"
-         ". . . X . . . . .\n"
-         ". . X O . . . . .\n"
-         ". . . X . O O X .\n"
-         ". . . . . . . . .\n"
-         ". . . . . . . . .\n"
-         ". . . . . . . . .\n"
-         ". . . . . . . . .\n");
-  Vertex c6 = vertex("C6");
-  Vertex h5 = vertex("H5");
-  EXPECT_EQ(seki_helper(c6.i, c6.j), 0);
-  EXPECT_EQ(seki_helper(h5.i, h5.j), 1);
 }
 
 // Black's first-line hane at E1 under White E2: after White's block at F1,

@@ -4,6 +4,7 @@
 // records are made by hand, so that each case shows one bit at work.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,23 @@ protected:
     action_calls = 0;
   }
 
+  // Makes each named string a dragon of its own (its stones take it as
+  // their origin), whatever the dragon analysis joined it with: the cases
+  // below show the callback's rules for separate dragons.
+  static void own_dragons(std::initializer_list<const char *> points)
+  {
+    for (const char *point : points) {
+      Vertex v = vertex(point);
+      for (int i = 0; i < board_size; i++)
+        for (int j = 0; j < board_size; j++)
+          if (p[i][j] != EMPTY && worm[i][j].origini == worm[v.i][v.j].origini
+              && worm[i][j].originj == worm[v.i][v.j].originj) {
+            dragon[i][j].origini = v.i;
+            dragon[i][j].originj = v.j;
+          }
+    }
+  }
+
   // The record matched for Black with its anchor at the named point.
   void match(HandRecord &r, const char *anchor)
   {
@@ -87,7 +105,7 @@ protected:
   void TearDown() override { allpats = 0; }
 };
 
-// Black C4 and D4 are one string, F4 another (so two dragons).
+// A few black stones on a small board.
 const char *const TWO_STONES =
     ". . . . . . .\n"
     ". . . . . . .\n"
@@ -97,8 +115,26 @@ const char *const TWO_STONES =
     ". . . . . . .\n"
     ". . . . . . .\n";
 
+// An empty 19x19 board with black and white stones at the named points.
+std::string board_19(std::initializer_list<const char *> black,
+                     std::initializer_list<const char *> white)
+{
+  reset_engine_state(19);
+  std::string d = empty_diagram(19);
+  for (const char *b : black) {
+    Vertex v = vertex(b);
+    d[v.i * 20 + v.j] = 'X';
+  }
+  for (const char *w : white) {
+    Vertex v = vertex(w);
+    d[v.i * 20 + v.j] = 'O';
+  }
+  return d;
+}
+
 }  // namespace
 
+// Black C4 and D4 are one string, so one dragon; Q16 is made another.
 TEST_F(Shapes, ConnectionNeedsTwoOwnDragons)
 {
   struct Case {
@@ -110,11 +146,13 @@ TEST_F(Shapes, ConnectionNeedsTwoOwnDragons)
   };
   const Case cases[] = {
       {"one string", {{0, 0, ATT_OWN}, {0, 1, ATT_OWN}}, 1, 0, "C3", false},
-      {"two dragons", {{0, 0, ATT_OWN}, {0, 1, ATT_OWN}, {0, 3, ATT_OWN}}, 0, 2, "E4", true},
+      {"two dragons", {{0, 0, ATT_OWN}, {0, 1, ATT_OWN}, {-12, 13, ATT_OWN}}, -6, 7, "K10",
+       true},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
-    set_up(TWO_STONES);
+    set_up(board_19({"C4", "D4", "Q16"}, {}));
+    own_dragons({"C4", "Q16"});
     HandRecord r(c.elements, c.movei, c.movej, CLASS_CONNECTION);
     match(r, "C4");
     Vertex m = vertex(c.move);
@@ -122,49 +160,39 @@ TEST_F(Shapes, ConnectionNeedsTwoOwnDragons)
   }
 }
 
+// White D16, Q16 and K4 are made three dragons: a cut between them posts every
+// pair; a lone stone posts no cut, but the rest of its class.
 TEST_F(Shapes, CutNeedsTwoOpponentDragonsAndPostsEveryPair)
 {
-  set_up(". . . . . . .\n"
-         ". . . . . . .\n"
-         ". . O . O . .\n"
-         ". . . . . . .\n"
-         ". . O . . . .\n"
-         ". . . . . . .\n"
-         ". . . . . . .\n");
-  HandRecord r({{0, 0, ATT_OPPONENT}, {0, 2, ATT_OPPONENT}, {2, 0, ATT_OPPONENT}}, 1, 1,
+  set_up(board_19({}, {"D16", "Q16", "K4"}));
+  own_dragons({"D16", "Q16", "K4"});
+  HandRecord r({{0, 0, ATT_OPPONENT}, {0, 12, ATT_OPPONENT}, {12, 6, ATT_OPPONENT}}, 6, 6,
                CLASS_CUT);
-  match(r, "C5");
-  EXPECT_EQ(count(reasons_at("D4"), "CUT"), 3);
+  match(r, "D16");
+  EXPECT_EQ(count(reasons_at("K10"), "CUT"), 3);
 
   HandRecord lone({{0, 0, ATT_OPPONENT}}, 1, 1, CLASS_CUT | CLASS_SHAPE);
   lone.record.shape = 2;
-  match(lone, "C3");
-  EXPECT_EQ(reasons_at("D2"), "");
-  EXPECT_EQ(at("D2").numpos_shape, 1);
+  match(lone, "K4");
+  EXPECT_EQ(reasons_at("L3"), "");
+  EXPECT_EQ(at("L3").numpos_shape, 1);
 }
 
-// Only the first five dragons of a match are taken: of six separate
-// stones around E5, G5 (the sixth in element order) gets nothing.
+// Only the first five dragons of a match are taken: of six black stones
+// made six dragons, Q4 (the sixth in element order) gets nothing.
 TEST_F(Shapes, AtMostFiveDragonsOfEachColour)
 {
-  set_up(". . . . . . . . .\n"
-         ". . . . . . . . .\n"
-         ". . . . . . . . .\n"
-         ". . . X . X . . .\n"
-         ". . X . . . X . .\n"
-         ". . . X . X . . .\n"
-         ". . . . . . . . .\n"
-         ". . . . . . . . .\n"
-         ". . . . . . . . .\n");
-  HandRecord r({{0, 0, ATT_OWN}, {0, 2, ATT_OWN}, {2, 0, ATT_OWN}, {2, 2, ATT_OWN},
-                {1, -1, ATT_OWN}, {1, 3, ATT_OWN}},
-               1, 1, CLASS_CONNECTION | CLASS_STRATEGICAL_DEFENSE);
-  match(r, "D6");
-  std::string reasons = reasons_at("E5");
+  set_up(board_19({"D16", "K16", "Q16", "D4", "K4", "Q4"}, {}));
+  own_dragons({"D16", "K16", "Q16", "D4", "K4", "Q4"});
+  HandRecord r({{0, 0, ATT_OWN}, {0, 6, ATT_OWN}, {0, 12, ATT_OWN}, {12, 0, ATT_OWN},
+                {12, 6, ATT_OWN}, {12, 12, ATT_OWN}},
+               6, 6, CLASS_CONNECTION | CLASS_STRATEGICAL_DEFENSE);
+  match(r, "D16");
+  std::string reasons = reasons_at("K10");
   EXPECT_EQ(count(reasons, "CONNECTION"), 10) << reasons;
   EXPECT_EQ(count(reasons, "STRATEGICAL_DEFENSE"), 5) << reasons;
-  EXPECT_EQ(reasons.find("G5"), std::string::npos) << reasons;
-  EXPECT_NE(reasons.find("C5"), std::string::npos) << reasons;
+  EXPECT_EQ(reasons.find("Q4"), std::string::npos) << reasons;
+  EXPECT_NE(reasons.find("K4"), std::string::npos) << reasons;
 }
 
 // D4 is in atari (its liberty D3); C3 does not save it, D3 does.
