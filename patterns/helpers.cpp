@@ -18,4 +18,3 @@ int indirect_helper(struct pattern *, int transformation, int ti, int tj, int)
     change_attack(bi, bj, -1, -1, 0);
   return 0;
 }
-
