@@ -14,13 +14,13 @@
 #include "pending_vocabulary.h"
 
 // The dragon at (i, j) lives: its safety is ALIVE, STRONGLY_ALIVE or
-// INVINCIBLE.  Valid while dragon2 is (after make_dragons).  An empty
-// point has no dragon record (id -1), so nothing lives there.
+// INVINCIBLE.  A point without a dragon record (a stone placed during
+// reading) does not.
 inline int dragon_lives(int i, int j)
 {
-  int id = dragon[i][j].id;
-  if (id < 0)
+  const dragon_data2 *d2 = dragon2_of(i, j);
+  if (!d2)
     return 0;
-  int safety = dragon2[id].safety;
+  int safety = d2->safety;
   return safety == ALIVE || safety == STRONGLY_ALIVE || safety == INVINCIBLE;
 }

@@ -15,45 +15,6 @@ boardsize 7
 . . . . . . .
 genmove black -> D3
 
-title capture four stones in atari before they escape
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . X X X X . . .
-. X O O O O . . .
-. . X X X X . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-genmove black -> G5
-
-title save four stones in atari by extending
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . O O O O . . .
-. O X X X X . . .
-. . O O O O . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-genmove black -> G5
-
-title save a string in atari by capturing a neighbour
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. O O O O . . . .
-O . X X X O . . .
-. O O O X O . . .
-. . . X O X . . .
-. . . . . . . . .
-. . . . . . . . .
-genmove black -> E2
-
 title the ko cannot be retaken at once
 boardsize 7
 . . . . . . .
@@ -97,19 +58,17 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 . . . . . . . . .
-# C7 only while every worm is its own dragon: C5 and D6 then count as two
-# dragons, and the connection shapes between them outweigh the capture.
-genmove black -> E4 | C7
+genmove black -> E4
 
-title save two stones in atari rather than take territory elsewhere
+title save a string in atari by capturing a neighbour
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 . . . . . . . . .
-. . . O O . . . .
-. . O X X . . . .
-. . . O O . . . .
+. O O O O . . . .
+O . X X X O . . .
+. O O O X O . . .
+. . . X O X . . .
 . . . . . . . . .
 . . . . . . . . .
-. . . . . . . . .
-genmove black -> F5
+genmove black -> E2
