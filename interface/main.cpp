@@ -231,6 +231,7 @@ void show_help()
     "       --owl-reading <depth>    owl reading depth (default %d)\n"
     "       --owl-node-limit <limit> max nodes for owl reading (default %d)\n"
     "       --level <amount>         strength (default %d, up to 10 supported)\n"
+    "                                levels above 10 read deeper and slower;\n"
     "                                levels outside %d to %d are taken as the\n"
     "                                nearest of the two\n",
     depth, backfill_depth, fourlib_depth, ko_depth, branch_depth, backfill2_depth,
@@ -467,7 +468,7 @@ void parse_options(int argc, char **argv, entry_values &v)
       break;
     }
     case OPT_KOMI:
-      if (std::sscanf(optarg, "%f", &v.komi) != 1) {
+      if (std::sscanf(optarg, "%f", &v.komi) != 1 || !komi_in_range(v.komi)) {
         std::fprintf(stderr, "Invalid komi selection: %s\n", optarg);
         fail_with_try_line();
       }

@@ -126,6 +126,8 @@ int gtp_set_komi(char *s, int id)
   float value = std::strtof(s, &end);
   if (end == s || !std::isfinite(value))
     return gtp_failure(id, "komi not a float");
+  if (!komi_in_range(value))
+    return gtp_failure(id, "komi out of range");
   komi = value;
   game_komi = value;
   return gtp_success(id, "%s", "");
@@ -281,7 +283,7 @@ int gtp_trymove(char *s, int id)
 int gtp_popgo(char *, int id)
 {
   if (stackp == 0)
-    return gtp_failure(id, "Stack empty.\n");
+    return gtp_failure(id, "Stack empty.");
   popgo();
   return gtp_success(id, "%s", "");
 }
@@ -710,15 +712,19 @@ int gtp_get_life_node_counter(char *, int id)
   return gtp_success(id, "%d", get_life_node_counter());
 }
 
+// The weights must lie within MOVE_ORDERING_WEIGHT_LIMIT, so that the
+// score sums cannot overflow.
 int gtp_tune_move_ordering(char *s, int id)
 {
   int params[MOVE_ORDERING_PARAMETERS];
   for (int k = 0; k < MOVE_ORDERING_PARAMETERS; k++) {
     bool overflow;
     int n = read_whole_number(s, &params[k], &overflow);
-    if (n == 0 || overflow)
-      return gtp_failure(id, "incorrect arguments, expected %d integers",
-                         MOVE_ORDERING_PARAMETERS);
+    if (n == 0 || overflow || params[k] < -MOVE_ORDERING_WEIGHT_LIMIT
+        || params[k] > MOVE_ORDERING_WEIGHT_LIMIT)
+      return gtp_failure(id, "incorrect arguments, expected %d integers from %d to %d",
+                         MOVE_ORDERING_PARAMETERS, -MOVE_ORDERING_WEIGHT_LIMIT,
+                         MOVE_ORDERING_WEIGHT_LIMIT);
     s += n;
   }
   tune_move_ordering(params);

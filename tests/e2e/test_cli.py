@@ -27,7 +27,7 @@ class Options(unittest.TestCase):
         err = r.stderr.decode()
         self.assertIn("Usage: quorvin [-opts]", err)
         self.assertIn("deep reading cutoff (default 16)", err)
-        self.assertIn("-1 to 30", err)
+        self.assertIn("-1 to 12", err)
         # The defaults shown follow the options given before --help.
         r = run("-D", "20", "--help")
         self.assertIn("deep reading cutoff (default 20)", r.stderr.decode())
@@ -45,6 +45,9 @@ class Options(unittest.TestCase):
             (["--color", "red"], "Invalid color selection: red\n"),
             (["--mode", "asciix"], "Invalid mode selection: asciix\n"),
             (["--komi", "abc"], "Invalid komi selection: abc\n"),
+            (["--komi", "nan"], "Invalid komi selection: nan\n"),
+            (["--komi", "-inf"], "Invalid komi selection: -inf\n"),
+            (["--komi", "1e12"], "Invalid komi selection: 1e12\n"),
         ]
         for args, message in cases:
             r = run(*args)
@@ -119,7 +122,7 @@ class MoreOptions(unittest.TestCase):
                 text = f.read()
         self.assertIn("SZ[7]", text)
         self.assertIn("HA[3]KM[7.5]", text)
-        self.assertIn("(level 30)", text)
+        self.assertIn("(level 12)", text)
 
 
 class Modes(unittest.TestCase):
