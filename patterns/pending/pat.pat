@@ -2484,6 +2484,329 @@ class OPPONENT_NOT_DEAD CUT
 constraint !play_attack_defend_n(color, 1, 2, *, c, *)
 
 # ---------------------------------------------------------------------------
+# CS: strategical attack and defence in the centre: moves that run or press
+# ---------------------------------------------------------------------------
+
+pattern CS1
+# One-point jump away from two opponent stones that stand on the shoulders of the own stone.
+diagram
+    ?...?
+    ?.O.?
+    ?...?
+    ?.*.?
+    ?...?
+labels
+    ?a.b?
+    ?.O.?
+    ?...?
+    ?.*.?
+    ?...?
+anchor O
+class OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+constraint countlib(a) > 1 && countlib(b) > 1
+
+pattern CS2
+# One-point jump out from the own stone the opponent has blocked from the side.
+diagram
+    ?...?
+    .....
+    ..*..
+    ...X.
+    ?.OX?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+
+pattern CS3
+# One-point jump from the head of the own two stones past the opponent's stone beside them.
+diagram
+    ?...?
+    .....
+    ..*..
+    ....X
+    ?.OO?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+
+pattern CS4
+# One-point jump from the head of the own two stones beside the opponent's stone.
+diagram
+    ?...?
+    .....
+    ..*..
+    .....
+    ?OOX?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+
+pattern CS5
+# Press the opponent's two side-by-side stones from one point above, closing their way to the centre.
+diagram
+    ?...?
+    ?.*..
+    ?....
+    ?.XX?
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK
+
+pattern CS6
+# One-point jump from the own stone to the point in front of the weak opponent stone, keeping it low.
+diagram
+    ?...?
+    .....
+    O.*..
+    .....
+    ?.X.?
+labels
+    ?...?
+    .....
+    O.*..
+    .....
+    ?.a.?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK
+constraint !lives(a)
+
+pattern CS7
+# Knight's move from the own stone that seals the opponent's stone from the centre.
+diagram
+    ?...?
+    .....
+    ..*..
+    ....X
+    ?O..?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK
+
+pattern CS8
+# Diagonal move that closes the gap between the own stone and the opponent's stone.
+diagram
+    ?...?
+    ?.*.?
+    ?X.O?
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern CS9
+# One-point jump out toward the centre past the opponent's stone that presses from the side.
+diagram
+    ?...?
+    .....
+    ..*..
+    ....X
+    ?.O.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+helper jump_out_helper
+
+pattern CS10
+# One-point jump from the own stone toward the opponent's stone two points beyond.
+diagram
+    ?...?
+    .....
+    O.*.X
+    .....
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS11
+# One-point jump from the own stone toward the weak opponent stone ahead and below.
+diagram
+    ?...?
+    .....
+    ..*.O
+    .....
+    ?X..?
+labels
+    ?...?
+    .....
+    ..*.O
+    .....
+    ?a..?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+constraint !lives(a)
+
+pattern CS12
+# One-point jump from the own stone that passes diagonally over the opponent's stone.
+diagram
+    ?...?
+    .....
+    ..*.O
+    .X...
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS13
+# Knight's move from the own stone pressing the opponent's stone beside it.
+diagram
+    ?...?
+    .....
+    ..*..
+    .....
+    ?O.X?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS14
+# Knight's move from the own stone out past the opponent's stone below it.
+diagram
+    ?...?
+    .....
+    ..*..
+    ....O
+    ?..X?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS15
+# Knight's move out from the own stone across the front of the opponent's stone.
+diagram
+    ?...?
+    .....
+    ..*..
+    ...X.
+    ?O..?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS16
+# One-point jump between two separate opponent stones, splitting them while the own stone runs.
+diagram
+    ?...?
+    X.*.X
+    ?...?
+    ?.O.?
+labels
+    ?...?
+    a.*.b
+    ?...?
+    ?.O.?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+constraint !same_dragon(a, b) && safe_move(*, color)
+
+pattern CS17
+# Large knight's move toward the centre from the own stone, keeping the opponent's stone apart, outside the opponent's moyo.
+diagram
+    ?....*
+    ?.....
+    ?.....
+    ?O..X?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+constraint influence_moyo_color(*) != other
+
+pattern CS18
+# Knight's move from the own stone that leaves the opponent's two stones below it.
+diagram
+    ?...?
+    .....
+    ..*..
+    ....O
+    ?.XX?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS19
+# Knight's move from the own stone that faces the opponent's stone on the other side.
+diagram
+    ?...?
+    .....
+    ..*..
+    .X..O
+    ?...?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS20
+# Knight's move from the own stone toward the opponent's stone two points to its side.
+diagram
+    ?...?
+    .....
+    ..*.X
+    .....
+    ?O..?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS21
+# One-point jump out between two weak opponent stones standing on both sides ahead of the own stone.
+diagram
+    ?...?
+    ..*..
+    X...X
+    ..O..
+    ?...?
+labels
+    ?...?
+    ..*..
+    a...b
+    ..O..
+    ?...?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+constraint !lives(a) || !lives(b)
+
+pattern CS22
+# One-point jump from the own stone past the opponent's stone on its far side.
+diagram
+    ?...?
+    .....
+    ..*.O
+    X....
+    ?...?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS23
+# Knight's move from the own stone out past the opponent's stone that blocks it from below.
+diagram
+    ?...?
+    .....
+    ..*..
+    ....O
+    ?.X.?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS24
+# Extend from the own stone into the gap between two opponent stones, where the move is safe.
+diagram
+    ?...?
+    ?X*.?
+    ?.OX?
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD NO_SAFETY_CHECK STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+constraint safe_move(*, color)
+
+pattern CS25
+# One-point jump from the head of the own two stones pressing the opponent's two stones.
+diagram
+    ?...?
+    .....
+    ..*..
+    ...X.
+    ?.OX?
+    ?.O??
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS26
+# Diagonal move toward the centre away from the opponent's attachment under the own stone.
+diagram
+    ?...?
+    ?.*..
+    ?..O.
+    ?..X.
+anchor X
+shape 1
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE SHAPE
+
+# ---------------------------------------------------------------------------
 # ES: strategical defence at the edge (the edge is below)
 # ---------------------------------------------------------------------------
 
@@ -9233,6 +9556,697 @@ class OWN_NOT_DEAD JOSEKI_MINOR
 constraint matcher_status(a) == DEAD && effective_size(a) > 8.0 && countlib(b) < 5
 
 # ---------------------------------------------------------------------------
+# HH: opening moves while the opponent has no stone on the board (the helper
+# tests that); the values are minimum move values
+# ---------------------------------------------------------------------------
+
+pattern HH1
+# Small knight's enclosure from the own 4-4 stone.
+diagram
+    |........
+    |........
+    |...O....
+    |.....*..
+    |........
+    |........
+    +--------
+anchor O
+value 15
+class VALUE
+helper high_handicap_helper
+
+pattern HH2
+# One-point enclosure along the fourth line from the own 4-4 stone.
+diagram
+    |........
+    |........
+    |...O.*..
+    |........
+    |........
+    |........
+    +--------
+anchor O
+value 12
+class VALUE
+helper high_handicap_helper
+
+pattern HH3
+# Small knight's enclosure from the own 3-4 stone.
+diagram
+    |.......
+    |.......
+    |..*....
+    |.......
+    |...O...
+    |.......
+    |.......
+    +-------
+anchor O
+value 18
+class VALUE
+helper high_handicap_helper
+
+pattern HH4
+# One-point high enclosure from the own 3-4 stone.
+diagram
+    |.......
+    |.......
+    |...*...
+    |.......
+    |...O...
+    |.......
+    |.......
+    +-------
+anchor O
+value 14
+class VALUE
+helper high_handicap_helper
+
+pattern HH5
+# Extend along the side from the own enclosed corner (4-4 and 3-6).
+diagram
+    |............
+    |............
+    |...O........
+    |.....O...*..
+    |............
+    |............
+    +------------
+anchor O
+value 16
+class VALUE
+helper high_handicap_helper
+
+pattern HH6
+# Six-point extension along the fourth line: from a 4-4 stone to the side star point, or from there to the next corner.
+diagram
+    .........
+    .........
+    .O.....*.
+    .........
+    .........
+    .........
+    ---------
+anchor O
+value 20
+class VALUE
+helper high_handicap_helper
+
+pattern HH7
+# Three-point extension along the third line from a lone third-line stone.
+diagram
+    .......
+    .......
+    .O...*.
+    .......
+    .......
+    -------
+anchor O
+value 12
+class VALUE
+helper high_handicap_helper
+
+pattern HH8
+# The side star point between two own fourth-line corner stones.
+diagram
+    .............
+    .............
+    O.....*.....O
+    .............
+    .............
+    .............
+    -------------
+anchor O
+value 25
+class VALUE
+helper high_handicap_helper
+
+pattern HH9
+# Extend to the side star point from the own 3-4 stone that faces that side.
+diagram
+    ........
+    ........
+    .......*
+    .O......
+    ........
+    ........
+    --------
+anchor O
+value 18
+class VALUE
+helper high_handicap_helper
+
+pattern HH10
+# Two-point extension along the third line from a lone third-line stone.
+diagram
+    ......
+    ......
+    .O..*.
+    ......
+    ......
+    ------
+anchor O
+value 1
+class VALUE
+helper high_handicap_helper
+
+pattern HH11
+# The centre point framed by four own star-point stones.
+diagram
+    O...........O
+    .............
+    .............
+    .............
+    .............
+    .............
+    ......*......
+    .............
+    .............
+    .............
+    .............
+    .............
+    O...........O
+anchor O
+value 15
+class VALUE
+helper high_handicap_helper
+
+pattern HH12
+# The midpoint of two own stones twelve points apart on one line: the side star point or the centre.
+diagram
+    O
+    .
+    .
+    .
+    .
+    .
+    *
+    .
+    .
+    .
+    .
+    .
+    O
+anchor O
+value 20
+class VALUE
+helper high_handicap_helper
+
+pattern HH13
+# The last empty corner star point when the own stones hold the other three.
+diagram
+    O...........*
+    .............
+    .............
+    .............
+    .............
+    .............
+    .............
+    .............
+    .............
+    .............
+    .............
+    .............
+    O...........O
+anchor O
+value 40
+class VALUE
+helper high_handicap_helper
+
+pattern HH14
+# An empty corner star point across the side from two own corner stones.
+diagram
+    *...........?
+    ?...........?
+    ?...........?
+    ?...........?
+    ?...........?
+    ?...........?
+    ?...........?
+    ?...........?
+    ?...........?
+    ?...........?
+    ?...........?
+    ?...........?
+    O...........O
+anchor O
+value 35
+class VALUE
+helper high_handicap_helper
+
+pattern HH15
+# The empty side star point between two own corner stones when the opposite side star point is own.
+diagram
+    O...........O
+    .............
+    .............
+    .............
+    .............
+    .............
+    *...........O
+    .............
+    .............
+    .............
+    .............
+    .............
+    O...........O
+anchor O
+value 22
+class VALUE
+helper high_handicap_helper
+
+pattern HH16
+# The corner star point diagonally opposite the own lone corner stone.
+diagram
+    ????????????*
+    ?????????????
+    ?????????????
+    ?????????????
+    ?????????????
+    ?????????????
+    ?????????????
+    ?????????????
+    ?????????????
+    ?????????????
+    ?????????????
+    ?????????????
+    O????????????
+anchor O
+value 30
+class VALUE
+helper high_handicap_helper
+
+pattern HH17
+# Take the centre from the own side star point framed by two own corner stones.
+diagram
+    O.....?
+    .......
+    .......
+    .......
+    .......
+    .......
+    O.....*
+    .......
+    .......
+    .......
+    .......
+    .......
+    O.....?
+anchor O
+value 10
+class VALUE
+helper high_handicap_helper
+
+# ---------------------------------------------------------------------------
+# Reinforce: mending own defects once the opponent has no lively group left
+# (the helper tests that and the safety of the move); small minimum values
+# ---------------------------------------------------------------------------
+
+pattern Reinforce1
+# Guard the open cutting point of the own diagonal with a hanging connection.
+diagram
+    XO.?
+    O.*?
+    ?..?
+anchor O
+value 5
+class NO_SAFETY_CHECK VALUE
+helper reinforce_helper
+
+pattern Reinforce2
+# Connect solidly at the open cutting point of the own diagonal the opponent touches.
+diagram
+    XO?
+    O*.
+    ?.?
+anchor O
+value 6
+class NO_SAFETY_CHECK VALUE
+helper reinforce_helper
+
+pattern Reinforce3
+# Fill the own fourth-line one-point jump the opponent's third-line stone threatens to push through.
+diagram
+    ?.?
+    O*O
+    ?X?
+    ???
+    ???
+    ---
+anchor O
+value 4
+class NO_SAFETY_CHECK VALUE
+helper reinforce_helper
+
+pattern Reinforce4
+# Connect behind the own first-line hane before the opponent cuts it into atari.
+diagram
+    ?OX?
+    ?*O?
+    ----
+anchor O
+value 3
+class NO_SAFETY_CHECK VALUE
+helper reinforce_helper
+
+pattern Reinforce5
+# Fill the own third-line one-point jump the opponent's second-line stone threatens to push through.
+diagram
+    ?.?
+    O*O
+    ?X?
+    ???
+    ---
+anchor O
+value 1
+class NO_SAFETY_CHECK VALUE
+helper reinforce_helper
+
+pattern Reinforce101
+# Take the room of the dead opponent stone inside the own edge area while it still threatens to live.
+diagram
+    ?OO?
+    .*XO
+    ....
+    ----
+labels
+    ?OO?
+    .*aO
+    ....
+    ----
+anchor X
+value 8
+class OWN_NOT_DEAD VALUE
+constraint owl_threat_status(a) == CAN_THREATEN_DEFENSE
+
+pattern Reinforce102
+# Connect solidly at the cut of the own knight's-move link the opponent has pushed into.
+diagram
+    ?OX?
+    ?.*O
+    ??.?
+anchor O
+value 4
+class OWN_NOT_DEAD VALUE
+
+# ---------------------------------------------------------------------------
+# LE: moves at the boundary of a moyo, given a minimum value when the moyo
+# colours around them say what they reduce, expand or defend
+# ---------------------------------------------------------------------------
+
+pattern LE1
+# One-point jump from an own stone toward the opponent's moyo, reducing it.
+diagram
+    ?...?
+    O.*..
+    ?...?
+labels
+    ?...?
+    O.*.a
+    ?...?
+anchor O
+value 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) == other
+
+pattern LE2a
+# Shoulder hit on the opponent stone whose moyo lies behind it.
+diagram
+    ....
+    ..*.
+    .X..
+    ....
+labels
+    ....
+    ..*.
+    .X..
+    a...
+anchor X
+value 10
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) == other && influence_moyo_color(*) != color
+
+pattern LE2b
+# Knight's-move cap on the opponent stone whose moyo lies behind it.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?..X?
+    ?...?
+labels
+    ?...?
+    ?.*.?
+    ?...?
+    ?..X?
+    ?..a?
+anchor X
+value 10
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) == other && influence_moyo_color(*) != color
+
+pattern LE3
+# One-point jump along the boundary of the own moyo, enlarging it.
+diagram
+    ?...?
+    ?...?
+    ?.*.?
+    ?...?
+    ?.O.?
+labels
+    ?.a.?
+    ?...?
+    ?.*.?
+    ?...?
+    ?.O.?
+anchor O
+value 6
+class OWN_NOT_DEAD EXPAND_MOYO VALUE
+constraint influence_moyo_color(*) != color && influence_moyo_color(a) != other
+
+pattern LE4
+# Block the opponent's push toward the own moyo; the cut behind the block is captured.
+diagram
+    ?...?
+    ?O.*?
+    ??OX?
+labels
+    ?.b.?
+    ?Oa*?
+    ??OX?
+anchor O
+value 9
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(b) == color && play_attack_defend_n(color, 1, 2, *, a, a)
+
+pattern LE5
+# Knight's move from an own stone toward the opponent's moyo.
+diagram
+    ?....
+    O..*.
+    ?....
+labels
+    ?...a
+    O..*.
+    ?....
+anchor O
+value 7
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) == other && influence_moyo_color(*) != color
+
+pattern LE6
+# Jump in front of the opponent's stone that faces the own moyo, stopping its growth.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?.X.?
+    ?O..?
+labels
+    ?.b.?
+    ?.*.?
+    ?...?
+    ?.X.?
+    ?O..?
+anchor O
+value 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(b) == color
+
+pattern LE7
+# Knight's move from an own stone pressing the opponent's stone, on the own moyo side.
+diagram
+    ?..*.
+    O....
+    X....
+labels
+    ?..*.
+    O....
+    X.a..
+anchor O
+value 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) != other && influence_moyo_color(*) != other
+
+pattern LE8
+# Two-point extension along the fourth line toward the opponent's moyo.
+diagram
+    ??...?
+    O..*..
+    ......
+    ......
+    ......
+    ------
+labels
+    ??...?
+    O..*.a
+    ......
+    ......
+    ......
+    ------
+anchor O
+value 10
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) == other
+
+pattern LE9
+# Atari on the opponent's first-line stone from the corner side: a worthwhile threat.
+diagram
+    |..O?
+    |..OX
+    |.*X.
+    +----
+anchor O
+followup 5
+class OWN_NOT_DEAD WORTHWHILE_THREAT FOLLOWUP
+
+pattern LE10
+# Block the opponent's fourth-line extension into the own moyo.
+diagram
+    .....
+    .X*O.
+    .....
+    .....
+    .....
+    -----
+labels
+    ..a..
+    .X*O.
+    .....
+    .....
+    .....
+    -----
+anchor O
+value 12
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) == color
+
+pattern LE11
+# Raise the own third-line stone to the fourth line, enlarging the own moyo.
+diagram
+    ?...?
+    ?.*..
+    ?..O.
+    ?....
+    ?....
+    -----
+labels
+    ?.a.?
+    ?.*..
+    ?..O.
+    ?....
+    ?....
+    -----
+anchor O
+value 7
+class OWN_NOT_DEAD EXPAND_MOYO VALUE
+constraint influence_moyo_color(a) != other && influence_moyo_color(*) != color
+
+pattern LE12
+# Fourth-line hane at the head of the opponent's third-line stone, facing the own moyo.
+diagram
+    ?...?
+    ?O*.?
+    ?OX.?
+    ?...?
+    ?...?
+    -----
+labels
+    ?.a.?
+    ?O*.?
+    ?OX.?
+    ?...?
+    ?...?
+    -----
+anchor O
+value 11
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) == color
+
+pattern LE13
+# Jump to the fourth line from the own third-line stone that faces the opponent's moyo.
+diagram
+    ?...?
+    ?.*..
+    ?....
+    ?.O..
+    ?....
+    ?....
+    -----
+labels
+    ?..a?
+    ?.*..
+    ?....
+    ?.O..
+    ?....
+    ?....
+    -----
+anchor O
+value 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) == other && influence_moyo_color(*) != color
+
+pattern LE14
+# Fourth-line shoulder hit on the opponent's third-line stone in front of the own moyo.
+diagram
+    ??.??
+    ?.*..
+    ?..X.
+    ?....
+    ?....
+    -----
+labels
+    ??a??
+    ?.*..
+    ?..X.
+    ?....
+    ?....
+    -----
+anchor X
+value 9
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) == color
+
+pattern LE15
+# Two-point extension along the third line toward the opponent's moyo.
+diagram
+    ?.....
+    ?O..*.
+    ?.....
+    ?.....
+    ------
+labels
+    ?.....
+    ?O..*a
+    ?.....
+    ?.....
+    ------
+anchor O
+value 15
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) == other && influence_moyo_color(*) != color
+
+# ---------------------------------------------------------------------------
 # Conn: connections whose need or success a reading confirms
 # ---------------------------------------------------------------------------
 
@@ -10230,6 +11244,286 @@ anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD NO_SAFETY_CHECK
 constraint lives(a) && lives(b) && play_attack_defend_n(color, 1, 2, *, c, *)
 action add_antisuji_move(*); backfill_helper(*, c, d)
+
+# ---------------------------------------------------------------------------
+# Sente: moves valued by what they threaten next (follow-up) or by what they
+# take away from the opponent (reverse follow-up)
+# ---------------------------------------------------------------------------
+
+pattern Sente1
+# Peep at the opponent's one-point jump from the diagonal of an own stone, threatening to cut through.
+diagram
+    O...?
+    ?.*.?
+    ?X.X?
+labels
+    O...?
+    ?.*.?
+    ?a.b?
+anchor X
+followup 7
+class OPPONENT_NOT_DEAD FOLLOWUP
+constraint countlib(a) > 2 && countlib(b) > 2 && safe_move(*, color)
+
+pattern Sente1b
+# Peep at the opponent's one-point jump with an own stone behind it: the cut is a real threat.
+diagram
+    ?.*.?
+    ?X.X?
+    ?.O.?
+labels
+    ?.*.?
+    ?acb?
+    ?.O.?
+anchor X
+followup 10
+class OPPONENT_NOT_DEAD FOLLOWUP
+constraint countlib(a) > 2 && countlib(b) > 2 && safe_move(c, color)
+
+pattern Sente1c
+# Peep at the opponent's knight's move, threatening to push through and cut.
+diagram
+    ?.*..
+    ?X...
+    ?..X?
+labels
+    ?.*..
+    ?ac..
+    ?..b?
+anchor X
+followup 5
+class OPPONENT_NOT_DEAD FOLLOWUP
+constraint countlib(a) > 2 && countlib(b) > 2 && safe_move(c, color)
+
+pattern Sente2
+# Atari on the opponent's stone pressed against the own stones, forcing it out.
+diagram
+    ?.??
+    *XO?
+    ?O??
+labels
+    ?.??
+    *aO?
+    ?O??
+anchor X
+followup 6
+class OPPONENT_NOT_DEAD FOLLOWUP
+constraint countlib(a) == 2 && safe_move(*, color)
+
+pattern Sente3
+# Connect the own one-point jump the opponent's two stones press against, before the cut comes in sente.
+diagram
+    ?...?
+    .O*O.
+    ..XX.
+    ?...?
+anchor O
+reverse_followup 5
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE REVERSE_FOLLOWUP
+
+pattern Sente4
+# Connect the own diagonal at the point the opponent touches, before its atari from outside comes in sente.
+diagram
+    ?O.?
+    O*X?
+    ?.??
+labels
+    ?a.?
+    O*X?
+    ?.??
+anchor O
+reverse_followup 5
+class REVERSE_FOLLOWUP
+constraint countlib(a) < 4
+
+pattern Sente5
+# Mend the own knight's-move link the opponent has pushed against, before it cuts in sente.
+diagram
+    ?O??
+    X*.?
+    ?.O?
+labels
+    ?a??
+    X*.?
+    ?.b?
+anchor O
+reverse_followup 5
+class REVERSE_FOLLOWUP
+constraint countlib(a) < 4 || countlib(b) < 4
+
+pattern Sente6
+# Hane at the head of the opponent's two stones beside the own two.
+diagram
+    ?...?
+    ?.*.?
+    ?OX.?
+    ?OX??
+labels
+    ?...?
+    ?.*.?
+    ?OX.?
+    ?Oa??
+anchor O
+followup 7
+class OWN_NOT_DEAD FOLLOWUP
+constraint countlib(a) > 2 && safe_move(*, color)
+
+pattern Sente7
+# Atari on the opponent's two stones inside the own stones, forcing them out.
+diagram
+    ?..?
+    OX*.
+    OXO?
+    ?O??
+labels
+    ?..?
+    Oa*.
+    OXO?
+    ?O??
+anchor X
+followup 6
+class OPPONENT_NOT_DEAD FOLLOWUP
+constraint countlib(a) == 2 && safe_move(*, color) && !attack_code(a)
+
+pattern Sente8
+# First-line hane under the opponent's lone second-line stone, threatening to push in.
+diagram
+    ?....
+    ?OX..
+    ?.*..
+    -----
+labels
+    ?....
+    ?OX..
+    ?.*..
+    -----
+anchor O
+followup 5
+class OWN_NOT_DEAD FOLLOWUP
+constraint safe_move(*, color)
+
+pattern Sente9
+# Extend solidly from the own stone the opponent has hit, keeping the cut behind the opponent's stone as a threat.
+diagram
+    ?...?
+    ?.*.?
+    ?XO.?
+    ?.X.?
+anchor O
+followup 5
+shape 1
+class FOLLOWUP SHAPE
+
+pattern Sente10
+# Hane on the third line at the head of the opponent's second-line stone, threatening to push it down.
+diagram
+    ?...?
+    ?O*.?
+    ?OX.?
+    ?...?
+    -----
+anchor X
+followup 6
+class OPPONENT_NOT_DEAD FOLLOWUP
+constraint safe_move(*, color)
+
+pattern Sente11
+# Second-line atari on the opponent's stone wedged between own stones, threatening to capture it.
+diagram
+    ?...?
+    ...OX
+    ..*XO
+    .....
+    -----
+labels
+    ?...?
+    ...OX
+    ..*aO
+    .....
+    -----
+anchor X
+followup 5
+class FOLLOWUP
+constraint countlib(a) == 2 && safe_move(*, color)
+
+pattern Sente12
+# Atari on the opponent's two-liberty stone between own stones: it must extend, and the threat stays.
+diagram
+    ?O?
+    *X.
+    ?O?
+labels
+    ?O?
+    *a.
+    ?O?
+anchor X
+class OPPONENT_NOT_DEAD NO_SAFETY_CHECK
+constraint countlib(a) == 2 && !attack_code(a) && safe_move(*, color)
+action threaten_to_capture_helper(*, a)
+
+pattern Sente13
+# Extend the own two-liberty stone between opponent stones before the opponent's atari.
+diagram
+    ?.X?
+    .*O.
+    ?.X?
+labels
+    ?.X?
+    .*a.
+    ?.X?
+anchor O
+class OWN_NOT_DEAD NO_SAFETY_CHECK
+constraint countlib(a) == 2 && !attack_code(a) && accurate_approxlib(*, color) > 2 && safe_move(*, other) && safe_move(*, color)
+action defend_against_atari_helper(*, a)
+
+pattern Sente13b
+# Extend the own two-liberty second-line stone before the opponent's atari from above.
+diagram
+    ?.X?
+    .*OX
+    ?..?
+    ----
+labels
+    ?.X?
+    .*aX
+    ?..?
+    ----
+anchor O
+class OWN_NOT_DEAD NO_SAFETY_CHECK
+constraint countlib(a) == 2 && !attack_code(a) && accurate_approxlib(*, color) > 2 && safe_move(*, other) && safe_move(*, color)
+action defend_against_atari_helper(*, a)
+
+pattern Sente14
+# First-line atari on the opponent's stone under an own stone, threatening to capture it.
+diagram
+    ?O..
+    ?X*.
+    ----
+labels
+    ?O..
+    ?a*.
+    ----
+anchor O
+followup 6
+class OPPONENT_NOT_DEAD FOLLOWUP
+constraint countlib(a) == 2 && safe_move(*, color)
+
+pattern Sente15
+# Descend to the first line to stop the opponent's first-line hane before it comes in sente.
+diagram
+    ?X..?
+    ?XO.?
+    ?.*.?
+    -----
+labels
+    ?a..?
+    ?XO.?
+    ?.*.?
+    -----
+anchor O
+reverse_followup 5
+class REVERSE_FOLLOWUP
+constraint countlib(a) > 1
 
 # ---------------------------------------------------------------------------
 # DD: double threats: capture one of two strings, or defend both

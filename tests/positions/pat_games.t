@@ -2013,6 +2013,311 @@ O X O . O X O
 . . . X O O X
 pat black EC217 -> D2
 
+title CS1: Hon-41-1.mgt move 42, White played here
+boardsize 8
+X . O . X . . .
+O O . X . . . .
+. . . . . . . .
+. . . . O . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat white CS1 -> C5
+
+title CS2: Hon-45-1.sgf move 33, Black played here
+boardsize 7
+. . X . . . .
+. . X O . . .
+. . . O . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black CS2 -> C4
+
+title CS3: Hon-41-2.mgt move 154, White played here
+boardsize 7
+. X . X . O .
+. . . . X X .
+. . . . . . .
+. . . . . X .
+. . . . X . .
+. . O O O X .
+. . . . X X .
+pat white CS3 -> C4
+
+title CS4: Hon-41-2.mgt move 102, White played here
+boardsize 7
+. . X . X . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . X O O . .
+. . X X . . .
+pat white CS4 -> D4
+
+title CS5: Hon-41-1.mgt move 107, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. X . . . . .
+. . . O O . .
+. . X X O . .
+. . . X X O .
+pat black CS5 -> D5
+
+title CS6: Hon-41-4.mgt move 16, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . O . X . .
+O . . . . . . .
+. . . . . X . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat white CS6 -> D4
+
+title CS7: Hon-41-1.mgt move 108, White played here
+boardsize 8
+O . O . . O X .
+X . . . . . . .
+. . . . . O . .
+. . . . . . . .
+. . . . . . . .
+. . . . X . . .
+. . X . . . . .
+. . . . O O . .
+pat white CS7 -> D5
+
+title CS8: Hon-41-1.mgt move 37, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+X . O . X . . .
+. . . . . . . .
+. . . . . . . .
+. . . . O . . .
+. . . . . . . .
+pat black CS8 -> D4
+
+title CS9: Hon-41-3.mgt move 81, Black played here
+boardsize 7
+. . . . . . .
+X . . . . . .
+. . . . . . .
+. . . . . . .
+X . . . . O .
+O O . X . . .
+. . . . . . .
+pat black CS9 -> D4
+
+title CS10: Hon-43-2.mgt move 43, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. O . . . X .
+. . . . . . .
+. . . . . . .
+. . . . . X X
+. . . . . . O
+pat black CS10 -> D5
+
+title CS11: Hon-45-2.sgf move 33, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . X . X . O
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . O O
+. X . O . . O . .
+. . . . . . . . .
+. . . . . . . . .
+pat black CS11 -> E6
+
+title CS12: Hon-41-2.mgt move 17, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . . . . . . .
+. O . . . . . . .
+. . O . X . O . .
+. O X X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat black CS12 -> E6
+
+title CS13: Hon-41-4.mgt move 53, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . X . O . .
+. . . . . . .
+pat black CS13 -> D4
+
+title CS14: Hon-41-1.mgt move 49, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . O O . .
+. . . . X X O . .
+. X . . . X X O .
+. . . . . X O O .
+. . . . . . . . .
+pat black CS14 -> D6
+
+title CS15: Hon-41-6.mgt move 20, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+O . . O . . . . .
+. . . . . O . . X
+X . . X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O . . . . . . . .
+. . . . . . . . .
+pat white CS15 -> E4
+
+title CS16: Hon-53-5.mgt move 201, Black played here
+boardsize 8
+. . X . X X O .
+O . . X . . . .
+. X . X . X O .
+X . . . . . O .
+X O . . . O . .
+X . . . . . . .
+O O O O O O . .
+X X O . . O . .
+pat black CS16 -> D4
+
+title CS17: Hon-47-2.mgt move 52, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . O . . . X
+. . O . . . . .
+. . . . . . . X
+. . . X . . . .
+. . . . . . . .
+. . . . . . . .
+pat white CS17 -> G2
+
+title CS18: Hon-43-2.mgt move 39, Black played here
+boardsize 7
+. . . . . . .
+. . . . X X .
+. . . . . O .
+. . . . . O .
+. . . . . . X
+. . . . . . .
+. . . . . . X
+pat black CS18 -> D4
+
+title CS19: Hon-41-4.mgt move 9, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . O . . X . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black CS19 -> D6
+
+title CS20: Hon-50-4.mgt move 57, Black played here
+boardsize 7
+O . . . . . .
+. . . . X . O
+. . . . . . .
+. O . . . . .
+. . . . . . .
+. X . . . . .
+. . . . . . .
+pat black CS20 -> D4
+
+title CS21: Hon-47-1.mgt move 10, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . X . . . X .
+. . . . O . . .
+. . . . . . . .
+. . . . . . . .
+pat white CS21 -> E5
+
+title CS22: Hon-45-3.sgf move 101, Black played here
+boardsize 7
+. . . . . . .
+. . . X . O .
+. . . . . . .
+. . . . . . .
+X . . . . . .
+X O . . O . .
+O O X X X X .
+pat black CS22 -> D4
+
+title CS23: Hon-41-2.mgt move 51, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . X .
+. . . O . . .
+. . . . X . .
+pat black CS23 -> D4
+
+title CS24: Hon-47-4.mgt move 75, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X O . . .
+. . X . X O .
+. . . . . . .
+O . X . O . .
+X . . . . . .
+pat black CS24 -> E5
+
+title CS25: Hon-45-1.sgf move 33, Black played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . O . . . . O
+. . X . . . . . . .
+. . X O . . . . . .
+. . . O . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat black CS25 -> C4
+
+title CS26: Hon-50-3.sgf move 174, White played here
+boardsize 7
+X O O O O O .
+O X . . . . .
+O X . . . . X
+X X . . O . X
+X O . . X . X
+X . X . . . .
+X . . . X X O
+pat white CS26 -> D5
+
 title ES1: Hon-41-2.mgt move 129, Black played here
 boardsize 7
 . . X X X O .
@@ -8078,6 +8383,512 @@ boardsize 7
 . . . X . . .
 pat white CD105 -> C3
 
+title HH1: Hon-45-p1.sgf move 44, White played here
+boardsize 9
+. . . . . . X . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . O . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white HH1 -> G6
+
+title HH2: Hon-41-3.mgt move 39, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat black HH2 -> F6
+
+title HH3: Hon-47-5.mgt move 6, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . O . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat white HH3 -> C4
+
+title HH4: Hon-41-2.mgt move 3, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . X . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black HH4 -> D5
+
+title HH5: Hon-68-2.mgt move 16, White played elsewhere
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . O . . . . . . .
+. . . O . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . X . . . . . . . . .
+. . . . . . . . . . . . .
+pat white HH5 -> K11
+
+title HH6: Hon-41-5.mgt move 5, Black played here
+boardsize 12
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+. . . . . . . . X . . .
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+pat black HH6 -> J3
+
+title HH7: Hon-41-2.mgt move 13, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . O
+. . X . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat black HH7 -> G3
+
+title HH8: Hon-41-5.mgt move 5, Black played here
+boardsize 19
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . O . . . . . . . . . X . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . O . . . . . . . . . . . X . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+pat black HH8 -> Q10
+
+title HH9: Hon-41-3.mgt move 38, White played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+O . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . O . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat white HH9 -> J4
+
+title HH10: Hon-41-3.mgt move 36, White played here
+boardsize 9
+. X O X . . . . .
+. . X O O . . . .
+. X . X . . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white HH10 -> G3
+
+title HH12: Hon-41-5.mgt move 5, Black played here
+boardsize 19
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . O . . . . . . . . . X . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . O . . . . . . . . . . . X . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+pat black HH12 -> Q10
+
+title HH14: Hon-60-2.sgf move 27, Black played here
+boardsize 19
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. O O O . O . . . . . . . . X . . . .
+. X O X X . . . . . . . . . . . X . .
+. . X . . . . . . . . . . . . . . . .
+. . . X . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . O . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . O . .
+. . . O . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . X . . . . . . . . . . . . O . .
+. . X . . . . . . . . . . . . . . . .
+. X O X . . . . . . . . . . . . X . .
+. O O O . . . . . . . . . . . X . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+pat black HH14 -> E4
+
+title HH16: Hon-41-1.mgt move 13, Black played here
+boardsize 19
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . X O . . . . . . . . . . . . . . .
+. . O . O . . . . . . . . . . X . . .
+. . . X O . . . . . . . . . . . . . .
+. . . . X . . . . . . . . . . . . . .
+. . . X . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . O . . . . . . . . . . . . . . . .
+. . . . . O . . . . . . . . . X . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+pat black HH16 -> D16
+
+title HH17: Hon-41-5.mgt move 7, Black played elsewhere
+boardsize 19
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . O . . . . . . . . . X . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . X . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . O . . . . . . . . . . . X . . .
+. . . . . . . . . . . . . O . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+pat black HH17 -> K10
+
+title Reinforce1: Hon-41-1.mgt move 9, Black played here
+boardsize 7
+. . . . O . .
+. . . X O . .
+. . . . X . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black Reinforce1 -> D4
+
+title Reinforce2: Hon-41-1.mgt move 26, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . X X O . .
+. . . . X . .
+. . . . . . .
+. . . . . . .
+pat white Reinforce2 -> E5
+
+title Reinforce3: Hon-41-1.mgt move 137, Black played here
+boardsize 7
+X . . . . O X
+. . . . . . X
+. X X . . . .
+O O X . X . .
+O X O O X . .
+O X . O O X .
+. O . X X . .
+pat black Reinforce3 -> D4
+
+title Reinforce4: Hon-41-1.mgt move 148, White played here
+boardsize 7
+O X . X O X .
+O X . . O X O
+X . . O O O .
+. . X X O . .
+. . . X X O .
+X . . X O O .
+. . X O . . .
+pat white Reinforce4 -> E1
+
+title Reinforce5: Hon-41-1.mgt move 140, White played here
+boardsize 7
+. O O O X X .
+O . X X O X .
+O X . X O . .
+. X . . . X .
+. . . O O O .
+. . X X O . .
+. . . X X O .
+pat white Reinforce5 -> E4
+
+title Reinforce101: Hon-43-1.mgt move 218, White played here
+boardsize 7
+O X O . X O .
+X X O . X O .
+. O O X O X .
+O . . X O . .
+X . X O O . .
+X . X O . O .
+. . X X O O .
+pat white Reinforce101 -> F4
+
+title Reinforce102: Hon-41-1.mgt move 27, Black played here
+boardsize 8
+. . . . . . . .
+O X . . . . . .
+O O X . . . . .
+O X O X . . . .
+O X O . . . . .
+. X X . . . . .
+. X . . . . . .
+. . . . . . . .
+pat black Reinforce102 -> D4
+
+title LE1: Hon-41-1.mgt move 42, White played here
+boardsize 9
+. . . . . . . . .
+X X . O . X . . .
+X O O . X . . . .
+. . . . . . . . .
+. . . . . O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white LE1 -> D5
+
+title LE2a: Hon-41-1.mgt move 51, Black played here
+boardsize 7
+. . X O O . X
+. . . . . . .
+. . . O . O .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black LE2a -> C4
+
+title LE2b: Hon-41-2.mgt move 13, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . O . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black LE2b -> C3
+
+title LE3: Hon-41-1.mgt move 42, White played here
+boardsize 9
+. . . . . . . . .
+X X . O . X . . .
+X O O . X . . . .
+. . . . . . . . .
+. . . . . O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white LE3 -> D5
+
+title LE4: Hon-41-1.mgt move 116, White played here
+boardsize 7
+O . X . X . .
+. . . . . . .
+. O . O . X .
+. O . . O X .
+O . . . X X .
+. . . . O . .
+. O O . . . .
+pat white LE4 -> D3
+
+title LE5: Hon-41-1.mgt move 92, White played here
+boardsize 9
+. . O X . X . . .
+. . . X X . . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. O O X . . . . .
+. X X O O O . . .
+. X . X O . . . .
+. . X X O X . . .
+pat white LE5 -> G5
+
+title LE6: Hon-41-2.mgt move 51, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . . X .
+. . . O . . .
+. . . . X . .
+. . O X . X .
+pat black LE6 -> D5
+
+title LE7: Hon-41-1.mgt move 71, Black played here
+boardsize 8
+. . . O . O . .
+. . . . . . . .
+. . . . . . . .
+. . X . . . . .
+. O O . . . . .
+. . . . . O . .
+. . . . O . . .
+. . . . . . . .
+pat black LE7 -> F6
+
+title LE8: Hon-41-6.mgt move 19, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+O . . . . . X .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black LE8 -> D5
+
+title LE9: Hon-45-3.sgf move 149, Black played here
+boardsize 7
+X O O X O . .
+O X O O . . .
+. X . . . . .
+X X . . O O .
+O . . X X X O
+X . . . . . .
+. . . . . . .
+pat black LE9 -> G2
+
+title LE10: Hon-61-4.sgf move 208, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. X . . . . .
+. . . X . O .
+. . . . . . .
+. . . . . . .
+. O . . O . .
+pat white LE10 -> E4
+
+title LE11: Hon-41-3.mgt move 9, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . O . . .
+. . X . . . . .
+. . . . . . . .
+. . . . . . . .
+. . O . . . . .
+. . . . . . . .
+pat black LE11 -> D4
+
+title LE12: Hon-53-2.mgt move 36, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . O O . . .
+. . . X X . . . .
+. . . . . X . . .
+. . . . O X O . .
+. O . X O O X X .
+. . . . . . O X .
+. . . . . . . . .
+pat white LE12 -> D4
+
+title LE13: Hon-41-2.mgt move 3, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . . X . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black LE13 -> C4
+
+title LE14: Hon-41-2.mgt move 20, White played here
+boardsize 7
+. . . . . . .
+X . . . . . .
+. . . . . . .
+. O . . . . .
+. . . . X . .
+. . . . . . .
+. . . . . . .
+pat white LE14 -> D4
+
+title LE15: Hon-41-3.mgt move 36, White played here
+boardsize 9
+. X O X . . . . .
+. . X O O . . . .
+. X . X . . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white LE15 -> G3
+
 title Conn101: Hon-41-3.mgt move 105, Black played here
 boardsize 7
 . . . . . . .
@@ -8832,6 +9643,206 @@ O O O X X O O
 . O X X . X X
 O . X . . . .
 pat black AS3 -> B1
+
+title Sente1: Hon-41-5.mgt move 56, White played here
+boardsize 7
+. . . . . . X
+. . . . . . .
+. . . . . O X
+. . . . . O X
+. . X . X O X
+. . . X O X .
+O X X O O . X
+pat white Sente1 -> D4
+
+title Sente1b: Hon-45-6.sgf move 167, Black played here
+boardsize 7
+. . . . . . .
+. . . . X O O
+. . . O . O .
+. . X . . . .
+. . . O . O .
+. . O . X O .
+. . O X O O X
+pat black Sente1b -> E4
+
+title Sente1c: Hon-41-1.mgt move 120, White played here
+boardsize 7
+. . . . O X .
+. O O O X . .
+. . X . . . .
+. . . X . . .
+. X . . . X .
+. . . O O O .
+. . X X O . .
+pat white Sente1c -> E5
+
+title Sente2: Hon-41-1.mgt move 16, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X O . . .
+. . O X O . .
+. . O X O . .
+. . . X X . .
+. . . X . . .
+pat white Sente2 -> B5
+
+title Sente3: Hon-53-6.mgt move 38, White played here
+boardsize 7
+. X . O . . .
+. . . . . . .
+. . . O X . .
+. . . . X . .
+. . . O . . .
+. . . . . . .
+. . . . . . .
+pat white Sente3 -> D4
+
+title Sente4: Hon-41-2.mgt move 69, Black played here
+boardsize 7
+X . . . . X X
+O X X . . . .
+O . . . . . .
+. X . O . . .
+X . X . . . .
+O X X O . . .
+X O O . O O O
+pat black Sente4 -> C4
+
+title Sente5: Hon-41-1.mgt move 131, Black played here
+boardsize 8
+. . . O . O X .
+. . O O O X X .
+. . . X . O X .
+. O . . X O . .
+. . X . . . X .
+. . . . O O O .
+X . . X X O . .
+X . . . X X O .
+pat black Sente5 -> C5
+
+title Sente6: Hon-41-3.mgt move 134, White played here
+boardsize 7
+. . O O O X .
+. O . . . O X
+O . . . . O O
+X O O X . . .
+X X O X . X .
+. . X O O . .
+. X . X X X .
+pat white Sente6 -> D5
+
+title Sente7: Hon-41-1.mgt move 14, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X O . . .
+. . O X O . .
+. . . X O . .
+. . . . X . .
+. . . X . . .
+pat white Sente7 -> C3
+
+title Sente8: Hon-45-4.sgf move 135, Black played here
+boardsize 7
+X . O X . X .
+X O O O . . .
+O X . . . X .
+O O . O . O .
+. X X O . . .
+. . . O . . .
+. . . . . . .
+pat black Sente8 -> G4
+
+title Sente9: Hon-41-1.mgt move 63, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . O X . . .
+. . . O . X .
+. . . . . . .
+. . . . . . .
+pat black Sente9 -> D5
+
+title Sente10: Hon-56-4.mgt move 117, Black played here
+boardsize 7
+. . . X . . .
+. . . . . . .
+. . . . X X .
+. . . . . O .
+. . . . . . .
+. . . . O . .
+O . . X O . .
+pat black Sente10 -> E4
+
+title Sente11: Hon-47-5.mgt move 60, White played here
+boardsize 7
+. . . . . . .
+. . . X O . .
+. . . O X X X
+. . . . O . .
+. . O . . . .
+. . . . . . .
+. . X O . . .
+pat white Sente11 -> C6
+
+title Sente12: Hon-41-1.mgt move 119, Black played here
+boardsize 7
+. O . O . X .
+. O . . O X .
+O . . O X X .
+. . . . O . .
+. O O O X . .
+. . X . . . .
+. . . X . . .
+pat black Sente12 -> F4
+
+title Sente13: Hon-41-3.mgt move 170, White played here
+boardsize 8
+O O . O . . . .
+O . . O X . . .
+. O . X X X . .
+O . . O . . . .
+O . . X X . . .
+. O . O X . . .
+. . O X X . . .
+. O X O . . . .
+pat white Sente13 -> C5
+
+title Sente13b: Hon-41-5.mgt move 160, White played here
+boardsize 7
+O . O X . . .
+X X O X . . .
+X O X X . . .
+O O O X . . .
+. O X X X . .
+O . O X O . .
+. . . O . . .
+pat white Sente13b -> F2
+
+title Sente14: Hon-41-1.mgt move 147, Black played here
+boardsize 7
+O X . X O X .
+O X . . O X O
+X . . O O O .
+. . X X O . .
+. . . X X O .
+X . . X O O .
+. . . O . . .
+pat black Sente14 -> C1
+
+title Sente15: M-63-3.mgt move 217, Black played here
+boardsize 7
+X . . . . . .
+. X . X O O X
+X X . . O X X
+O X O . O X X
+O X O . O O X
+O O O X X . X
+. O . O X X .
+pat black Sente15 -> D7
 
 title DD1: Hon-41-1.mgt move 17, Black played here
 boardsize 7

@@ -36,6 +36,12 @@ void set_codes(const char *v, int attack, int defend)
   worm[p.i][p.j].defend_code = defend;
 }
 
+void set_threat_status(const char *v, int status)
+{
+  Vertex p = vertex(v);
+  dragon[p.i][p.j].owl_threat_status = status;
+}
+
 const std::vector<ConstraintRow> &rows()
 {
   static const std::vector<ConstraintRow> table = {
@@ -221,6 +227,72 @@ const std::vector<ConstraintRow> &rows()
       . . . . . . . . .
       . . . . . . . . .
       . . . . . . . . .)", "E5", WHITE, nullptr, true},
+    // CS1: the two opponent stones on the own stone's shoulders keep more
+    // than one liberty each.
+    {"CS1", "both shoulder stones have room", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . X . X . . .
+      . . . . O . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "E3", WHITE, nullptr, true},
+    {"CS1", "the left shoulder stone is in atari", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O . . . . .
+      . . O X . X . . .
+      . . . O O . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "E3", WHITE, nullptr, false},
+    // Reinforce101: the opponent's dragon beside the move can still
+    // threaten to live.
+    {"Reinforce101", "the dead stone can threaten to live", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O O . . . .
+      . . . . X O . . .
+      . . . . . . . . .)", "D2", WHITE, [] { set_threat_status("E2", CAN_THREATEN_DEFENSE); }, true},
+    {"Reinforce101", "the dead stone has no threat", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O O . . . .
+      . . . . X O . . .
+      . . . . . . . . .)", "D2", WHITE, [] { set_threat_status("E2", DEAD); }, false},
+    // Sente13: the own stone has exactly two liberties, cannot be captured,
+    // and the extension is safe with room.
+    {"Sente13", "two liberties, the extension has four", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . X . . . .
+      . . . . O . . . .
+      . . . . X . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "D5", WHITE, nullptr, true},
+    {"Sente13", "the own stone has three liberties", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . X . . . .
+      . . . . O . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "D5", WHITE, nullptr, false},
   };
   return table;
 }
