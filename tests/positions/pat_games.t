@@ -9644,6 +9644,943 @@ O O O X X O O
 O . X . . . .
 pat black AS3 -> B1
 
+title Shape1: Hon-45-1.sgf move 259, Black played here
+boardsize 9
+X X . X . . . . .
+O O X O X O . . O
+X O . O X O O . O
+X O X O . X O . O
+O . O . . X X O .
+O . . . . . . O O
+X O . O O X X X O
+X O . X O O X O O
+O O O O . X X O O
+pat black Shape1 -> E5
+
+title Shape2: Hon-41-2.mgt move 193, Black played here
+boardsize 9
+. O O O . O . O X
+. X . X . O . O O
+. . . . X X . O X
+. X . . . . O O O
+. O O . . X O X O
+. . . O X . X X O
+. . O O O X . X O
+. . . . X X . . O
+. O . . . . . . O
+pat black Shape2 -> E5
+
+title Shape3: Hon-41-1.mgt move 121, Black played here
+boardsize 9
+X . . . . . . . .
+O O . O . O . X .
+X O . O . . O X .
+X X O . . O X X .
+. . . . . . O X .
+. . . O O O X . .
+. . . . X . O . .
+. . . . . X . . .
+. . . X . . . X .
+pat black Shape3 -> F5
+
+title Shape4: Hon-41-2.mgt move 76, White played here
+boardsize 11
+X X . . . . . O O . .
+O X . . . . X X . . .
+. O X X . . . . . O .
+O O . . . . . . . . .
+O . X X O . . . . . .
+O X . X . . . . O . .
+O O X X O . . . . . .
+O X O O . O O O . . .
+. X X O O X X . . . .
+. . . X X . X O . . .
+. . . . . X O O . . .
+pat white Shape4 -> E4
+
+title Shape5: Hon-57-1.mgt move 89, Black played here
+boardsize 10
+. . O X O . . . . O
+. . X . O X . . . .
+. . . . O X . . . .
+. . . . X . . . . .
+. . . . . . . . . .
+. . . O X . . . . .
+. . . O . . . . . .
+. . O . X . . . . .
+. . . . . . . X . .
+. . O X X . . . . .
+pat black Shape5 -> F6
+
+title Shape6: Hon-41-1.mgt move 60, White played here
+boardsize 10
+. X X . O . X . . .
+. X O O . X . X . .
+. X . . . . . . . .
+X O O . O . O . X .
+. X O . . . . . . .
+. X X . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat white Shape6 -> E6
+
+title Shape7: Hon-47-2.mgt move 60, White played here
+boardsize 11
+. . . O . . . O X . .
+. . . . . X . . O . .
+. . . . . . . . O . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . O . . .
+. . . . X . . . O . .
+. . . . . . . X O . .
+. . . . . . X . X . .
+. . . . . . . . . . .
+pat white Shape7 -> H7
+
+title Shape8: Hon-41-1.mgt move 108, White played here
+boardsize 9
+O O . O . O . X .
+X O . O . . O X .
+X X . . . . . . .
+. . . . . . O . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . X . . .
+. . . X . . . . .
+. . . . . O O . .
+pat white Shape8 -> E5
+
+title Shape9: Hon-41-1.mgt move 145, Black played here
+boardsize 11
+. . X X O . . O X X .
+X . . . . . O . O X .
+. . . . . O O O X X .
+. . . . O . X X O X .
+. . . . O X . X O X .
+. . . . O X . . O X O
+X X . . . . . O O O .
+O X X X . . X X O . .
+. O O X . . . X X O .
+. O O O X . . X O O .
+O . X X . . . . . . .
+pat black Shape9 -> E5
+
+title Shape9b: Hon-41-4.mgt move 68, White played here
+boardsize 9
+. . X O O . . X O
+. . O X O . O X X
+. . O X . . X . .
+. . O X . O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . O X . . . . .
+. . . . . . . . .
+pat white Shape9b -> D5
+
+title Shape9c: Hon-41-1.mgt move 57, Black played here
+boardsize 9
+. . . X O O . X .
+. . . . . . . . .
+. . X O O . O . O
+. . . X O . . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat black Shape9c -> E5
+
+title Shape10: Hon-43-1.mgt move 87, Black played elsewhere
+boardsize 11
+. O X . O X O O . . .
+. O X . O X X . . . .
+. . O O . . . . . . .
+. . . . . . X . . . .
+. . . . O . . . O . .
+. . O . O X . X X O .
+. . . O X . X . . O .
+. . . O X . . . O . .
+. . O X X . O O . O .
+. O O . . . O X O . X
+. O X X . X O X . O X
+pat black Shape10 -> G6
+
+title Shape11: Hon-41-1.mgt move 42, White played here
+boardsize 11
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . X X . O . X . . .
+. . X O O . X . . . .
+. . . . . . . . . . .
+. . . . . . . O . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+pat white Shape11 -> F5
+
+title Shape12: Hon-41-2.mgt move 187, Black played here
+boardsize 10
+. . . . . . X . . .
+. . . . O O X . . .
+. . . . O X . . . .
+. . . O . X . X X .
+. . O . . . . . O X
+. . O X . . . X . .
+. O O O . O . O X X
+. X . X . O . O O O
+. . . . X X . O X X
+. X . . . . . O O X
+pat black Shape12 -> F5
+
+title Shape12b: Hon-45-1.sgf move 43, Black played here
+boardsize 11
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . O . . . . O .
+. . X . . . . . . . .
+. . X O . . . . . . .
+. . . O . . . . . . .
+. . X . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . X O . . . .
+pat black Shape12b -> D5
+
+title Shape13: Hon-41-3.mgt move 144, White played here
+boardsize 11
+O X X O X O . X O X .
+O . . X X . . X X X .
+. . . . X . . . . . .
+O . . . . . . X . . .
+O . X . X . . . . . .
+O . X O . . O . . . .
+. . X O . . O X . . .
+X . . . O . X X X . .
+O X X . . . O . . . .
+. . . O . . . X . . .
+. O . . O . O X . . .
+pat white Shape13 -> E6
+
+title Shape14: Hon-41-1.mgt move 121, Black played here
+boardsize 9
+X . . . . . . . .
+O O . O . O . X .
+X O . O . . O X .
+X X O . . O X X .
+. . . . . . O X .
+. . . O O O X . .
+. . . . X . O . .
+. . . . . X . . .
+. . . X . . . X .
+pat black Shape14 -> F5
+
+title Shape15: Hon-45-1.sgf move 36, White played here
+boardsize 11
+. . X . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . X X . X . . . . .
+. . X O . O O . . . .
+. X O O . . . . . . .
+. X O X . . . . . X .
+. O X X . . . X . . O
+. O O . X . . . . . .
+pat white Shape15 -> G6
+
+title Shape16: Hon-41-1.mgt move 62, White played elsewhere
+boardsize 9
+X X . O . X . . .
+X O O . X . X . .
+X . . . . . . . .
+O O . O . O . X .
+X O . O . . . . .
+X X . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white Shape16 -> D4
+
+title Shape17: Hon-45--5.sgf move 125, Black played here
+boardsize 11
+X . . . . . . . . . .
+X . . . . . . . . . .
+. . . . . . . . O . .
+X . X . . . . X O . .
+O O . . . . . . . . .
+. . O . X . . . . . .
+. X O . X O . O . . .
+. . O . X . . . O O .
+X O . O X . X . O X .
+X . . . . . . . X X .
+. . . . . . . . . . .
+pat black Shape17 -> G7
+
+title Shape18: Hon-45-4.sgf move 45, Black played here
+boardsize 10
+. . . . . . . . . .
+. . . . X . . X . .
+. . . O . O . X . .
+. . . . . . . O . .
+. . . O . . . . . .
+. . . . X O . O . .
+. . . . X . . . . .
+. . . . . X X . . .
+. . . . . O X . . .
+. . . . . O O . . .
+pat black Shape18 -> E6
+
+title Shape18b: Hon-41-3.mgt move 30, White played here
+boardsize 9
+. . . . . O X . .
+. . . . . O . . .
+. . . . . . . . .
+. . O X . . . . .
+. . X O . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white Shape18b -> E5
+
+title Shape19: Hon-41-1.mgt move 13, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . X O . . . .
+. . O . O . . .
+. . . X O . . .
+. . . . X . . .
+. . . X . . . .
+. . . . . . . .
+pat black Shape19 -> D5
+
+title Shape20: Hon-41-1.mgt move 9, Black played here
+boardsize 11
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . O . . . . . . .
+. . . . O . . . . . .
+. . . X O . . . . . .
+. . . . X . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+pat black Shape20 -> D5
+
+title Shape21: Hon-41-1.mgt move 9, Black played here
+boardsize 11
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . O . . . . . . .
+. . . . O . . . . . .
+. . . X O . . . . . .
+. . . . X . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+pat black Shape21 -> D5
+
+title Shape22: Hon-41-2.mgt move 56, White played here
+boardsize 9
+. . . . . . . . .
+. . . . X . . . .
+. . . O O X . . .
+. X . . . . . X .
+. . . X . O . . .
+O X . . . . X . .
+X X . . O X . X .
+. . . . O O X X O
+X . O . O X O O .
+pat white Shape22 -> E5
+
+title Shape23: Hon-41-1.mgt move 7, Black played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . O . . . . . .
+. . . . . . . . . .
+. . . X O . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat black Shape23 -> E5
+
+title Shape24: Hon-41-1.mgt move 44, White played elsewhere
+boardsize 11
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . X X . O . X . . .
+. . X O O . X . X . .
+. . . . . . . . . . .
+. . . . . O . O . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+pat white Shape24 -> G5
+
+title Shape25: Hon-41-2.mgt move 223, Black played here
+boardsize 10
+. X . . . . O O O X
+. O O X X X O X O O
+. . . O X . X X O O
+. O O O O X . X O .
+. O X X X X O O O X
+. O O X . . . . O O
+X O O . X X O . O X
+. O X X . X O O O X
+O X . . X O . O X X
+. . X . . . O . X .
+pat black Shape25 -> F5
+
+title Shape26: Hon-41-1.mgt move 60, White played here
+boardsize 10
+. X X . O . X . . .
+. X O O . X . X . .
+. X . . . . . . . .
+X O O . O . O . X .
+. X O . . . . . . .
+. X X . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat white Shape26 -> E6
+
+title Shape27: Hon-41-5.mgt move 172, White played here
+boardsize 9
+. . . . . . . O .
+. . . . . . . . X
+. . O . . . . O O
+. X O . . . O . O
+. . . X . . O O X
+X . X O X O O X X
+O . X O X O X X O
+X . X O O X O X X
+. O X X . X . . X
+pat white Shape27 -> E5
+
+title Shape28: Hon-50-4.mgt move 98, White played here
+boardsize 11
+O . . . . . . . . . .
+O X X . . . . . . . .
+O O X X . . . . . . .
+X X O . X . X X X X .
+. . O . . . O X O . .
+. . . . X . . O O . .
+X . O . . . . . . . .
+. . . . . O . O X . .
+. X . O . . . X . . .
+O . . . . . . . X . .
+. . . . . . . . . . .
+pat white Shape28 -> G5
+
+title Shape29: Hon-41-1.mgt move 6, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white Shape29 -> E5
+
+title Shape30: Hon-41-1.mgt move 52, White played here
+boardsize 11
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . O X
+X . . . . X X . O . X
+X . . . . X O O . X .
+. . . . . . . . . . .
+. . . . . . O . O . O
+. . . . . X . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+pat white Shape30 -> F5
+
+title Shape31: Hon-41-3.mgt move 139, Black played here
+boardsize 11
+. . . . . . . O . . .
+X X . X . X O X O . O
+. O . O X . O X O . X
+. O . O . . X X . . X
+. . . . . . . X . . .
+X . . . . . . . . . X
+X . X O . . . . . . .
+O X X O . X O . . O .
+O O X . . X O . . O X
+. . X X . . . O . X X
+X . O O X X . . . O .
+pat black Shape31 -> F5
+
+title Shape32: M-62-l10.sgf move 129, Black played here
+boardsize 9
+. . . . . . . . .
+. X . . . . . X .
+. . . X . X . O .
+. O X O . X . X .
+. X O X . . . O .
+. O O . O O . . O
+X . . . X . . . .
+. X O O . O . . .
+. X X . . . . . .
+pat black Shape32 -> E6
+
+title Shape33: Hon-45-1.sgf move 289, Black played here
+boardsize 9
+O . . O X X . . .
+O . O O O X X X X
+. O . O X X O O O
+X X O O X X X O O
+O X X X . X X X O
+O O O O X O X O .
+X O X O O O X O O
+X X X O . O . X O
+X O O . O . X X X
+pat black Shape33 -> E5
+
+title Shape34: Hon-41-2.mgt move 76, White played here
+boardsize 11
+X X . . . . . O O . .
+O X . . . . X X . . .
+. O X X . . . . . O .
+O O . . . . . . . . .
+O . X X O . . . . . .
+O X . X . . . . O . .
+O O X X O . . . . . .
+O X O O . O O O . . .
+. X X O O X X . . . .
+. . . X X . X O . . .
+. . . . . X O O . . .
+pat white Shape34 -> E4
+
+title Shape35: Hon-41-1.mgt move 37, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X . O . X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . O . . .
+. . . . . . . . .
+. . . . . . . . .
+pat black Shape35 -> E5
+
+title Shape36: Hon-47-1.mgt move 54, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . X . .
+. . . . . . X O .
+. . . . . X . . .
+. . . O X X O . .
+. . . . X O O . .
+. . . . . . . . .
+pat white Shape36 -> H6
+
+title Shape37: Hon-41-1.mgt move 65, Black played here
+boardsize 11
+. . X X . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . X . . . . .
+. X . . . . . O O . .
+O X . . . . X X O . .
+. O O X . . . X X O .
+. . . . . . . X O O .
+. . . . . . . . . . .
+pat black Shape37 -> D4
+
+title Shape38: Hon-41-1.mgt move 114, White played here
+boardsize 11
+. . X X . O . X . . .
+. . X O O . X . X . .
+. . X . . . . . . . .
+. X O O . O . O . X .
+. . X O . O . . O X .
+. . X X . . . . . X .
+. . . . . . . . O . .
+. . . . . O O . . . .
+. . . . . . X . . . .
+. . . . . . . X . . .
+. . . . . X . . . X .
+pat white Shape38 -> E6
+
+title Shape39: Hon-41-1.mgt move 43, Black played elsewhere
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X . . . . X X . O
+X . . . . X O O .
+. . . . . . . . .
+. . . . . . . . O
+. . . . . . . . .
+. . . . . . . . .
+pat black Shape39 -> E5
+
+title Shape40: Hon-50-3.sgf move 212, White played here
+boardsize 10
+O O O O O X X X X .
+. . . X X O O O O O
+O X X . O X . . . .
+. O O O O X O O O .
+. X O X X X O X O .
+O X X O X O X X X .
+. O O O X . X . . .
+. . . O X . . . X X
+. . . O O X X . . X
+. . . . . O . . . .
+pat white Shape40 -> G1
+
+title Shape41: Hon-54-3.mgt move 166, White played here
+boardsize 7
+. X X O . X O
+O X O O . O X
+. O X O . . O
+. O X O . X .
+. O X . O X .
+. . X . . . O
+. . . . . . .
+pat white Shape41 -> B2
+
+title Shape42: Hon-41-2.mgt move 69, Black played here
+boardsize 11
+. O X X . . . . . O O
+. O O X . . . . X X .
+. . . O X X . . . . .
+. X O O . . . . . . .
+. X O . X . O . . . .
+. . O X . X . . . . O
+. . O O X X O . . . .
+O . O X O O . O O O .
+. . . X . O O X X . .
+. . . . . X X . . . .
+. . . . . . . . . . .
+pat black Shape42 -> F7
+
+title Shape43: Hon-61-3.mgt move 192, White played here
+boardsize 7
+X X . X O . .
+O . . O O O .
+. . O . . X .
+. . X X X X .
+O . X . O O .
+. O X . . . .
+. . . . . . .
+pat white Shape43 -> F2
+
+title Shape44: Hon-54-6.mgt move 103, Black played here
+boardsize 9
+X O O . . . . . .
+X X . . . . . . .
+X . . . . . . . .
+O X . O . . . . .
+. X . X . . . O .
+. . . O . . . . .
+. . . . . . . . O
+X . X O O . . . .
+. . . X . . . . .
+pat black Shape44 -> E5
+
+title Shape45: Hon-41-2.mgt move 138, White played elsewhere
+boardsize 7
+. . X X X X O
+. . . . . O .
+. . . . O . .
+O . . . . . .
+. . . . O . .
+O . . . . . .
+O O O O . . .
+pat white Shape45 -> D4
+
+title Shape46: Hon-60-5.sgf move 188, White played elsewhere
+boardsize 7
+. . . . . . .
+O . O . O . X
+. X . . . . X
+. . . . . X X
+X . . X X O O
+. . . . O X .
+. . . . X . .
+pat white Shape46 -> D5
+
+title Shape47: Hon-76-2.sgf move 160, White played here
+boardsize 7
+O . . . . . X
+. X . . . . .
+. X . . . . .
+O . . . . . .
+O . O . O O .
+O . O . . X X
+X O . . . . .
+pat white Shape47 -> E2
+
+title Shape48: Hon-63-5.mgt move 47, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. O X X . . . .
+. . . . . . . .
+. . . X . O . .
+. . O . X O . .
+. . . . . . . .
+. . . . . . . .
+pat black Shape48 -> C4
+
+title Shape49: Hon-41-3.mgt move 235, Black played here
+boardsize 7
+. O . . O . X
+O O O O O X X
+X O X X O O O
+. X X O O . O
+X X X X O O .
+X O O X X X O
+O . O O O X X
+pat black Shape49 -> A4
+
+title Shape50: Hon-41-5.mgt move 224, White played here
+boardsize 7
+O . O X X O .
+O O X O X X X
+X O X . . X O
+. X . X X O O
+. . X X O . O
+X . X O O O .
+X . . X O . .
+pat white Shape50 -> C1
+
+title Shape51: Hon-41-1.mgt move 108, White played elsewhere
+boardsize 7
+. . X X O X .
+X X X O O . .
+O O O . . . .
+. . . . . O .
+. . . . O . .
+. . . . . . .
+. . . . . . .
+pat white Shape51 -> A4
+
+title Shape52: M-66-2.sgf move 243, Black played here
+boardsize 7
+O . X O X X .
+. X X O O X .
+X O O . X X X
+O O . O . O .
+X O . . . O X
+X O O O . . O
+X X X . . . .
+pat black Shape52 -> D1
+
+title Shape53: Hon-50-4.mgt move 150, White played here
+boardsize 7
+. . . X . . .
+X X X O O . O
+X O O . . X .
+O . . O O O X
+. . . . O X X
+. . . . . O X
+. . . . . . .
+pat white Shape53 -> B3
+
+title Shape54: Hon-41-3.mgt move 9, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . O . . .
+. . X . . . . .
+. . . . . . . .
+. . . . . . . .
+. . O . . . . .
+. . . . . . . .
+pat black Shape54 -> D4
+
+title Shape55: Hon-41-2.mgt move 8, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . O . X . .
+. . X . . . .
+. . . . . . .
+. . . . . . .
+pat white Shape55 -> B3
+
+title Shape57: Hon-51-5.sgf move 196, White played here
+boardsize 7
+. . . . . . X
+. . . . . . O
+. . . . O . O
+. . O . . O X
+. . . . X O O
+. X X . . O O
+. O O X X . X
+pat white Shape57 -> B4
+
+title Shape58: Hon-43-1.mgt move 107, Black played here
+boardsize 7
+. . X . X . .
+. . . . . . .
+. . . . . . .
+. . . . . O .
+. . O . X . .
+. . . X . . .
+. . . . O . .
+pat black Shape58 -> E4
+
+title Shape59: Hon-41-3.mgt move 108, White played here
+boardsize 7
+. X . X X X .
+. . X . . O X
+. . . X O . O
+. . . . . O .
+. . . O . . O
+. . . . . . .
+. . . . . . .
+pat white Shape59 -> B3
+
+title Shape60: Hon-41-2.mgt move 111, Black played elsewhere
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+X . . . . . X .
+. . . X X X O .
+. . . . . O . .
+. . . X . . . .
+. . . . O . . .
+. . . . . . . .
+pat black Shape60 -> D6
+
+title Shape61: Hon-41-2.mgt move 10, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . O . X . . .
+. O X X . . . .
+. . . . . . . .
+. . . . . . . .
+pat white Shape61 -> B5
+
+title Shape62: Hon-41-1.mgt move 49, Black played elsewhere
+boardsize 7
+. O . X . . .
+O . X . X . .
+. . . . . . .
+. O . O . X .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black Shape62 -> G4
+
+title Shape63: Hon-61-2.mgt move 42, White played here
+boardsize 9
+. . . . . . . . .
+. . . O O . . . .
+O . X X X . O O .
+. . . . . X X O .
+. . . . . . X X .
+. . . . . . O . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white Shape63 -> C8
+
+title Shape64: Hon-41-3.mgt move 10, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . X . . . . . .
+. . . X . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white Shape64 -> G6
+
+title Shape65: Hon-41-2.mgt move 101, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . X . . .
+X . . O . . .
+. . . . . . .
+. . . . . . .
+O . X . . . .
+pat black Shape65 -> E5
+
+title Shape67: Hon-41-1.mgt move 112, White played here
+boardsize 7
+. . . X . . .
+. X . . . X .
+. . . O O . .
+. . X X O . .
+. . . X X O .
+X . . X O O .
+. . . . . . .
+pat white Shape67 -> F5
+
+title Shape68: Hon-41-1.mgt move 111, Black played here
+boardsize 7
+. . . . O . .
+. O O . . . .
+. . X . . . .
+. . . X . . .
+. X . . . . .
+. . . O O . .
+. . X X O . .
+pat black Shape68 -> F3
+
+title Shape69: Hon-45-1.sgf move 201, Black played here
+boardsize 7
+O . O O . O .
+O . . . . . .
+X . O . . . X
+X . O X X X .
+. X X . X O .
+O O X . X . .
+O X . . X . .
+pat black Shape69 -> C1
+
+title Shape70: Hon-86-3.mgt move 145, Black played elsewhere
+boardsize 7
+. . . . . . .
+. . X . X X X
+. X . . O O O
+O X . . . . X
+O O X X O O .
+O . O X X O X
+X O O X O O X
+pat black Shape70 -> D5
+
 title Sente1: Hon-41-5.mgt move 56, White played here
 boardsize 7
 . . . . . . X

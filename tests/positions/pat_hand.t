@@ -176,3 +176,29 @@ boardsize 19
 . . . . . . . . . . . . . . . . . . .
 . . . . . . . . . . . . . . . . . . .
 pat black HH15 -> D10
+
+title Shape56: hane at the head of the opponent's two stones standing on the first and second lines
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O X . . . .
+. . . O X . . . .
+pat white Shape56 -> E3
+
+title Shape66: turn on the third line in front of the opponent's second-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . O X . . . .
+. . . O X . . . .
+pat white Shape66 -> E3

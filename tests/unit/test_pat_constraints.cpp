@@ -36,6 +36,12 @@ void set_codes(const char *v, int attack, int defend)
   worm[p.i][p.j].defend_code = defend;
 }
 
+void set_ko_mark(const char *v)
+{
+  Vertex p = vertex(v);
+  worm[p.i][p.j].ko = 1;
+}
+
 void set_threat_status(const char *v, int status)
 {
   Vertex p = vertex(v);
@@ -293,6 +299,60 @@ const std::vector<ConstraintRow> &rows()
       . . . . . . . . .
       . . . . . . . . .
       . . . . . . . . .)", "D5", WHITE, nullptr, false},
+    // Shape1: the empty triangle is penalised when the point it leaves
+    // empty is no eye space.
+    {"Shape1", "open empty triangle", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O O . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "E5", WHITE, nullptr, true},
+    // Shape3: the capture makes the ponnuki unless the move point is a ko.
+    {"Shape3", "plain capture", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . O . . . .
+      . . . . X O . . .
+      . . . . O . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "D5", WHITE, nullptr, true},
+    {"Shape3", "the capture is a ko", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . X O . . . .
+      . . X . X O . . .
+      . . . X O . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "D5", WHITE, [] { set_ko_mark("D5"); }, false},
+    // Shape11: the own stone two points away is not in atari.
+    {"Shape11", "the stone has four liberties", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . O . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "E7", WHITE, nullptr, true},
+    {"Shape11", "the stone is in atari", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . X O X . . .
+      . . . . X . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "E7", WHITE, nullptr, false},
   };
   return table;
 }
