@@ -353,6 +353,49 @@ const std::vector<ConstraintRow> &rows()
       . . . . . . . . .
       . . . . . . . . .
       . . . . . . . . .)", "E7", WHITE, nullptr, false},
+    // F306: an own stone one line lower, four or five points back.
+    {"F306", "the own enclosure stone five points back", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O . . . . .
+      . . O . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "H5", WHITE, nullptr, true},
+    {"F306", "no own stone at either point", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O . . . . .
+      . . . . O . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "H5", WHITE, nullptr, false},
+    // F410a: an opponent stone five or six points back, on the move's
+    // line or one above.
+    {"F410a", "the opponent stone six points back", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . X . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "H4", WHITE, nullptr, true},
+    {"F410a", "the opponent stone only four points back", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . X . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "H4", WHITE, nullptr, false},
   };
   return table;
 }
