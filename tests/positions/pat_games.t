@@ -9741,6 +9741,207 @@ boardsize 10
 . . . . . . . . . .
 pat white F912 -> C5
 
+title J1: Hon-41-2.mgt move 14, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . O . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white J1 -> G6
+
+title J2: Hon-41-3.mgt move 7, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . . . X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat black J2 -> F4
+
+title J3: Hon-41-5.mgt move 22, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . X O . . . .
+. . X O . . . .
+. . . . . . . .
+. . . . . . . .
+pat white J3 -> C5
+
+title J4: Hon-52-2.mgt move 38, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X O . . . O .
+. . X O . . . . X
+. X O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white J4 -> B4
+
+title J5: Hon-53-6.mgt move 25, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . X . . .
+. . . . . . . . .
+. . . . . O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat black J5 -> D6
+
+title J7: Hon-58-1.mgt move 12, White played here
+boardsize 12
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+. . . . . . . . X . . .
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+. . . X . . . . X . . .
+. . . . . . O . . . . .
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+pat white J7 -> G5
+
+title J8: Hon-51-5.sgf move 15, Black played here
+boardsize 11
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . O . . . . . . O
+. . . . . X . O . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+pat black J8 -> F5
+
+title J9: Hon-53-4.mgt move 20, White played here
+boardsize 11
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . X . . .
+. . . X . O . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+pat white J9 -> J3
+
+title J11: Hon-62-5.sgf move 18, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . X . . .
+. . O . . . .
+. . . . . . .
+. . . . . . .
+pat white J11 -> D3
+
+title J12: Hon-71-4.mgt move 26, White played here
+boardsize 10
+. . . X . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . X . X . . . .
+. . . . . O . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat white J12 -> G4
+
+title J13: Hon-41-5.mgt move 21, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . O . . .
+. . X O . . .
+. . . . . . .
+. . . . . . .
+pat black J13 -> C4
+
+title J14: Hon-41-5.mgt move 23, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . O . . . . .
+. . X O . . . .
+. . X O . . . .
+. . . . . . . .
+. . . . . . . .
+pat black J14 -> B5
+
+title J16: Hon-53-3.mgt move 37, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . X O . . .
+O . . . . O . .
+. . . . . . . .
+. . . . . . . .
+. . . . . O . .
+. . . . . . . .
+pat black J16 -> D5
+
+title J27: Hon-78-1.mgt move 39, Black played here
+boardsize 11
+. . . . . . . . . . .
+. . . . . . . . . . .
+X . . . . . . . O . .
+. . . . . . . X . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . X . .
+. . . . . . . . . . .
+. . . . . . O . O . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+pat black J27 -> H9
+
+title J28: Hon-58-4.mgt move 12, White played here
+boardsize 12
+. . . O . . . . . . . .
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+. . O . . . . . . . . .
+. . . . . . . . . . . .
+. . X . . . . . . . . .
+. . . . . . . . . . . .
+. . . O . . . . . . . .
+. . X . . . . . . . . .
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+pat white J28 -> C4
+
 title HH1: Hon-45-p1.sgf move 44, White played here
 boardsize 9
 . . . . . . X . .

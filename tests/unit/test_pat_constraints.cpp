@@ -396,6 +396,28 @@ const std::vector<ConstraintRow> &rows()
       . . . . . . . . .
       . . . . . . . . .
       . . . . . . . . .)", "H4", WHITE, nullptr, false},
+    // J27: an opponent stone three or four points along the move's side,
+    // on its line or one nearer the edge.
+    {"J27", "the opponent stone three points along", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O . . . . .
+      . . X . . . X . .
+      . . . . . . . . .
+      . . . . . . . . .)", "D3", WHITE, nullptr, true},
+    {"J27", "the opponent stone only two points along", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O . . . . .
+      . . X . . X . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "D3", WHITE, nullptr, false},
   };
   return table;
 }
