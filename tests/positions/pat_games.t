@@ -9911,6 +9911,45 @@ O . . . . O . .
 . . . . . . . .
 pat black J16 -> D5
 
+title J17: Hon-83-1.mgt move 22, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O X . . . . .
+. . O X . . . . .
+. O X . . . . . .
+. X . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white J17 -> D8
+
+title J18: Hon-55-1.mgt move 39, Black played here
+boardsize 9
+. . . . . . X . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . X . . .
+. . . . . . . . .
+. . . . . X . . .
+. . . O . . O . .
+. . . . . . . . .
+. . . . . . . . .
+pat black J18 -> F3
+
+title J19: Hon-47-1.mgt move 47, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . X . .
+. . . . . . . . .
+. . . . . X . . .
+. . . O . . O . .
+. . . . . . . . .
+. . . . . . . . .
+pat black J19 -> F3
+
 title J27: Hon-78-1.mgt move 39, Black played here
 boardsize 11
 . . . . . . . . . . .
@@ -9941,6 +9980,28 @@ boardsize 12
 . . . . . . . . . . . .
 . . . . . . . . . . . .
 pat white J28 -> C4
+
+title J29: Hon-41-1.mgt move 2, White played elsewhere
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . X . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat white J29 -> F6
+
+title J30: Hon-41-1.mgt move 3, Black played elsewhere
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . X . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black J30 -> F6
 
 title HH1: Hon-45-p1.sgf move 44, White played here
 boardsize 9
