@@ -10003,6 +10003,49 @@ boardsize 7
 . . . . . . .
 pat black J30 -> F6
 
+title EJ1: Hon-57-1.mgt move 66, White played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+O . . . . . O . . .
+. . . . . . X . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat white EJ1 -> F3
+
+title EJ2: Hon-45-2.sgf move 24, White played here
+boardsize 11
+. . . . . . X . X . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . X . .
+. . . . . . . . . . .
+. . . . . . . . O . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+pat white EJ2 -> G5
+
+title EJ3: Hon-41-5.mgt move 33, Black played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . X . . .
+. . . . . . . . . .
+. . . . . . . O . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . X . . .
+pat black EJ3 -> H6
+
 title HH1: Hon-45-p1.sgf move 44, White played here
 boardsize 9
 . . . . . . X . .
