@@ -28,7 +28,6 @@ __attribute__((weak)) int atari_atari_try_combination(int, int, int, int, int)
 }
 
 // Helpers called from generated functions (patterns/helpers.cpp).
-__attribute__((weak)) int seki_helper(int, int) { missing("seki_helper"); }
 __attribute__((weak)) int owl_threatens_attack(int, int, int, int)
 {
   missing("owl_threatens_attack");

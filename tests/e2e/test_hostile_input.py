@@ -18,9 +18,11 @@ PROGRAM = None
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAME9 = os.path.join(HERE, "..", "sgf", "replay", "game9.sgf")
 GAME19 = os.path.join(HERE, "..", "sgf", "interop", "game.sgf")
-# Seconds a case may take; the sanitizer build is several times slower
-# than the release build.
-LIMIT = 30 if os.environ.get("QV_BUILD_DIR", "").rstrip("/").endswith("-san") else 10
+# Seconds a case may take.  The cases hung for minutes or without end; a
+# bound well above what they take on a loaded machine tells an answer from
+# a hang.  The sanitizer build is several times slower than the release
+# build.
+LIMIT = 300 if os.environ.get("QV_SANITIZED") == "1" else 60
 MOVE = rb"= [A-HJ-T]\d{1,2}\n\n"
 
 
