@@ -2484,6 +2484,329 @@ class OPPONENT_NOT_DEAD CUT
 constraint !play_attack_defend_n(color, 1, 2, *, c, *)
 
 # ---------------------------------------------------------------------------
+# CS: strategical attack and defence in the centre: moves that run or press
+# ---------------------------------------------------------------------------
+
+pattern CS1
+# One-point jump away from two opponent stones that stand on the shoulders of the own stone.
+diagram
+    ?...?
+    ?.O.?
+    ?...?
+    ?.*.?
+    ?...?
+labels
+    ?a.b?
+    ?.O.?
+    ?...?
+    ?.*.?
+    ?...?
+anchor O
+class OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+constraint countlib(a) > 1 && countlib(b) > 1
+
+pattern CS2
+# One-point jump out from the own stone the opponent has blocked from the side.
+diagram
+    ?...?
+    .....
+    ..*..
+    ...X.
+    ?.OX?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+
+pattern CS3
+# One-point jump from the head of the own two stones past the opponent's stone beside them.
+diagram
+    ?...?
+    .....
+    ..*..
+    ....X
+    ?.OO?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+
+pattern CS4
+# One-point jump from the head of the own two stones beside the opponent's stone.
+diagram
+    ?...?
+    .....
+    ..*..
+    .....
+    ?OOX?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
+
+pattern CS5
+# Press the opponent's two side-by-side stones from one point above, closing their way to the centre.
+diagram
+    ?...?
+    ?.*..
+    ?....
+    ?.XX?
+anchor X
+class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK
+
+pattern CS6
+# One-point jump from the own stone to the point in front of the weak opponent stone, keeping it low.
+diagram
+    ?...?
+    .....
+    O.*..
+    .....
+    ?.X.?
+labels
+    ?...?
+    .....
+    O.*..
+    .....
+    ?.a.?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK
+constraint !lives(a)
+
+pattern CS7
+# Knight's move from the own stone that seals the opponent's stone from the centre.
+diagram
+    ?...?
+    .....
+    ..*..
+    ....X
+    ?O..?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK
+
+pattern CS8
+# Diagonal move that closes the gap between the own stone and the opponent's stone.
+diagram
+    ?...?
+    ?.*.?
+    ?X.O?
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
+
+pattern CS9
+# One-point jump out toward the centre past the opponent's stone that presses from the side.
+diagram
+    ?...?
+    .....
+    ..*..
+    ....X
+    ?.O.?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+helper jump_out_helper
+
+pattern CS10
+# One-point jump from the own stone toward the opponent's stone two points beyond.
+diagram
+    ?...?
+    .....
+    O.*.X
+    .....
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS11
+# One-point jump from the own stone toward the weak opponent stone ahead and below.
+diagram
+    ?...?
+    .....
+    ..*.O
+    .....
+    ?X..?
+labels
+    ?...?
+    .....
+    ..*.O
+    .....
+    ?a..?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+constraint !lives(a)
+
+pattern CS12
+# One-point jump from the own stone that passes diagonally over the opponent's stone.
+diagram
+    ?...?
+    .....
+    ..*.O
+    .X...
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS13
+# Knight's move from the own stone pressing the opponent's stone beside it.
+diagram
+    ?...?
+    .....
+    ..*..
+    .....
+    ?O.X?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS14
+# Knight's move from the own stone out past the opponent's stone below it.
+diagram
+    ?...?
+    .....
+    ..*..
+    ....O
+    ?..X?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS15
+# Knight's move out from the own stone across the front of the opponent's stone.
+diagram
+    ?...?
+    .....
+    ..*..
+    ...X.
+    ?O..?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS16
+# One-point jump between two separate opponent stones, splitting them while the own stone runs.
+diagram
+    ?...?
+    X.*.X
+    ?...?
+    ?.O.?
+labels
+    ?...?
+    a.*.b
+    ?...?
+    ?.O.?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+constraint !same_dragon(a, b) && safe_move(*, color)
+
+pattern CS17
+# Large knight's move toward the centre from the own stone, keeping the opponent's stone apart, outside the opponent's moyo.
+diagram
+    ?....*
+    ?.....
+    ?.....
+    ?O..X?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+constraint influence_moyo_color(*) != other
+
+pattern CS18
+# Knight's move from the own stone that leaves the opponent's two stones below it.
+diagram
+    ?...?
+    .....
+    ..*..
+    ....O
+    ?.XX?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS19
+# Knight's move from the own stone that faces the opponent's stone on the other side.
+diagram
+    ?...?
+    .....
+    ..*..
+    .X..O
+    ?...?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS20
+# Knight's move from the own stone toward the opponent's stone two points to its side.
+diagram
+    ?...?
+    .....
+    ..*.X
+    .....
+    ?O..?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS21
+# One-point jump out between two weak opponent stones standing on both sides ahead of the own stone.
+diagram
+    ?...?
+    ..*..
+    X...X
+    ..O..
+    ?...?
+labels
+    ?...?
+    ..*..
+    a...b
+    ..O..
+    ?...?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+constraint !lives(a) || !lives(b)
+
+pattern CS22
+# One-point jump from the own stone past the opponent's stone on its far side.
+diagram
+    ?...?
+    .....
+    ..*.O
+    X....
+    ?...?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS23
+# Knight's move from the own stone out past the opponent's stone that blocks it from below.
+diagram
+    ?...?
+    .....
+    ..*..
+    ....O
+    ?.X.?
+anchor X
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS24
+# Extend from the own stone into the gap between two opponent stones, where the move is safe.
+diagram
+    ?...?
+    ?X*.?
+    ?.OX?
+    ?...?
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD NO_SAFETY_CHECK STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+constraint safe_move(*, color)
+
+pattern CS25
+# One-point jump from the head of the own two stones pressing the opponent's two stones.
+diagram
+    ?...?
+    .....
+    ..*..
+    ...X.
+    ?.OX?
+    ?.O??
+anchor O
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
+
+pattern CS26
+# Diagonal move toward the centre away from the opponent's attachment under the own stone.
+diagram
+    ?...?
+    ?.*..
+    ?..O.
+    ?..X.
+anchor X
+shape 1
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE SHAPE
+
+# ---------------------------------------------------------------------------
 # ES: strategical defence at the edge (the edge is below)
 # ---------------------------------------------------------------------------
 
@@ -9233,6 +9556,2667 @@ class OWN_NOT_DEAD JOSEKI_MINOR
 constraint matcher_status(a) == DEAD && effective_size(a) > 8.0 && countlib(b) < 5
 
 # ---------------------------------------------------------------------------
+# F: opening moves: approaches, enclosures, extensions, pincers and splits
+# (corners drawn in the lower left, sides with the edge below)
+# ---------------------------------------------------------------------------
+
+pattern F101
+# Low approach to the opponent's lone 4-4 stone.
+diagram
+    |........
+    |........
+    |........
+    |........
+    |...X....
+    |.....*..
+    |........
+    |........
+    +--------
+anchor X
+shape 2
+class EXPAND_MOYO JOSEKI_LESS_URGENT SHAPE
+
+pattern F102
+# High approach to the opponent's lone 4-4 stone.
+diagram
+    |........
+    |........
+    |........
+    |........
+    |...X.*..
+    |........
+    |........
+    |........
+    +--------
+anchor X
+class EXPAND_MOYO JOSEKI_LESS_URGENT
+
+pattern F103
+# Invade at the 3-3 point under the opponent's lone 4-4 stone.
+diagram
+    |........
+    |........
+    |........
+    |........
+    |...X....
+    |..*.....
+    |........
+    |........
+    +--------
+anchor X
+class NO_SAFETY_CHECK EXPAND_TERRITORY JOSEKI_MINOR
+
+pattern F104
+# Small knight's approach to the opponent's lone 3-4 stone.
+diagram
+    |........
+    |........
+    |........
+    |..*.....
+    |........
+    |...X....
+    |........
+    |........
+    +--------
+anchor X
+shape 3
+class EXPAND_MOYO SHAPE JOSEKI_STANDARD
+
+pattern F105
+# One-point high approach to the opponent's lone 3-4 stone.
+diagram
+    |........
+    |........
+    |........
+    |...*....
+    |........
+    |...X....
+    |........
+    |........
+    +--------
+anchor X
+shape 2
+class EXPAND_MOYO JOSEKI_LESS_URGENT SHAPE
+
+pattern F106
+# Large knight's approach to the opponent's lone 3-4 stone.
+diagram
+    |........
+    |........
+    |..*.....
+    |........
+    |........
+    |...X....
+    |........
+    |........
+    +--------
+anchor X
+class EXPAND_MOYO JOSEKI_MINOR
+
+pattern F107
+# Two-point high approach to the opponent's lone 3-4 stone.
+diagram
+    |........
+    |........
+    |...*....
+    |........
+    |........
+    |...X....
+    |........
+    |........
+    +--------
+anchor X
+class EXPAND_MOYO JOSEKI_MINOR
+
+pattern F108
+# Shoulder hit on the opponent's lone 3-3 stone, building outward.
+diagram
+    |........
+    |........
+    |........
+    |........
+    |...*....
+    |..X.....
+    |........
+    |........
+    +--------
+anchor X
+shape 2
+class EXPAND_MOYO JOSEKI_LESS_URGENT SHAPE
+
+pattern F201
+# Small knight's enclosure from the own 3-4 stone.
+diagram
+    |........
+    |........
+    |........
+    |..*.....
+    |........
+    |...O....
+    |........
+    |........
+    +--------
+anchor O
+shape 4
+class EXPAND_TERRITORY JOSEKI_STANDARD SHAPE
+
+pattern F202
+# One-point high enclosure from the own 3-4 stone.
+diagram
+    |........
+    |........
+    |........
+    |...*....
+    |........
+    |...O....
+    |........
+    |........
+    +--------
+anchor O
+shape 3
+class JOSEKI_LESS_URGENT SHAPE EXPAND_MOYO
+
+pattern F203
+# Large knight's enclosure from the own 3-4 stone.
+diagram
+    |........
+    |........
+    |..*.....
+    |........
+    |........
+    |...O....
+    |........
+    |........
+    +--------
+anchor O
+shape 2
+class JOSEKI_LESS_URGENT SHAPE EXPAND_MOYO
+
+pattern F204
+# Small knight's enclosure from the own 4-4 stone.
+diagram
+    |........
+    |........
+    |........
+    |........
+    |...O....
+    |.....*..
+    |........
+    |........
+    +--------
+anchor O
+shape 3
+class EXPAND_TERRITORY SHAPE JOSEKI_LESS_URGENT
+
+pattern F205
+# One-point enclosure from the own 4-4 stone.
+diagram
+    |........
+    |........
+    |........
+    |........
+    |...O.*..
+    |........
+    |........
+    |........
+    +--------
+anchor O
+class JOSEKI_MINOR EXPAND_MOYO
+
+pattern F206
+# Large knight's enclosure from the own 4-4 stone.
+diagram
+    |........
+    |........
+    |........
+    |........
+    |...O....
+    |......*.
+    |........
+    |........
+    +--------
+anchor O
+class JOSEKI_MINOR EXPAND_MOYO
+
+pattern F301
+# Extend from the own lone 4-4 stone to the side star point.
+diagram
+    |............
+    |............
+    |...O.....*..
+    |............
+    |............
+    |............
+    +------------
+anchor O
+shape 2
+class EXPAND_MOYO JOSEKI_LESS_URGENT SHAPE
+
+pattern F302
+# Low extension along the side from the own lone 4-4 stone.
+diagram
+    |............
+    |............
+    |...O........
+    |.........*..
+    |............
+    |............
+    +------------
+anchor O
+class EXPAND_TERRITORY JOSEKI_MINOR
+
+pattern F303
+# Three-point extension from the own knight's enclosure of the 4-4 stone.
+diagram
+    |............
+    |............
+    |...O........
+    |.....O...*..
+    |............
+    |............
+    +------------
+anchor O
+shape 4
+class EXPAND_TERRITORY EXPAND_MOYO SHAPE JOSEKI_LESS_URGENT
+
+pattern F304
+# Three-point extension along the third line from the own small knight's enclosure.
+diagram
+    |..........
+    |..........
+    |..O.......
+    |..........
+    |...O...*..
+    |..........
+    |..........
+    +----------
+anchor O
+shape 3
+class EXPAND_TERRITORY EXPAND_MOYO JOSEKI_LESS_URGENT SHAPE
+
+pattern F305
+# High four-point extension from the own small knight's enclosure.
+diagram
+    |...........
+    |...........
+    |..O........
+    |........*..
+    |...O.......
+    |...........
+    |...........
+    +-----------
+anchor O
+class EXPAND_MOYO JOSEKI_LESS_URGENT
+
+pattern F306
+# High extension to the side star point from the own 4-4 stone enclosed low on this side.
+diagram
+    |............
+    |............
+    |...O.....*..
+    |....??......
+    |............
+    |............
+    +------------
+labels
+    |............
+    |............
+    |...O.....*..
+    |....ab......
+    |............
+    |............
+    +------------
+anchor O
+shape 2
+class EXPAND_MOYO JOSEKI_MINOR SHAPE
+constraint somewhere(color, 1, a, b)
+
+pattern F307
+# Four-point extension along the third line from the own enclosed 3-4 stone.
+diagram
+    |...........
+    |...........
+    |..??.......
+    |...........
+    |...O....*..
+    |...........
+    |...........
+    +-----------
+labels
+    |...........
+    |...........
+    |..ab.......
+    |...........
+    |...O....*..
+    |...........
+    |...........
+    +-----------
+anchor O
+shape 2
+class EXPAND_MOYO JOSEKI_LESS_URGENT SHAPE
+constraint somewhere(color, 1, a, b)
+
+pattern F308
+# Extend along the third line from the own lone 3-4 stone, on its open side.
+diagram
+    |..........
+    |..........
+    |...O...*..
+    |..........
+    |..........
+    +----------
+anchor O
+shape -1
+class EXPAND_MOYO JOSEKI_MINOR SHAPE
+
+pattern F309
+# Four-point low extension from the own lone 4-4 stone.
+diagram
+    |...........
+    |...........
+    |...O.......
+    |........*..
+    |...........
+    |...........
+    +-----------
+anchor O
+class EXPAND_MOYO JOSEKI_MINOR
+
+pattern F310
+# Three-point extension along the third line from the own 3-3 stone.
+diagram
+    |.........
+    |.........
+    |..O...*..
+    |.........
+    |.........
+    +---------
+anchor O
+class EXPAND_TERRITORY JOSEKI_MINOR
+
+pattern F311
+# High extension from the own 3-3 stone toward the side.
+diagram
+    |..........
+    |..........
+    |.......*..
+    |..O.......
+    |..........
+    |..........
+    +----------
+anchor O
+class EXPAND_MOYO JOSEKI_MINOR
+
+pattern F401
+# Approach the opponent's lone third-line side stone from the open side, two points away, toward an own stone beyond.
+diagram
+    ..........
+    ........?.
+    .X..*...?.
+    ..........
+    ..........
+    ----------
+labels
+    ..........
+    ........b.
+    .X..*...a.
+    ..........
+    ..........
+    ----------
+anchor X
+shape 1
+class STRATEGICAL_ATTACK BLOCK_TERRITORY JOSEKI_MINOR SHAPE
+constraint somewhere(color, 1, a, b)
+
+pattern F402
+# Jump to the fourth line from the own third-line stone the opponent approaches from both sides.
+diagram
+    .........
+    .........
+    ....*....
+    .........
+    .X..O..X.
+    .........
+    .........
+    ---------
+anchor X
+shape 2
+class STRATEGICAL_DEFENSE EXPAND_MOYO SHAPE
+helper jump_out_helper
+
+pattern F403
+# Split the opponent's two third-line side stones eight points apart.
+diagram
+    ...........
+    ...........
+    .X...*...X.
+    ...........
+    ...........
+    -----------
+anchor X
+shape 2
+class STRATEGICAL_ATTACK BLOCK_TERRITORY SHAPE
+
+pattern F404
+# Split under the opponent's two fourth-line side stones eight points apart.
+diagram
+    ...........
+    ...........
+    .X.......X.
+    .....*.....
+    ...........
+    ...........
+    -----------
+anchor X
+class STRATEGICAL_ATTACK
+
+pattern F405
+# Split between the opponent's third-line and fourth-line side stones.
+diagram
+    ...........
+    ...........
+    .........X.
+    .X...*.....
+    ...........
+    ...........
+    -----------
+anchor X
+class STRATEGICAL_ATTACK
+
+pattern F406
+# Invade at the third line in the middle of the opponent's wide third-line extension.
+diagram
+    .........
+    .........
+    .X..*..X.
+    .........
+    .........
+    ---------
+anchor X
+class NO_SAFETY_CHECK STRATEGICAL_ATTACK EXPAND_TERRITORY
+
+pattern F407
+# Invade at the third line under the opponent's wide fourth-line extension.
+diagram
+    .........
+    .........
+    .X.....X.
+    ....*....
+    .........
+    .........
+    ---------
+anchor X
+class NO_SAFETY_CHECK STRATEGICAL_ATTACK EXPAND_TERRITORY
+
+pattern F408
+# Reduce the opponent's fourth-line side framework from the sixth line.
+diagram
+    .........
+    .........
+    ....*....
+    .........
+    .X.....X.
+    .........
+    .........
+    .........
+    ---------
+anchor X
+shape -1
+class STRATEGICAL_ATTACK EXPAND_MOYO SHAPE NO_SAFETY_CHECK
+
+pattern F409
+# Approach the opponent's lone fourth-line side stone on the third line from the open side.
+diagram
+    ........
+    ........
+    .X......
+    ....*...
+    ........
+    ........
+    --------
+anchor X
+class BLOCK_TERRITORY JOSEKI_MINOR
+
+pattern F410a
+# Two-point extension along the third line toward the opponent's stone still five or six points away.
+diagram
+    ...........
+    ??.........
+    ??....*..O.
+    ...........
+    ...........
+    -----------
+labels
+    ...........
+    ab.........
+    cd....*..O.
+    ...........
+    ...........
+    -----------
+anchor O
+shape 2
+class STRATEGICAL_DEFENSE EXPAND_TERRITORY JOSEKI_LESS_URGENT SHAPE
+constraint somewhere(other, 3, a, b, c, d)
+
+pattern F410b
+# Two-point extension along the fourth line toward the opponent's stone still five or six points away.
+diagram
+    ...........
+    ??.........
+    ??....*..O.
+    ...........
+    ...........
+    ...........
+    -----------
+labels
+    ...........
+    ab.........
+    cd....*..O.
+    ...........
+    ...........
+    ...........
+    -----------
+anchor O
+class EXPAND_MOYO JOSEKI_LESS_URGENT
+constraint somewhere(other, 3, a, b, c, d)
+
+pattern F410c
+# High two-point extension toward the opponent's stone still five or six points away.
+diagram
+    ...........
+    ??.........
+    ??....*....
+    .........O.
+    ...........
+    ...........
+    -----------
+labels
+    ...........
+    ab.........
+    cd....*....
+    .........O.
+    ...........
+    ...........
+    -----------
+anchor O
+class EXPAND_MOYO JOSEKI_MINOR
+constraint somewhere(other, 3, a, b, c, d)
+
+pattern F410d
+# Low two-point extension from the own fourth-line stone toward the opponent's stone five or six points away.
+diagram
+    ...........
+    ...........
+    ??.......O.
+    ??....*....
+    ...........
+    ...........
+    -----------
+labels
+    ...........
+    ...........
+    ab.......O.
+    cd....*....
+    ...........
+    ...........
+    -----------
+anchor O
+class EXPAND_TERRITORY JOSEKI_MINOR
+constraint somewhere(other, 3, a, b, c, d)
+
+pattern F410e
+# Three-point extension from the own two-stone wall toward the opponent's stone five or six points away.
+diagram
+    ............
+    ............
+    ??........O.
+    ??....*...O.
+    ............
+    ............
+    ------------
+labels
+    ............
+    ............
+    ab........O.
+    cd....*...O.
+    ............
+    ............
+    ------------
+anchor O
+shape 3
+class STRATEGICAL_DEFENSE EXPAND_TERRITORY EXPAND_MOYO JOSEKI_LESS_URGENT SHAPE
+constraint somewhere(other, 3, a, b, c, d)
+
+pattern F504
+# Two-point low pincer of the approach to the own 4-4 stone, backed by an own stone beyond.
+diagram
+    |................
+    |................
+    |...O........??..
+    |.....X..*...??..
+    |................
+    |................
+    +----------------
+labels
+    |................
+    |................
+    |...O........bd..
+    |.....X..*...ac..
+    |................
+    |................
+    +----------------
+anchor X
+shape 2
+class STRATEGICAL_ATTACK BLOCK_TERRITORY EXPAND_MOYO JOSEKI_LESS_URGENT SHAPE
+constraint somewhere(color, 3, a, b, c, d)
+
+pattern F505
+# One-point low pincer of the approach to the own 4-4 stone.
+diagram
+    |..........
+    |..........
+    |...O......
+    |.....X.*..
+    |..........
+    |..........
+    +----------
+anchor X
+shape 1
+class STRATEGICAL_ATTACK BLOCK_TERRITORY EXPAND_MOYO JOSEKI_LESS_URGENT SHAPE
+
+pattern F506
+# One-point high pincer of the approach to the own 4-4 stone.
+diagram
+    |..........
+    |..........
+    |...O...*..
+    |.....X....
+    |..........
+    |..........
+    +----------
+anchor X
+class STRATEGICAL_ATTACK BLOCK_TERRITORY EXPAND_MOYO JOSEKI_LESS_URGENT
+
+pattern F507
+# Two-point high pincer of the approach to the own 4-4 stone.
+diagram
+    |...........
+    |...........
+    |...O....*..
+    |.....X.....
+    |...........
+    |...........
+    +-----------
+anchor X
+class STRATEGICAL_ATTACK EXPAND_MOYO JOSEKI_MINOR
+
+pattern F508
+# Three-point low pincer of the approach to the own 4-4 stone.
+diagram
+    |............
+    |............
+    |...O........
+    |.....X...*..
+    |............
+    |............
+    +------------
+anchor X
+class STRATEGICAL_ATTACK EXPAND_MOYO JOSEKI_MINOR
+
+pattern F509
+# Two-point low pincer of the small knight's approach to the own 3-4 stone.
+diagram
+    |......
+    |......
+    |..*...
+    |......
+    |......
+    |..X...
+    |......
+    |...O..
+    |......
+    |......
+    +------
+anchor X
+class STRATEGICAL_ATTACK BLOCK_TERRITORY EXPAND_MOYO JOSEKI_LESS_URGENT
+
+pattern F510
+# One-point high pincer of the small knight's approach to the own 3-4 stone.
+diagram
+    |......
+    |......
+    |...*..
+    |......
+    |..X...
+    |......
+    |...O..
+    |......
+    |......
+    +------
+anchor X
+shape 2
+class STRATEGICAL_ATTACK BLOCK_TERRITORY EXPAND_MOYO JOSEKI_LESS_URGENT SHAPE
+
+pattern F511
+# One-point low pincer of the small knight's approach to the own 3-4 stone.
+diagram
+    |......
+    |......
+    |..*...
+    |......
+    |..X...
+    |......
+    |...O..
+    |......
+    |......
+    +------
+anchor X
+class STRATEGICAL_ATTACK BLOCK_TERRITORY EXPAND_MOYO JOSEKI_LESS_URGENT
+
+pattern F512
+# Two-point high pincer of the small knight's approach to the own 3-4 stone.
+diagram
+    |......
+    |......
+    |...*..
+    |......
+    |......
+    |..X...
+    |......
+    |...O..
+    |......
+    |......
+    +------
+anchor X
+class STRATEGICAL_ATTACK EXPAND_MOYO JOSEKI_MINOR
+
+pattern F601
+# Second approach from the other side of the opponent's 4-4 stone.
+diagram
+    |........
+    |........
+    |..*.....
+    |........
+    |...X....
+    |.....O..
+    |........
+    |........
+    +--------
+anchor X
+class STRATEGICAL_ATTACK EXPAND_MOYO JOSEKI_MINOR
+
+pattern F602
+# Second approach to the opponent's 3-4 stone from its other side.
+diagram
+    |........
+    |........
+    |..O.....
+    |.....*..
+    |...X....
+    |........
+    |........
+    +--------
+anchor X
+class STRATEGICAL_ATTACK EXPAND_MOYO JOSEKI_MINOR
+
+pattern F603
+# Two-point extension from the own approach stone after the opponent's knight's-move answer, with no opponent stone just beyond.
+diagram
+    |.............
+    |.............
+    |..X..........
+    |.............
+    |...X.......?.
+    |.....O..*..?.
+    |.............
+    |.............
+    +-------------
+labels
+    |.............
+    |.............
+    |..X..........
+    |.............
+    |...X.......b.
+    |.....O..*..a.
+    |.............
+    |.............
+    +-------------
+anchor X
+shape 3
+class STRATEGICAL_DEFENSE EXPAND_TERRITORY JOSEKI_LESS_URGENT SHAPE
+constraint !somewhere(other, 1, a, b)
+
+pattern F604
+# Two-point extension from the own approach stone after the opponent's one-point jump.
+diagram
+    |...........
+    |...........
+    |...X.......
+    |...........
+    |...X.......
+    |.....O..*..
+    |...........
+    |...........
+    +-----------
+anchor X
+shape 2
+class STRATEGICAL_DEFENSE EXPAND_TERRITORY JOSEKI_LESS_URGENT SHAPE
+
+pattern F605
+# Approach the opponent's small knight's enclosure along its open third line.
+diagram
+    |.........
+    |.........
+    |..X......
+    |.........
+    |...X..*..
+    |.........
+    |.........
+    +---------
+anchor X
+class STRATEGICAL_ATTACK BLOCK_TERRITORY JOSEKI_MINOR NO_SAFETY_CHECK EXPAND_MOYO
+
+pattern F606
+# Approach the opponent's knight's enclosure of the 4-4 stone from the side.
+diagram
+    |...........
+    |...........
+    |...X.......
+    |.....X..*..
+    |...........
+    |...........
+    +-----------
+anchor X
+class STRATEGICAL_ATTACK BLOCK_TERRITORY JOSEKI_MINOR EXPAND_MOYO
+
+pattern F607
+# Approach the opponent's one-point enclosure along its open third line.
+diagram
+    |.........
+    |.........
+    |...X.....
+    |.........
+    |...X..*..
+    |.........
+    |.........
+    +---------
+anchor X
+class STRATEGICAL_ATTACK BLOCK_TERRITORY JOSEKI_MINOR EXPAND_MOYO
+
+pattern F608
+# Shoulder hit on the outer stone of the opponent's small knight's enclosure.
+diagram
+    |......
+    |......
+    |...*..
+    |..X...
+    |......
+    |...X..
+    |......
+    |......
+    +------
+anchor X
+shape -1
+class STRATEGICAL_ATTACK EXPAND_MOYO JOSEKI_MINOR SHAPE
+
+pattern F609
+# Approach the opponent's lone 3-5 stone at the 3-4 point.
+diagram
+    |.......
+    |.......
+    |..*....
+    |....X..
+    |.......
+    |.......
+    +-------
+anchor X
+shape 2
+class EXPAND_TERRITORY JOSEKI_LESS_URGENT SHAPE
+
+pattern F610
+# Approach the opponent's lone 3-5 stone at the 4-4 point.
+diagram
+    |.......
+    |.......
+    |...*...
+    |....X..
+    |.......
+    |.......
+    +-------
+anchor X
+class EXPAND_MOYO JOSEKI_LESS_URGENT
+
+pattern F611
+# Invade at the 3-3 point of the opponent's 4-4 stone that has a side extension.
+diagram
+    |............
+    |............
+    |...X........
+    |..*......X..
+    |............
+    |............
+    +------------
+anchor X
+class NO_SAFETY_CHECK EXPAND_TERRITORY JOSEKI_MINOR
+
+pattern F612
+# Approach the opponent's 4-4 stone from the side it has not extended along.
+diagram
+    |............
+    |............
+    |..*.........
+    |............
+    |...X.....X..
+    |............
+    |............
+    |............
+    +------------
+anchor X
+class EXPAND_MOYO JOSEKI_STANDARD
+
+pattern F613
+# Knight's enclosure of the own 4-4 stone toward the open side, the other side already extended.
+diagram
+    |............
+    |............
+    |..*.........
+    |............
+    |...O.....O..
+    |............
+    |............
+    |............
+    +------------
+anchor O
+shape 2
+class STRATEGICAL_DEFENSE JOSEKI_MINOR SHAPE EXPAND_MOYO
+
+pattern F614
+# Small knight's enclosure of the own 3-4 stone that has a side extension.
+diagram
+    |............
+    |............
+    |..*.........
+    |............
+    |...O.....O..
+    |............
+    |............
+    +------------
+anchor O
+shape 3
+class STRATEGICAL_DEFENSE EXPAND_TERRITORY JOSEKI_LESS_URGENT SHAPE
+
+pattern F701
+# Two-point extension along the third line from the own side stone.
+diagram
+    ..........
+    .......??.
+    .O..*..??.
+    ..........
+    ..........
+    ----------
+labels
+    ..........
+    .......bd.
+    .O..*..ac.
+    ..........
+    ..........
+    ----------
+anchor O
+shape 2
+class STRATEGICAL_DEFENSE EXPAND_TERRITORY JOSEKI_LESS_URGENT SHAPE
+constraint somewhere(other, 3, a, b, c, d)
+
+pattern F702
+# Three-point extension along the third line from the own side stone.
+diagram
+    ...........
+    ........??.
+    .O...*..??.
+    ...........
+    ...........
+    -----------
+labels
+    ...........
+    ........bd.
+    .O...*..ac.
+    ...........
+    ...........
+    -----------
+anchor O
+class STRATEGICAL_DEFENSE EXPAND_TERRITORY EXPAND_MOYO JOSEKI_MINOR
+constraint somewhere(other, 3, a, b, c, d)
+
+pattern F703
+# Four-point extension along the third line from a lone side stone: thin.
+diagram
+    ........
+    ........
+    .O....*.
+    ........
+    ........
+    --------
+anchor O
+shape -2
+class EXPAND_MOYO JOSEKI_MINOR SHAPE
+
+pattern F704
+# High two-point extension from the own third-line side stone.
+diagram
+    ......
+    ......
+    ....*.
+    .O....
+    ......
+    ......
+    ------
+anchor O
+class STRATEGICAL_DEFENSE EXPAND_MOYO JOSEKI_LESS_URGENT
+
+pattern F705
+# High three-point extension from the own third-line side stone.
+diagram
+    .......
+    .......
+    .....*.
+    .O.....
+    .......
+    .......
+    -------
+anchor O
+class EXPAND_MOYO JOSEKI_MINOR
+
+pattern F706
+# High four-point extension from a lone third-line side stone: very thin, easily split.
+diagram
+    ........
+    ........
+    ......*.
+    .O......
+    ........
+    ........
+    --------
+anchor O
+shape -5
+class EXPAND_MOYO JOSEKI_MINOR SHAPE
+
+pattern F707
+# Two-point extension along the fourth line from the own side stone.
+diagram
+    ......
+    ......
+    .O..*.
+    ......
+    ......
+    ......
+    ------
+anchor O
+shape 1
+class STRATEGICAL_DEFENSE EXPAND_MOYO JOSEKI_LESS_URGENT SHAPE
+
+pattern F708
+# Three-point extension along the fourth line from the own side stone.
+diagram
+    .......
+    .......
+    .O...*.
+    .......
+    .......
+    .......
+    -------
+anchor O
+shape 2
+class EXPAND_MOYO JOSEKI_LESS_URGENT SHAPE
+
+pattern F709
+# Four-point extension along the fourth line from a lone side stone: thin.
+diagram
+    ........
+    ........
+    .O....*.
+    ........
+    ........
+    ........
+    --------
+anchor O
+shape -2
+class EXPAND_MOYO JOSEKI_MINOR SHAPE
+
+pattern F710
+# Low two-point extension from the own fourth-line side stone.
+diagram
+    ......
+    ......
+    .O....
+    ....*.
+    ......
+    ......
+    ------
+anchor O
+shape 1
+class STRATEGICAL_DEFENSE EXPAND_TERRITORY JOSEKI_LESS_URGENT SHAPE
+
+pattern F711
+# Low three-point extension from the own fourth-line side stone.
+diagram
+    .......
+    .......
+    .O.....
+    .....*.
+    .......
+    .......
+    -------
+anchor O
+class EXPAND_MOYO JOSEKI_MINOR
+
+pattern F712
+# Low four-point extension from a lone fourth-line side stone: thin.
+diagram
+    ........
+    ........
+    .O......
+    ......*.
+    ........
+    ........
+    --------
+anchor O
+shape -3
+class EXPAND_MOYO JOSEKI_MINOR SHAPE
+
+pattern F713
+# Two-point extension from the own two-stone wall: too narrow for a wall.
+diagram
+    ......
+    ......
+    .O....
+    .O..*.
+    ......
+    ......
+    ------
+anchor O
+shape -1
+class EXPAND_TERRITORY JOSEKI_MINOR SHAPE
+
+pattern F714
+# Three-point extension from the own two-stone wall.
+diagram
+    .......
+    .......
+    .O.....
+    .O...*.
+    .......
+    .......
+    -------
+anchor O
+shape 3
+class EXPAND_TERRITORY EXPAND_MOYO JOSEKI_LESS_URGENT SHAPE
+
+pattern F715
+# Four-point extension from the own two-stone wall.
+diagram
+    ........
+    ........
+    .O......
+    .O....*.
+    ........
+    ........
+    --------
+anchor O
+shape 1
+class EXPAND_TERRITORY EXPAND_MOYO JOSEKI_MINOR SHAPE
+
+pattern F716
+# Five-point extension from the own two-stone wall: thin.
+diagram
+    .........
+    .........
+    .O.......
+    .O.....*.
+    .........
+    .........
+    ---------
+anchor O
+shape -3
+class EXPAND_MOYO JOSEKI_MINOR SHAPE
+
+pattern F717
+# Four-point extension from the own three-stone wall.
+diagram
+    ........
+    ........
+    .O......
+    .O....*.
+    .O......
+    ........
+    --------
+anchor O
+shape 3
+class EXPAND_TERRITORY EXPAND_MOYO JOSEKI_LESS_URGENT SHAPE
+
+pattern F718
+# Five-point extension from the own three-stone wall.
+diagram
+    .........
+    .........
+    .O.......
+    .O.....*.
+    .O.......
+    .........
+    ---------
+anchor O
+shape 1
+class EXPAND_MOYO JOSEKI_MINOR SHAPE
+
+pattern F801
+# Extend along the third line toward the opponent's third-line stone, stopping two points short.
+diagram
+    ...........
+    ...........
+    .O....*..X.
+    ...........
+    ...........
+    -----------
+anchor X
+shape 2
+class STRATEGICAL_DEFENSE BLOCK_TERRITORY EXPAND_TERRITORY JOSEKI_LESS_URGENT SHAPE
+
+pattern F802
+# Extend along the third line toward the opponent's fourth-line stone, stopping two points short.
+diagram
+    ...........
+    ...........
+    .........X.
+    .O....*....
+    ...........
+    ...........
+    -----------
+anchor X
+shape 2
+class STRATEGICAL_DEFENSE EXPAND_TERRITORY JOSEKI_LESS_URGENT SHAPE
+
+pattern F803
+# Extend along the fourth line toward the opponent's fourth-line stone, stopping two points short.
+diagram
+    ...........
+    ...........
+    .O....*..X.
+    ...........
+    ...........
+    ...........
+    -----------
+anchor X
+shape 1
+class STRATEGICAL_DEFENSE EXPAND_MOYO JOSEKI_LESS_URGENT SHAPE
+
+pattern F804
+# Three-point extension from the own two-stone wall toward the opponent's stone, leaving it three points.
+diagram
+    ...........
+    ...........
+    .O.........
+    .O...*...X.
+    ...........
+    ...........
+    -----------
+anchor X
+shape 3
+class STRATEGICAL_DEFENSE BLOCK_TERRITORY EXPAND_TERRITORY JOSEKI_LESS_URGENT SHAPE
+
+pattern F805
+# Extension that also pincers the opponent's third-line stone, two points from it.
+diagram
+    ..........
+    ..........
+    .O...*..X.
+    ..........
+    ..........
+    ----------
+anchor X
+shape 2
+class STRATEGICAL_ATTACK STRATEGICAL_DEFENSE BLOCK_TERRITORY JOSEKI_LESS_URGENT SHAPE EXPAND_MOYO
+
+pattern F806
+# High extension that also pincers the opponent's third-line stone, two points from it.
+diagram
+    ..........
+    ..........
+    .O...*....
+    ........X.
+    ..........
+    ..........
+    ----------
+anchor X
+shape 1
+class STRATEGICAL_ATTACK STRATEGICAL_DEFENSE EXPAND_MOYO JOSEKI_MINOR SHAPE
+
+pattern F807
+# Extend from the own third-line stone the opponent has approached at close range from beyond.
+diagram
+    .........
+    .........
+    .*..O..X.
+    .........
+    .........
+    ---------
+anchor X
+shape 1
+class STRATEGICAL_DEFENSE EXPAND_TERRITORY SHAPE
+
+pattern F808
+# Jump to the fourth line from the own third-line stone the opponent has approached on the fourth line.
+diagram
+    ........
+    ........
+    ..*.....
+    .....X..
+    ..O.....
+    ........
+    ........
+    --------
+anchor X
+shape 1
+class STRATEGICAL_DEFENSE EXPAND_MOYO JOSEKI_MINOR SHAPE
+
+pattern F809
+# Two-point extension along the third line when the opponent's stone stands four or five points beyond.
+diagram
+    ...........
+    ........??.
+    .O..*...??.
+    ...........
+    ...........
+    -----------
+labels
+    ...........
+    ........cd.
+    .O..*...ab.
+    ...........
+    ...........
+    -----------
+anchor O
+shape 2
+class STRATEGICAL_DEFENSE EXPAND_TERRITORY JOSEKI_LESS_URGENT SHAPE
+constraint somewhere(other, 3, a, b, c, d)
+
+pattern F810
+# High two-point extension from the own fourth-line stone when the opponent's stone stands four or five points beyond.
+diagram
+    ...........
+    ...........
+    .O..*...??.
+    ........??.
+    ...........
+    ...........
+    -----------
+labels
+    ...........
+    ...........
+    .O..*...cd.
+    ........ab.
+    ...........
+    ...........
+    -----------
+anchor O
+shape 1
+class STRATEGICAL_DEFENSE EXPAND_MOYO JOSEKI_LESS_URGENT SHAPE
+constraint somewhere(other, 3, a, b, c, d)
+
+pattern F811
+# Three-point extension from the own two-stone wall when the opponent's stone stands four or five points beyond.
+diagram
+    ............
+    ............
+    .O.......??.
+    .O...*...??.
+    ............
+    ............
+    ------------
+labels
+    ............
+    ............
+    .O.......cd.
+    .O...*...ab.
+    ............
+    ............
+    ------------
+anchor O
+shape 3
+class STRATEGICAL_DEFENSE EXPAND_TERRITORY JOSEKI_LESS_URGENT SHAPE
+constraint somewhere(other, 3, a, b, c, d)
+
+pattern F901
+# Jump to the fifth line from the own fourth-line side stone, enlarging the framework.
+diagram
+    ......
+    ......
+    ..*...
+    ......
+    ..O...
+    ......
+    ......
+    ......
+    ------
+anchor O
+shape 1
+class EXPAND_MOYO JOSEKI_MINOR SHAPE
+
+pattern F902
+# Fill the middle of the own two fourth-line side stones six points apart while the opponent has no stone above.
+diagram
+    .........
+    ...???...
+    .........
+    .........
+    .O..*..O.
+    .........
+    .........
+    .........
+    ---------
+labels
+    .........
+    ...abc...
+    .........
+    .........
+    .O..*..O.
+    .........
+    .........
+    .........
+    ---------
+anchor O
+shape 1
+class EXPAND_MOYO JOSEKI_MINOR SHAPE
+constraint !somewhere(other, 2, a, b, c)
+
+pattern F903
+# Knight's move toward the centre from the own fourth-line side stone.
+diagram
+    .......
+    .......
+    ...*...
+    .......
+    ..O....
+    .......
+    .......
+    .......
+    -------
+anchor O
+class EXPAND_MOYO JOSEKI_MINOR
+
+pattern F904
+# Jump to the fifth line between the own two fourth-line side stones, building the framework.
+diagram
+    .........
+    .........
+    ....*....
+    .O.....O.
+    .........
+    .........
+    .........
+    ---------
+anchor O
+class EXPAND_MOYO JOSEKI_MINOR
+
+pattern F905
+# Large knight's move toward the centre from the own fourth-line side stone: thin.
+diagram
+    .......
+    .......
+    ...*...
+    .......
+    .......
+    ..O....
+    .......
+    .......
+    .......
+    -------
+anchor O
+shape -1
+class EXPAND_MOYO SHAPE
+
+pattern F906
+# Two-point jump to the sixth line from the own fourth-line side stone.
+diagram
+    ......
+    ......
+    ..*...
+    ......
+    ......
+    ..O...
+    ......
+    ......
+    ......
+    ------
+anchor O
+shape -1
+class EXPAND_MOYO SHAPE
+
+pattern F911
+# On the small board, the fourth-line point between the own 3-3 stones of one side.
+diagram
+    |.........|
+    |.........|
+    |....*....|
+    |..O...O..|
+    |.........|
+    |.........|
+    +---------+
+anchor O
+shape 2
+class EXPAND_MOYO EXPAND_TERRITORY JOSEKI_MINOR SHAPE
+
+pattern F912
+# On the small board, the middle of the side between the own and the opponent's 3-3 stones.
+diagram
+    |.........|
+    |.........|
+    |.........|
+    |..O.*.X..|
+    |.........|
+    |.........|
+    +---------+
+anchor X
+shape 1
+class STRATEGICAL_DEFENSE BLOCK_TERRITORY JOSEKI_LESS_URGENT SHAPE
+
+pattern F913
+# On the small board, invade the middle of the side between the opponent's 3-3 stones.
+diagram
+    |.........|
+    |.........|
+    |.........|
+    |..X.*.X..|
+    |.........|
+    |.........|
+    +---------+
+anchor X
+class NO_SAFETY_CHECK EXPAND_TERRITORY
+
+# ---------------------------------------------------------------------------
+# J: joseki moves in the corner (drawn in the lower left)
+# ---------------------------------------------------------------------------
+
+pattern J1
+# Small knight's answer on the other side to the low approach at the own 4-4 stone.
+diagram
+    |........
+    |........
+    |..*.....
+    |........
+    |...O....
+    |.....X..
+    |........
+    |........
+    +--------
+anchor X
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern J2
+# One-point jump on the other side in answer to the low approach at the own 4-4 stone.
+diagram
+    |........
+    |........
+    |...*....
+    |........
+    |...O....
+    |.....X..
+    |........
+    |........
+    +--------
+anchor X
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern J3
+# Hane at the head of the opponent's 3-3 invasion stones after blocking it.
+diagram
+    |......
+    |......
+    |..*...
+    |..XO..
+    |..XO..
+    |......
+    |......
+    +------
+anchor X
+class STRATEGICAL_ATTACK JOSEKI_STANDARD
+
+pattern J4
+# Hane back on the opponent's hane under the own hane at the head of the 3-3 stones.
+diagram
+    |......
+    |......
+    |.*....
+    |.XO...
+    |..XO..
+    |..XO..
+    |......
+    |......
+    +------
+anchor X
+class NO_SAFETY_CHECK BLOCK_TERRITORY JOSEKI_STANDARD
+
+pattern J5
+# One-point jump on the other side in answer to the high approach at the own 4-4 stone.
+diagram
+    |........
+    |........
+    |...*....
+    |........
+    |...O.X..
+    |........
+    |........
+    |........
+    +--------
+anchor X
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern J6
+# Jump out from the own approach stone that the opponent pinches two points away.
+diagram
+    |...........
+    |...........
+    |.....*.....
+    |...X.......
+    |.....O..X..
+    |...........
+    |...........
+    +-----------
+anchor O
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern J7
+# Jump out from the own approach stone that the opponent pinches two points away on the fourth line.
+diagram
+    |...........
+    |...........
+    |.....*.....
+    |...X....X..
+    |.....O.....
+    |...........
+    |...........
+    +-----------
+anchor O
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern J8
+# Jump out from the own approach stone that the opponent pinches at one point's distance.
+diagram
+    |..........
+    |..........
+    |.....*....
+    |...X......
+    |.....O.X..
+    |..........
+    |..........
+    +----------
+anchor O
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern J9
+# Invade at the 3-3 point when the own approach stone is pinched at one point's distance.
+diagram
+    |..........
+    |..........
+    |...X......
+    |..*..O.X..
+    |..........
+    |..........
+    +----------
+anchor X
+class NO_SAFETY_CHECK STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern J10
+# Take the empty corner's 4-4 point between opponent stones on both sides.
+diagram
+    |............
+    |............
+    |???.........
+    |??X.........
+    |???.........
+    |............
+    |............
+    |............
+    |...*........
+    |.......???..
+    |.......???..
+    |.......???..
+    +------------
+labels
+    |............
+    |............
+    |cfi.........
+    |beh.........
+    |adg.........
+    |............
+    |............
+    |............
+    |...*........
+    |.......lps..
+    |.......knr..
+    |.......jmq..
+    +------------
+anchor X
+class NO_SAFETY_CHECK EXPAND_MOYO JOSEKI_LESS_URGENT
+constraint somewhere(other, 8, a, b, c, d, e, f, g, h, i) && somewhere(other, 8, j, k, l, m, n, p, q, r, s)
+
+pattern J11
+# Push along the third line from the own 3-3 stone under the opponent's shoulder hit.
+diagram
+    |......
+    |......
+    |...X..
+    |..O*..
+    |......
+    |......
+    +------
+anchor X
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern J12
+# Hane from the own approach stone when the opponent attaches on top of it.
+diagram
+    |.........
+    |.........
+    |...X.X*..
+    |.....O...
+    |.........
+    |.........
+    +---------
+anchor X
+class NO_SAFETY_CHECK STRATEGICAL_ATTACK JOSEKI_STANDARD
+
+pattern J13
+# Crawl from the own 3-3 invasion stone after the opponent blocks.
+diagram
+    |......
+    |......
+    |..*X..
+    |..OX..
+    |......
+    |......
+    +------
+anchor X
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern J14
+# Hane under the opponent's hane at the head of the own 3-3 invasion stones.
+diagram
+    |......
+    |......
+    |.*X...
+    |..OX..
+    |..OX..
+    |......
+    |......
+    +------
+anchor X
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern J16
+# Extend beside the own small knight's approach stone after the opponent attaches under it.
+diagram
+    |......
+    |......
+    |..O*..
+    |..X...
+    |...X..
+    |......
+    |......
+    +------
+anchor X
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern J17
+# Second-line hane under the opponent's block after the hanes at the head, making room for the own 3-3 stones.
+diagram
+    |......
+    |......
+    |.X....
+    |.OX...
+    |..OX..
+    |..OX..
+    |...*..
+    |......
+    +------
+anchor X
+class NO_SAFETY_CHECK STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern J18
+# Block the 3-3 invasion on the side of the opponent's approach stone after the own one-point jump answer.
+diagram
+    |........
+    |........
+    |...O....
+    |........
+    |...O....
+    |..X*.X..
+    |........
+    |........
+    +--------
+anchor X
+class STRATEGICAL_ATTACK BLOCK_TERRITORY JOSEKI_STANDARD
+
+pattern J19
+# Block the 3-3 invasion on the side of the opponent's approach stone after the own knight's-move answer.
+diagram
+    |........
+    |........
+    |..O.....
+    |........
+    |...O....
+    |..X*.X..
+    |........
+    |........
+    +--------
+anchor X
+class STRATEGICAL_ATTACK BLOCK_TERRITORY JOSEKI_LESS_URGENT
+
+pattern J27
+# Block the 3-3 invasion on the side where an opponent stone stands three or four points away, so the wall faces it.
+diagram
+    |..........
+    |..........
+    |...O......
+    |..X*..??..
+    |......??..
+    |..........
+    +----------
+labels
+    |..........
+    |..........
+    |...O......
+    |..X*..ab..
+    |......cd..
+    |..........
+    +----------
+anchor X
+class JOSEKI_URGENT
+constraint somewhere(other, 3, a, b, c, d)
+
+pattern J28
+# Block the 3-3 invasion on the side of the own pincer stone, cutting it from the approach stone.
+diagram
+    |...........
+    |...........
+    |...O...??..
+    |..X*.X.??..
+    |...........
+    |...........
+    +-----------
+labels
+    |...........
+    |...........
+    |...O...cd..
+    |..X*.X.ab..
+    |...........
+    |...........
+    +-----------
+anchor X
+class STRATEGICAL_ATTACK BLOCK_TERRITORY JOSEKI_STANDARD
+constraint somewhere(color, 3, a, b, c, d)
+
+pattern J29
+# Never invade at the 2-2 point under the opponent's lone 4-4 stone: it cannot live.
+diagram
+    |......
+    |......
+    |...X..
+    |......
+    |.*....
+    |......
+    +------
+anchor X
+action add_antisuji_move(*)
+
+pattern J30
+# Never play the 2-2 point under the own lone 4-4 stone in an empty corner.
+diagram
+    |......
+    |......
+    |...O..
+    |......
+    |.*....
+    |......
+    +------
+anchor O
+action add_antisuji_move(*)
+
+# ---------------------------------------------------------------------------
+# EJ: joseki-like moves at the edge (the edge is below)
+# ---------------------------------------------------------------------------
+
+pattern EJ1
+# Hane under the opponent's third-line attachment beneath the own fourth-line side stone.
+diagram
+    .........
+    .........
+    ...O.....
+    ...X*....
+    .........
+    .........
+    ---------
+anchor X
+class BLOCK_TERRITORY JOSEKI_STANDARD
+
+pattern EJ2
+# Jump to the fifth line from the own third-line side stone the opponent approaches at one point's distance.
+diagram
+    .........
+    .........
+    ...*.....
+    .........
+    ...O.X...
+    .........
+    .........
+    ---------
+anchor X
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ3
+# Attach beside the opponent's third-line approach under the own fourth-line side stone, keeping it from sliding in.
+diagram
+    .........
+    .........
+    ...O.....
+    ....*X...
+    .........
+    .........
+    ---------
+anchor X
+class BLOCK_TERRITORY JOSEKI_STANDARD
+
+# ---------------------------------------------------------------------------
+# HH: opening moves while the opponent has no stone on the board (the helper
+# tests that); the values are minimum move values
+# ---------------------------------------------------------------------------
+
+pattern HH1
+# Small knight's enclosure from the own 4-4 stone.
+diagram
+    |........
+    |........
+    |...O....
+    |.....*..
+    |........
+    |........
+    +--------
+anchor O
+value 15
+class VALUE
+helper high_handicap_helper
+
+pattern HH2
+# One-point enclosure along the fourth line from the own 4-4 stone.
+diagram
+    |........
+    |........
+    |...O.*..
+    |........
+    |........
+    |........
+    +--------
+anchor O
+value 12
+class VALUE
+helper high_handicap_helper
+
+pattern HH3
+# Small knight's enclosure from the own 3-4 stone.
+diagram
+    |.......
+    |.......
+    |..*....
+    |.......
+    |...O...
+    |.......
+    |.......
+    +-------
+anchor O
+value 18
+class VALUE
+helper high_handicap_helper
+
+pattern HH4
+# One-point high enclosure from the own 3-4 stone.
+diagram
+    |.......
+    |.......
+    |...*...
+    |.......
+    |...O...
+    |.......
+    |.......
+    +-------
+anchor O
+value 14
+class VALUE
+helper high_handicap_helper
+
+pattern HH5
+# Extend to the side star point from the own 4-4 stone enclosed toward the other side.
+diagram
+    |............
+    |............
+    |..O.........
+    |............
+    |...O.....*..
+    |............
+    |............
+    |............
+    +------------
+anchor O
+value 16
+class VALUE
+helper high_handicap_helper
+
+pattern HH6
+# Six-point extension along the fourth line: from a 4-4 stone to the side star point, or from there to the next corner.
+diagram
+    .........
+    .........
+    .O.....*.
+    .........
+    .........
+    .........
+    ---------
+anchor O
+value 20
+class VALUE
+helper high_handicap_helper
+
+pattern HH7
+# Three-point extension along the third line from a lone third-line stone.
+diagram
+    .......
+    .......
+    .O...*.
+    .......
+    .......
+    -------
+anchor O
+value 12
+class VALUE
+helper high_handicap_helper
+
+pattern HH8
+# The side star point between two own fourth-line corner stones.
+diagram
+    .............
+    .............
+    O.....*.....O
+    .............
+    .............
+    .............
+    -------------
+anchor O
+value 25
+class VALUE
+helper high_handicap_helper
+
+pattern HH9
+# Extend to the side star point from the own 3-4 stone that faces that side.
+diagram
+    ........
+    ........
+    .......*
+    .O......
+    ........
+    ........
+    --------
+anchor O
+value 18
+class VALUE
+helper high_handicap_helper
+
+pattern HH10
+# Two-point extension along the third line from a lone third-line stone.
+diagram
+    ......
+    ......
+    .O..*.
+    ......
+    ......
+    ------
+anchor O
+value 1
+class VALUE
+helper high_handicap_helper
+
+pattern HH11
+# The centre point framed by four own star-point stones.
+diagram
+    O...........O
+    .............
+    .............
+    .............
+    .............
+    .............
+    ......*......
+    .............
+    .............
+    .............
+    .............
+    .............
+    O...........O
+anchor O
+value 15
+class VALUE
+helper high_handicap_helper
+
+pattern HH12
+# The midpoint of two own stones twelve points apart on one line: the side star point or the centre.
+diagram
+    O
+    .
+    .
+    .
+    .
+    .
+    *
+    .
+    .
+    .
+    .
+    .
+    O
+anchor O
+value 20
+class VALUE
+helper high_handicap_helper
+
+pattern HH13
+# The last empty corner star point when the own stones hold the other three.
+diagram
+    O...........*
+    .............
+    .............
+    .............
+    .............
+    .............
+    .............
+    .............
+    .............
+    .............
+    .............
+    .............
+    O...........O
+anchor O
+value 40
+class VALUE
+helper high_handicap_helper
+
+pattern HH14
+# An empty corner star point across the side from two own corner stones.
+diagram
+    *...........?
+    ?...........?
+    ?...........?
+    ?...........?
+    ?...........?
+    ?...........?
+    ?...........?
+    ?...........?
+    ?...........?
+    ?...........?
+    ?...........?
+    ?...........?
+    O...........O
+anchor O
+value 35
+class VALUE
+helper high_handicap_helper
+
+pattern HH15
+# The empty side star point between two own corner stones when the opposite side star point is own.
+diagram
+    O...........O
+    .............
+    .............
+    .............
+    .............
+    .............
+    *...........O
+    .............
+    .............
+    .............
+    .............
+    .............
+    O...........O
+anchor O
+value 22
+class VALUE
+helper high_handicap_helper
+
+pattern HH16
+# The corner star point diagonally opposite the own lone corner stone.
+diagram
+    ????????????*
+    ?????????????
+    ?????????????
+    ?????????????
+    ?????????????
+    ?????????????
+    ?????????????
+    ?????????????
+    ?????????????
+    ?????????????
+    ?????????????
+    ?????????????
+    O????????????
+anchor O
+value 30
+class VALUE
+helper high_handicap_helper
+
+pattern HH17
+# Take the centre from the own side star point framed by two own corner stones.
+diagram
+    O.....?
+    .......
+    .......
+    .......
+    .......
+    .......
+    O.....*
+    .......
+    .......
+    .......
+    .......
+    .......
+    O.....?
+anchor O
+value 10
+class VALUE
+helper high_handicap_helper
+
+# ---------------------------------------------------------------------------
+# Reinforce: mending own defects once the opponent has no lively group left
+# (the helper tests that and the safety of the move); small minimum values
+# ---------------------------------------------------------------------------
+
+pattern Reinforce1
+# Guard the open cutting point of the own diagonal with a hanging connection.
+diagram
+    XO.?
+    O.*?
+    ?..?
+anchor O
+value 5
+class NO_SAFETY_CHECK VALUE
+helper reinforce_helper
+
+pattern Reinforce2
+# Connect solidly at the open cutting point of the own diagonal the opponent touches.
+diagram
+    XO?
+    O*.
+    ?.?
+anchor O
+value 6
+class NO_SAFETY_CHECK VALUE
+helper reinforce_helper
+
+pattern Reinforce3
+# Fill the own fourth-line one-point jump the opponent's third-line stone threatens to push through.
+diagram
+    ?.?
+    O*O
+    ?X?
+    ???
+    ???
+    ---
+anchor O
+value 4
+class NO_SAFETY_CHECK VALUE
+helper reinforce_helper
+
+pattern Reinforce4
+# Connect behind the own first-line hane before the opponent cuts it into atari.
+diagram
+    ?OX?
+    ?*O?
+    ----
+anchor O
+value 3
+class NO_SAFETY_CHECK VALUE
+helper reinforce_helper
+
+pattern Reinforce5
+# Fill the own third-line one-point jump the opponent's second-line stone threatens to push through.
+diagram
+    ?.?
+    O*O
+    ?X?
+    ???
+    ---
+anchor O
+value 1
+class NO_SAFETY_CHECK VALUE
+helper reinforce_helper
+
+pattern Reinforce101
+# Take the room of the dead opponent stone inside the own edge area while it still threatens to live.
+diagram
+    ?OO?
+    .*XO
+    ....
+    ----
+labels
+    ?OO?
+    .*aO
+    ....
+    ----
+anchor X
+value 8
+class OWN_NOT_DEAD VALUE
+constraint owl_threat_status(a) == CAN_THREATEN_DEFENSE
+
+pattern Reinforce102
+# Connect solidly at the cut of the own knight's-move link the opponent has pushed into.
+diagram
+    ?OX?
+    ?.*O
+    ??.?
+anchor O
+value 4
+class OWN_NOT_DEAD VALUE
+
+# ---------------------------------------------------------------------------
+# LE: moves at the boundary of a moyo, given a minimum value when the moyo
+# colours around them say what they reduce, expand or defend
+# ---------------------------------------------------------------------------
+
+pattern LE1
+# One-point jump from an own stone toward the opponent's moyo, reducing it.
+diagram
+    ?...?
+    O.*..
+    ?...?
+labels
+    ?...?
+    O.*.a
+    ?...?
+anchor O
+value 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) == other
+
+pattern LE2a
+# Shoulder hit on the opponent stone whose moyo lies behind it.
+diagram
+    ....
+    ..*.
+    .X..
+    ....
+labels
+    ....
+    ..*.
+    .X..
+    a...
+anchor X
+value 10
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) == other && influence_moyo_color(*) != color
+
+pattern LE2b
+# Knight's-move cap on the opponent stone whose moyo lies behind it.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?..X?
+    ?...?
+labels
+    ?...?
+    ?.*.?
+    ?...?
+    ?..X?
+    ?..a?
+anchor X
+value 10
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) == other && influence_moyo_color(*) != color
+
+pattern LE3
+# One-point jump along the boundary of the own moyo, enlarging it.
+diagram
+    ?...?
+    ?...?
+    ?.*.?
+    ?...?
+    ?.O.?
+labels
+    ?.a.?
+    ?...?
+    ?.*.?
+    ?...?
+    ?.O.?
+anchor O
+value 6
+class OWN_NOT_DEAD EXPAND_MOYO VALUE
+constraint influence_moyo_color(*) != color && influence_moyo_color(a) != other
+
+pattern LE4
+# Block the opponent's push toward the own moyo; the cut behind the block is captured.
+diagram
+    ?...?
+    ?O.*?
+    ??OX?
+labels
+    ?.b.?
+    ?Oa*?
+    ??OX?
+anchor O
+value 9
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(b) == color && play_attack_defend_n(color, 1, 2, *, a, a)
+
+pattern LE5
+# Knight's move from an own stone toward the opponent's moyo.
+diagram
+    ?....
+    O..*.
+    ?....
+labels
+    ?...a
+    O..*.
+    ?....
+anchor O
+value 7
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) == other && influence_moyo_color(*) != color
+
+pattern LE6
+# Jump in front of the opponent's stone that faces the own moyo, stopping its growth.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?.X.?
+    ?O..?
+labels
+    ?.b.?
+    ?.*.?
+    ?...?
+    ?.X.?
+    ?O..?
+anchor O
+value 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(b) == color
+
+pattern LE7
+# Knight's move from an own stone pressing the opponent's stone, on the own moyo side.
+diagram
+    ?..*.
+    O....
+    X....
+labels
+    ?..*.
+    O....
+    X.a..
+anchor O
+value 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) != other && influence_moyo_color(*) != other
+
+pattern LE8
+# Two-point extension along the fourth line toward the opponent's moyo.
+diagram
+    ??...?
+    O..*..
+    ......
+    ......
+    ......
+    ------
+labels
+    ??...?
+    O..*.a
+    ......
+    ......
+    ......
+    ------
+anchor O
+value 10
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) == other
+
+pattern LE9
+# Atari on the opponent's first-line stone from the corner side: a worthwhile threat.
+diagram
+    |..O?
+    |..OX
+    |.*X.
+    +----
+anchor O
+followup 5
+class OWN_NOT_DEAD WORTHWHILE_THREAT FOLLOWUP
+
+pattern LE10
+# Block the opponent's fourth-line extension into the own moyo.
+diagram
+    .....
+    .X*O.
+    .....
+    .....
+    .....
+    -----
+labels
+    ..a..
+    .X*O.
+    .....
+    .....
+    .....
+    -----
+anchor O
+value 12
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) == color
+
+pattern LE11
+# Raise the own third-line stone to the fourth line, enlarging the own moyo.
+diagram
+    ?...?
+    ?.*..
+    ?..O.
+    ?....
+    ?....
+    -----
+labels
+    ?.a.?
+    ?.*..
+    ?..O.
+    ?....
+    ?....
+    -----
+anchor O
+value 7
+class OWN_NOT_DEAD EXPAND_MOYO VALUE
+constraint influence_moyo_color(a) != other && influence_moyo_color(*) != color
+
+pattern LE12
+# Fourth-line hane at the head of the opponent's third-line stone, facing the own moyo.
+diagram
+    ?...?
+    ?O*.?
+    ?OX.?
+    ?...?
+    ?...?
+    -----
+labels
+    ?.a.?
+    ?O*.?
+    ?OX.?
+    ?...?
+    ?...?
+    -----
+anchor O
+value 11
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) == color
+
+pattern LE13
+# Jump to the fourth line from the own third-line stone that faces the opponent's moyo.
+diagram
+    ?...?
+    ?.*..
+    ?....
+    ?.O..
+    ?....
+    ?....
+    -----
+labels
+    ?..a?
+    ?.*..
+    ?....
+    ?.O..
+    ?....
+    ?....
+    -----
+anchor O
+value 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) == other && influence_moyo_color(*) != color
+
+pattern LE14
+# Fourth-line shoulder hit on the opponent's third-line stone in front of the own moyo.
+diagram
+    ??.??
+    ?.*..
+    ?..X.
+    ?....
+    ?....
+    -----
+labels
+    ??a??
+    ?.*..
+    ?..X.
+    ?....
+    ?....
+    -----
+anchor X
+value 9
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) == color
+
+pattern LE15
+# Two-point extension along the third line toward the opponent's moyo.
+diagram
+    ?.....
+    ?O..*.
+    ?.....
+    ?.....
+    ------
+labels
+    ?.....
+    ?O..*a
+    ?.....
+    ?.....
+    ------
+anchor O
+value 15
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
+constraint influence_moyo_color(a) == other && influence_moyo_color(*) != color
+
+# ---------------------------------------------------------------------------
 # Conn: connections whose need or success a reading confirms
 # ---------------------------------------------------------------------------
 
@@ -10230,6 +13214,1506 @@ anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD NO_SAFETY_CHECK
 constraint lives(a) && lives(b) && play_attack_defend_n(color, 1, 2, *, c, *)
 action add_antisuji_move(*); backfill_helper(*, c, d)
+
+# ---------------------------------------------------------------------------
+# Shape: pure shape values, positive for good shape and negative for bad
+# shape (empty triangles, dumplings, crawling, playing into tiger's mouths)
+# ---------------------------------------------------------------------------
+
+pattern Shape1
+# Empty triangle at the end of two own stones, unless it makes an eye.
+diagram
+    ???????
+    ???????
+    ??OO.??
+    ??.*.??
+    ???..??
+    ???????
+    ???????
+labels
+    ???????
+    ???????
+    ??OO.??
+    ??a*.??
+    ???..??
+    ???????
+    ???????
+anchor O
+shape -4
+class SHAPE
+constraint !eye_space(a)
+
+pattern Shape2
+# Solid connection of the own diagonal in an empty triangle where the cut would fail anyway.
+diagram
+    ???????
+    ???????
+    ??.O???
+    ??O*.??
+    ??...??
+    ???????
+    ???????
+labels
+    ???????
+    ???????
+    ??cO???
+    ??O*.??
+    ??...??
+    ???????
+    ???????
+anchor O
+shape -3
+class SHAPE
+constraint play_attack_defend_n(other, 1, 1, c, c)
+
+pattern Shape3
+# Capture the lone opponent stone to make the ponnuki, unless it is a ko.
+diagram
+    ???????
+    ???????
+    ????O??
+    ???*XO?
+    ????O??
+    ???????
+    ???????
+anchor X
+shape 7
+class SHAPE
+constraint !ko(*)
+
+pattern Shape4
+# Dumpling: fill the fourth point of the own square of stones, unless short of liberties.
+diagram
+    ???????
+    ???????
+    ??OO???
+    ??O*???
+    ???????
+    ???????
+    ???????
+labels
+    ???????
+    ???????
+    ??Oa???
+    ??O*???
+    ???????
+    ???????
+    ???????
+anchor O
+shape -8
+class SHAPE
+constraint countlib(a) > 2
+
+pattern Shape5
+# Tiger's mouth: the third stone around an empty point, open to one side.
+diagram
+    ???????
+    ???????
+    ??...??
+    ??.*.??
+    ??O.O??
+    ???.???
+    ???????
+anchor O
+shape 1
+class SHAPE
+
+pattern Shape6
+# Bamboo joint beside the own two stones.
+diagram
+    ???????
+    ???????
+    ?O.O???
+    ?O.*???
+    ??..???
+    ???????
+    ???????
+anchor O
+shape 2
+class SHAPE
+
+pattern Shape7
+# Knight's move from the head of the own two stones.
+diagram
+    ???????
+    ???????
+    ?...???
+    ?..*???
+    ?...???
+    ?.O.???
+    ?.O.???
+anchor O
+shape 1
+class SHAPE
+
+pattern Shape8
+# Knight's move from a lone own stone in open space.
+diagram
+    ???????
+    ???????
+    ?....??
+    ?..*.??
+    ?....??
+    ?.O..??
+    ?....??
+anchor O
+shape 1
+class SHAPE
+
+pattern Shape9
+# Hane at the head of the opponent's two stones beside the own two.
+diagram
+    ???????
+    ???????
+    ???????
+    ??.*.??
+    ??OX???
+    ??OX???
+    ???????
+anchor X
+shape 5
+class SHAPE
+
+pattern Shape9b
+# Hane at the head of the opponent's three stones beside the own three.
+diagram
+    ???????
+    ???????
+    ???????
+    ??.*.??
+    ??OX???
+    ??OX???
+    ??OX???
+anchor X
+shape 4
+class SHAPE
+
+pattern Shape9c
+# Turn in front of the opponent's two stones from the own stones that lead them.
+diagram
+    ???????
+    ???????
+    ??...??
+    ??O*.??
+    ??OX.??
+    ???X???
+    ???????
+labels
+    ???????
+    ???????
+    ??...??
+    ??a*.??
+    ??OX.??
+    ???X???
+    ???????
+anchor X
+shape 4
+class SHAPE
+constraint countlib(a) > 1
+
+pattern Shape10
+# Fill the own tiger's mouth with nothing of the opponent near: slack.
+diagram
+    ???????
+    ??...??
+    ??.O.??
+    ??O*O??
+    ??...??
+    ???????
+    ???????
+anchor O
+shape -2
+class SHAPE
+
+pattern Shape11
+# One-point jump from a lone own stone that is not in atari.
+diagram
+    ???????
+    ???????
+    ??...??
+    ??.*.??
+    ??...??
+    ??.O.??
+    ???????
+labels
+    ???????
+    ???????
+    ??...??
+    ??.*.??
+    ??...??
+    ??.a.??
+    ???????
+anchor O
+shape 2
+class SHAPE
+constraint countlib(a) > 1
+
+pattern Shape12
+# Strike at the head of the opponent's two stones.
+diagram
+    ???????
+    ???????
+    ??...??
+    ??.*.??
+    ??.X.??
+    ???X???
+    ???????
+labels
+    ???????
+    ???????
+    ??...??
+    ??.*.??
+    ??.a.??
+    ???X???
+    ???????
+anchor X
+shape 2
+class OPPONENT_NOT_DEAD SHAPE
+constraint countlib(a) > 2 && accurate_approxlib(*, color) > 2
+
+pattern Shape12b
+# Strike at the head of the opponent's two stones from beside the own stone.
+diagram
+    ???????
+    ???????
+    ??...??
+    ??O*.??
+    ??.X.??
+    ???X???
+    ???????
+labels
+    ???????
+    ???????
+    ??...??
+    ??O*.??
+    ??.a.??
+    ???X???
+    ???????
+anchor X
+shape 3
+class OPPONENT_NOT_DEAD SHAPE
+constraint countlib(a) > 2 && accurate_approxlib(*, color) > 2
+
+pattern Shape13
+# Empty triangle pushing into the opponent's stone while the own stones have room.
+diagram
+    ???????
+    ???????
+    ??OO.??
+    ??.*X??
+    ???..??
+    ???????
+    ???????
+labels
+    ???????
+    ???????
+    ??aO.??
+    ??.*X??
+    ???..??
+    ???????
+    ???????
+anchor X
+shape -3
+class SHAPE
+constraint countlib(a) > 2
+
+pattern Shape14
+# Push into the opponent's tiger's mouth: self-atari that takes no liberty the opponent needs.
+diagram
+    ???????
+    ???????
+    ???X???
+    ??X*X??
+    ???.???
+    ???????
+    ???????
+labels
+    ???????
+    ???????
+    ???a???
+    ??b*c??
+    ???.???
+    ???????
+    ???????
+anchor X
+shape -20
+class NO_SAFETY_CHECK SHAPE
+constraint accurate_approxlib(*, color) == 1 && countlib(a) > 2 && countlib(b) > 2 && countlib(c) > 2
+
+pattern Shape15
+# Extend from the own two stones into a bent three that leaves an empty triangle toward the opponent.
+diagram
+    ???????
+    ???????
+    ??...??
+    ??O*.??
+    ??OX.??
+    ??...??
+    ???????
+labels
+    ???????
+    ???????
+    ??...??
+    ??a*.??
+    ??OX.??
+    ??...??
+    ???????
+anchor X
+shape -1
+class SHAPE
+constraint countlib(a) > 3
+
+pattern Shape16
+# Solid extension from the own two stones in open space: slow.
+diagram
+    ???????
+    ???...?
+    ???.*.?
+    ???.O.?
+    ???.O.?
+    ???...?
+    ???????
+anchor O
+shape -1
+class SHAPE
+
+pattern Shape17
+# Diagonal move toward the centre from the own stone pressed by an opponent stone, where the own stone is safe.
+diagram
+    ???????
+    ???????
+    ??...??
+    ??.*.??
+    ??O..??
+    ??X..??
+    ???????
+labels
+    ???????
+    ???????
+    ??...??
+    ??.*.??
+    ??a..??
+    ??X..??
+    ???????
+anchor X
+shape 2
+class OPPONENT_NOT_DEAD SHAPE
+constraint countlib(a) > 2
+
+pattern Shape18
+# Counter-hane on the opponent's hane, when the own stones can stand the crosscut.
+diagram
+    ???????
+    ???????
+    ??...??
+    ??.*X??
+    ??XO.??
+    ??.O.??
+    ???????
+labels
+    ???????
+    ???????
+    ??...??
+    ??.*X??
+    ??XO.??
+    ??.a.??
+    ???????
+anchor X
+shape 2
+class SHAPE
+constraint countlib(a) > 2
+
+pattern Shape18b
+# Extend instead of connecting after the opponent's crosscut: the extension is the shape move.
+diagram
+    ???????
+    ???????
+    ??...??
+    ??.*.??
+    ??.OX??
+    ??.XO??
+    ???????
+labels
+    ???????
+    ???????
+    ??...??
+    ??.*.??
+    ??.aX??
+    ??.XO??
+    ???????
+anchor X
+shape 3
+class SHAPE
+constraint countlib(a) == 2
+
+pattern Shape19
+# Extend the own stone into the opponent's tiger's mouth, leaving the string in atari for nothing.
+diagram
+    ???????
+    ???????
+    ???X???
+    ??O*X??
+    ???X???
+    ???????
+    ???????
+labels
+    ???????
+    ???????
+    ???a???
+    ??O*b??
+    ???c???
+    ???????
+    ???????
+anchor X
+shape -15
+class NO_SAFETY_CHECK SHAPE
+constraint accurate_approxlib(*, color) == 1 && countlib(a) > 2 && countlib(b) > 2 && countlib(c) > 2
+
+pattern Shape20
+# Diagonal move from a lone own stone in open space.
+diagram
+    ???????
+    ???????
+    ??...??
+    ??.*.??
+    ??O..??
+    ??...??
+    ???????
+anchor O
+shape 1
+class SHAPE
+
+pattern Shape21
+# Tiger's mouth with the move on its side, the mouth opening away from the move's partner.
+diagram
+    ???????
+    ???????
+    ???.O??
+    ??.*.O?
+    ???...?
+    ???????
+    ???????
+anchor O
+shape 3
+class SHAPE
+
+pattern Shape22
+# Push the opponent's stone from behind along its line: it just extends.
+diagram
+    ???????
+    ??...??
+    ??.X.??
+    ??.*.??
+    ??.O.??
+    ???????
+    ???????
+labels
+    ???????
+    ??...??
+    ??.a.??
+    ??.*.??
+    ??.O.??
+    ???????
+    ???????
+anchor X
+shape -2
+class OPPONENT_NOT_DEAD SHAPE
+constraint countlib(a) > 2
+
+pattern Shape23
+# Hane at the opponent's attachment to the own stone.
+diagram
+    ???????
+    ???????
+    ??...??
+    ??.*.??
+    ??OX.??
+    ??...??
+    ???????
+anchor X
+shape 2
+class SHAPE
+
+pattern Shape24
+# Fill the own one-point jump in open space: slow.
+diagram
+    ???????
+    ???????
+    ??...??
+    ?.O*O.?
+    ??...??
+    ???????
+    ???????
+anchor O
+shape -2
+class SHAPE
+
+pattern Shape25
+# Fill a gap of the own bamboo joint while the stones have room: slow.
+diagram
+    ???????
+    ???????
+    ??O.O??
+    ??O*O??
+    ???.???
+    ???????
+    ???????
+labels
+    ???????
+    ???????
+    ??a.O??
+    ??O*O??
+    ???.???
+    ???????
+    ???????
+anchor O
+shape -3
+class SHAPE
+constraint countlib(a) > 2
+
+pattern Shape26
+# Solid extension from a lone own stone in open space, where a jump would do.
+diagram
+    ???????
+    ???????
+    ??...??
+    ??.*.??
+    ??.O.??
+    ??...??
+    ???????
+labels
+    ???????
+    ???????
+    ??...??
+    ??.*.??
+    ??.a.??
+    ??...??
+    ???????
+anchor O
+shape -1
+class SHAPE
+constraint countlib(a) > 2
+
+pattern Shape27
+# Capture the two opponent stones inside the own ring of stones.
+diagram
+    ???????
+    ???????
+    ????OO?
+    ???*XXO
+    ????OO?
+    ???????
+    ???????
+anchor X
+shape 4
+class SHAPE
+
+pattern Shape28
+# Move that makes two tiger's mouths at once with the own stones.
+diagram
+    ???????
+    ???????
+    ??..O??
+    ??.*..?
+    ??O.O??
+    ???.???
+    ???????
+labels
+    ???????
+    ???????
+    ??..a??
+    ??.*..?
+    ??O.O??
+    ???.???
+    ???????
+anchor O
+shape 2
+class SHAPE
+constraint countlib(a) > 1
+
+pattern Shape29
+# Attach to a lone opponent stone in open space: it only strengthens the stone.
+diagram
+    ???????
+    ??...??
+    ??.X.??
+    ??.*.??
+    ??...??
+    ???????
+    ???????
+labels
+    ???????
+    ??...??
+    ??.a.??
+    ??.*.??
+    ??...??
+    ???????
+    ???????
+anchor X
+shape -2
+class OPPONENT_NOT_DEAD SHAPE
+constraint countlib(a) > 3
+
+pattern Shape30
+# Turn under the opponent's lone stone beside the own stone, while the opponent's stone has room.
+diagram
+    ???????
+    ??...??
+    ??.X.??
+    ??O*.??
+    ??...??
+    ???????
+    ???????
+labels
+    ???????
+    ??...??
+    ??.a.??
+    ??O*.??
+    ??...??
+    ???????
+    ???????
+anchor X
+shape 1
+class OPPONENT_NOT_DEAD SHAPE
+constraint countlib(a) > 3
+
+pattern Shape31
+# Extend the own two stones ahead in the race of heads beside the opponent's two.
+diagram
+    ???????
+    ???????
+    ??...??
+    ??.*.??
+    ??.OX??
+    ??.OX??
+    ???????
+anchor X
+shape 1
+class SHAPE
+
+pattern Shape32
+# Empty triangle turning in front of the own two stones, away from any opponent stone.
+diagram
+    ???????
+    ???????
+    ???...?
+    ???*O.?
+    ???.O.?
+    ???...?
+    ???????
+labels
+    ???????
+    ???????
+    ???...?
+    ???*a.?
+    ???bO.?
+    ???...?
+    ???????
+anchor O
+shape -3
+class SHAPE
+constraint countlib(a) > 2 && !eye_space(b)
+
+pattern Shape33
+# Make the own stones a two-by-three clump: heavy.
+diagram
+    ???????
+    ??OO???
+    ??OO???
+    ??O*???
+    ???????
+    ???????
+    ???????
+anchor O
+shape -4
+class SHAPE
+
+pattern Shape34
+# Fill the own eye inside the own stones.
+diagram
+    ???????
+    ???????
+    ???O???
+    ??O*O??
+    ???O???
+    ???????
+    ???????
+anchor O
+shape -10
+class OWN_NOT_DEAD SHAPE
+constraint eye_space(*)
+
+pattern Shape35
+# Diagonal move from the own stone past the opponent's stone, toward open space.
+diagram
+    ???????
+    ???????
+    ??...??
+    ??.*.??
+    ??O.X??
+    ??...??
+    ???????
+anchor X
+shape 1
+class SHAPE
+
+pattern Shape36
+# Crawl along the second line from a lone own stone under the opponent's third-line stones, while it is not in atari.
+diagram
+    ?.XX.?
+    ?.O*.?
+    ?....?
+    ------
+labels
+    ?.XX.?
+    ?.a*.?
+    ?....?
+    ------
+anchor X
+shape -4
+class OPPONENT_NOT_DEAD SHAPE
+constraint countlib(a) > 1
+
+pattern Shape37
+# Extend from the own stone the opponent has attached to beside, away from the attachment.
+diagram
+    ???????
+    ???????
+    ???...?
+    ???.*.?
+    ???.OX?
+    ???...?
+    ???????
+anchor X
+shape 1
+class SHAPE
+
+pattern Shape38
+# Hane against the opponent's stone that makes a tiger's mouth with the own stones.
+diagram
+    ???????
+    ???????
+    ??...??
+    ??.*X??
+    ??O.O??
+    ???.???
+    ???????
+anchor X
+shape 3
+class SHAPE
+
+pattern Shape39
+# Empty triangle beside the opponent's stone that the own stones do not need.
+diagram
+    ???????
+    ???X.??
+    ??OO.??
+    ??.*.??
+    ???..??
+    ???????
+    ???????
+labels
+    ???????
+    ???X.??
+    ??aO.??
+    ??.*.??
+    ???..??
+    ???????
+    ???????
+anchor X
+shape -3
+class SHAPE
+constraint countlib(a) > 2
+
+pattern Shape40
+# Crawl along the first line from a lone own stone under the opponent's second-line stones.
+diagram
+    ??XX.?
+    ?.O*.?
+    ------
+anchor X
+shape -6
+class SHAPE
+
+pattern Shape41
+# Crawl further along the second line behind three own stones under the opponent's wall.
+diagram
+    XXXX.
+    OOO*.
+    ....?
+    -----
+anchor X
+shape -5
+class SHAPE
+
+pattern Shape42
+# Bamboo joint from the own one-point jump's stone beside an opponent stone.
+diagram
+    ???????
+    ???????
+    ?O.O???
+    ?O.*???
+    ??.X???
+    ???????
+    ???????
+anchor X
+shape 4
+class SHAPE
+
+pattern Shape43
+# Empty triangle on the second line beside the own two stones standing up from it.
+diagram
+    ?...
+    ?O..
+    ?O*.
+    ?...
+    ----
+anchor O
+shape -4
+class SHAPE
+
+pattern Shape44
+# Solid extension from the own string with few liberties into the open, where the jump would be cut.
+diagram
+    ???????
+    ???????
+    ??...??
+    ??.*.??
+    ??XOX??
+    ??...??
+    ???????
+labels
+    ???????
+    ???????
+    ??...??
+    ??.*.??
+    ??XaX??
+    ??...??
+    ???????
+anchor X
+shape 2
+class OWN_NOT_DEAD SHAPE
+constraint countlib(a) < 4
+
+pattern Shape45
+# Tiger's mouth on the third line facing the edge.
+diagram
+    ?...?
+    ?.*.?
+    ?O.O?
+    ?...?
+    ?...?
+    -----
+anchor O
+shape 1
+class SHAPE
+
+pattern Shape46
+# Tiger's mouth on the second line facing the edge, where the own stones have room.
+diagram
+    ?...?
+    ?.*.?
+    ?O.O?
+    ?...?
+    -----
+labels
+    ?...?
+    ?.*.?
+    ?a.O?
+    ?...?
+    -----
+anchor O
+shape 2
+class SHAPE
+constraint countlib(a) > 2
+
+pattern Shape47
+# Bamboo joint on the second and third lines.
+diagram
+    ?...?
+    ?O.O?
+    ?O.*?
+    ??..?
+    -----
+anchor O
+shape 3
+class SHAPE
+
+pattern Shape48
+# Bamboo joint on the third and fourth lines.
+diagram
+    ?...?
+    ?O.O?
+    ?O.*?
+    ??..?
+    ?...?
+    -----
+anchor O
+shape 3
+class SHAPE
+
+pattern Shape49
+# Dumpling on the first and second lines, unless the own stones are short of liberties.
+diagram
+    ?OO?
+    ?O*?
+    ----
+labels
+    ?Oa?
+    ?O*?
+    ----
+anchor O
+shape -6
+class SHAPE
+constraint countlib(a) > 2
+
+pattern Shape50
+# Capture the opponent's first-line stone to make the ponnuki at the edge.
+diagram
+    ??O?
+    ?*XO
+    ----
+anchor X
+shape 4
+class SHAPE
+
+pattern Shape51
+# Empty triangle on the first line under the own second-line stone.
+diagram
+    ?O..
+    ?O*.
+    ----
+anchor O
+shape -3
+class SHAPE
+
+pattern Shape52
+# Crawl along the first line behind two own stones under the opponent's second-line stones.
+diagram
+    XXX.
+    OO*.
+    ----
+labels
+    XXX.
+    aO*.
+    ----
+anchor X
+shape -7
+class OPPONENT_NOT_DEAD SHAPE
+constraint countlib(a) > 1
+
+pattern Shape53
+# Diagonal step up from the own first-line stone to the second line.
+diagram
+    ?...?
+    ?.*.?
+    ?O..?
+    -----
+anchor O
+shape 1
+class SHAPE
+
+pattern Shape54
+# Diagonal step from the own third-line stone to the fourth line, in open space.
+diagram
+    ?...?
+    ?.*.?
+    ?O..?
+    ?...?
+    ?...?
+    -----
+anchor O
+shape 1
+class SHAPE
+
+pattern Shape55
+# Hane under the opponent's third-line stone from the own third-line stone, where the own stone has room.
+diagram
+    ?...?
+    ?OX.?
+    ?.*.?
+    ?...?
+    -----
+labels
+    ?...?
+    ?aX.?
+    ?.*.?
+    ?...?
+    -----
+anchor O
+shape 2
+class SHAPE
+constraint countlib(a) > 2
+
+pattern Shape56
+# Hane at the head of the opponent's two stones standing on the first and second lines.
+diagram
+    ?...?
+    ?.*.?
+    ?OX.?
+    ?OX.?
+    -----
+anchor X
+shape 4
+class SHAPE
+
+pattern Shape57
+# Slack descent from the third line to the second under the own stone.
+diagram
+    ?...?
+    ?.O.?
+    ?.*.?
+    ?...?
+    -----
+anchor O
+shape -1
+class SHAPE
+
+pattern Shape58
+# Block the head of the opponent's lone second-line stone along the third line, where the own stone has room.
+diagram
+    ?...?
+    ?O*.?
+    ?.X.?
+    ?...?
+    -----
+labels
+    ?...?
+    ?a*.?
+    ?.X.?
+    ?...?
+    -----
+anchor X
+shape 2
+class OWN_NOT_DEAD SHAPE
+constraint countlib(a) > 2
+
+pattern Shape59
+# One-point jump along the third line.
+diagram
+    ?...?
+    ?O.*.
+    ?....
+    ?....
+    -----
+anchor O
+shape 1
+class SHAPE
+
+pattern Shape60
+# Empty triangle on the third line bending toward the edge.
+diagram
+    ?...?
+    ?OO.?
+    ?.*.?
+    ?...?
+    ?...?
+    -----
+anchor O
+shape -3
+class SHAPE
+
+pattern Shape61
+# Tiger's mouth on the second line opening to the edge, with the move on its side.
+diagram
+    ?..O?
+    ?.*.O
+    ??...
+    -----
+anchor O
+shape 2
+class SHAPE
+
+pattern Shape62
+# Descend to the first line from the own second-line stone in open space: slow.
+diagram
+    ?...?
+    ?.O.?
+    ?.*.?
+    -----
+anchor O
+shape -1
+class SHAPE
+
+pattern Shape63
+# Crawl along the second line behind two own stones under the opponent's third-line stones.
+diagram
+    ?XXX.
+    .OO*.
+    ?....
+    -----
+anchor O
+shape -4
+class SHAPE
+
+pattern Shape64
+# Knight's move on the fourth line from the own third-line stone, in open space.
+diagram
+    ?....
+    ?..*.
+    ?O...
+    ?....
+    ?....
+    -----
+anchor O
+shape 1
+class SHAPE
+
+pattern Shape65
+# Extend on the third line from the own stone the opponent's fourth-line stone presses, while it has room.
+diagram
+    ?.X.?
+    ?.O*?
+    ?...?
+    ?...?
+    -----
+labels
+    ?.X.?
+    ?.a*?
+    ?...?
+    ?...?
+    -----
+anchor O
+shape 1
+class OPPONENT_NOT_DEAD SHAPE
+constraint countlib(a) > 2
+
+pattern Shape66
+# Turn on the third line in front of the opponent's second-line stones.
+diagram
+    ?...?
+    ?O*.?
+    ?OX.?
+    ?OX.?
+    -----
+anchor O
+shape 2
+class SHAPE
+
+pattern Shape67
+# Empty triangle on the second line under the own third-line stones.
+diagram
+    ?OO?
+    ?.*?
+    ?..?
+    ----
+anchor O
+shape -4
+class SHAPE
+
+pattern Shape68
+# Knight's move down to the second line from the own fourth-line stone.
+diagram
+    ?.O.?
+    ?...?
+    ?*..?
+    ?...?
+    -----
+anchor O
+shape 1
+class SHAPE
+
+pattern Shape69
+# Bamboo joint along the first and second lines.
+diagram
+    ?O.O?
+    ?O.*?
+    -----
+anchor O
+shape 2
+class SHAPE
+
+pattern Shape70
+# Third-line hane that makes a tiger's mouth with the own stones against the opponent's stone.
+diagram
+    ?...?
+    ?.*X?
+    ?O.O?
+    ?...?
+    -----
+anchor O
+shape 3
+class OWN_NOT_DEAD SHAPE
+
+# ---------------------------------------------------------------------------
+# Sente: moves valued by what they threaten next (follow-up) or by what they
+# take away from the opponent (reverse follow-up)
+# ---------------------------------------------------------------------------
+
+pattern Sente1
+# Peep at the opponent's one-point jump from the diagonal of an own stone, threatening to cut through.
+diagram
+    O...?
+    ?.*.?
+    ?X.X?
+labels
+    O...?
+    ?.*.?
+    ?a.b?
+anchor X
+followup 7
+class OPPONENT_NOT_DEAD FOLLOWUP
+constraint countlib(a) > 2 && countlib(b) > 2 && safe_move(*, color)
+
+pattern Sente1b
+# Peep at the opponent's one-point jump with an own stone behind it: the cut is a real threat.
+diagram
+    ?.*.?
+    ?X.X?
+    ?.O.?
+labels
+    ?.*.?
+    ?acb?
+    ?.O.?
+anchor X
+followup 10
+class OPPONENT_NOT_DEAD FOLLOWUP
+constraint countlib(a) > 2 && countlib(b) > 2 && safe_move(c, color)
+
+pattern Sente1c
+# Peep at the opponent's knight's move, threatening to push through and cut.
+diagram
+    ?.*..
+    ?X...
+    ?..X?
+labels
+    ?.*..
+    ?ac..
+    ?..b?
+anchor X
+followup 5
+class OPPONENT_NOT_DEAD FOLLOWUP
+constraint countlib(a) > 2 && countlib(b) > 2 && safe_move(c, color)
+
+pattern Sente2
+# Atari on the opponent's stone pressed against the own stones, forcing it out.
+diagram
+    ?.??
+    *XO?
+    ?O??
+labels
+    ?.??
+    *aO?
+    ?O??
+anchor X
+followup 6
+class OPPONENT_NOT_DEAD FOLLOWUP
+constraint countlib(a) == 2 && safe_move(*, color)
+
+pattern Sente3
+# Connect the own one-point jump the opponent's two stones press against, before the cut comes in sente.
+diagram
+    ?...?
+    .O*O.
+    ..XX.
+    ?...?
+anchor O
+reverse_followup 5
+class OWN_NOT_DEAD STRATEGICAL_DEFENSE REVERSE_FOLLOWUP
+
+pattern Sente4
+# Connect the own diagonal at the point the opponent touches, before its atari from outside comes in sente.
+diagram
+    ?O.?
+    O*X?
+    ?.??
+labels
+    ?a.?
+    O*X?
+    ?.??
+anchor O
+reverse_followup 5
+class REVERSE_FOLLOWUP
+constraint countlib(a) < 4
+
+pattern Sente5
+# Mend the own knight's-move link the opponent has pushed against, before it cuts in sente.
+diagram
+    ?O??
+    X*.?
+    ?.O?
+labels
+    ?a??
+    X*.?
+    ?.b?
+anchor O
+reverse_followup 5
+class REVERSE_FOLLOWUP
+constraint countlib(a) < 4 || countlib(b) < 4
+
+pattern Sente6
+# Hane at the head of the opponent's two stones beside the own two.
+diagram
+    ?...?
+    ?.*.?
+    ?OX.?
+    ?OX??
+labels
+    ?...?
+    ?.*.?
+    ?OX.?
+    ?Oa??
+anchor O
+followup 7
+class OWN_NOT_DEAD FOLLOWUP
+constraint countlib(a) > 2 && safe_move(*, color)
+
+pattern Sente7
+# Atari on the opponent's two stones inside the own stones, forcing them out.
+diagram
+    ?..?
+    OX*.
+    OXO?
+    ?O??
+labels
+    ?..?
+    Oa*.
+    OXO?
+    ?O??
+anchor X
+followup 6
+class OPPONENT_NOT_DEAD FOLLOWUP
+constraint countlib(a) == 2 && safe_move(*, color) && !attack_code(a)
+
+pattern Sente8
+# First-line hane under the opponent's lone second-line stone, threatening to push in.
+diagram
+    ?....
+    ?OX..
+    ?.*..
+    -----
+labels
+    ?....
+    ?OX..
+    ?.*..
+    -----
+anchor O
+followup 5
+class OWN_NOT_DEAD FOLLOWUP
+constraint safe_move(*, color)
+
+pattern Sente9
+# Extend solidly from the own stone the opponent has hit, keeping the cut behind the opponent's stone as a threat.
+diagram
+    ?...?
+    ?.*.?
+    ?XO.?
+    ?.X.?
+anchor O
+followup 5
+shape 1
+class FOLLOWUP SHAPE
+
+pattern Sente10
+# Hane on the third line at the head of the opponent's second-line stone, threatening to push it down.
+diagram
+    ?...?
+    ?O*.?
+    ?OX.?
+    ?...?
+    -----
+anchor X
+followup 6
+class OPPONENT_NOT_DEAD FOLLOWUP
+constraint safe_move(*, color)
+
+pattern Sente11
+# Second-line atari on the opponent's stone wedged between own stones, threatening to capture it.
+diagram
+    ?...?
+    ...OX
+    ..*XO
+    .....
+    -----
+labels
+    ?...?
+    ...OX
+    ..*aO
+    .....
+    -----
+anchor X
+followup 5
+class FOLLOWUP
+constraint countlib(a) == 2 && safe_move(*, color)
+
+pattern Sente12
+# Atari on the opponent's two-liberty stone between own stones: it must extend, and the threat stays.
+diagram
+    ?O?
+    *X.
+    ?O?
+labels
+    ?O?
+    *a.
+    ?O?
+anchor X
+class OPPONENT_NOT_DEAD NO_SAFETY_CHECK
+constraint countlib(a) == 2 && !attack_code(a) && safe_move(*, color)
+action threaten_to_capture_helper(*, a)
+
+pattern Sente13
+# Extend the own two-liberty stone between opponent stones before the opponent's atari.
+diagram
+    ?.X?
+    .*O.
+    ?.X?
+labels
+    ?.X?
+    .*a.
+    ?.X?
+anchor O
+class OWN_NOT_DEAD NO_SAFETY_CHECK
+constraint countlib(a) == 2 && !attack_code(a) && accurate_approxlib(*, color) > 2 && safe_move(*, other) && safe_move(*, color)
+action defend_against_atari_helper(*, a)
+
+pattern Sente13b
+# Extend the own two-liberty second-line stone before the opponent's atari from above.
+diagram
+    ?.X?
+    .*OX
+    ?..?
+    ----
+labels
+    ?.X?
+    .*aX
+    ?..?
+    ----
+anchor O
+class OWN_NOT_DEAD NO_SAFETY_CHECK
+constraint countlib(a) == 2 && !attack_code(a) && accurate_approxlib(*, color) > 2 && safe_move(*, other) && safe_move(*, color)
+action defend_against_atari_helper(*, a)
+
+pattern Sente14
+# First-line atari on the opponent's stone under an own stone, threatening to capture it.
+diagram
+    ?O..
+    ?X*.
+    ----
+labels
+    ?O..
+    ?a*.
+    ----
+anchor O
+followup 6
+class OPPONENT_NOT_DEAD FOLLOWUP
+constraint countlib(a) == 2 && safe_move(*, color)
+
+pattern Sente15
+# Descend to the first line to stop the opponent's first-line hane before it comes in sente.
+diagram
+    ?X..?
+    ?XO.?
+    ?.*.?
+    -----
+labels
+    ?a..?
+    ?XO.?
+    ?.*.?
+    -----
+anchor O
+reverse_followup 5
+class REVERSE_FOLLOWUP
+constraint countlib(a) > 1
 
 # ---------------------------------------------------------------------------
 # DD: double threats: capture one of two strings, or defend both

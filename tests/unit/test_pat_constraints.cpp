@@ -36,6 +36,18 @@ void set_codes(const char *v, int attack, int defend)
   worm[p.i][p.j].defend_code = defend;
 }
 
+void set_ko_mark(const char *v)
+{
+  Vertex p = vertex(v);
+  worm[p.i][p.j].ko = 1;
+}
+
+void set_threat_status(const char *v, int status)
+{
+  Vertex p = vertex(v);
+  dragon[p.i][p.j].owl_threat_status = status;
+}
+
 const std::vector<ConstraintRow> &rows()
 {
   static const std::vector<ConstraintRow> table = {
@@ -221,6 +233,191 @@ const std::vector<ConstraintRow> &rows()
       . . . . . . . . .
       . . . . . . . . .
       . . . . . . . . .)", "E5", WHITE, nullptr, true},
+    // CS1: the two opponent stones on the own stone's shoulders keep more
+    // than one liberty each.
+    {"CS1", "both shoulder stones have room", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . X . X . . .
+      . . . . O . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "E3", WHITE, nullptr, true},
+    {"CS1", "the left shoulder stone is in atari", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O . . . . .
+      . . O X . X . . .
+      . . . O O . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "E3", WHITE, nullptr, false},
+    // Reinforce101: the opponent's dragon beside the move can still
+    // threaten to live.
+    {"Reinforce101", "the dead stone can threaten to live", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O O . . . .
+      . . . . X O . . .
+      . . . . . . . . .)", "D2", WHITE, [] { set_threat_status("E2", CAN_THREATEN_DEFENSE); }, true},
+    {"Reinforce101", "the dead stone has no threat", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O O . . . .
+      . . . . X O . . .
+      . . . . . . . . .)", "D2", WHITE, [] { set_threat_status("E2", DEAD); }, false},
+    // Sente13: the own stone has exactly two liberties, cannot be captured,
+    // and the extension is safe with room.
+    {"Sente13", "two liberties, the extension has four", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . X . . . .
+      . . . . O . . . .
+      . . . . X . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "D5", WHITE, nullptr, true},
+    {"Sente13", "the own stone has three liberties", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . X . . . .
+      . . . . O . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "D5", WHITE, nullptr, false},
+    // Shape1: the empty triangle is penalised when the point it leaves
+    // empty is no eye space.
+    {"Shape1", "open empty triangle", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O O . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "E5", WHITE, nullptr, true},
+    // Shape3: the capture makes the ponnuki unless the move point is a ko.
+    {"Shape3", "plain capture", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . O . . . .
+      . . . . X O . . .
+      . . . . O . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "D5", WHITE, nullptr, true},
+    {"Shape3", "the capture is a ko", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . X O . . . .
+      . . X . X O . . .
+      . . . X O . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "D5", WHITE, [] { set_ko_mark("D5"); }, false},
+    // Shape11: the own stone two points away is not in atari.
+    {"Shape11", "the stone has four liberties", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . O . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "E7", WHITE, nullptr, true},
+    {"Shape11", "the stone is in atari", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . X O X . . .
+      . . . . X . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "E7", WHITE, nullptr, false},
+    // F306: an own stone one line lower, four or five points back.
+    {"F306", "the own enclosure stone five points back", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O . . . . .
+      . . O . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "H5", WHITE, nullptr, true},
+    {"F306", "no own stone at either point", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O . . . . .
+      . . . . O . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "H5", WHITE, nullptr, false},
+    // F410a: an opponent stone five or six points back, on the move's
+    // line or one above.
+    {"F410a", "the opponent stone six points back", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . X . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "H4", WHITE, nullptr, true},
+    {"F410a", "the opponent stone only four points back", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . X . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "H4", WHITE, nullptr, false},
+    // J27: an opponent stone three or four points along the move's side,
+    // on its line or one nearer the edge.
+    {"J27", "the opponent stone three points along", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O . . . . .
+      . . X . . . X . .
+      . . . . . . . . .
+      . . . . . . . . .)", "D3", WHITE, nullptr, true},
+    {"J27", "the opponent stone only two points along", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O . . . . .
+      . . X . . X . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "D3", WHITE, nullptr, false},
   };
   return table;
 }
