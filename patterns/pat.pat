@@ -2490,7 +2490,7 @@ constraint !play_attack_defend_n(color, 1, 2, *, c, *)
 pattern CS1
 # One-point jump away from two opponent stones that stand on the shoulders of the own stone.
 diagram
-    ?...?
+    ?X.X?
     ?.O.?
     ?...?
     ?.*.?
