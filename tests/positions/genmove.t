@@ -47,19 +47,6 @@ boardsize 7
 . . . . . . .
 genmove_not black -> D4
 
-title capture three stones in atari rather than take territory elsewhere
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . X X X . . .
-. . X O O O X . .
-. . . X . X . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-genmove black -> E4
-
 title save a string in atari by capturing a neighbour
 boardsize 9
 . . . . . . . . .

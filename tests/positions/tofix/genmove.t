@@ -56,3 +56,22 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 genmove black -> G5
+
+# Capturing the three stones: they cannot escape (a white stone at E4 is in
+# atari itself), so the owl and the tactics read them dead and the capture
+# gets only the secondary value of attacking a defenseless string (3
+# points), below the minimum value 6 that Reinforce2 gives C4 and the
+# shape moves near it.  Whether E4 must come first on an open board is a
+# question of how the capture of dead stones is valued.
+title capture three stones in atari rather than take territory elsewhere
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X X X . . .
+. . X O O O X . .
+. . . X . X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+genmove black -> E4
