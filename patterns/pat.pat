@@ -15011,11 +15011,12 @@ anchor O
 action add_antisuji_move(*)
 
 pattern Temp6
-# Never play inside the own three-point corner space.
+# Never fill the own true eye at the corner point: it only takes a liberty
+# from the string around it.
 diagram
-    OO.|
-    O.*|
-    ---+
+    OO|
+    O*|
+    --+
 anchor O
 action add_antisuji_move(*)
 

@@ -2013,18 +2013,6 @@ O X O . O X O
 . . . X O O X
 pat black EC217 -> D2
 
-title CS1: Hon-41-1.mgt move 42, White played here
-boardsize 8
-X . O . X . . .
-O O . X . . . .
-. . . . . . . .
-. . . . O . . .
-. . . . . . . .
-. . . . . . . .
-. . . . . . . .
-. . . . . . . .
-pat white CS1 -> C5
-
 title CS2: Hon-45-1.sgf move 33, Black played here
 boardsize 7
 . . X . . . .
@@ -12677,17 +12665,6 @@ X . . . . . .
 . . . X . . .
 . . . . . . .
 pat white Temp5 -> G7
-
-title Temp6: Hon-70-3.sgf move 166, White played here
-boardsize 7
-O . X X O . .
-. O O X O O .
-O X X X O . O
-O O X X X O X
-. . . . . X X
-. O . X . . .
-. . O X . . .
-pat white Temp6 -> G7
 
 title Temp7a: Hon-52-3.mgt move 191, Black played here
 boardsize 7

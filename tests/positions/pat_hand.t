@@ -458,3 +458,29 @@ boardsize 19
 . . . . . . . . X . . . . . . . . . .
 . . . . . . . . . . . . . . . . . . .
 pat white J10 -> D4
+
+title CS1: jump away from the two opponent stones on the shoulders of the own stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . X . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white CS1 -> E3
+
+title Temp6: the own true eye at the corner point is never filled
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . O O
+. . . . . . . O .
+pat white Temp6 -> J1

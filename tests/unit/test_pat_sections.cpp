@@ -557,8 +557,8 @@ std::vector<std::tuple<int, int, int>> marked_points(const struct pattern *p, in
   return points;
 }
 
-// Two records with the same elements, move, extent and edges under some
-// transformation would be one pattern written twice.
+// Two records with the same elements, move, extent, edges and classes under
+// some transformation would be one pattern written twice.
 TEST(PatTable, NoTwoRecordsAreOneShape)
 {
   reset_pattern_test(19);
@@ -567,6 +567,10 @@ TEST(PatTable, NoTwoRecordsAreOneShape)
     std::vector<std::tuple<int, int, int>> key = marked_points(p, 0);
     for (int ll = 1; ll < 8; ll++)
       key = std::min(key, marked_points(p, ll));
+    // One shape may serve two records that propose its move for different
+    // reasons (their classes differ); the same shape with the same classes
+    // is a record written twice.
+    key.push_back({p->class_, 0, 0});
     auto [it, fresh] = seen.insert({key, p->name});
     EXPECT_TRUE(fresh) << p->name << " is the shape of " << it->second;
   }
