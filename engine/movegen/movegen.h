@@ -42,21 +42,24 @@ void move_considered(int i, int j, int val);
 int get_level(int *level);
 
 // ---------------------------------------------------------------------------
-// Pattern moves and opening moves called by the move generator (the
-// opening and general shape moves in interim.cpp until their units are
-// built; the endgame patterns and the shape callback in shapes.cpp).
+// Shape, joseki and endgame pattern moves (shapes.cpp): the general move
+// patterns and, when josekidb is on, the joseki patterns, or the endgame
+// patterns, matched at every stone for color; each accepted match posts
+// the move reasons and values of its class.
+// ---------------------------------------------------------------------------
+
+struct pattern;
+void shapes(int color);
+void endgame_shapes(int color);
+// The match callback of both scans (data is not used).
+void shapes_callback(int m, int n, int color, struct pattern *pattern, int ll, void *data);
+
+// ---------------------------------------------------------------------------
+// Opening moves called by the move generator (interim.cpp until the
+// opening book is built).
 // ---------------------------------------------------------------------------
 
 void fuseki(int color);
-void shapes(int color);
-// The endgame patterns matched at every stone for color, through the shape
-// callback.
-void endgame_shapes(int color);
-struct pattern;
-// The matcher's callback of the move patterns: accepts a match by the
-// dragons of its stones, the move's safety, its constraint and helper, and
-// posts the move reasons and values of its classes.  data is not used.
-void shapes_callback(int m, int n, int color, struct pattern *pattern, int ll, void *data);
 
 // ---------------------------------------------------------------------------
 // Aftermath (aftermath.cpp): the game played out on the board to two

@@ -1,213 +1,293 @@
-// Moves from local shape: the matcher's callback that decides whether a
-// pattern match is acceptable and turns the pattern's classes and values
-// into move reasons, and the endgame pattern scan that uses it.
-#define QV_ASSERT_UNIT "shapes.c"
-
+// Shape, joseki and endgame pattern moves: the general move patterns, the
+// joseki patterns and the endgame patterns are matched at every stone of
+// the board for the colour to move, and one callback turns each accepted
+// match into move reasons and move values for its move point.
+#include "io.h"
 #include "liberty.h"
 #include "move_reasons.h"
 #include "patterns.h"
 
 namespace {
 
-// Class bits that ask for the dragons of the pattern's stones.
-constexpr int DRAGON_CLASSES = 0x3ec381;
-// Class bits that make a match worth keeping without a constraint or an
-// action: every bit from 0x40 up to 0x20000000 but the weak connection and
-// the low-intensity source.
-constexpr int VALUED_CLASSES = 0x3ffefec0;
+// At most this many dragons of each colour are taken from one match.
 constexpr int MAX_PATTERN_DRAGONS = 5;
 
-struct pattern_dragons {
-  int owni[MAX_PATTERN_DRAGONS], ownj[MAX_PATTERN_DRAGONS];
-  int own = 0;
-  int otheri[MAX_PATTERN_DRAGONS], otherj[MAX_PATTERN_DRAGONS];
-  int other = 0;
+// The class bits that need the dragons of the match: every bit that keeps
+// or posts something about the own or the opponent dragons.
+constexpr int DRAGON_CLASSES = CLASS_OWN_NOT_DEAD | CLASS_CONNECTION | CLASS_WEAK_CONNECTION
+                               | CLASS_CUT | CLASS_STRATEGICAL_ATTACK | CLASS_STRATEGICAL_DEFENSE
+                               | CLASS_JOSEKI_STANDARD | CLASS_JOSEKI_LESS_URGENT
+                               | CLASS_JOSEKI_MINOR | CLASS_JOSEKI_URGENT | CLASS_JOSEKI_TRICK;
+
+// The class bits that post a move reason or a value: a pattern with none
+// of them, without helper or action, only describes its shape.
+constexpr int REASON_CLASSES = 0x3ffefec0;
+
+// The distinct dragons (by origin) met in one match, in element order.
+struct dragon_list {
+  int i[MAX_PATTERN_DRAGONS];
+  int j[MAX_PATTERN_DRAGONS];
+  int count = 0;
+
+  bool full() const { return count == MAX_PATTERN_DRAGONS; }
+
+  bool has(int di, int dj) const
+  {
+    for (int k = 0; k < count; k++)
+      if (i[k] == di && j[k] == dj)
+        return true;
+    return false;
+  }
+
+  void add(int di, int dj)
+  {
+    i[count] = di;
+    j[count] = dj;
+    count++;
+  }
 };
 
-bool listed(const int *li, const int *lj, int count, int i, int j)
+// Walks the stones of the match: fills the own and the opponent dragon
+// lists and, with CLASS_OWN_NOT_DEAD, rejects the match (false) when an
+// own string that can be attacked is not defended by the move.  An own
+// dragon is listed only when its stone here is safe or saved by the move.
+bool find_pattern_dragons(int m, int n, int color, const struct pattern *pattern, int ll,
+                          int ti, int tj, int class_, dragon_list *own, dragon_list *opponent)
 {
-  for (int k = 0; k < count; k++)
-    if (li[k] == i && lj[k] == j)
-      return true;
-  return false;
-}
-
-// Step 1: the dragons of the pattern's stones; false when an own string
-// that can be captured is not defended by the move (CLASS_OWN_NOT_DEAD).
-bool collect_dragons(int m, int n, int color, const pattern *pat, int ll, int ti, int tj,
-                     int class_bits, pattern_dragons &d)
-{
-  for (int k = 0; k < pat->patlen; k++) {
-    const patval &e = pat->patn[k];
-    if (e.att == ATT_EMPTY)
+  for (int k = 0; k < pattern->patlen; k++) {
+    if (pattern->patn[k].att == ATT_EMPTY)
       continue;
     int x, y;
-    offset(e.x, e.y, m, n, &x, &y, ll);
-    if (p[x][y] == EMPTY)
-      continue;
-    const worm_data &w = worm[x][y];
-    int oi = dragon[x][y].origini, oj = dragon[x][y].originj;
+    offset(pattern->patn[k].x, pattern->patn[k].y, m, n, &x, &y, ll);
+    int di = dragon[x][y].origini;
+    int dj = dragon[x][y].originj;
     if (p[x][y] == color) {
-      bool attackable = w.attacki != -1;
-      if ((class_bits & CLASS_OWN_NOT_DEAD) && attackable && !does_defend(ti, tj, x, y))
+      // The reading of does_defend is asked at most once per stone.
+      int defended = -1;
+      auto defends = [&]() {
+        if (defended < 0)
+          defended = does_defend(ti, tj, x, y) ? 1 : 0;
+        return defended == 1;
+      };
+      if ((class_ & CLASS_OWN_NOT_DEAD) && worm[x][y].attacki != -1 && !defends())
         return false;
-      if (d.own < MAX_PATTERN_DRAGONS && !listed(d.owni, d.ownj, d.own, oi, oj)
-          && (w.attack_code == 0 || does_defend(ti, tj, x, y))) {
-        d.owni[d.own] = oi;
-        d.ownj[d.own++] = oj;
-      }
+      if (!own->full() && !own->has(di, dj) && (worm[x][y].attack_code == 0 || defends()))
+        own->add(di, dj);
     }
-    else if (d.other < MAX_PATTERN_DRAGONS && !listed(d.otheri, d.otherj, d.other, oi, oj)) {
-      d.otheri[d.other] = oi;
-      d.otherj[d.other++] = oj;
+    else if (p[x][y] == OTHER_COLOR(color)) {
+      if (!opponent->full() && !opponent->has(di, dj))
+        opponent->add(di, dj);
     }
   }
   return true;
 }
 
-// Step 4: the move must be tactically safe, or, without a safety check,
-// legal or a ko capture; some patterns also want it safe for the opponent.
-bool move_is_safe_enough(int ti, int tj, int color, int class_bits)
+// The safety the class bits ask of the move.
+bool move_is_safe_enough(int ti, int tj, int color, int class_)
 {
-  if (!(class_bits & CLASS_NO_SAFETY_CHECK)) {
+  if (!(class_ & CLASS_NO_SAFETY_CHECK)) {
     if (safe_move(ti, tj, color) != WIN)
       return false;
   }
   else if (!is_ko(ti, tj, color, NULL, NULL) && !is_legal(ti, tj, color))
     return false;
-  return !(class_bits & CLASS_SAFE_FOR_OPPONENT) || safe_move(ti, tj, OTHER_COLOR(color)) != 0;
+  if ((class_ & CLASS_SAFE_FOR_OPPONENT) && !safe_move(ti, tj, OTHER_COLOR(color)))
+    return false;
+  return true;
 }
 
-void joseki_reasons(int ti, int tj, int class_bits, const pattern *pat,
-                    const pattern_dragons &d, int *remaining)
+// The constraint, then the helper; false rejects the match.
+bool pattern_functions_accept(struct pattern *pattern, int ll, int ti, int tj, int color)
 {
-  if (class_bits & CLASS_JOSEKI_STANDARD) {
-    TRACE("...joseki standard move\n");
+  if ((pattern->autohelper_flag & AUTOHELPER_CONSTRAINT)
+      && !pattern->autohelper(pattern, ll, ti, tj, color, 0))
+    return false;
+  if (!pattern->helper)
+    return true;
+  DEBUG(DEBUG_HELPER, "  asking helper to consider '%s'+%d at %m\n", pattern->name, ll, ti, tj);
+  if (!pattern->helper(pattern, ll, ti, tj, color)) {
+    DEBUG(DEBUG_HELPER, "  helper does not like pattern '%s' at %m\n", pattern->name, ti, tj);
+    return false;
+  }
+  DEBUG(DEBUG_HELPER, "helper likes pattern '%s' at %m\n", pattern->name, ti, tj);
+  return true;
+}
+
+// The dragon reasons of the match: cuts between opponent dragons,
+// connections between own dragons, strategical moves.
+void add_dragon_reasons(int ti, int tj, int class_, const dragon_list &own,
+                        const dragon_list &opponent)
+{
+  if (class_ & CLASS_CUT)
+    for (int k = 0; k < opponent.count; k++)
+      for (int l = k + 1; l < opponent.count; l++) {
+        add_cut_move(ti, tj, opponent.i[k], opponent.j[k], opponent.i[l], opponent.j[l]);
+        TRACE("...cuts dragons %m, %m\n", opponent.i[k], opponent.j[k], opponent.i[l],
+              opponent.j[l]);
+      }
+  if (class_ & CLASS_CONNECTION)
+    for (int k = 0; k < own.count; k++)
+      for (int l = k + 1; l < own.count; l++) {
+        add_connection_move(ti, tj, own.i[k], own.j[k], own.i[l], own.j[l]);
+        TRACE("...connects dragons %m, %m\n", own.i[k], own.j[k], own.i[l], own.j[l]);
+      }
+  if (class_ & CLASS_WEAK_CONNECTION) {
+    for (int k = 0; k < own.count; k++) {
+      add_strategical_defense_move(ti, tj, own.i[k], own.j[k]);
+      TRACE("...strategical defense (weak connection) of %m\n", own.i[k], own.j[k]);
+    }
+    add_shape_value(ti, tj, 1.0);
+    TRACE("...shape value 1\n");
+  }
+}
+
+void add_territory_reasons(int ti, int tj, int class_)
+{
+  if (class_ & CLASS_BLOCK_TERRITORY) {
+    add_block_territory_move(ti, tj);
+    TRACE("...blocks territory\n");
+  }
+  if (class_ & CLASS_EXPAND_TERRITORY) {
     add_expand_territory_move(ti, tj);
+    TRACE("...expands territory\n");
+  }
+  if (class_ & CLASS_EXPAND_MOYO) {
     add_expand_moyo_move(ti, tj);
-    float v = 27.0f * board_size / 19.0f;
+    TRACE("...expands moyo\n");
+  }
+}
+
+void add_strategical_reasons(int ti, int tj, int class_, const dragon_list &own,
+                             const dragon_list &opponent)
+{
+  if (class_ & CLASS_STRATEGICAL_ATTACK)
+    for (int k = 0; k < opponent.count; k++) {
+      add_strategical_attack_move(ti, tj, opponent.i[k], opponent.j[k]);
+      TRACE("...strategical attack on %m\n", opponent.i[k], opponent.j[k]);
+    }
+  if (class_ & CLASS_STRATEGICAL_DEFENSE)
+    for (int k = 0; k < own.count; k++) {
+      add_strategical_defense_move(ti, tj, own.i[k], own.j[k]);
+      TRACE("...strategical defense of %m\n", own.i[k], own.j[k]);
+    }
+}
+
+void add_expand_reasons(int ti, int tj)
+{
+  add_expand_territory_move(ti, tj);
+  TRACE("...expands territory\n");
+  add_expand_moyo_move(ti, tj);
+  TRACE("...expands moyo\n");
+}
+
+// A less urgent or minor joseki move is worth `base` on 19x19, scaled to
+// the board and raised by its shape value, which it takes over (the copy
+// of the class loses CLASS_SHAPE).
+void set_joseki_value(int ti, int tj, float base, const struct pattern *pattern, int *class_)
+{
+  float v = base * board_size / 19.0f;
+  if (*class_ & CLASS_SHAPE) {
+    v *= 1.0f + 0.01f * pattern->shape;
+    *class_ &= ~CLASS_SHAPE;
+    TRACE("...move value %f (shape %f)\n", v, pattern->shape);
+  }
+  else
+    TRACE("...move value %f\n", v);
+  set_minimum_move_value(ti, tj, v);
+  if (board_size > 16)
+    set_maximum_move_value(ti, tj, v);
+}
+
+// The joseki classes; may take CLASS_SHAPE out of the class copy.
+void add_joseki_reasons(int ti, int tj, const struct pattern *pattern, int *class_,
+                        const dragon_list &own, const dragon_list &opponent)
+{
+  if (*class_ & CLASS_JOSEKI_STANDARD) {
+    TRACE("...joseki standard move\n");
+    add_expand_reasons(ti, tj);
+    float v = 27 * board_size / 19.0f;
+    set_minimum_move_value(ti, tj, v);
     TRACE("... minimum move value %f\n", v);
-    set_minimum_move_value(ti, tj, v);
   }
-  for (int minor = 0; minor < 2; minor++) {
-    int bit = minor ? CLASS_JOSEKI_MINOR : CLASS_JOSEKI_LESS_URGENT;
-    if (!(class_bits & bit))
-      continue;
-    TRACE(minor ? "...minor joseki move\n" : "...less urgent joseki move\n");
-    if (!minor) {
-      add_expand_territory_move(ti, tj);
-      add_expand_moyo_move(ti, tj);
-    }
-    float v = (minor ? 15.0f : 20.0f) * board_size / 19.0f;
-    if (*remaining & CLASS_SHAPE) {
-      v *= 1.0f + 0.01f * pat->shape;
-      *remaining &= ~CLASS_SHAPE;
-      TRACE("...move value %f (shape %f)\n", v, pat->shape);
-    }
-    else
-      TRACE("...move value %f\n", v);
-    set_minimum_move_value(ti, tj, v);
-    if (board_size > 16)
-      set_maximum_move_value(ti, tj, v);
+  if (*class_ & CLASS_JOSEKI_LESS_URGENT) {
+    TRACE("...less urgent joseki move\n");
+    add_expand_reasons(ti, tj);
+    set_joseki_value(ti, tj, 20.0f, pattern, class_);
   }
-  if (class_bits & CLASS_JOSEKI_URGENT) {
+  if (*class_ & CLASS_JOSEKI_MINOR) {
+    TRACE("...minor joseki move\n");
+    set_joseki_value(ti, tj, 15.0f, pattern, class_);
+  }
+  if (*class_ & CLASS_JOSEKI_URGENT) {
     TRACE("...joseki urgent move\n");
-    for (int k = 0; k < d.own; k++)
-      add_strategical_defense_move(ti, tj, d.owni[k], d.ownj[k]);
+    for (int k = 0; k < own.count; k++) {
+      add_strategical_defense_move(ti, tj, own.i[k], own.j[k]);
+      TRACE("...strategical defense of %m\n", own.i[k], own.j[k]);
+    }
     urgent = 1;
-    for (int k = 0; k < d.other; k++)
-      add_strategical_attack_move(ti, tj, d.otheri[k], d.otherj[k]);
+    for (int k = 0; k < opponent.count; k++) {
+      add_strategical_attack_move(ti, tj, opponent.i[k], opponent.j[k]);
+      TRACE("...strategical attack on %m\n", opponent.i[k], opponent.j[k]);
+    }
     add_shape_value(ti, tj, 15);
     TRACE("...shape value 15\n");
     set_minimum_move_value(ti, tj, 40);
     TRACE("...(min) move value %f\n", 40.0);
   }
-  if (class_bits & CLASS_JOSEKI_TRICK) {
+  if (*class_ & CLASS_JOSEKI_TRICK) {
     TRACE("...joseki trick move\n");
     add_antisuji_move(ti, tj);
     TRACE("...antisuji\n");
   }
 }
 
-// Step 9: the move reasons and values of the classes, in table order.
-void post_reasons(int ti, int tj, int class_bits, const pattern *pat, const pattern_dragons &d)
+// The value fields the class bits name.
+void add_pattern_values(int ti, int tj, const struct pattern *pattern, int class_)
 {
-  if (class_bits & CLASS_CUT)
-    for (int a = 0; a < d.other; a++)
-      for (int b = a + 1; b < d.other; b++) {
-        add_cut_move(ti, tj, d.otheri[a], d.otherj[a], d.otheri[b], d.otherj[b]);
-        TRACE("...cuts dragons %m, %m\n", d.otheri[a], d.otherj[a], d.otheri[b], d.otherj[b]);
-      }
-  if (class_bits & CLASS_CONNECTION)
-    for (int a = 0; a < d.own; a++)
-      for (int b = a + 1; b < d.own; b++) {
-        add_connection_move(ti, tj, d.owni[a], d.ownj[a], d.owni[b], d.ownj[b]);
-        TRACE("...connects dragons %m, %m\n", d.owni[a], d.ownj[a], d.owni[b], d.ownj[b]);
-      }
-  if (class_bits & CLASS_WEAK_CONNECTION) {
-    for (int k = 0; k < d.own; k++) {
-      add_strategical_defense_move(ti, tj, d.owni[k], d.ownj[k]);
-      TRACE("...strategical defense (weak connection) of %m\n", d.owni[k], d.ownj[k]);
-    }
-    add_shape_value(ti, tj, 1.0);
-    TRACE("...shape value 1\n");
-  }
-  if (class_bits & CLASS_BLOCK_TERRITORY) {
-    add_block_territory_move(ti, tj);
-    TRACE("...blocks territory\n");
-  }
-  if (class_bits & CLASS_EXPAND_TERRITORY) {
-    add_expand_territory_move(ti, tj);
-    TRACE("...expands territory\n");
-  }
-  if (class_bits & CLASS_EXPAND_MOYO) {
-    add_expand_moyo_move(ti, tj);
-    TRACE("...expands moyo\n");
-  }
-  if (class_bits & CLASS_STRATEGICAL_ATTACK)
-    for (int k = 0; k < d.other; k++) {
-      add_strategical_attack_move(ti, tj, d.otheri[k], d.otherj[k]);
-      TRACE("...strategical attack on %m\n", d.otheri[k], d.otherj[k]);
-    }
-  if (class_bits & CLASS_STRATEGICAL_DEFENSE)
-    for (int k = 0; k < d.own; k++) {
-      add_strategical_defense_move(ti, tj, d.owni[k], d.ownj[k]);
-      TRACE("...strategical defense of %m\n", d.owni[k], d.ownj[k]);
-    }
-  int remaining = class_bits;
-  joseki_reasons(ti, tj, class_bits, pat, d, &remaining);
-  if (class_bits & CLASS_WORTHWHILE_THREAT) {
+  if (class_ & CLASS_WORTHWHILE_THREAT) {
     TRACE("...worthwhile threat move\n");
     add_worthwhile_threat_move(ti, tj);
   }
-  if (class_bits & CLASS_VALUE) {
-    set_minimum_move_value(ti, tj, pat->value);
-    TRACE("...(min) move value %f\n", pat->value);
+  if (class_ & CLASS_VALUE) {
+    set_minimum_move_value(ti, tj, pattern->value);
+    TRACE("...(min) move value %f\n", pattern->value);
   }
-  if (class_bits & CLASS_MAX_VALUE) {
-    set_maximum_move_value(ti, tj, pat->maxvalue);
-    TRACE("...max move value %f\n", pat->maxvalue);
+  if (class_ & CLASS_MAX_VALUE) {
+    set_maximum_move_value(ti, tj, pattern->maxvalue);
+    TRACE("...max move value %f\n", pattern->maxvalue);
   }
-  if (class_bits & CLASS_MIN_TERRITORY) {
-    set_minimum_territorial_value(ti, tj, pat->minterritory);
-    TRACE("...(min) territorial value %f\n", pat->minterritory);
+  if (class_ & CLASS_MIN_TERRITORY) {
+    set_minimum_territorial_value(ti, tj, pattern->minterritory);
+    TRACE("...(min) territorial value %f\n", pattern->minterritory);
   }
-  if (class_bits & CLASS_MAX_TERRITORY) {
-    set_maximum_territorial_value(ti, tj, pat->maxterritory);
-    TRACE("...max territorial value %f\n", pat->maxterritory);
+  if (class_ & CLASS_MAX_TERRITORY) {
+    set_maximum_territorial_value(ti, tj, pattern->maxterritory);
+    TRACE("...max territorial value %f\n", pattern->maxterritory);
   }
-  if (remaining & CLASS_SHAPE) {
-    add_shape_value(ti, tj, pat->shape);
-    TRACE("...shape value %f\n", pat->shape);
+  if (class_ & CLASS_SHAPE) {
+    add_shape_value(ti, tj, pattern->shape);
+    TRACE("...shape value %f\n", pattern->shape);
   }
-  if (class_bits & CLASS_FOLLOWUP) {
-    add_followup_value(ti, tj, pat->followup);
-    TRACE("...followup value %f\n", pat->followup);
+  if (class_ & CLASS_FOLLOWUP) {
+    add_followup_value(ti, tj, pattern->followup);
+    TRACE("...followup value %f\n", pattern->followup);
   }
-  if (class_bits & CLASS_REVERSE_FOLLOWUP) {
-    add_reverse_followup_value(ti, tj, pat->reverse_followup);
-    TRACE("...reverse followup value %f\n", pat->reverse_followup);
+  if (class_ & CLASS_REVERSE_FOLLOWUP) {
+    add_reverse_followup_value(ti, tj, pattern->reverse_followup);
+    TRACE("...reverse followup value %f\n", pattern->reverse_followup);
   }
+}
+
+// Matches one database at every stone of the board for color.  A table
+// that holds no record yet (its source is not written) matches nothing.
+void match_everywhere(struct pattern_db *pdb, int color)
+{
+  if (!pdb->patterns->patn)
+    return;
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      if (p[i][j] != EMPTY)
+        matchpat(i, j, shapes_callback, color, pdb, NULL, NULL);
 }
 
 }  // namespace
@@ -217,46 +297,54 @@ void shapes_callback(int m, int n, int color, struct pattern *pattern, int ll, v
   (void)data;
   int ti, tj;
   offset(pattern->movei, pattern->movej, m, n, &ti, &tj, ll);
-  int class_bits = pattern->class_;
+  int class_ = pattern->class_;
 
-  pattern_dragons d;
-  if ((class_bits & DRAGON_CLASSES)
-      && !collect_dragons(m, n, color, pattern, ll, ti, tj, class_bits, d))
+  dragon_list own;
+  dragon_list opponent;
+  if ((class_ & DRAGON_CLASSES)
+      && !find_pattern_dragons(m, n, color, pattern, ll, ti, tj, class_, &own, &opponent))
     return;
-  if (d.own < 2)
-    class_bits &= ~CLASS_CONNECTION;
-  if (d.other < 2)
-    class_bits &= ~CLASS_CUT;
+  if (own.count < 2)
+    class_ &= ~CLASS_CONNECTION;
+  if (opponent.count < 2)
+    class_ &= ~CLASS_CUT;
 
   if (!pattern->helper && !(pattern->autohelper_flag & AUTOHELPER_ACTION)
-      && !(class_bits & VALUED_CLASSES) && !allpats)
+      && !(class_ & REASON_CLASSES) && !allpats)
     return;
-  if (!move_is_safe_enough(ti, tj, color, class_bits))
+  if (!move_is_safe_enough(ti, tj, color, class_))
     return;
-  if ((pattern->autohelper_flag & AUTOHELPER_CONSTRAINT)
-      && !pattern->autohelper(pattern, ll, ti, tj, color, 0))
+  if (!pattern_functions_accept(pattern, ll, ti, tj, color))
     return;
-  if (pattern->helper) {
-    DEBUG(DEBUG_HELPER, "  asking helper to consider '%s'+%d at %m\n", pattern->name, ll, ti, tj);
-    if (!pattern->helper(pattern, ll, ti, tj, color)) {
-      DEBUG(DEBUG_HELPER, "  helper does not like pattern '%s' at %m\n", pattern->name, ti, tj);
-      return;
-    }
-    DEBUG(DEBUG_HELPER, "helper likes pattern '%s' at %m\n", pattern->name, ti, tj);
-  }
   if (pattern->autohelper_flag & AUTOHELPER_ACTION)
     pattern->autohelper(pattern, ll, ti, tj, color, 1);
 
   TRACE("pattern '%s'+%d matched at %m\n", pattern->name, ll, ti, tj);
-  post_reasons(ti, tj, class_bits, pattern, d);
+  add_dragon_reasons(ti, tj, class_, own, opponent);
+  add_territory_reasons(ti, tj, class_);
+  add_strategical_reasons(ti, tj, class_, own, opponent);
+  add_joseki_reasons(ti, tj, pattern, &class_, own, opponent);
+  add_pattern_values(ti, tj, pattern, class_);
+}
+
+// A finished game being scored is played out with the careful moves only:
+// captures and defences, the endgame patterns, liberty filling and the
+// aftermath.  A shape or joseki move in a settled position is an invasion
+// or a reduction, and the score must not hang on how the reading answers
+// one: the play-out of a finished game is no place to start new groups.
+void shapes(int color)
+{
+  if (doing_scoring)
+    return;
+  TRACE("\nPattern matcher is looking for move reasons for %s!\n", color_to_string(color));
+  match_everywhere(&pat_db, color);
+  if (josekidb)
+    match_everywhere(&joseki_db, color);
 }
 
 void endgame_shapes(int color)
 {
   TRACE("\nEndgame pattern matcher is looking for move reasons for %s!\n",
         color_to_string(color));
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++)
-      if (p[i][j] != EMPTY)
-        matchpat(i, j, shapes_callback, color, &endpat_db, NULL, NULL);
+  match_everywhere(&endpat_db, color);
 }

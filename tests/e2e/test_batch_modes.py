@@ -22,7 +22,10 @@ STATISTICS = [r"%10d moves played in \d+\.\d{3} seconds", r"%10.3f seconds/move"
 
 
 def run(*args):
-    r = subprocess.run([PROGRAM, "--quiet", "--level", "1"] + list(args),
+    # A fixed seed unless the case sets its own: the opening moves are drawn
+    # at random, and the default seed is the time.
+    seed = [] if "--seed" in args else ["--seed", "1"]
+    r = subprocess.run([PROGRAM, "--quiet", "--level", "1"] + seed + list(args),
                        capture_output=True, text=True, timeout=120)
     return r
 
@@ -210,8 +213,9 @@ class TestMode(unittest.TestCase):
                  (["--testmode", "annotation"], every_node[1:4] + every_node[5:6])]
         for args, expected in cases:
             with self.subTest(args):
-                r = subprocess.run([PROGRAM, "--level", "1", "-l", MARKED, "--mode", "test"]
-                                   + args, capture_output=True, text=True, timeout=120)
+                r = subprocess.run([PROGRAM, "--level", "1", "--seed", "1", "-l", MARKED,
+                                    "--mode", "test"] + args,
+                                   capture_output=True, text=True, timeout=120)
                 self.assertEqual(r.returncode, 0, r.stderr)
                 self.assertTrue(r.stdout.startswith(self.HEADER), r.stdout)
                 self.assertEqual(reports(r.stdout), expected, r.stdout)
