@@ -42,6 +42,76 @@ minterritory 1.0
 constraint marginal_eye_space(*) && proper_eye_space(b) && proper_eye_space(a)
     && !play_attack_defend_n(other, 1, 1, *, c)
 
+pattern EE2
+# Connect at the second-line cutting point below our third-line stone, when
+# the opponent's cut there would capture our second-line stone.
+diagram
+    OX?
+    *O?
+    ...
+    ---
+labels
+    OX?
+    *a?
+    ...
+    ---
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD MIN_TERRITORY
+minterritory 1.0
+constraint play_attack_defend_n(other, 1, 1, *, a)
+
+pattern EE2b
+# Connect our second-line stones under the opponent's peep, when the cut
+# would capture one of them and our territory lies behind.
+diagram
+    ?X?
+    O*O
+    ...
+    ---
+labels
+    ?X?
+    O*a
+    .b.
+    ---
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD MIN_TERRITORY
+minterritory 1.0
+constraint eye_space(b) && play_attack_defend_n(other, 1, 1, *, a)
+
+pattern EE2c
+# Hane on the first line under the opponent's second-line stone from our
+# living stone: after the opponent's block and our connection the hane
+# stone is safe.
+diagram
+    ?XO
+    .*.
+    ---
+labels
+    ?Xa
+    b*c
+    ---
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD MIN_TERRITORY
+minterritory 1.0
+constraint somewhere(color, 0, a) && play_attack_defend_n(color, 0, 3, *, b, c, *)
+
+pattern EE4
+# Block the opponent's first-line stone under our second-line stone at the
+# margin of our territory; the block threatens to atari it.
+diagram
+    .O?
+    X*.
+    ---
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY MIN_TERRITORY FOLLOWUP
+minterritory 1.0
+followup 1.0
+constraint marginal_eye_space(*)
+
 pattern EE5
 # Block the opponent's hane on the first line under our second-line stone.
 diagram
@@ -52,6 +122,23 @@ anchor O
 trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY MIN_TERRITORY
 minterritory 0.1
+
+pattern EE101
+# Extend on the second line from our stone toward the opponent's
+# second-line stone, guarding the first-line territory behind it.
+diagram
+    O*.X
+    ....
+    ----
+labels
+    O*.X
+    a...
+    ----
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 2.0
+constraint proper_eye_space(a)
 
 pattern EE102
 # Hane on the first line under an opponent string with three liberties:
@@ -72,6 +159,91 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY FOLLOWUP
 minterritory 2.0
 followup 7.0
 constraint countlib(a) == 3
+
+pattern EE103
+# The first-line diagonal from our second-line stone toward the opponent's
+# second-line stone: the first-line point behind stays ours.
+diagram
+    O.X
+    .*.
+    ---
+labels
+    O.X
+    a*.
+    ---
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 1.0
+constraint proper_eye_space(a)
+
+pattern EE202
+# Descend to the first line under our second-line stone beside our
+# first-line stone, where the opponent's first-line hane would come in.
+diagram
+    ?OX?
+    O*.?
+    ----
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY REVERSE_FOLLOWUP
+minterritory 1.0
+reverse_followup 1.0
+constraint marginal_eye_space(*)
+
+pattern EE401
+# Descend to the second line under our third-line stone that the
+# opponent's third-line stone presses, securing the group's base.
+diagram
+    XO?
+    .*?
+    ...
+    ---
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE MIN_TERRITORY
+minterritory 2.0
+
+pattern EE402
+# Block the opponent's second-line crawl under our third-line wall; his
+# crawl there would go deep into our side.
+diagram
+    XOO?
+    X*..
+    ....
+    ----
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE MIN_TERRITORY REVERSE_FOLLOWUP
+minterritory 3.0
+reverse_followup 5.0
+
+pattern EE403
+# Hane on the second line under the opponent's third-line stone, at the
+# margin of his area, from our third-line stone beside it.
+diagram
+    ?XO?
+    .*..
+    ....
+    ----
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 1.0
+constraint marginal_eye_space(*)
+
+pattern EE405
+# Block on the first line in front of the opponent's stone that jumped
+# under our second-line stones (the answer to a monkey jump).
+diagram
+    OO?
+    *X.
+    ---
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY MIN_TERRITORY
+minterritory 1.0
+constraint marginal_eye_space(*)
 
 pattern EE406
 # Block the opponent's crawl on the second line in front of its stone,
@@ -120,6 +292,32 @@ class OPPONENT_NOT_DEAD MIN_TERRITORY
 minterritory 0.5
 constraint matcher_status(a) != DEAD
 
+pattern EE411
+# Push along the first line from our first-line stone under the
+# opponent's second-line stone; the push threatens to go on.
+diagram
+    ?X?
+    O*.
+    ---
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD MIN_TERRITORY FOLLOWUP
+minterritory 0.1
+followup 0.5
+
+pattern EE412
+# Connect on the first line in front of the opponent's first-line stone,
+# under our second-line stone, before he pushes there.
+diagram
+    ?O?
+    X*O
+    ---
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD MIN_TERRITORY REVERSE_FOLLOWUP
+minterritory 0.1
+reverse_followup 0.5
+
 pattern EE413
 # Connect solidly behind our first-line hane, so that the opponent's atari
 # from the side gains nothing.
@@ -131,6 +329,48 @@ anchor O
 trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD MIN_TERRITORY
 minterritory 0.5
+
+pattern EE414
+# Block on the second line between our second-line stone and the
+# opponent's, before his push there crawls along our base.
+diagram
+    ?..?
+    O*X?
+    ....
+    ----
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE MIN_TERRITORY
+minterritory 3.0
+
+pattern EE801
+# Hane on the first line under the opponent's second-line stone from our
+# second-line stone below it.
+diagram
+    |..?
+    |*X?
+    |.O?
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 2.5
+
+pattern EE804
+# Extend along the first line from our first-line stone under our wall
+# toward the opponent's first-line stone, up to the margin of our area.
+diagram
+    OO??
+    O*.X
+    ----
+labels
+    OO??
+    O*bX
+    ----
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 0.5
+constraint marginal_eye_space(b)
 
 pattern EE805
 # Descend to the first line under our second-line stone that the
@@ -163,8 +403,6 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 8.0
 constraint play_attack_defend_n(color, 1, 2, *, a, a)
 
-
-
 pattern CE3
 # Close the one-point gap in our wall that two opponent stones face.
 diagram
@@ -172,6 +410,37 @@ diagram
     O*O
     ?.?
 anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 1.0
+
+pattern CE6
+# Fill a neutral point that our stone and the opponent's both touch.
+diagram
+    O*
+    ?X
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 0.1
+
+pattern CE12
+# Fill the dame between our stone and the opponent's on one line.
+diagram
+    O*X
+anchor X
+trfno 4
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 0.1
+
+pattern CE22
+# Push out between the opponent's stones from our two-stone wall,
+# reducing the area behind them.
+diagram
+    OX?
+    O*.
+    ?X?
+anchor X
 trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 1.0
