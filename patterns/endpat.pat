@@ -177,6 +177,24 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 1.0
 constraint proper_eye_space(a)
 
+pattern EE104
+# Slide to the first line with the large knight's move from our
+# second-line stone toward the opponent's second-line stone, our
+# territory behind it.
+diagram
+    O...X
+    ...*.
+    -----
+labels
+    O...X
+    a..*.
+    -----
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 2.0
+constraint proper_eye_space(a)
+
 pattern EE202
 # Descend to the first line under our second-line stone beside our
 # first-line stone, where the opponent's first-line hane would come in.
@@ -292,6 +310,40 @@ class OPPONENT_NOT_DEAD MIN_TERRITORY
 minterritory 0.5
 constraint matcher_status(a) != DEAD
 
+pattern EE409
+# Take the ko on the first line beside our stones, when their dragon is
+# worth the fight.
+diagram
+    ?XO?
+    X*XO
+    ----
+labels
+    ?Xa?
+    X*XO
+    ----
+anchor X
+trfno 8
+class OWN_NOT_DEAD NO_SAFETY_CHECK MIN_TERRITORY
+minterritory 0.5
+constraint matcher_status(a) != DEAD
+
+pattern EE410
+# Capture the opponent's first-line stone that has pushed under our wall,
+# when the wall's dragon is worth saving.
+diagram
+    OO?
+    *XO
+    ---
+labels
+    aO?
+    *XO
+    ---
+anchor O
+trfno 8
+class OWN_NOT_DEAD NO_SAFETY_CHECK MIN_TERRITORY
+minterritory 0.5
+constraint matcher_status(a) != DEAD
+
 pattern EE411
 # Push along the first line from our first-line stone under the
 # opponent's second-line stone; the push threatens to go on.
@@ -342,6 +394,53 @@ anchor O
 trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE MIN_TERRITORY
 minterritory 3.0
+
+pattern EE501
+# Connect our first-line stone in atari to our first-line stone beside it,
+# when it belongs to a dragon worth saving.
+diagram
+    ?XX?
+    O*OX
+    ----
+labels
+    ?XX?
+    O*aX
+    ----
+anchor X
+trfno 8
+class OPPONENT_NOT_DEAD MIN_TERRITORY
+minterritory 0.5
+constraint matcher_status(a) != DEAD
+
+pattern EE502
+# Take the ko at the corner point beside our stones, when their dragon is
+# worth the fight.
+diagram
+    |XO?
+    |*XO
+    +---
+labels
+    |Xa?
+    |*XO
+    +---
+anchor X
+trfno 8
+class OWN_NOT_DEAD NO_SAFETY_CHECK MIN_TERRITORY
+minterritory 0.5
+constraint matcher_status(a) != DEAD
+
+pattern EE504
+# Extend along the second line from our stone into the open side, where
+# neither player has a framework yet.
+diagram
+    O*..
+    ....
+    ----
+anchor O
+trfno 8
+class OWN_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 2.0
+constraint influence_moyo_color(*) == EMPTY
 
 pattern EE801
 # Hane on the first line under the opponent's second-line stone from our
@@ -402,6 +501,77 @@ trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 8.0
 constraint play_attack_defend_n(color, 1, 2, *, a, a)
+
+pattern EE1001
+# Hane on the second line under the opponent's third-line stone from our
+# second-line stone, the hane string keeping three liberties or more.
+diagram
+    ?X?
+    O*.
+    ...
+    ---
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY FOLLOWUP
+minterritory 1.0
+followup 3.0
+constraint accurate_approxlib(*, color) > 2
+
+pattern EE1002
+# Block the opponent's second-line crawl under our third-line stones, when
+# the crawling string has too many liberties for a hane.
+diagram
+    ?OO?
+    XX*.
+    ....
+    ----
+labels
+    ?OO?
+    Xa*.
+    ....
+    ----
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY MIN_TERRITORY REVERSE_FOLLOWUP
+minterritory 1.0
+reverse_followup 4.0
+constraint countlib(a) > 3
+
+pattern CE1
+# Connect our stone in atari to our stone below it, when its dragon is
+# worth saving.
+diagram
+    ?X?
+    XOX
+    .*.
+    ?O?
+labels
+    ?X?
+    XaX
+    .*.
+    ?O?
+anchor X
+trfno 4
+class OPPONENT_NOT_DEAD MIN_TERRITORY
+minterritory 0.5
+constraint matcher_status(a) != DEAD
+
+pattern CE2
+# Capture the opponent's cutting stone in atari among our stones, when
+# their dragon is worth saving.
+diagram
+    ?O?
+    OXO
+    ?*?
+labels
+    ?a?
+    OXO
+    ?*?
+anchor X
+trfno 4
+class OWN_NOT_DEAD NO_SAFETY_CHECK MIN_TERRITORY
+minterritory 0.5
+constraint matcher_status(a) != DEAD
 
 pattern CE3
 # Close the one-point gap in our wall that two opponent stones face.

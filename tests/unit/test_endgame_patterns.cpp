@@ -49,6 +49,7 @@ const Record expected_records[] = {
     {"EE101", EDGE_BOTTOM, ANCHOR_OWN, 0x2001005, 8, 2.0f, 0.0f, 0.0f, 0.0f},
     {"EE102", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x12001005, 8, 2.0f, 0.0f, 7.0f, 0.0f},
     {"EE103", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x2001005, 8, 1.0f, 0.0f, 0.0f, 0.0f},
+    {"EE104", EDGE_BOTTOM, ANCHOR_OWN, 0x2001005, 8, 2.0f, 0.0f, 0.0f, 0.0f},
     {"EE202", EDGE_BOTTOM, ANCHOR_OWN, 0x22001005, 8, 1.0f, 0.0f, 0.0f, 1.0f},
     {"EE401", EDGE_BOTTOM, ANCHOR_OWN, 0x2009005, 8, 2.0f, 0.0f, 0.0f, 0.0f},
     {"EE402", EDGE_BOTTOM, ANCHOR_OWN, 0x22009005, 8, 3.0f, 0.0f, 0.0f, 5.0f},
@@ -57,14 +58,23 @@ const Record expected_records[] = {
     {"EE406", EDGE_BOTTOM, ANCHOR_OWN, 0x2000805, 8, 0.1f, 0.0f, 0.0f, 0.0f},
     {"EE407", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OWN, 0x2000004, 8, 0.5f, 0.0f, 0.0f, 0.0f},
     {"EE408", EDGE_BOTTOM, ANCHOR_OWN, 0x2000004, 8, 0.5f, 0.0f, 0.0f, 0.0f},
+    {"EE409", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x2000011, 8, 0.5f, 0.0f, 0.0f, 0.0f},
+    {"EE410", EDGE_BOTTOM, ANCHOR_OWN, 0x2000011, 8, 0.5f, 0.0f, 0.0f, 0.0f},
     {"EE411", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x12000005, 8, 0.1f, 0.0f, 0.5f, 0.0f},
     {"EE412", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x22000005, 8, 0.1f, 0.0f, 0.0f, 0.5f},
     {"EE413", EDGE_BOTTOM, ANCHOR_OWN, 0x2000005, 8, 0.5f, 0.0f, 0.0f, 0.0f},
     {"EE414", EDGE_BOTTOM, ANCHOR_OWN, 0x2009005, 8, 3.0f, 0.0f, 0.0f, 0.0f},
+    {"EE501", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x2000004, 8, 0.5f, 0.0f, 0.0f, 0.0f},
+    {"EE502", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OPPONENT, 0x2000011, 8, 0.5f, 0.0f, 0.0f, 0.0f},
+    {"EE504", EDGE_BOTTOM, ANCHOR_OWN, 0x2001001, 8, 2.0f, 0.0f, 0.0f, 0.0f},
     {"EE801", EDGE_LEFT, ANCHOR_OPPONENT, 0x2001005, 8, 2.5f, 0.0f, 0.0f, 0.0f},
     {"EE804", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x2001005, 8, 0.5f, 0.0f, 0.0f, 0.0f},
     {"EE805", EDGE_BOTTOM, ANCHOR_OWN, 0x2001005, 8, 0.1f, 0.0f, 0.0f, 0.0f},
     {"EE851", EDGE_BOTTOM, ANCHOR_OWN, 0x2001005, 8, 8.0f, 0.0f, 0.0f, 0.0f},
+    {"EE1001", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x12001005, 8, 1.0f, 0.0f, 3.0f, 0.0f},
+    {"EE1002", EDGE_BOTTOM, ANCHOR_OWN, 0x22000805, 8, 1.0f, 0.0f, 0.0f, 4.0f},
+    {"CE1", 0, ANCHOR_OPPONENT, 0x2000004, 4, 0.5f, 0.0f, 0.0f, 0.0f},
+    {"CE2", 0, ANCHOR_OPPONENT, 0x2000011, 4, 0.5f, 0.0f, 0.0f, 0.0f},
     {"CE3", 0, ANCHOR_OWN, 0x2001005, 8, 1.0f, 0.0f, 0.0f, 0.0f},
     {"CE6", 0, ANCHOR_OWN, 0x2001005, 8, 0.1f, 0.0f, 0.0f, 0.0f},
     {"CE12", 0, ANCHOR_OPPONENT, 0x2001005, 4, 0.1f, 0.0f, 0.0f, 0.0f},
@@ -502,6 +512,116 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
        ". . . . . . . . .\n"
        ". . . . . . . . .\n",
        "CE22 E5"},
+      {"EE104: the large knight's slide on the first line",
+       ". . X . . . O . .\n"
+       ". . X . . . O . .\n"
+       ". . X . . . O . .\n"
+       ". . X . . . O . .\n"
+       ". . X . . . O . .\n"
+       ". . X . . . O . .\n"
+       ". . X . . . O . .\n"
+       ". . X . . . O . .\n"
+       ". . . . . . . . .\n",
+       "EE104 F1"},
+      {"EE409: take the ko on the first line",
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X X . . .\n"
+       ". . O . O X . . .\n",
+       "EE409 D1"},
+      {"EE410: capture the stone under the wall",
+       ". . X X X O . . .\n"
+       ". . X X X O . . .\n"
+       ". . X X X O . . .\n"
+       ". . X X X O . . .\n"
+       ". . X X X O . . .\n"
+       ". . X X X O . . .\n"
+       ". . X X X O . . .\n"
+       ". . X X X O . . .\n"
+       ". . . O X . . . .\n",
+       "EE410 C1"},
+      {"EE501: connect the first-line stone in atari",
+       ". . X O O O . . .\n"
+       ". . X O O O . . .\n"
+       ". . X O O O . . .\n"
+       ". . X O O O . . .\n"
+       ". . X O O O . . .\n"
+       ". . X O O O . . .\n"
+       ". . X O O O . . .\n"
+       ". . X O O O . . .\n"
+       ". . X . X O . . .\n",
+       "EE501 D1"},
+      {"EE502: take the ko at the corner point",
+       "O X . . . . . . .\n"
+       "O X . . . . . . .\n"
+       "O X . . . . . . .\n"
+       "O X . . . . . . .\n"
+       "O X . . . . . . .\n"
+       "O X . . . . . . .\n"
+       "O X . . . . . . .\n"
+       "O X . . . . . . .\n"
+       ". O X . . . . . .\n",
+       "EE502 A1"},
+      {"EE504: extend into the open side",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . O . . .\n"
+       ". . X . . O . . .\n"
+       ". . X . . . . . .\n"
+       ". . . . . . . . .\n",
+       "EE504 D2"},
+      {"EE1001: the second-line hane that keeps its liberties",
+       ". . X O . . . . .\n"
+       ". . X O . . . . .\n"
+       ". . X O . . . . .\n"
+       ". . X O . . . . .\n"
+       ". . X O . . . . .\n"
+       ". . X O . . . . .\n"
+       ". . X O . . . . .\n"
+       ". . X . . . . . .\n"
+       ". . . . . . . . .\n",
+       "EE1001 D2"},
+      {"EE1002: block the strong crawl",
+       "O O O X X . . . .\n"
+       "O O O X X . . . .\n"
+       "O O O X X . . . .\n"
+       "O O O X X . . . .\n"
+       "O O O X X . . . .\n"
+       "O O O X X . . . .\n"
+       "O O O X X . . . .\n"
+       "O O O O . . . . .\n"
+       ". . . . . . . . .\n",
+       "EE1002 E2"},
+      {"CE1: connect the stone in atari",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . O . . . .\n"
+       ". . . O X O . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . X . . . .\n"
+       ". . . X X . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n",
+       "CE1 E5"},
+      {"CE2: capture the cutting stone",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . X . . . .\n"
+       ". . . X O X . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . O . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n",
+       "CE2 E4"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
