@@ -584,6 +584,24 @@ trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 1.0
 
+pattern CE4
+# Block the opponent's stone that pushes into the gap beside our stone, at
+# the margin of our area.
+diagram
+    ?X?
+    O*.
+    ?.?
+labels
+    ?X?
+    O*.
+    ?a?
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY MIN_TERRITORY REVERSE_FOLLOWUP
+minterritory 1.0
+reverse_followup 2.0
+constraint marginal_eye_space(*) && proper_eye_space(a)
+
 pattern CE6
 # Fill a neutral point that our stone and the opponent's both touch.
 diagram
@@ -602,6 +620,24 @@ anchor X
 trfno 4
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 0.1
+
+pattern CE18
+# Close the gap in our wall that the opponent's stone faces, at the margin
+# of our area.
+diagram
+    ?X?
+    O*O
+    ?.?
+labels
+    ?X?
+    O*O
+    ?a?
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY MIN_TERRITORY REVERSE_FOLLOWUP
+minterritory 1.0
+reverse_followup 2.0
+constraint marginal_eye_space(*) && proper_eye_space(a)
 
 pattern CE22
 # Push out between the opponent's stones from our two-stone wall,
@@ -646,3 +682,69 @@ trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD SAFE_FOR_OPPONENT EXPAND_TERRITORY MIN_TERRITORY
 minterritory 1.0
 constraint halfeye(a) && lives(b)
+
+pattern EY2
+# Take the diagonal point that makes the half eye of our living group a
+# real eye, the opponent holding the opposite diagonal.
+diagram
+    OO*
+    O.O
+    XOO
+labels
+    bO*
+    OaO
+    XOO
+anchor X
+trfno 4
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD SAFE_FOR_OPPONENT EXPAND_TERRITORY MIN_TERRITORY
+minterritory 1.0
+constraint halfeye(a) && lives(b)
+
+pattern EY3
+# Take the diagonal point of the opponent's half eye next to our stone:
+# with our stone on the opposite diagonal the eye becomes false.
+diagram
+    ?X*O
+    X.X?
+    OX??
+labels
+    ?X*O
+    XaX?
+    OX??
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD SAFE_FOR_OPPONENT EXPAND_TERRITORY MIN_TERRITORY
+minterritory 1.0
+constraint halfeye(a)
+
+pattern EY4
+# Take the diagonal point of the opponent's half eye whose opposite
+# diagonal we hold: the eye becomes false.
+diagram
+    ?X*
+    X.X
+    OX?
+labels
+    ?X*
+    XaX
+    OX?
+anchor X
+trfno 4
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD SAFE_FOR_OPPONENT EXPAND_TERRITORY MIN_TERRITORY
+minterritory 1.0
+constraint halfeye(a)
+
+pattern EY5
+# Take the diagonal point of the opponent's half eye when our stone there
+# cannot be captured, so that the eye stays false.
+diagram
+    ?X*.
+    X.X.
+labels
+    ?X*.
+    XaX.
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD SAFE_FOR_OPPONENT EXPAND_TERRITORY MIN_TERRITORY
+minterritory 1.0
+constraint halfeye(a) && play_attack_defend_n(color, 0, 1, *, *)

@@ -76,11 +76,17 @@ const Record expected_records[] = {
     {"CE1", 0, ANCHOR_OPPONENT, 0x2000004, 4, 0.5f, 0.0f, 0.0f, 0.0f},
     {"CE2", 0, ANCHOR_OPPONENT, 0x2000011, 4, 0.5f, 0.0f, 0.0f, 0.0f},
     {"CE3", 0, ANCHOR_OWN, 0x2001005, 8, 1.0f, 0.0f, 0.0f, 0.0f},
+    {"CE4", 0, ANCHOR_OWN, 0x22000805, 8, 1.0f, 0.0f, 0.0f, 2.0f},
     {"CE6", 0, ANCHOR_OWN, 0x2001005, 8, 0.1f, 0.0f, 0.0f, 0.0f},
     {"CE12", 0, ANCHOR_OPPONENT, 0x2001005, 4, 0.1f, 0.0f, 0.0f, 0.0f},
+    {"CE18", 0, ANCHOR_OPPONENT, 0x22000805, 8, 1.0f, 0.0f, 0.0f, 2.0f},
     {"CE22", 0, ANCHOR_OPPONENT, 0x2001005, 8, 1.0f, 0.0f, 0.0f, 0.0f},
     {"CE24", 0, ANCHOR_OWN, 0x2000004, 8, 5.0f, 0.0f, 0.0f, 0.0f},
     {"EY1", 0, ANCHOR_OPPONENT, 0x2001025, 8, 1.0f, 0.0f, 0.0f, 0.0f},
+    {"EY2", 0, ANCHOR_OPPONENT, 0x2001025, 4, 1.0f, 0.0f, 0.0f, 0.0f},
+    {"EY3", 0, ANCHOR_OPPONENT, 0x2001025, 8, 1.0f, 0.0f, 0.0f, 0.0f},
+    {"EY4", 0, ANCHOR_OPPONENT, 0x2001025, 4, 1.0f, 0.0f, 0.0f, 0.0f},
+    {"EY5", 0, ANCHOR_OPPONENT, 0x2001025, 8, 1.0f, 0.0f, 0.0f, 0.0f},
 };
 
 // The patterns accepted on the diagram, classes and safety alone.
@@ -622,6 +628,72 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
        ". . . . . . . . .\n"
        ". . . . . . . . .\n",
        "CE2 E4"},
+      {"CE4: block the push beside our stone",
+       ". . . . . O . . .\n"
+       ". . . . . O . . .\n"
+       ". . . . X O . . .\n"
+       ". . . . X O . . .\n"
+       ". . . X . O . . .\n"
+       ". . . X O . . . .\n"
+       ". . . X . O . . .\n"
+       ". . . X . O . . .\n"
+       ". . . X . O . . .\n",
+       "CE4 E8"},
+      {"CE18: close the gap the stone faces",
+       ". . . . X O . . .\n"
+       ". . . . X O . . .\n"
+       ". . . . . O . . .\n"
+       ". . . . X O . . .\n"
+       ". . . . X O . . .\n"
+       ". . . X O . . . .\n"
+       ". . . X . O . . .\n"
+       ". . . X . O . . .\n"
+       ". . . X . O . . .\n",
+       "CE18 E7"},
+      {"EY2: make our half eye real",
+       ". O X . . . . . .\n"
+       ". O X . . . . . .\n"
+       ". O X . . . . . .\n"
+       ". O X . . . . . .\n"
+       ". O X . O . . . .\n"
+       ". O X X . . . . .\n"
+       ". O X . X . . . .\n"
+       ". O O X X . . . .\n"
+       ". O O X . . . . .\n",
+       "EY2 E4"},
+      {"EY4: make the opponent's half eye false",
+       ". X O . . . . . .\n"
+       ". X O . . . . . .\n"
+       ". X O . . . . . .\n"
+       ". X O . . . . . .\n"
+       ". X O . X . . . .\n"
+       ". X O O . . . . .\n"
+       ". X O . O . . . .\n"
+       ". X X O O . . . .\n"
+       ". X X O . . . . .\n",
+       "EY4 E4"},
+      {"EY5: make the half eye false with a stone that holds",
+       ". X O . . . . . .\n"
+       ". X O . . . . . .\n"
+       ". X O . . . . . .\n"
+       ". X O . . . . . .\n"
+       ". X O . X . . . .\n"
+       ". X O O . . . . .\n"
+       ". X O . O . . . .\n"
+       ". X X O O . . . .\n"
+       ". X X O . . . . .\n",
+       "EY5 E4"},
+      {"EY3: make the half eye false beside our stone",
+       ". X O . . . . . .\n"
+       ". X O . . . . . .\n"
+       ". X O . . . . . .\n"
+       ". X O . . . . . .\n"
+       ". X O . X . . . .\n"
+       ". X O O . X . . .\n"
+       ". X O . O . . . .\n"
+       ". X X O O . . . .\n"
+       ". X X O . . . . .\n",
+       "EY3 E4"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
