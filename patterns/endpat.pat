@@ -621,6 +621,42 @@ trfno 4
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 0.1
 
+pattern CE15
+# Push from our wall toward the hole in the opponent's wall, at the margin
+# of our area: the push threatens to break through.
+diagram
+    ??.X
+    .O*.
+    ??.X
+labels
+    ??.X
+    aO*.
+    ??.X
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY FOLLOWUP
+minterritory 1.0
+followup 2.0
+constraint marginal_eye_space(*) && proper_eye_space(a)
+
+pattern CE16
+# Block the opponent's stone that has pushed into the gap between the
+# walls, our blocking string keeping three liberties or more.
+diagram
+    ??.?
+    .O*X
+    ?OX?
+labels
+    ??.?
+    aO*X
+    ?OX?
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY FOLLOWUP
+minterritory 1.0
+followup 2.0
+constraint proper_eye_space(a) && accurate_approxlib(*, color) > 2
+
 pattern CE18
 # Close the gap in our wall that the opponent's stone faces, at the margin
 # of our area.

@@ -79,6 +79,8 @@ const Record expected_records[] = {
     {"CE4", 0, ANCHOR_OWN, 0x22000805, 8, 1.0f, 0.0f, 0.0f, 2.0f},
     {"CE6", 0, ANCHOR_OWN, 0x2001005, 8, 0.1f, 0.0f, 0.0f, 0.0f},
     {"CE12", 0, ANCHOR_OPPONENT, 0x2001005, 4, 0.1f, 0.0f, 0.0f, 0.0f},
+    {"CE15", 0, ANCHOR_OWN, 0x12001005, 8, 1.0f, 0.0f, 2.0f, 0.0f},
+    {"CE16", 0, ANCHOR_OPPONENT, 0x12001005, 8, 1.0f, 0.0f, 2.0f, 0.0f},
     {"CE18", 0, ANCHOR_OPPONENT, 0x22000805, 8, 1.0f, 0.0f, 0.0f, 2.0f},
     {"CE22", 0, ANCHOR_OPPONENT, 0x2001005, 8, 1.0f, 0.0f, 0.0f, 0.0f},
     {"CE24", 0, ANCHOR_OWN, 0x2000004, 8, 5.0f, 0.0f, 0.0f, 0.0f},
@@ -694,6 +696,28 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
        ". X X O O . . . .\n"
        ". X X O . . . . .\n",
        "EY3 E4"},
+      {"CE15: push toward the hole in the wall",
+       ". . . X . O . . .\n"
+       ". . . X . O . . .\n"
+       ". . . X . O . . .\n"
+       ". . . X . O . . .\n"
+       ". . . X . O . . .\n"
+       ". . . X . O . . .\n"
+       ". . . X . . . . .\n"
+       ". . . X . O . . .\n"
+       ". . . X . O . . .\n",
+       "CE15 E3"},
+      {"CE16: block the stone pushed into the gap",
+       ". . . X . O . . .\n"
+       ". . . X . O . . .\n"
+       ". . . X . O . . .\n"
+       ". . . X . O . . .\n"
+       ". . . X O O . . .\n"
+       ". . . X . O . . .\n"
+       ". . . X . . O . .\n"
+       ". . . X . O . . .\n"
+       ". . . X . O . . .\n",
+       "CE16 E6"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
