@@ -195,6 +195,23 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 2.0
 constraint proper_eye_space(a)
 
+pattern EE201
+# In the corner, hane on the first line under the opponent's second-line
+# stone from our blocking stone, with our eye space behind.
+diagram
+    |?OX?
+    |..*?
+    +----
+labels
+    |?OX?
+    |a.*?
+    +----
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 1.0
+constraint marginal_eye_space(*) && proper_eye_space(a) && max_eye_value(a) > 0
+
 pattern EE202
 # Descend to the first line under our second-line stone beside our
 # first-line stone, where the opponent's first-line hane would come in.
@@ -208,6 +225,25 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY REVERSE_FOLL
 minterritory 1.0
 reverse_followup 1.0
 constraint marginal_eye_space(*)
+
+pattern EE205
+# Hane on the second line toward the corner under the opponent's
+# third-line wall, from our second-line stone with our territory behind.
+diagram
+    |XXX??
+    |..*O.
+    |...??
+    +-----
+labels
+    |XXX??
+    |..*Oa
+    |...??
+    +-----
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 2.0
+constraint marginal_eye_space(*) && proper_eye_space(a)
 
 pattern EE401
 # Descend to the second line under our third-line stone that the
@@ -501,6 +537,46 @@ trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 8.0
 constraint play_attack_defend_n(color, 1, 2, *, a, a)
+
+pattern EE901
+# Push on along the second line toward the corner after our hane, when
+# the opponent has not blocked.
+diagram
+    |XXX?
+    |.*OO
+    |...?
+    +----
+labels
+    |XXX?
+    |.*OO
+    |..a?
+    +----
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY REVERSE_FOLLOWUP
+minterritory 1.0
+reverse_followup 2.0
+constraint marginal_eye_space(*) && proper_eye_space(a)
+
+pattern EE902
+# Block the opponent's second-line hane in our corner under our
+# third-line wall; the block threatens the first-line hane.
+diagram
+    |?OO
+    |.*X
+    |..?
+    +---
+labels
+    |?OO
+    |a*X
+    |..?
+    +---
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY MIN_TERRITORY FOLLOWUP
+minterritory 1.0
+followup 2.0
+constraint marginal_eye_space(*) && proper_eye_space(a)
 
 pattern EE1001
 # Hane on the second line under the opponent's third-line stone from our

@@ -50,7 +50,9 @@ const Record expected_records[] = {
     {"EE102", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x12001005, 8, 2.0f, 0.0f, 7.0f, 0.0f},
     {"EE103", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x2001005, 8, 1.0f, 0.0f, 0.0f, 0.0f},
     {"EE104", EDGE_BOTTOM, ANCHOR_OWN, 0x2001005, 8, 2.0f, 0.0f, 0.0f, 0.0f},
+    {"EE201", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OWN, 0x2001005, 8, 1.0f, 0.0f, 0.0f, 0.0f},
     {"EE202", EDGE_BOTTOM, ANCHOR_OWN, 0x22001005, 8, 1.0f, 0.0f, 0.0f, 1.0f},
+    {"EE205", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OPPONENT, 0x2001005, 8, 2.0f, 0.0f, 0.0f, 0.0f},
     {"EE401", EDGE_BOTTOM, ANCHOR_OWN, 0x2009005, 8, 2.0f, 0.0f, 0.0f, 0.0f},
     {"EE402", EDGE_BOTTOM, ANCHOR_OWN, 0x22009005, 8, 3.0f, 0.0f, 0.0f, 5.0f},
     {"EE403", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x2001005, 8, 1.0f, 0.0f, 0.0f, 0.0f},
@@ -71,6 +73,8 @@ const Record expected_records[] = {
     {"EE804", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x2001005, 8, 0.5f, 0.0f, 0.0f, 0.0f},
     {"EE805", EDGE_BOTTOM, ANCHOR_OWN, 0x2001005, 8, 0.1f, 0.0f, 0.0f, 0.0f},
     {"EE851", EDGE_BOTTOM, ANCHOR_OWN, 0x2001005, 8, 8.0f, 0.0f, 0.0f, 0.0f},
+    {"EE901", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OPPONENT, 0x22001005, 8, 1.0f, 0.0f, 0.0f, 2.0f},
+    {"EE902", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OWN, 0x12000805, 8, 1.0f, 0.0f, 2.0f, 0.0f},
     {"EE1001", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x12001005, 8, 1.0f, 0.0f, 3.0f, 0.0f},
     {"EE1002", EDGE_BOTTOM, ANCHOR_OWN, 0x22000805, 8, 1.0f, 0.0f, 0.0f, 4.0f},
     {"CE1", 0, ANCHOR_OPPONENT, 0x2000004, 4, 0.5f, 0.0f, 0.0f, 0.0f},
@@ -718,6 +722,50 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
        ". . . X . O . . .\n"
        ". . . X . O . . .\n",
        "CE16 E6"},
+      {"EE205: the second-line hane toward the corner",
+       ". O O X . . . . .\n"
+       ". O O X . . . . .\n"
+       ". O O X . . . . .\n"
+       ". O O X . . . . .\n"
+       ". O O X . . . . .\n"
+       ". O O X . . . . .\n"
+       "O O O X . . . . .\n"
+       ". . . X . . . . .\n"
+       ". . . X . . . . .\n",
+       "EE205 C2"},
+      {"EE901: push on toward the corner",
+       ". O O X . . . . .\n"
+       ". O O X . . . . .\n"
+       ". O O X . . . . .\n"
+       ". O O X . . . . .\n"
+       ". O O X . . . . .\n"
+       ". O O X . . . . .\n"
+       "O O O X . . . . .\n"
+       ". . X X . . . . .\n"
+       ". . . X . . . . .\n",
+       "EE901 B2"},
+      {"EE902: block the second-line hane in the corner",
+       ". X X O . . . . .\n"
+       ". X X O . . . . .\n"
+       ". X X O . . . . .\n"
+       ". X X O . . . . .\n"
+       ". X X O . . . . .\n"
+       ". X X O . . . . .\n"
+       "X X X O . . . . .\n"
+       ". . O O . . . . .\n"
+       ". . . O . . . . .\n",
+       "EE902 B2"},
+      {"EE201: the first-line hane in the corner",
+       ". X X O . . . . .\n"
+       ". X X O . . . . .\n"
+       ". X X O . . . . .\n"
+       ". X X O . . . . .\n"
+       ". X X O . . . . .\n"
+       ". X X O . . . . .\n"
+       "X X X O . . . . .\n"
+       ". X O O . . . . .\n"
+       ". . . . . . . . .\n",
+       "EE201 C1"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
