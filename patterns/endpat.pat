@@ -490,6 +490,25 @@ trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 2.5
 
+pattern EE803
+# Hane at the 2-1 point under the opponent's blocking stone in the
+# corner, from our second-line stone, with our territory behind.
+diagram
+    |?X??
+    |?XO?
+    |.*..
+    +----
+labels
+    |?X??
+    |?XO?
+    |.*.a
+    +----
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 2.0
+constraint proper_eye_space(a)
+
 pattern EE804
 # Extend along the first line from our first-line stone under our wall
 # toward the opponent's first-line stone, up to the margin of our area.
@@ -612,6 +631,24 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY MIN_TERRITORY REVERSE_FOLLO
 minterritory 1.0
 reverse_followup 4.0
 constraint countlib(a) > 3
+
+pattern EF1
+# Descend to the first line under our living second-line stone facing the
+# opponent's second-line stone across a gap: the descent holds and
+# threatens the first-line hane beyond.
+diagram
+    O.X
+    *.?
+    ---
+labels
+    a.X
+    *.?
+    ---
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD FOLLOWUP
+followup 4.0
+constraint somewhere(color, 0, a) && play_attack_defend_n(color, 0, 1, *, *)
 
 pattern CE1
 # Connect our stone in atari to our stone below it, when its dragon is

@@ -70,6 +70,7 @@ const Record expected_records[] = {
     {"EE502", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OPPONENT, 0x2000011, 8, 0.5f, 0.0f, 0.0f, 0.0f},
     {"EE504", EDGE_BOTTOM, ANCHOR_OWN, 0x2001001, 8, 2.0f, 0.0f, 0.0f, 0.0f},
     {"EE801", EDGE_LEFT, ANCHOR_OPPONENT, 0x2001005, 8, 2.5f, 0.0f, 0.0f, 0.0f},
+    {"EE803", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OPPONENT, 0x2001005, 8, 2.0f, 0.0f, 0.0f, 0.0f},
     {"EE804", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x2001005, 8, 0.5f, 0.0f, 0.0f, 0.0f},
     {"EE805", EDGE_BOTTOM, ANCHOR_OWN, 0x2001005, 8, 0.1f, 0.0f, 0.0f, 0.0f},
     {"EE851", EDGE_BOTTOM, ANCHOR_OWN, 0x2001005, 8, 8.0f, 0.0f, 0.0f, 0.0f},
@@ -77,6 +78,7 @@ const Record expected_records[] = {
     {"EE902", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OWN, 0x12000805, 8, 1.0f, 0.0f, 2.0f, 0.0f},
     {"EE1001", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x12001005, 8, 1.0f, 0.0f, 3.0f, 0.0f},
     {"EE1002", EDGE_BOTTOM, ANCHOR_OWN, 0x22000805, 8, 1.0f, 0.0f, 0.0f, 4.0f},
+    {"EF1", EDGE_BOTTOM, ANCHOR_OWN, 0x10000005, 8, 0.0f, 0.0f, 4.0f, 0.0f},
     {"CE1", 0, ANCHOR_OPPONENT, 0x2000004, 4, 0.5f, 0.0f, 0.0f, 0.0f},
     {"CE2", 0, ANCHOR_OPPONENT, 0x2000011, 4, 0.5f, 0.0f, 0.0f, 0.0f},
     {"CE3", 0, ANCHOR_OWN, 0x2001005, 8, 1.0f, 0.0f, 0.0f, 0.0f},
@@ -766,6 +768,28 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
        ". X O O . . . . .\n"
        ". . . . . . . . .\n",
        "EE201 C1"},
+      {"EE803: the hane at the 2-1 point",
+       ". O O X . . . . .\n"
+       ". O O X . . . . .\n"
+       ". O O X . . . . .\n"
+       ". O O X . . . . .\n"
+       ". O O X . . . . .\n"
+       ". O O X . . . . .\n"
+       "O O O X . . . . .\n"
+       ". O X X . . . . .\n"
+       ". . . . X . . . .\n",
+       "EE803 B1"},
+      {"EF1: the first-line descent that threatens the hane",
+       ". . X . O . . . .\n"
+       ". . X . O . . . .\n"
+       ". . X . O . . . .\n"
+       ". . X . O . . . .\n"
+       ". . X . O . . . .\n"
+       ". . X . O . . . .\n"
+       ". . X . O . . . .\n"
+       ". . X . O . . . .\n"
+       ". . . . . . . . .\n",
+       "EF1 C1"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
