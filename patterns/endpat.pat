@@ -650,6 +650,23 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD FOLLOWUP
 followup 4.0
 constraint somewhere(color, 0, a) && play_attack_defend_n(color, 0, 1, *, *)
 
+pattern EF101
+# Descend to the first line under our second-line stone where the
+# opponent's hane would hold: the descent takes away his sente hane.
+diagram
+    XO?
+    .*.
+    ---
+labels
+    XO?
+    .*a
+    ---
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD REVERSE_FOLLOWUP
+reverse_followup 4.0
+constraint proper_eye_space(a) && play_attack_defend_n(other, 0, 1, *, *)
+
 pattern CE1
 # Connect our stone in atari to our stone below it, when its dragon is
 # worth saving.

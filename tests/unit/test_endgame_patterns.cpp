@@ -79,6 +79,7 @@ const Record expected_records[] = {
     {"EE1001", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x12001005, 8, 1.0f, 0.0f, 3.0f, 0.0f},
     {"EE1002", EDGE_BOTTOM, ANCHOR_OWN, 0x22000805, 8, 1.0f, 0.0f, 0.0f, 4.0f},
     {"EF1", EDGE_BOTTOM, ANCHOR_OWN, 0x10000005, 8, 0.0f, 0.0f, 4.0f, 0.0f},
+    {"EF101", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x20000005, 8, 0.0f, 0.0f, 0.0f, 4.0f},
     {"CE1", 0, ANCHOR_OPPONENT, 0x2000004, 4, 0.5f, 0.0f, 0.0f, 0.0f},
     {"CE2", 0, ANCHOR_OPPONENT, 0x2000011, 4, 0.5f, 0.0f, 0.0f, 0.0f},
     {"CE3", 0, ANCHOR_OWN, 0x2001005, 8, 1.0f, 0.0f, 0.0f, 0.0f},
@@ -790,6 +791,17 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
        ". . X . O . . . .\n"
        ". . . . . . . . .\n",
        "EF1 C1"},
+      {"EF101: the descent that takes away the opponent's hane",
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . . . . . . .\n",
+       "EF101 E1"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
