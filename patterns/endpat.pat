@@ -805,6 +805,24 @@ minterritory 1.0
 reverse_followup 2.0
 constraint marginal_eye_space(*) && proper_eye_space(a)
 
+pattern CE21
+# Block the opponent's stone that pushed into the gap, when it has only
+# two liberties: the block ataris it, with our eye space behind.
+diagram
+    ??.?
+    .O*.
+    ?OX?
+labels
+    ??.?
+    aO*.
+    ?Ob?
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD SAFE_FOR_OPPONENT BLOCK_TERRITORY MIN_TERRITORY REVERSE_FOLLOWUP
+minterritory 1.0
+reverse_followup 2.0
+constraint proper_eye_space(a) && countlib(b) == 2
+
 pattern CE22
 # Push out between the opponent's stones from our two-stone wall,
 # reducing the area behind them.

@@ -89,6 +89,7 @@ const Record expected_records[] = {
     {"CE15", 0, ANCHOR_OWN, 0x12001005, 8, 1.0f, 0.0f, 2.0f, 0.0f},
     {"CE16", 0, ANCHOR_OPPONENT, 0x12001005, 8, 1.0f, 0.0f, 2.0f, 0.0f},
     {"CE18", 0, ANCHOR_OPPONENT, 0x22000805, 8, 1.0f, 0.0f, 0.0f, 2.0f},
+    {"CE21", 0, ANCHOR_OPPONENT, 0x22000825, 8, 1.0f, 0.0f, 0.0f, 2.0f},
     {"CE22", 0, ANCHOR_OPPONENT, 0x2001005, 8, 1.0f, 0.0f, 0.0f, 0.0f},
     {"CE24", 0, ANCHOR_OWN, 0x2000004, 8, 5.0f, 0.0f, 0.0f, 0.0f},
     {"EY1", 0, ANCHOR_OPPONENT, 0x2001025, 8, 1.0f, 0.0f, 0.0f, 0.0f},
@@ -802,6 +803,17 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
        ". . . O X . . . .\n"
        ". . . . . . . . .\n",
        "EF101 E1"},
+      {"CE21: block the pushed stone short of liberties",
+       ". . . X . O . . .\n"
+       ". . . X . O . . .\n"
+       ". . . X . O . . .\n"
+       ". . . X . . . . .\n"
+       ". . . X O . . . .\n"
+       ". . . X X . O . .\n"
+       ". . . X . O . . .\n"
+       ". . . X . O . . .\n"
+       ". . . X . O . . .\n",
+       "CE21 E6"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
