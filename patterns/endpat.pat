@@ -195,6 +195,41 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 2.0
 constraint proper_eye_space(a)
 
+pattern EE105
+# Hane on the second line under the opponent's third-line stone when the
+# hane stone holds: it threatens to go on to the first line.
+diagram
+    ?XO?
+    .*..
+    ....
+    ----
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY FOLLOWUP
+minterritory 2.0
+followup 6.0
+constraint marginal_eye_space(*) && play_attack_defend_n(color, 0, 1, *, *)
+
+pattern EE106
+# Descend to the second line under our third-line stone where the
+# opponent's hane would hold, our territory beside it.
+diagram
+    XO?
+    .*.
+    ...
+    ---
+labels
+    XO?
+    .*a
+    ...
+    ---
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY REVERSE_FOLLOWUP
+minterritory 2.0
+reverse_followup 6.0
+constraint proper_eye_space(a) && play_attack_defend_n(other, 0, 1, *, *)
+
 pattern EE201
 # In the corner, hane on the first line under the opponent's second-line
 # stone from our blocking stone, with our eye space behind.
@@ -225,6 +260,19 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY REVERSE_FOLL
 minterritory 1.0
 reverse_followup 1.0
 constraint marginal_eye_space(*)
+
+pattern EE204
+# Hane on the first line under the opponent's second-line stone, at the
+# margin of his area, when the hane stone holds.
+diagram
+    ?XO
+    .*.
+    ---
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 2.0
+constraint marginal_eye_space(*) && play_attack_defend_n(color, 0, 1, *, *)
 
 pattern EE205
 # Hane on the second line toward the corner under the opponent's

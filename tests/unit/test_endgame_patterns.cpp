@@ -50,8 +50,11 @@ const Record expected_records[] = {
     {"EE102", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x12001005, 8, 2.0f, 0.0f, 7.0f, 0.0f},
     {"EE103", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x2001005, 8, 1.0f, 0.0f, 0.0f, 0.0f},
     {"EE104", EDGE_BOTTOM, ANCHOR_OWN, 0x2001005, 8, 2.0f, 0.0f, 0.0f, 0.0f},
+    {"EE105", EDGE_BOTTOM, ANCHOR_OWN, 0x12001005, 8, 2.0f, 0.0f, 6.0f, 0.0f},
+    {"EE106", EDGE_BOTTOM, ANCHOR_OWN, 0x22001005, 8, 2.0f, 0.0f, 0.0f, 6.0f},
     {"EE201", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OWN, 0x2001005, 8, 1.0f, 0.0f, 0.0f, 0.0f},
     {"EE202", EDGE_BOTTOM, ANCHOR_OWN, 0x22001005, 8, 1.0f, 0.0f, 0.0f, 1.0f},
+    {"EE204", EDGE_BOTTOM, ANCHOR_OWN, 0x2001005, 8, 2.0f, 0.0f, 0.0f, 0.0f},
     {"EE205", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OPPONENT, 0x2001005, 8, 2.0f, 0.0f, 0.0f, 0.0f},
     {"EE401", EDGE_BOTTOM, ANCHOR_OWN, 0x2009005, 8, 2.0f, 0.0f, 0.0f, 0.0f},
     {"EE402", EDGE_BOTTOM, ANCHOR_OWN, 0x22009005, 8, 3.0f, 0.0f, 0.0f, 5.0f},
@@ -814,6 +817,39 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
        ". . . X . O . . .\n"
        ". . . X . O . . .\n",
        "CE21 E6"},
+      {"EE105: the second-line hane that holds",
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n",
+       "EE105 D2"},
+      {"EE106: the second-line descent against a hane that would hold",
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n",
+       "EE106 E2"},
+      {"EE204: the first-line hane that holds",
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . O X . . . .\n"
+       ". . . . . . . . .\n",
+       "EE204 D1"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
