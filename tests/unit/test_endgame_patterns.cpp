@@ -174,8 +174,9 @@ TEST(EndgamePatterns, TheTableKeepsItsProportions)
     SCOPED_TRACE(t.what);
     int count = (int)std::count_if(recs.begin(), recs.end(), t.holds);
     EXPECT_LE(count, t.full);
-    if (recs.size() == std::size(table_order))
+    if (recs.size() == std::size(table_order)) {
       EXPECT_EQ(count, t.full);
+    }
   }
 }
 
