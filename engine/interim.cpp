@@ -494,11 +494,6 @@ int influence_delta_strict_area(int m, int n, int color, char saved_stones[MAX_B
 // valuation measures by how much.
 // ---------------------------------------------------------------------------
 
-void fuseki(int color)
-{
-  (void)color;
-}
-
 void shapes(int color)
 {
   for (int i = 0; i < board_size; i++)

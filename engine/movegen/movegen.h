@@ -42,12 +42,18 @@ void move_considered(int i, int j, int val);
 int get_level(int *level);
 
 // ---------------------------------------------------------------------------
-// Pattern moves, opening moves, liberty filling, aftermath and score
-// estimate called by the move generator (interim.cpp until their units
-// are built).
+// Opening moves (fuseki.cpp): the book move of a 9x9 or 19x19 opening, else
+// the centre of a small empty board and a standard point in each empty
+// corner, posted as minimum move values.
 // ---------------------------------------------------------------------------
 
 void fuseki(int color);
+
+// ---------------------------------------------------------------------------
+// Pattern moves, liberty filling, aftermath and score estimate called by
+// the move generator (interim.cpp until their units are built).
+// ---------------------------------------------------------------------------
+
 void shapes(int color);
 void endgame_shapes(int color);
 int fill_liberty(int *i, int *j, int color);
