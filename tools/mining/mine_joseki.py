@@ -21,7 +21,9 @@ often, 3 plus their count, at most 10) or a minimum value of 28 (the two
 most played standard komoku replies); three records carry a constraint:
 the minor JH104 (the group three lines below the move is settled), JT64
 (the string at (5,7) from the move cannot be saved) and JT66 (the move is
-safe).
+safe).  The anchor is an own stone in the 356 records whose own stones lie
+nearest the move compared with the opponent's, an opponent stone in the
+others.
 
 The records without a joseki class are antisuji marks authored from Go
 knowledge in the hoshi and komoku positions mined here (see
