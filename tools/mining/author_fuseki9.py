@@ -233,7 +233,7 @@ def draft():
     order = 0
     for m, w in first:
         order += 1
-        heap.append((-(1.0 + order), order, child_key((), m), m))
+        heap.append((-(10.0 - order), order, child_key((), m), m))
     heapq.heapify(heap)
     book.append(((), list(EMPTY_BOARD)))
     numbered = len(EMPTY_BOARD)
@@ -387,14 +387,16 @@ def orient(key, moves):
 def write(book, rejected, out):
     out.write(HEADER)
     number = 0
-    for key, entries in book:
+    for index, (key, entries) in enumerate(book):
         if key == fold(THREE_THREE_ANSWER[0]):
             ll = next(ll for ll in range(8) if image(THREE_THREE_ANSWER[0], ll) == key)
             inv = [l2 for l2 in range(8) if image(key, l2) == THREE_THREE_ANSWER[0]][0]
         elif key == ():
             inv = 0
         else:
-            inv = 0
+            # Every other position is written turned half round, so that
+            # the book uses both sides of the board.
+            inv = 2 if index % 2 else 0
         stones = image(key, inv)
         xs = [s for s in stones if s[2] == 1]
         os_ = [s for s in stones if s[2] == 2]
