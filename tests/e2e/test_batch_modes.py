@@ -22,7 +22,10 @@ STATISTICS = [r"%10d moves played in \d+\.\d{3} seconds", r"%10.3f seconds/move"
 
 
 def run(*args):
-    r = subprocess.run([PROGRAM, "--quiet", "--level", "1"] + list(args),
+    # A fixed seed unless the case sets its own: the opening moves are drawn
+    # at random, and the default seed is the time.
+    seed = [] if "--seed" in args else ["--seed", "1"]
+    r = subprocess.run([PROGRAM, "--quiet", "--level", "1"] + seed + list(args),
                        capture_output=True, text=True, timeout=120)
     return r
 
@@ -202,8 +205,9 @@ class TestMode(unittest.TestCase):
                  (["--testmode", "annotation"], every_node[1:4] + every_node[5:6])]
         for args, expected in cases:
             with self.subTest(args):
-                r = subprocess.run([PROGRAM, "--level", "1", "-l", MARKED, "--mode", "test"]
-                                   + args, capture_output=True, text=True, timeout=120)
+                r = subprocess.run([PROGRAM, "--level", "1", "--seed", "1", "-l", MARKED,
+                                    "--mode", "test"] + args,
+                                   capture_output=True, text=True, timeout=120)
                 self.assertEqual(r.returncode, 0, r.stderr)
                 self.assertTrue(r.stdout.startswith(self.HEADER), r.stdout)
                 self.assertEqual(reports(r.stdout), expected, r.stdout)
@@ -218,16 +222,18 @@ class TestMode(unittest.TestCase):
 
     def test_game_moves_are_found_considered_or_drawn(self):
         # Which moves are considered comes from the stand-ins: see tests/STAND_INS.md.
+        # The first move draws from the opening book, which has no second-line
+        # point: whatever the draw, the game's C8 is considered, not found.
         with tempfile.TemporaryDirectory() as work:
-            game = write_game(work, "(;GM[1]SZ[9];B[cc];W[ai])")
+            game = write_game(work, "(;GM[1]SZ[9];B[cb];W[ai])")
             r = run("-l", game, "--testmode", "game")
             self.assertEqual(r.returncode, 0, r.stderr)
-            self.assertEqual(reports(r.stdout), [(1, "Black", "C7", "CONSIDERED"),
+            self.assertEqual(reports(r.stdout), [(1, "Black", "C8", "CONSIDERED"),
                                                  (2, "White", "A1", None)], r.stdout)
             # The game move nobody considered comes with a diagram of the
             # position, the move in the mover's colour in lower case.
             rows = ["." * 9 for _ in range(9)]
-            rows[2] = "..X......"
+            rows[1] = "..X......"
             rows[8] = "o........"
             diagram = "// Start\n" + "".join("//  %s\n" % row for row in rows) + "// End\n"
             self.assertIn(diagram, r.stdout)
