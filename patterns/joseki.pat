@@ -308,8 +308,8 @@ pattern JH21
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ...........*|
     ............|
+    ..........*.|
     ............|
     ........X...|
     ............|
@@ -337,13 +337,13 @@ action add_antisuji_move(*)
 pattern JH23
 # A mistake in this corner: the move is too small here or dies.
 diagram
-    -----------+
-    ..........*|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
+    ---------+
+    .........|
+    .......*.|
+    .........|
+    .....O...|
+    .........|
+    .........|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK
@@ -352,203 +352,19 @@ action add_antisuji_move(*)
 pattern JH24
 # A mistake in this corner: the move is too small here or dies.
 diagram
-    -----------+
-    ...........|
-    ..........*|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-anchor O
+    --------+
+    .......*|
+    ........|
+    ........|
+    ....X...|
+    ........|
+    ........|
+anchor X
 trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
 pattern JH25
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ..........*|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH26
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ...........|
-    ..........*|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH27
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ..........*|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH28
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ----------+
-    .........*|
-    ..........|
-    ..........|
-    ......X...|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH29
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ---------+
-    ........*|
-    .........|
-    .........|
-    .....O...|
-    .........|
-    .........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH30
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ---------+
-    .........|
-    ........*|
-    .........|
-    .....O...|
-    .........|
-    .........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH31
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ---------+
-    ........*|
-    .........|
-    .........|
-    .....X...|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH32
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    --------+
-    .......*|
-    ........|
-    ........|
-    ....O...|
-    ........|
-    ........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH33
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    --------+
-    ........|
-    .......*|
-    ........|
-    ....O...|
-    ........|
-    ........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH34
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    --------+
-    .......*|
-    ........|
-    ........|
-    ....X...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH35
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    --------+
-    ........|
-    .......*|
-    ........|
-    ....X...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH36
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -------+
-    ......*|
-    .......|
-    .......|
-    ...X...|
-    .......|
-    .......|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH37
 # Played in 95 games, answered at once in 26.
 diagram
     ------------+
@@ -564,7 +380,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH38
+pattern JH26
 # Played in 85 games, answered at once in 83.
 diagram
     --------+
@@ -580,7 +396,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH39
+pattern JH27
 # Played in 39 games, played after a move elsewhere.
 diagram
     -----------+
@@ -599,7 +415,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
-pattern JH40
+pattern JH28
 # Played in 29 games, answered at once in 12.
 diagram
     ------------+
@@ -615,7 +431,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH41
+pattern JH29
 # Played in 28 games, answered at once.
 diagram
     --------+
@@ -631,7 +447,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH42
+pattern JH30
 # Played in 17 games, answered at once in 15.
 diagram
     ----------+
@@ -645,7 +461,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH43
+pattern JH31
 # Played in 16 games, answered at once in 14.
 diagram
     -----------+
@@ -659,7 +475,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH44
+pattern JH32
 # Played in 14 games, answered at once in 8.
 diagram
     ------------+
@@ -673,7 +489,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH45
+pattern JH33
 # Played in 12 games, answered at once in 1.
 diagram
     -----------+
@@ -692,7 +508,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH46
+pattern JH34
 # Played in 11 games, answered at once in 4.
 diagram
     -----------+
@@ -711,7 +527,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH47
+pattern JH35
 # Played in 11 games, played after a move elsewhere.
 diagram
     -----------+
@@ -725,7 +541,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
-pattern JH48
+pattern JH36
 # Played in 10 games, played after a move elsewhere.
 diagram
     ------------+
@@ -739,7 +555,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH49
+pattern JH37
 # Played in 9 games, played after a move elsewhere.
 diagram
     ------------+
@@ -755,7 +571,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH50
+pattern JH38
 # Played in 9 games, answered at once in 4.
 diagram
     -----------+
@@ -774,7 +590,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH51
+pattern JH39
 # Played in 9 games, answered at once in 7.
 diagram
     -----------+
@@ -788,7 +604,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH52
+pattern JH40
 # Played in 8 games, answered at once in 6.
 diagram
     ------------+
@@ -802,7 +618,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH53
+pattern JH41
 # Played in 8 games, played after a move elsewhere.
 diagram
     ------------+
@@ -816,7 +632,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH54
+pattern JH42
 # Played in 8 games, played after a move elsewhere.
 diagram
     ------------+
@@ -830,7 +646,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH55
+pattern JH43
 # Played in 8 games, answered at once in 7.
 diagram
     --------+
@@ -844,7 +660,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH56
+pattern JH44
 # Played in 7 games, played after a move elsewhere.
 diagram
     --------+
@@ -860,7 +676,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH57
+pattern JH45
 # Played in 5 games, answered at once.
 diagram
     ------------+
@@ -874,7 +690,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH58
+pattern JH46
 # Played in 5 games, answered at once in 4.
 diagram
     ------------+
@@ -888,7 +704,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH59
+pattern JH47
 # Played in 5 games, answered at once in 2.
 diagram
     ------------+
@@ -902,7 +718,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH60
+pattern JH48
 # Played in 5 games, played after a move elsewhere.
 diagram
     -----------+
@@ -916,7 +732,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH61
+pattern JH49
 # Played in 4 games, played after a move elsewhere.
 diagram
     ------------+
@@ -930,7 +746,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH62
+pattern JH50
 # Played in 4 games, played after a move elsewhere.
 diagram
     ------------+
@@ -944,7 +760,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH63
+pattern JH51
 # Played in 4 games, answered at once in 1.
 diagram
     -----------+
@@ -963,7 +779,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH64
+pattern JH52
 # Played in 4 games, answered at once in 2.
 diagram
     -----------+
@@ -982,7 +798,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH65
+pattern JH53
 # Played in 4 games, answered at once.
 diagram
     ---------+
@@ -998,7 +814,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH66
+pattern JH54
 # Played in 4 games, answered at once.
 diagram
     --------+
@@ -1012,7 +828,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH67
+pattern JH55
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -1026,7 +842,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH68
+pattern JH56
 # Played in 3 games, answered at once in 1.
 diagram
     ------------+
@@ -1042,7 +858,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH69
+pattern JH57
 # Played in 3 games, played after a move elsewhere.
 diagram
     ------------+
@@ -1058,7 +874,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH70
+pattern JH58
 # Played in 3 games, played after a move elsewhere.
 diagram
     ------------+
@@ -1074,7 +890,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH71
+pattern JH59
 # Played in 3 games, played after a move elsewhere.
 diagram
     ------------+
@@ -1088,7 +904,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH72
+pattern JH60
 # Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
@@ -1107,7 +923,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH73
+pattern JH61
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -1125,7 +941,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH74
+pattern JH62
 # Played in 3 games, answered at once in 2.
 diagram
     -----------+
@@ -1139,7 +955,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH75
+pattern JH63
 # Played in 3 games, answered at once in 1.
 diagram
     -----------+
@@ -1155,7 +971,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH76
+pattern JH64
 # Played in 3 games, answered at once in 1.
 diagram
     -----------+
@@ -1173,7 +989,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH77
+pattern JH65
 # Played in 3 games, answered at once in 1.
 diagram
     -----------+
@@ -1191,7 +1007,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH78
+pattern JH66
 # Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
@@ -1205,7 +1021,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH79
+pattern JH67
 # Played in 3 games, played after a move elsewhere.
 diagram
     --------+
@@ -1221,7 +1037,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH80
+pattern JH68
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -1237,7 +1053,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH81
+pattern JH69
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -1254,7 +1070,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH82
+pattern JH70
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -1268,7 +1084,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH83
+pattern JH71
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -1282,7 +1098,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH84
+pattern JH72
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -1296,7 +1112,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH85
+pattern JH73
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -1310,7 +1126,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH86
+pattern JH74
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -1326,7 +1142,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH87
+pattern JH75
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -1343,7 +1159,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH88
+pattern JH76
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -1360,7 +1176,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH89
+pattern JH77
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -1374,7 +1190,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH90
+pattern JH78
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -1393,7 +1209,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH91
+pattern JH79
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -1412,7 +1228,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH92
+pattern JH80
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -1430,7 +1246,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH93
+pattern JH81
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -1446,7 +1262,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH94
+pattern JH82
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -1464,7 +1280,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH95
+pattern JH83
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -1482,7 +1298,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH96
+pattern JH84
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -1496,7 +1312,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH97
+pattern JH85
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -1514,7 +1330,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH98
+pattern JH86
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -1528,7 +1344,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH99
+pattern JH87
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -1544,7 +1360,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH100
+pattern JH88
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1562,17 +1378,211 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH101
+pattern JH89
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ...........*|
+    ..........*.|
     ............|
     ............|
     ........X...|
     ............|
     ............|
     .........X..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH90
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ...........*|
+    ............|
+    ........X...|
+    ............|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH91
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ...........*|
+    ............|
+    ...X....O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH92
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ..........*.|
+    ............|
+    ..O.....O...|
+    ............|
+    ............|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH93
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ...........*|
+    ............|
+    ..O.....O...|
+    ............|
+    ............|
+    ............|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH94
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    ..O.....X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH95
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ...........*|
+    ............|
+    ..O.....X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH96
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ..........*.|
+    ............|
+    ............|
+    ..O.....X...|
+    ............|
+    ............|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH97
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    ..X.....O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH98
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ..........*.|
+    ............|
+    ..X.....O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH99
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ...........*|
+    ............|
+    ..X.....O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH100
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    ..X.....X...|
+    ............|
+    ............|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH101
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ..........*.|
+    ............|
+    ..X.....X...|
+    ............|
+    ............|
     ............|
     ............|
 anchor X
@@ -1584,16 +1594,13 @@ pattern JH102
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ............|
     ...........*|
     ............|
-    ........X...|
+    ............|
+    X.......O...|
     ............|
     ............|
-    .........X..|
-    ............|
-    ............|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
@@ -1602,10 +1609,10 @@ pattern JH103
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
+    ............|
     ...........*|
     ............|
-    ............|
-    ...X....O...|
+    X.......O...|
     ............|
     ............|
 anchor O
@@ -1649,12 +1656,10 @@ diagram
     ...........*|
     ............|
     ............|
-    ..O.....O...|
+    X.......X...|
     ............|
     ............|
-    ............|
-    ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
@@ -1665,9 +1670,8 @@ diagram
     ------------+
     ...........*|
     ............|
-    ............|
-    ..O.....O...|
-    ............|
+    ..O.........|
+    ........O...|
     ............|
     ............|
     ............|
@@ -1681,13 +1685,15 @@ pattern JH107
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
+    ............|
     ...........*|
+    ..O.........|
+    ........O...|
     ............|
     ............|
-    ..O.....X...|
     ............|
     ............|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
@@ -1696,10 +1702,10 @@ pattern JH108
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
+    ..........*.|
     ............|
-    ...........*|
-    ............|
-    ..O.....X...|
+    ..O.........|
+    ........X...|
     ............|
     ............|
 anchor X
@@ -1711,12 +1717,10 @@ pattern JH109
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ...........*|
     ............|
-    ............|
-    ..O.....X...|
-    ............|
-    ............|
+    ..........*.|
+    ..O.........|
+    ........X...|
     ............|
     ............|
 anchor X
@@ -1728,13 +1732,13 @@ pattern JH110
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ..........*.|
+    ............|
+    ...........*|
+    ..O.........|
+    ........X...|
     ............|
     ............|
-    ..X.....O...|
-    ............|
-    ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
@@ -1745,11 +1749,13 @@ diagram
     ------------+
     ...........*|
     ............|
+    ..O.........|
+    ........X...|
     ............|
-    ..X.....O...|
     ............|
     ............|
-anchor O
+    ............|
+anchor X
 trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
@@ -1758,10 +1764,10 @@ pattern JH112
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ............|
     ..........*.|
     ............|
-    ..X.....O...|
+    ..X.........|
+    ........O...|
     ............|
     ............|
 anchor O
@@ -1775,8 +1781,8 @@ diagram
     ------------+
     ............|
     ...........*|
-    ............|
-    ..X.....O...|
+    ..X.........|
+    ........O...|
     ............|
     ............|
 anchor O
@@ -1790,8 +1796,10 @@ diagram
     ------------+
     ...........*|
     ............|
+    ..X.........|
+    ........X...|
     ............|
-    ..X.....X...|
+    ............|
     ............|
     ............|
 anchor X
@@ -1805,8 +1813,11 @@ diagram
     ------------+
     ............|
     ...........*|
+    ..X.........|
+    ........X...|
     ............|
-    ..X.....X...|
+    ............|
+    ............|
     ............|
     ............|
 anchor X
@@ -1815,314 +1826,6 @@ class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
 pattern JH116
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    ..X.....X...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH117
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    ............|
-    ..X.....X...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH118
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    ..X.....X...|
-    ............|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH119
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    X.......O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH120
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    ............|
-    X.......O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH121
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    X.......X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH122
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ..O.........|
-    ........O...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH123
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    ..O.........|
-    ........O...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH124
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ..........*.|
-    ............|
-    ..O.........|
-    ........X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH125
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ..O.........|
-    ........X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH126
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    ..O.........|
-    ........X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH127
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ..O.........|
-    ........X...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH128
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ..........*.|
-    ............|
-    ..X.........|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH129
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ..X.........|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH130
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    ..X.........|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH131
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ..X.........|
-    ........O...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH132
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ..X.........|
-    ........O...|
-    ............|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH133
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ..X.........|
-    ........X...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH134
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ..X.........|
-    ........X...|
-    ............|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH135
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -2137,12 +1840,12 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH136
+pattern JH117
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
-    ..........*|
     ...........|
+    ..........*|
     ...........|
     .......O...|
     ...........|
@@ -2157,7 +1860,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH137
+pattern JH118
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2177,12 +1880,12 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH138
+pattern JH119
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
     ...........|
-    ..........*|
+    .........*.|
     ...........|
     .......O...|
     ...........|
@@ -2197,7 +1900,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH139
+pattern JH120
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2217,12 +1920,12 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH140
+pattern JH121
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
-    ..........*|
     ...........|
+    ..........*|
     ...........|
     .......O...|
     ...........|
@@ -2237,12 +1940,12 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH141
+pattern JH122
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
-    ..........*|
     ...........|
+    ..........*|
     ...........|
     .......O...|
     ...........|
@@ -2256,12 +1959,12 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH142
+pattern JH123
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
-    ..........*|
     ...........|
+    ..........*|
     ...........|
     .......X...|
     ...........|
@@ -2276,7 +1979,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH143
+pattern JH124
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2296,27 +1999,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH144
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ..........*|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH145
+pattern JH125
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2336,12 +2019,12 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH146
+pattern JH126
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
-    ..........*|
     ...........|
+    ..........*|
     ...........|
     .......X...|
     ...........|
@@ -2355,7 +2038,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH147
+pattern JH127
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2370,7 +2053,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH148
+pattern JH128
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2387,11 +2070,11 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH149
+pattern JH129
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
-    ..........*|
+    .........*.|
     ...........|
     ...........|
     .O.....O...|
@@ -2406,64 +2089,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH150
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    .........*.|
-    ...........|
-    ...........|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH151
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ..........*|
-    ...........|
-    ...........|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH152
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ...........|
-    ..........*|
-    ...........|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH153
+pattern JH130
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2478,7 +2104,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH154
+pattern JH131
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2493,7 +2119,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH155
+pattern JH132
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2508,7 +2134,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH156
+pattern JH133
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2523,12 +2149,12 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH157
+pattern JH134
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
-    ..........*|
     ...........|
+    .........*.|
     .X.........|
     .......X...|
     ...........|
@@ -2542,7 +2168,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH158
+pattern JH135
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2557,7 +2183,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH159
+pattern JH136
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ---------+
@@ -2574,7 +2200,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH160
+pattern JH137
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ---------+
@@ -2590,7 +2216,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH161
+pattern JH138
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ---------+
@@ -2607,7 +2233,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH162
+pattern JH139
 # Played in 38 games, answered at once in 36.
 diagram
     ------------+
@@ -2623,7 +2249,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH163
+pattern JH140
 # Played in 26 games, answered at once.
 diagram
     --------+
@@ -2639,7 +2265,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH164
+pattern JH141
 # Played in 21 games, answered at once in 19.
 diagram
     ------------+
@@ -2657,7 +2283,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH165
+pattern JH142
 # Played in 19 games, answered at once in 18.
 diagram
     ------------+
@@ -2673,7 +2299,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH166
+pattern JH143
 # Played in 16 games, answered at once.
 diagram
     ------------+
@@ -2689,7 +2315,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH167
+pattern JH144
 # Played in 16 games, answered at once in 14.
 diagram
     --------+
@@ -2705,7 +2331,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH168
+pattern JH145
 # Played in 12 games, answered at once.
 diagram
     -----------+
@@ -2721,7 +2347,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH169
+pattern JH146
 # Played in 11 games, played after a move elsewhere.
 diagram
     ------------+
@@ -2735,7 +2361,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
-pattern JH170
+pattern JH147
 # Played in 10 games, played after a move elsewhere.
 diagram
     -----------+
@@ -2754,7 +2380,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH171
+pattern JH148
 # Played in 10 games, answered at once.
 diagram
     -----------+
@@ -2772,7 +2398,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH172
+pattern JH149
 # Played in 10 games, answered at once.
 diagram
     ----------+
@@ -2786,7 +2412,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH173
+pattern JH150
 # Played in 9 games, played after a move elsewhere.
 diagram
     ------------+
@@ -2800,7 +2426,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH174
+pattern JH151
 # Played in 9 games, answered at once in 2.
 diagram
     -----------+
@@ -2819,7 +2445,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH175
+pattern JH152
 # Played in 8 games, answered at once.
 diagram
     --------+
@@ -2833,7 +2459,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH176
+pattern JH153
 # Played in 7 games, answered at once in 6.
 diagram
     ------------+
@@ -2849,7 +2475,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH177
+pattern JH154
 # Played in 7 games, answered at once in 2.
 diagram
     -----------+
@@ -2868,7 +2494,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH178
+pattern JH155
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -2887,7 +2513,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH179
+pattern JH156
 # Played in 6 games, answered at once in 4.
 diagram
     -----------+
@@ -2902,7 +2528,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH180
+pattern JH157
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -2918,7 +2544,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH181
+pattern JH158
 # Played in 6 games, answered at once in 4.
 diagram
     -----------+
@@ -2934,7 +2560,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH182
+pattern JH159
 # Played in 6 games, answered at once.
 diagram
     --------+
@@ -2950,7 +2576,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH183
+pattern JH160
 # Played in 5 games, answered at once.
 diagram
     ------------+
@@ -2966,7 +2592,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH184
+pattern JH161
 # Played in 5 games, answered at once in 4.
 diagram
     ------------+
@@ -2982,7 +2608,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH185
+pattern JH162
 # Played in 5 games, played after a move elsewhere.
 diagram
     -----------+
@@ -3001,7 +2627,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH186
+pattern JH163
 # Played in 5 games, answered at once in 4.
 diagram
     -----------+
@@ -3016,7 +2642,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH187
+pattern JH164
 # Played in 5 games, answered at once in 2.
 diagram
     -----------+
@@ -3035,7 +2661,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH188
+pattern JH165
 # Played in 5 games, answered at once in 1.
 diagram
     -----------+
@@ -3054,7 +2680,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH189
+pattern JH166
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -3070,7 +2696,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH190
+pattern JH167
 # Played in 4 games, answered at once in 3.
 diagram
     ------------+
@@ -3086,7 +2712,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH191
+pattern JH168
 # Played in 4 games, played after a move elsewhere.
 diagram
     ------------+
@@ -3102,7 +2728,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH192
+pattern JH169
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -3118,7 +2744,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH193
+pattern JH170
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -3134,7 +2760,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH194
+pattern JH171
 # Played in 4 games, answered at once in 1.
 diagram
     -----------+
@@ -3153,7 +2779,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH195
+pattern JH172
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -3172,7 +2798,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH196
+pattern JH173
 # Played in 4 games, answered at once in 3.
 diagram
     ----------+
@@ -3188,7 +2814,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH197
+pattern JH174
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -3204,7 +2830,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH198
+pattern JH175
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -3220,7 +2846,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH199
+pattern JH176
 # Played in 3 games, played after a move elsewhere.
 diagram
     ------------+
@@ -3236,7 +2862,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH200
+pattern JH177
 # Played in 3 games, answered at once in 2.
 diagram
     ------------+
@@ -3250,7 +2876,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH201
+pattern JH178
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -3266,7 +2892,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH202
+pattern JH179
 # Played in 3 games, answered at once in 1.
 diagram
     ------------+
@@ -3282,7 +2908,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH203
+pattern JH180
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -3296,7 +2922,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH204
+pattern JH181
 # Played in 3 games, played after a move elsewhere.
 diagram
     ------------+
@@ -3310,7 +2936,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH205
+pattern JH182
 # Played in 3 games, played after a move elsewhere.
 diagram
     ------------+
@@ -3325,7 +2951,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH206
+pattern JH183
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -3344,7 +2970,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH207
+pattern JH184
 # Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
@@ -3363,7 +2989,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH208
+pattern JH185
 # Played in 3 games, answered at once in 1.
 diagram
     -----------+
@@ -3382,7 +3008,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH209
+pattern JH186
 # Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
@@ -3401,7 +3027,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH210
+pattern JH187
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -3415,7 +3041,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH211
+pattern JH188
 # Played in 3 games, answered at once.
 diagram
     ----------+
@@ -3429,7 +3055,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH212
+pattern JH189
 # Played in 3 games, answered at once in 1.
 diagram
     ----------+
@@ -3444,7 +3070,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH213
+pattern JH190
 # Played in 3 games, answered at once in 2.
 diagram
     ---------+
@@ -3460,7 +3086,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH214
+pattern JH191
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -3476,7 +3102,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH215
+pattern JH192
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3492,7 +3118,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH216
+pattern JH193
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3509,7 +3135,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH217
+pattern JH194
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3523,7 +3149,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH218
+pattern JH195
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3539,7 +3165,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH219
+pattern JH196
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -3555,7 +3181,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH220
+pattern JH197
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3571,7 +3197,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH221
+pattern JH198
 # Played in 2 games, answered at once in 1.
 diagram
     ------------+
@@ -3587,7 +3213,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH222
+pattern JH199
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3602,7 +3228,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH223
+pattern JH200
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3619,7 +3245,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH224
+pattern JH201
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -3635,7 +3261,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH225
+pattern JH202
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -3651,7 +3277,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH226
+pattern JH203
 # Played in 2 games, answered at once in 1.
 diagram
     ------------+
@@ -3665,7 +3291,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH227
+pattern JH204
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3681,7 +3307,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH228
+pattern JH205
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -3695,7 +3321,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH229
+pattern JH206
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -3711,7 +3337,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH230
+pattern JH207
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -3729,7 +3355,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH231
+pattern JH208
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -3747,7 +3373,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH232
+pattern JH209
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -3762,7 +3388,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH233
+pattern JH210
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -3781,7 +3407,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH234
+pattern JH211
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -3799,7 +3425,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH235
+pattern JH212
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -3813,7 +3439,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH236
+pattern JH213
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -3827,7 +3453,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH237
+pattern JH214
 # Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
@@ -3841,7 +3467,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH238
+pattern JH215
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3857,7 +3483,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH239
+pattern JH216
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3875,7 +3501,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH240
+pattern JH217
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3893,7 +3519,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH241
+pattern JH218
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3908,7 +3534,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH242
+pattern JH219
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3923,7 +3549,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH243
+pattern JH220
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3941,7 +3567,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH244
+pattern JH221
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3957,12 +3583,12 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH245
+pattern JH222
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ...........*|
     ............|
+    ...........*|
     ............|
     ..X..O..O...|
     ............|
@@ -3974,7 +3600,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH246
+pattern JH223
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3992,7 +3618,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH247
+pattern JH224
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -4008,7 +3634,69 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH248
+pattern JH225
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    .XO.....X...|
+    ............|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH226
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    O.......O...|
+    X...........|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH227
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    O.......X...|
+    X...........|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH228
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    O..X....X...|
+    ............|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH229
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -4023,12 +3711,12 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH249
+pattern JH230
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ...........*|
     ............|
+    ...........*|
     ............|
     O.X.....X...|
     ............|
@@ -4040,7 +3728,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH250
+pattern JH231
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -4057,12 +3745,12 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH251
+pattern JH232
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ...........*|
     ............|
+    ...........*|
     ....X.......|
     ..O.....X...|
     ............|
@@ -4073,7 +3761,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH252
+pattern JH233
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -4090,7 +3778,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH253
+pattern JH234
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -4108,7 +3796,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH254
+pattern JH235
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -4125,12 +3813,12 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH255
+pattern JH236
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ...........*|
     ............|
+    ...........*|
     ..X..X......|
     ........O...|
     ............|
@@ -4140,7 +3828,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH256
+pattern JH237
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -4155,12 +3843,12 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH257
+pattern JH238
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ...........*|
     ............|
+    ...........*|
     X.O.........|
     ........O...|
     ............|
@@ -4170,7 +3858,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH258
+pattern JH239
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -4186,7 +3874,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH259
+pattern JH240
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -4201,7 +3889,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH260
+pattern JH241
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -4216,7 +3904,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH261
+pattern JH242
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4236,12 +3924,12 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH262
+pattern JH243
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
-    ..........*|
     ...........|
+    ..........*|
     ...........|
     .......X...|
     ...........|
@@ -4256,7 +3944,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH263
+pattern JH244
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4276,7 +3964,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH264
+pattern JH245
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4296,7 +3984,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH265
+pattern JH246
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4316,7 +4004,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH266
+pattern JH247
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4336,7 +4024,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH267
+pattern JH248
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4355,7 +4043,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH268
+pattern JH249
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4375,7 +4063,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH269
+pattern JH250
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4395,7 +4083,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH270
+pattern JH251
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4415,7 +4103,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH271
+pattern JH252
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4435,7 +4123,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH272
+pattern JH253
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4454,7 +4142,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH273
+pattern JH254
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4470,7 +4158,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH274
+pattern JH255
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4486,7 +4174,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH275
+pattern JH256
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4506,7 +4194,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH276
+pattern JH257
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4526,7 +4214,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH277
+pattern JH258
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4546,7 +4234,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH278
+pattern JH259
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4563,7 +4251,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH279
+pattern JH260
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4578,7 +4266,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH280
+pattern JH261
 # Played in 23 games, answered at once.
 diagram
     --------+
@@ -4594,7 +4282,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH281
+pattern JH262
 # Played in 18 games, answered at once in 17.
 diagram
     -----------+
@@ -4613,7 +4301,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH282
+pattern JH263
 # Played in 17 games, answered at once.
 diagram
     ------------+
@@ -4631,7 +4319,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH283
+pattern JH264
 # Played in 11 games, answered at once.
 diagram
     ------------+
@@ -4647,7 +4335,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH284
+pattern JH265
 # Played in 10 games, answered at once in 8.
 diagram
     ------------+
@@ -4663,7 +4351,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH285
+pattern JH266
 # Played in 10 games, answered at once in 8.
 diagram
     --------+
@@ -4679,7 +4367,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH286
+pattern JH267
 # Played in 7 games, answered at once.
 diagram
     -----------+
@@ -4698,7 +4386,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH287
+pattern JH268
 # Played in 7 games, answered at once.
 diagram
     -----------+
@@ -4717,7 +4405,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH288
+pattern JH269
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -4731,7 +4419,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH289
+pattern JH270
 # Played in 7 games, answered at once.
 diagram
     --------+
@@ -4747,7 +4435,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH290
+pattern JH271
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -4765,7 +4453,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH291
+pattern JH272
 # Played in 5 games, answered at once in 3.
 diagram
     -----------+
@@ -4783,7 +4471,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH292
+pattern JH273
 # Played in 5 games, answered at once in 4.
 diagram
     -----------+
@@ -4802,7 +4490,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH293
+pattern JH274
 # Played in 5 games, answered at once.
 diagram
     -----------+
@@ -4818,7 +4506,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH294
+pattern JH275
 # Played in 5 games, answered at once.
 diagram
     ---------+
@@ -4834,7 +4522,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH295
+pattern JH276
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -4851,7 +4539,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH296
+pattern JH277
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -4867,7 +4555,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH297
+pattern JH278
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -4883,7 +4571,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH298
+pattern JH279
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -4900,7 +4588,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH299
+pattern JH280
 # Played in 4 games, answered at once in 1.
 diagram
     -----------+
@@ -4919,7 +4607,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH300
+pattern JH281
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -4937,7 +4625,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH301
+pattern JH282
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -4956,7 +4644,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH302
+pattern JH283
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -4972,7 +4660,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH303
+pattern JH284
 # Played in 4 games, played after a move elsewhere.
 diagram
     -----------+
@@ -4988,7 +4676,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH304
+pattern JH285
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -5004,7 +4692,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH305
+pattern JH286
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -5022,7 +4710,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH306
+pattern JH287
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -5038,7 +4726,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH307
+pattern JH288
 # Played in 3 games, played after a move elsewhere.
 diagram
     ------------+
@@ -5056,7 +4744,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH308
+pattern JH289
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -5072,7 +4760,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH309
+pattern JH290
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -5086,7 +4774,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH310
+pattern JH291
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -5103,7 +4791,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH311
+pattern JH292
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -5117,7 +4805,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH312
+pattern JH293
 # Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
@@ -5136,7 +4824,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH313
+pattern JH294
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -5154,7 +4842,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH314
+pattern JH295
 # Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
@@ -5170,7 +4858,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH315
+pattern JH296
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -5184,7 +4872,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH316
+pattern JH297
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -5198,7 +4886,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH317
+pattern JH298
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -5217,7 +4905,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH318
+pattern JH299
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -5236,7 +4924,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH319
+pattern JH300
 # Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
@@ -5255,7 +4943,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH320
+pattern JH301
 # Played in 3 games, answered at once.
 diagram
     ----------+
@@ -5269,7 +4957,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH321
+pattern JH302
 # Played in 3 games, answered at once.
 diagram
     ---------+
@@ -5285,7 +4973,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH322
+pattern JH303
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -5302,7 +4990,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH323
+pattern JH304
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -5318,7 +5006,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH324
+pattern JH305
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -5334,7 +5022,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH325
+pattern JH306
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5350,7 +5038,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH326
+pattern JH307
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5365,7 +5053,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH327
+pattern JH308
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -5381,7 +5069,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH328
+pattern JH309
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5395,7 +5083,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH329
+pattern JH310
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5412,7 +5100,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH330
+pattern JH311
 # Played in 2 games, answered at once in 1.
 diagram
     ------------+
@@ -5429,7 +5117,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH331
+pattern JH312
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5445,7 +5133,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH332
+pattern JH313
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5461,7 +5149,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH333
+pattern JH314
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5477,7 +5165,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH334
+pattern JH315
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5491,7 +5179,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH335
+pattern JH316
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -5510,7 +5198,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH336
+pattern JH317
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -5529,7 +5217,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH337
+pattern JH318
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -5547,7 +5235,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH338
+pattern JH319
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5563,7 +5251,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH339
+pattern JH320
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5582,7 +5270,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH340
+pattern JH321
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5600,7 +5288,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH341
+pattern JH322
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -5619,7 +5307,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH342
+pattern JH323
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5638,7 +5326,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH343
+pattern JH324
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5657,7 +5345,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH344
+pattern JH325
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5676,7 +5364,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH345
+pattern JH326
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5694,7 +5382,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH346
+pattern JH327
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5712,7 +5400,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH347
+pattern JH328
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -5731,7 +5419,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH348
+pattern JH329
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5750,7 +5438,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH349
+pattern JH330
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -5768,7 +5456,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH350
+pattern JH331
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -5783,7 +5471,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH351
+pattern JH332
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5802,7 +5490,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH352
+pattern JH333
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -5818,7 +5506,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH353
+pattern JH334
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -5834,7 +5522,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH354
+pattern JH335
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -5850,7 +5538,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH355
+pattern JH336
 # Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
@@ -5866,7 +5554,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH356
+pattern JH337
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5884,7 +5572,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH357
+pattern JH338
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5901,7 +5589,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH358
+pattern JH339
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5917,7 +5605,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH359
+pattern JH340
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5935,7 +5623,56 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH360
+pattern JH341
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    O.......X...|
+    ............|
+    X.X.........|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH342
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    O..X....X...|
+    ..O.........|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH343
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    O.X.....X...|
+    ............|
+    O...........|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH344
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5951,12 +5688,12 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH361
+pattern JH345
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ...........*|
     ............|
+    ...........*|
     O.X..X......|
     ........O...|
     ............|
@@ -5966,7 +5703,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH362
+pattern JH346
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5984,7 +5721,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH363
+pattern JH347
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -6004,7 +5741,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH364
+pattern JH348
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -6024,7 +5761,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH365
+pattern JH349
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -6044,7 +5781,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH366
+pattern JH350
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -6064,7 +5801,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH367
+pattern JH351
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -6080,7 +5817,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH368
+pattern JH352
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -6100,7 +5837,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH369
+pattern JH353
 # Played in 21 games, answered at once.
 diagram
     -----------+
@@ -6116,7 +5853,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH370
+pattern JH354
 # Played in 17 games, answered at once.
 diagram
     ------------+
@@ -6134,7 +5871,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH371
+pattern JH355
 # Played in 8 games, answered at once.
 diagram
     ------------+
@@ -6150,7 +5887,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH372
+pattern JH356
 # Played in 8 games, answered at once.
 diagram
     -----------+
@@ -6166,7 +5903,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH373
+pattern JH357
 # Played in 7 games, answered at once.
 diagram
     -----------+
@@ -6185,7 +5922,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH374
+pattern JH358
 # Played in 7 games, answered at once.
 diagram
     -----------+
@@ -6204,7 +5941,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH375
+pattern JH359
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -6218,7 +5955,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH376
+pattern JH360
 # Played in 5 games, answered at once.
 diagram
     -----------+
@@ -6236,7 +5973,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH377
+pattern JH361
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -6252,7 +5989,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH378
+pattern JH362
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -6268,7 +6005,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH379
+pattern JH363
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -6284,7 +6021,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH380
+pattern JH364
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -6301,7 +6038,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH381
+pattern JH365
 # Played in 4 games, played after a move elsewhere.
 diagram
     ------------+
@@ -6315,7 +6052,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH382
+pattern JH366
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -6334,7 +6071,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH383
+pattern JH367
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -6350,7 +6087,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH384
+pattern JH368
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -6366,7 +6103,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH385
+pattern JH369
 # Played in 3 games, played after a move elsewhere.
 diagram
     ------------+
@@ -6382,7 +6119,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH386
+pattern JH370
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -6398,7 +6135,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH387
+pattern JH371
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -6412,7 +6149,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH388
+pattern JH372
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -6429,7 +6166,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH389
+pattern JH373
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -6443,7 +6180,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH390
+pattern JH374
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6461,7 +6198,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH391
+pattern JH375
 # Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
@@ -6480,7 +6217,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH392
+pattern JH376
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6499,7 +6236,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH393
+pattern JH377
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6513,7 +6250,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH394
+pattern JH378
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6529,7 +6266,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH395
+pattern JH379
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6544,7 +6281,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH396
+pattern JH380
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6563,7 +6300,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH397
+pattern JH381
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6579,7 +6316,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH398
+pattern JH382
 # Played in 3 games, answered at once.
 diagram
     ----------+
@@ -6593,7 +6330,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH399
+pattern JH383
 # Played in 3 games, answered at once.
 diagram
     ---------+
@@ -6609,7 +6346,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH400
+pattern JH384
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6626,7 +6363,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH401
+pattern JH385
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6643,7 +6380,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH402
+pattern JH386
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6660,7 +6397,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH403
+pattern JH387
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -6676,7 +6413,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH404
+pattern JH388
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6692,7 +6429,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH405
+pattern JH389
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6708,7 +6445,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH406
+pattern JH390
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6722,7 +6459,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH407
+pattern JH391
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6739,7 +6476,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH408
+pattern JH392
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6756,7 +6493,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH409
+pattern JH393
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6772,7 +6509,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH410
+pattern JH394
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6791,7 +6528,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH411
+pattern JH395
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6809,7 +6546,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH412
+pattern JH396
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -6828,7 +6565,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH413
+pattern JH397
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -6847,7 +6584,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH414
+pattern JH398
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -6866,7 +6603,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH415
+pattern JH399
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6884,7 +6621,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH416
+pattern JH400
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -6903,7 +6640,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH417
+pattern JH401
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -6922,7 +6659,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH418
+pattern JH402
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6941,7 +6678,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH419
+pattern JH403
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6953,11 +6690,11 @@ diagram
     .......X...|
     ...........|
     ...........|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH420
+pattern JH404
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6973,7 +6710,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH421
+pattern JH405
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6992,7 +6729,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH422
+pattern JH406
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7010,7 +6747,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH423
+pattern JH407
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -7028,7 +6765,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH424
+pattern JH408
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -7044,7 +6781,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH425
+pattern JH409
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -7060,7 +6797,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH426
+pattern JH410
 # Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
@@ -7078,7 +6815,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH427
+pattern JH411
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7096,7 +6833,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH428
+pattern JH412
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7114,7 +6851,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH429
+pattern JH413
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7132,7 +6869,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH430
+pattern JH414
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7148,7 +6885,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH431
+pattern JH415
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7165,7 +6902,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH432
+pattern JH416
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7183,7 +6920,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH433
+pattern JH417
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7198,7 +6935,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH434
+pattern JH418
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -7218,7 +6955,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH435
+pattern JH419
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -7238,7 +6975,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH436
+pattern JH420
 # Played in 17 games, answered at once.
 diagram
     ------------+
@@ -7256,7 +6993,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH437
+pattern JH421
 # Played in 7 games, answered at once.
 diagram
     -----------+
@@ -7275,7 +7012,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH438
+pattern JH422
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -7290,7 +7027,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH439
+pattern JH423
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -7309,7 +7046,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH440
+pattern JH424
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -7327,7 +7064,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH441
+pattern JH425
 # Played in 5 games, answered at once.
 diagram
     -----------+
@@ -7345,7 +7082,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH442
+pattern JH426
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -7361,7 +7098,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH443
+pattern JH427
 # Played in 4 games, answered at once in 1.
 diagram
     ------------+
@@ -7375,7 +7112,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH444
+pattern JH428
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -7394,7 +7131,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH445
+pattern JH429
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -7412,7 +7149,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH446
+pattern JH430
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -7428,7 +7165,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH447
+pattern JH431
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -7444,7 +7181,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH448
+pattern JH432
 # Played in 4 games, played after a move elsewhere.
 diagram
     -----------+
@@ -7460,7 +7197,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH449
+pattern JH433
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -7476,7 +7213,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH450
+pattern JH434
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -7491,7 +7228,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH451
+pattern JH435
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -7508,7 +7245,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH452
+pattern JH436
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -7526,7 +7263,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH453
+pattern JH437
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -7542,7 +7279,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH454
+pattern JH438
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -7557,7 +7294,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH455
+pattern JH439
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -7576,7 +7313,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH456
+pattern JH440
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -7592,7 +7329,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH457
+pattern JH441
 # Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
@@ -7610,7 +7347,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH458
+pattern JH442
 # Played in 3 games, answered at once.
 diagram
     ----------+
@@ -7624,7 +7361,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH459
+pattern JH443
 # Played in 2 games, answered at once in 1.
 diagram
     ------------+
@@ -7640,7 +7377,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH460
+pattern JH444
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7657,7 +7394,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH461
+pattern JH445
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7674,7 +7411,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH462
+pattern JH446
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7691,7 +7428,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH463
+pattern JH447
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7707,7 +7444,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH464
+pattern JH448
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7722,7 +7459,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH465
+pattern JH449
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7740,7 +7477,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH466
+pattern JH450
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7757,7 +7494,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH467
+pattern JH451
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -7774,7 +7511,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH468
+pattern JH452
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7790,7 +7527,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH469
+pattern JH453
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7808,7 +7545,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH470
+pattern JH454
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7826,7 +7563,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH471
+pattern JH455
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -7845,7 +7582,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH472
+pattern JH456
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7864,7 +7601,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH473
+pattern JH457
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7883,7 +7620,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH474
+pattern JH458
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7898,7 +7635,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH475
+pattern JH459
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7917,7 +7654,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH476
+pattern JH460
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7935,7 +7672,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH477
+pattern JH461
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -7951,7 +7688,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH478
+pattern JH462
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -7967,7 +7704,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH479
+pattern JH463
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -7983,7 +7720,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH480
+pattern JH464
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -7999,7 +7736,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH481
+pattern JH465
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -8015,7 +7752,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH482
+pattern JH466
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8034,7 +7771,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH483
+pattern JH467
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8052,7 +7789,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH484
+pattern JH468
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8070,7 +7807,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH485
+pattern JH469
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8087,7 +7824,73 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH486
+pattern JH470
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    .O.X....X...|
+    XO..........|
+    .X..........|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH471
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    .OX.....O...|
+    .OX.........|
+    .X..........|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH472
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    O.......O...|
+    O...........|
+    XO..........|
+    .X..........|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH473
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    O..XX...X...|
+    ..OO........|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH474
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8102,7 +7905,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH487
+pattern JH475
 # Played in 17 games, answered at once.
 diagram
     ------------+
@@ -8120,7 +7923,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH488
+pattern JH476
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -8135,7 +7938,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH489
+pattern JH477
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -8154,7 +7957,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH490
+pattern JH478
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -8173,7 +7976,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH491
+pattern JH479
 # Played in 5 games, answered at once.
 diagram
     -----------+
@@ -8191,7 +7994,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH492
+pattern JH480
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -8210,7 +8013,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH493
+pattern JH481
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -8226,7 +8029,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH494
+pattern JH482
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8242,7 +8045,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH495
+pattern JH483
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8258,7 +8061,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH496
+pattern JH484
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8273,7 +8076,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH497
+pattern JH485
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8290,7 +8093,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH498
+pattern JH486
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8308,7 +8111,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH499
+pattern JH487
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8324,7 +8127,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH500
+pattern JH488
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8339,7 +8142,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH501
+pattern JH489
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8355,7 +8158,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH502
+pattern JH490
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8372,7 +8175,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH503
+pattern JH491
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8388,7 +8191,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH504
+pattern JH492
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8405,7 +8208,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH505
+pattern JH493
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8420,7 +8223,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH506
+pattern JH494
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8436,7 +8239,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH507
+pattern JH495
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8453,7 +8256,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH508
+pattern JH496
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -8472,7 +8275,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH509
+pattern JH497
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8491,7 +8294,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH510
+pattern JH498
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8506,7 +8309,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH511
+pattern JH499
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -8525,7 +8328,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH512
+pattern JH500
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8544,7 +8347,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH513
+pattern JH501
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -8562,7 +8365,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH514
+pattern JH502
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -8581,7 +8384,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH515
+pattern JH503
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8600,7 +8403,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH516
+pattern JH504
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -8614,7 +8417,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH517
+pattern JH505
 # Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
@@ -8630,7 +8433,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH518
+pattern JH506
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8648,7 +8451,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH519
+pattern JH507
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8666,7 +8469,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH520
+pattern JH508
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8683,7 +8486,59 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH521
+pattern JH509
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    .X.O....O...|
+    OX..........|
+    .OX.........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH510
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    O..X....X...|
+    .X..........|
+    ............|
+    O.X.........|
+    .O..........|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH511
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    O.X.....X...|
+    ..OX........|
+    O...........|
+    ............|
+    X...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH512
 # Played in 9 games, answered at once.
 diagram
     ------------+
@@ -8701,7 +8556,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH522
+pattern JH513
 # Played in 8 games, answered at once.
 diagram
     ------------+
@@ -8719,7 +8574,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH523
+pattern JH514
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -8734,7 +8589,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH524
+pattern JH515
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -8753,7 +8608,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH525
+pattern JH516
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -8772,7 +8627,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH526
+pattern JH517
 # Played in 4 games, answered at once in 3.
 diagram
     -----------+
@@ -8788,7 +8643,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH527
+pattern JH518
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8805,7 +8660,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH528
+pattern JH519
 # Played in 3 games, answered at once in 2.
 diagram
     ------------+
@@ -8822,7 +8677,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH529
+pattern JH520
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8837,7 +8692,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH530
+pattern JH521
 # Played in 3 games, answered at once in 2.
 diagram
     -----------+
@@ -8856,7 +8711,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH531
+pattern JH522
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8874,7 +8729,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH532
+pattern JH523
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8890,7 +8745,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH533
+pattern JH524
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8905,7 +8760,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH534
+pattern JH525
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8922,7 +8777,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH535
+pattern JH526
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8939,7 +8794,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH536
+pattern JH527
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8955,7 +8810,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH537
+pattern JH528
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8972,7 +8827,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH538
+pattern JH529
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8987,7 +8842,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH539
+pattern JH530
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9006,7 +8861,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH540
+pattern JH531
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -9025,7 +8880,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH541
+pattern JH532
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9043,7 +8898,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH542
+pattern JH533
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9062,7 +8917,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH543
+pattern JH534
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9081,7 +8936,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH544
+pattern JH535
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9097,7 +8952,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH545
+pattern JH536
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9116,7 +8971,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH546
+pattern JH537
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -9132,7 +8987,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH547
+pattern JH538
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -9148,7 +9003,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH548
+pattern JH539
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9166,7 +9021,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH549
+pattern JH540
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9183,7 +9038,58 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH550
+pattern JH541
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    .X.O....O...|
+    ...XO.......|
+    .X.X........|
+    ............|
+    .O..........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH542
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    O.X.....O...|
+    O...........|
+    XOO.........|
+    .X..........|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH543
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    OO......X...|
+    XO..........|
+    XX..........|
+    ............|
+    O...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH544
 # Played in 8 games, answered at once.
 diagram
     ------------+
@@ -9201,7 +9107,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH551
+pattern JH545
 # Played in 8 games, answered at once in 7.
 diagram
     ------------+
@@ -9219,7 +9125,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH552
+pattern JH546
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -9234,7 +9140,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH553
+pattern JH547
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9253,7 +9159,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH554
+pattern JH548
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9272,7 +9178,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH555
+pattern JH549
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9288,7 +9194,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH556
+pattern JH550
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -9305,7 +9211,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH557
+pattern JH551
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -9322,7 +9228,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH558
+pattern JH552
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -9337,7 +9243,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH559
+pattern JH553
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9355,7 +9261,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH560
+pattern JH554
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9371,7 +9277,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH561
+pattern JH555
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9386,7 +9292,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH562
+pattern JH556
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -9402,7 +9308,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH563
+pattern JH557
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -9417,7 +9323,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH564
+pattern JH558
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -9436,7 +9342,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH565
+pattern JH559
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9452,7 +9358,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH566
+pattern JH560
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9471,7 +9377,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH567
+pattern JH561
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9490,7 +9396,26 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH568
+pattern JH562
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    O.X.....X...|
+    ............|
+    O.X.........|
+    O...........|
+    .O.X........|
+    ............|
+    .O..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH563
 # Played in 8 games, answered at once.
 diagram
     ------------+
@@ -9508,7 +9433,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH569
+pattern JH564
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -9523,7 +9448,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH570
+pattern JH565
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9542,7 +9467,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH571
+pattern JH566
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9561,7 +9486,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH572
+pattern JH567
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -9576,7 +9501,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH573
+pattern JH568
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9594,7 +9519,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH574
+pattern JH569
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9610,7 +9535,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH575
+pattern JH570
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9625,7 +9550,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH576
+pattern JH571
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -9642,7 +9567,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH577
+pattern JH572
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -9658,7 +9583,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH578
+pattern JH573
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -9673,7 +9598,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH579
+pattern JH574
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9689,7 +9614,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH580
+pattern JH575
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -9707,7 +9632,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH581
+pattern JH576
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9726,7 +9651,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH582
+pattern JH577
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9745,7 +9670,26 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH583
+pattern JH578
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    .XOO....O...|
+    .X.XO.......|
+    .X.X........|
+    ............|
+    .O..........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH579
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -9761,7 +9705,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH584
+pattern JH580
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9780,7 +9724,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH585
+pattern JH581
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9799,7 +9743,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH586
+pattern JH582
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -9815,7 +9759,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH587
+pattern JH583
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9833,7 +9777,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH588
+pattern JH584
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9849,7 +9793,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH589
+pattern JH585
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -9865,7 +9809,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH590
+pattern JH586
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9883,7 +9827,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH591
+pattern JH587
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9902,7 +9846,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH592
+pattern JH588
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -9920,7 +9864,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH593
+pattern JH589
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -9938,7 +9882,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH594
+pattern JH590
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9957,7 +9901,45 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH595
+pattern JH591
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    .OXX....X...|
+    .O.OX.......|
+    .O.O........|
+    ............|
+    .X.X........|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH592
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    OO......X...|
+    XO..........|
+    XXO.........|
+    .OX.........|
+    O...........|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH593
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9976,7 +9958,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH596
+pattern JH594
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9995,7 +9977,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH597
+pattern JH595
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -10013,7 +9995,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH598
+pattern JH596
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -10031,7 +10013,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH599
+pattern JH597
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -10050,7 +10032,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH600
+pattern JH598
 # Played in 2 games, answered at once in 1.
 diagram
     ----------+
@@ -10067,7 +10049,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH601
+pattern JH599
 # Played in 2 games, played after a move elsewhere.
 diagram
     ----------+
@@ -10084,7 +10066,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH602
+pattern JH600
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -10103,7 +10085,26 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH603
+pattern JH601
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    .XOOX...O...|
+    .X.XO.......|
+    .X.X........|
+    ............|
+    .O.O........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH602
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -10122,7 +10123,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH604
+pattern JH603
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -10140,7 +10141,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH605
+pattern JH604
 # Played in 3 games, answered at once in 1.
 diagram
     -----------+
@@ -10159,7 +10160,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH606
+pattern JH605
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -10178,7 +10179,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH607
+pattern JH606
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -10194,6 +10195,25 @@ diagram
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH607
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    OO......X...|
+    XO..........|
+    XXO.........|
+    .OXX........|
+    O.O.........|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
 
 pattern JH608
 # Played in 4 games, answered at once.

@@ -106,6 +106,10 @@ def shape_key(pts, move):
     return (tuple(sorted(pts.items())), move)
 
 
+def stones_key(pts, move):
+    return (tuple(sorted((q, v) for q, v in pts.items() if v != ".")), move)
+
+
 def mine(games):
     """{section: {key: counts}} with counts [games, at once, first
     occurrence]; the occurrence is (record file, moves before, colour,
@@ -203,9 +207,12 @@ def antisuji_moves(section, found, joseki_keys, n):
                 continue
             for m in moves:
                 k = min(shape_key(p, m), shape_key(*reflect_shape(p, m)))
-                if k in seen or k in played:
+                # One mark for the same stones and move: a wider box of the
+                # same stones matches nowhere the narrower one does not.
+                stones_and_move = min(stones_key(p, m), stones_key(*reflect_shape(p, m)))
+                if stones_and_move in seen or k in played:
                     continue
-                seen.add(k)
+                seen.add(stones_and_move)
                 file, number, colour, corner, refl = _counts[2]
                 flips = (orient == 1) != refl
                 game_move = jc.from_upper_right(corner, jc.reflect(m) if flips else m)
