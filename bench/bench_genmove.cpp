@@ -1,11 +1,14 @@
-// Move generation benchmark at level 10: seconds per generated move
-// (median and maximum) over fixed 9x9 and 19x19 positions, and the time
-// of the worm analysis alone per position.  The positions come from
-// seeded random play that avoids self-ataris, from the opening to a
-// crowded board.  Prints the figures.
+// Move generation benchmark: seconds per generated move (median and
+// maximum) over fixed 9x9 and 19x19 positions, and the time of the worm
+// analysis alone per position.  The positions come from seeded random
+// play that avoids self-ataris, from the opening to a crowded board.
+// Prints the figures.  Usage: bench_genmove [LEVEL [SIZE]]: the level
+// (default 10, clamped as the front ends clamp it) and one board size
+// instead of both.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "bench_support.h"
@@ -36,13 +39,16 @@ double median(std::vector<double> v)
 
 }  // namespace
 
-int main()
+int main(int argc, char **argv)
 {
   qv_srand(1);
   init_quorvin(16.0f);
-  level = 10;
+  level = clamp_level(argc > 1 ? std::atoi(argv[1]) : 10);
+  int only_size = argc > 2 ? std::atoi(argv[2]) : 0;
 
   for (int size : {9, 19}) {
+    if (only_size && size != only_size)
+      continue;
     std::vector<double> genmove_times;
     std::vector<double> worm_times;
     std::printf("%dx%d positions at level %d\n", size, size, level);

@@ -61,3 +61,16 @@ if(QV_TESTS)
     target_include_directories(qv_test_patterns PRIVATE ${CMAKE_SOURCE_DIR}/patterns/vocabulary)
   endif()
 endif()
+
+# The eye-shape solver (tools/eyesolve/): a host tool that plays out the
+# eye spaces of every eye-shape graph and checks the graph table against
+# them.  It reads the sources with the compiler's own reader; the test
+# suite runs it on patterns/eyes.pat.
+file(GLOB QV_EYESOLVE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/eyesolve/*.cpp)
+add_executable(eyesolve ${QV_EYESOLVE_SOURCES}
+  ${CMAKE_SOURCE_DIR}/tools/patsource.cpp ${CMAKE_SOURCE_DIR}/tools/pateyes.cpp)
+target_include_directories(eyesolve PRIVATE ${CMAKE_SOURCE_DIR}/patterns/codes ${CMAKE_SOURCE_DIR}/tools)
+set_target_properties(eyesolve PROPERTIES
+  COMPILE_OPTIONS "-Wall;-Wextra;-Wshadow;-O2"
+  LINK_OPTIONS ""
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)

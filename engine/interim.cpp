@@ -1,19 +1,26 @@
 // Interim stand-ins for the analyses that the move generator calls but
-// that are not built yet: dragons (one per worm), eye spaces, owl queries
-// (answered by tactical reading), combination attacks, influence (a
-// nearest-stone estimate), the pattern move sources, liberty filling, the
-// aftermath and the score estimate.  Each block says what replaces it;
-// when that unit lands, its block here goes away.
+// that are not built yet: dragons (one per worm, around the real eye
+// spaces), owl queries (answered by tactical reading), combination
+// attacks, the pattern move sources, liberty filling and the aftermath.  Each block says
+// what replaces it; when that unit lands, its block here goes away.  The
+// only assertions here are the dragon analysis's, reported under its name.
+#define QV_ASSERT_UNIT "dragon.c"
+
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
+#include "eye_spaces.h"
 #include "influence.h"
 #include "liberty.h"
 #include "move_reasons.h"
 
 // ---------------------------------------------------------------------------
 // Dragons: until the dragon analysis is built, every worm is a dragon of
-// its own, whose status is its tactical status.
+// its own, whose status is its tactical status.  The eye spaces are the
+// real ones, made and evaluated where the dragon analysis makes them; an
+// eye space belongs to the dragon of its first surrounding stone, since
+// the stand-in joins no dragons around it.
 // ---------------------------------------------------------------------------
 
 dragon_data dragon[MAX_BOARD][MAX_BOARD];
@@ -92,6 +99,143 @@ void find_neighbor_strings()
   }
 }
 
+// The dragon recorded for every eye space, as the eye amalgamation records
+// it without joining: the dragon of the first stone of the owner's colour
+// next to a proper point of the space (south, west, north, east of each
+// point in row-major order); a one-point ko eye takes its first neighbour
+// of the owner's colour that is no ko stone (north, south, west, east).
+void record_eye_dragon(int m, int n, row_of_eye_data *eye, int color)
+{
+  int di = -1, dj = -1;
+  if (worm[m][n].ko && eye[m][n].esize == 1) {
+    FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj)
+      if (p[ai][aj] == color && !worm[ai][aj].ko) {
+        di = dragon[ai][aj].origini;
+        dj = dragon[ai][aj].originj;
+        break;
+      }
+  }
+  else {
+    if (eye[m][n].esize == 3 && eye[m][n].msize >= 2)
+      return;
+    for (int i = 0; i < board_size && di == -1; i++)
+      for (int j = 0; j < board_size && di == -1; j++) {
+        const eye_data &e = eye[i][j];
+        if (e.origini != m || e.originj != n || e.marginal || (e.type & EYE_CUT_POINT))
+          continue;
+        FOR_EACH_NEIGHBOR(i, j, ai, aj)
+          if (p[ai][aj] == color) {
+            di = dragon[ai][aj].origini;
+            dj = dragon[ai][aj].originj;
+            break;
+          }
+      }
+  }
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      if (eye[i][j].origini == m && eye[i][j].originj == n
+          && (eye[i][j].color == WHITE_BORDER || eye[i][j].color == BLACK_BORDER)) {
+        eye[i][j].dragoni = di;
+        eye[i][j].dragonj = dj;
+      }
+}
+
+bool is_eye_origin(const row_of_eye_data *eye, int i, int j, int border)
+{
+  return eye[i][j].color == border && eye[i][j].origini == i && eye[i][j].originj == j;
+}
+
+void record_eye_dragons()
+{
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      if (is_eye_origin(black_eye, i, j, BLACK_BORDER))
+        record_eye_dragon(i, j, black_eye, BLACK);
+      if (is_eye_origin(white_eye, i, j, WHITE_BORDER))
+        record_eye_dragon(i, j, white_eye, WHITE);
+    }
+}
+
+// Half eyes of one colour's eye spaces: a proper point (any point with
+// `life`) with fewer than two neighbours in its space, around a dragon, is
+// a false eye at a diagonal sum of 4 or more, a half eye at 3.  A false
+// eye the opponent can enter becomes a margin of its space.
+void find_half_eyes(int color)
+{
+  row_of_eye_data *eye = color == BLACK ? black_eye : white_eye;
+  int border = color == BLACK ? BLACK_BORDER : WHITE_BORDER;
+  int other = OTHER_COLOR(color);
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      const eye_data &e = eye[i][j];
+      if (e.color != border || (e.marginal && !life) || e.neighbors >= 2 || e.dragoni == -1)
+        continue;
+      int ai, aj, di, dj;
+      int sum = topological_eye(i, j, color, &ai, &aj, &di, &dj, black_eye, white_eye, half_eye);
+      if (sum >= 4) {
+        half_eye[i][j].type = FALSE_EYE;
+        if (e.esize == 1 || p[i][j] == other || (p[i][j] == EMPTY && is_legal(i, j, other)))
+          add_half_eye(i, j, eye, half_eye);
+      }
+      else if (sum == 3)
+        half_eye[i][j].type = HALF_EYE;
+    }
+}
+
+// The eye counts and vital points of every eye space, stored at its origin
+// and copied to its points.
+void evaluate_eye_spaces(int color)
+{
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      for (int owner : {BLACK, WHITE}) {
+        row_of_eye_data *eye = owner == BLACK ? black_eye : white_eye;
+        if (!is_eye_origin(eye, i, j, owner == BLACK ? BLACK_BORDER : WHITE_BORDER))
+          continue;
+        int max, min, ai, aj, di, dj;
+        compute_eyes(i, j, &max, &min, &ai, &aj, &di, &dj, eye, half_eye, color != EMPTY, color);
+        DEBUG(DEBUG_EYES, owner == BLACK ? "Black eyespace at %m: min=%d, max=%d\n"
+                                         : "White eyespace at %m: min=%d, max=%d\n",
+              i, j, min, max);
+        eye[i][j].maxeye = max;
+        eye[i][j].mineye = min;
+        eye[i][j].attacki = ai;
+        eye[i][j].attackj = aj;
+        eye[i][j].defendi = di;
+        eye[i][j].defendj = dj;
+        propagate_eye(i, j, eye);
+      }
+}
+
+// The eyes of every eye space added to its dragon: the sure eyes to its
+// genus, the difference to its half eyes.
+void add_eye_genus()
+{
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      for (int owner : {BLACK, WHITE}) {
+        row_of_eye_data *eye = owner == BLACK ? black_eye : white_eye;
+        const eye_data &e = eye[i][j];
+        if (!is_eye_origin(eye, i, j, owner == BLACK ? BLACK_BORDER : WHITE_BORDER)
+            || e.dragoni == -1)
+          continue;
+        int m = e.dragoni;
+        int n = e.dragonj;
+        if (owner == BLACK)
+          ASSERT1(p[m][n] == 2, m, n);
+        else
+          ASSERT1(p[m][n] == 1, m, n);
+        TRACE("eye at %m found for dragon at %m--augmenting genus\n", i, j, e.dragoni, e.dragonj);
+        dragon_data &d = dragon[e.dragoni][e.dragonj];
+        d.genus += e.mineye;
+        d.heyes += e.maxeye - e.mineye;
+        if (e.maxeye > e.mineye) {
+          d.heyei = e.attacki;
+          d.heyej = e.attackj;
+        }
+      }
+}
+
 int interim_safety(int i, int j)
 {
   const dragon_data &d = dragon[i][j];
@@ -109,8 +253,14 @@ int interim_safety(int i, int j)
 void make_dragons(int color, int stop_before_owl)
 {
   for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++)
+    for (int j = 0; j < board_size; j++) {
       init_dragon_from_worm(i, j);
+      half_eye[i][j].type = 0;
+    }
+  // The eye spaces, made where the dragon analysis makes them (before the
+  // connections), with the dragons the eye amalgamation would record.
+  make_domains(black_eye, white_eye, 0);
+  record_eye_dragons();
   number_dragons();
 
   for (int i = 0; i < board_size; i++)
@@ -127,7 +277,6 @@ void make_dragons(int color, int stop_before_owl)
       }
       d.status = tactical_status(w);
       d.old_safety = d.status;
-      d.genus = w.invincible ? 2 : 0;
       if (!stop_before_owl) {
         d.owl_status = d.status;
         d.owl_attacki = w.attacki;
@@ -137,6 +286,13 @@ void make_dragons(int color, int stop_before_owl)
         d.matcher_status = d.owl_status;
       }
     }
+
+  // The half eyes, the eye values and the genus, where the dragon analysis
+  // finds them after the lunches.
+  find_half_eyes(BLACK);
+  find_half_eyes(WHITE);
+  evaluate_eye_spaces(color);
+  add_eye_genus();
 
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++)
@@ -167,41 +323,20 @@ void show_dragon_listing()
 }
 
 // ---------------------------------------------------------------------------
-// Eye spaces: none are known until the eye-space analysis is built.
-// ---------------------------------------------------------------------------
-
-void eye_origin(int i, int j, int color, int *oi, int *oj)
-{
-  (void)color;
-  *oi = i;
-  *oj = j;
-}
-
-// No cut marks exist until the connection patterns mark eye spaces.
-int cut_possible(int i, int j, int color)
-{
-  (void)i;
-  (void)j;
-  (void)color;
-  return 0;
-}
-
-void eye_dragon(int i, int j, int color, int *di, int *dj)
-{
-  (void)i;
-  (void)j;
-  (void)color;
-  *di = -1;
-  *dj = -1;
-}
-
-// ---------------------------------------------------------------------------
 // Owl queries, answered by tactical reading until the owl reader is built.
 // ---------------------------------------------------------------------------
 
 void owl_reasons(int color)
 {
   (void)color;
+}
+
+// No owl reading runs yet: the stones lively in it are those lively on the
+// game position.
+int owl_lively(int i, int j)
+{
+  const worm_data &w = worm[i][j];
+  return p[i][j] != EMPTY && !w.inessential && (w.attack_code == 0 || w.defend_code != 0);
 }
 
 int owl_does_defend(int ti, int tj, int m, int n)
@@ -282,210 +417,6 @@ int atari_atari_confirm_safety(int color, int ti, int tj, int *i, int *j, int mi
     *j = -1;
   }
   return 1;
-}
-
-// ---------------------------------------------------------------------------
-// Influence: until the influence function is built, every empty point
-// belongs to the colour whose living stones are strictly nearest, counted
-// in steps through empty points and dead stones: territory within 2
-// steps, moyo within 3, area within 4.
-// ---------------------------------------------------------------------------
-
-namespace {
-
-constexpr int TERRITORY_REACH = 2;
-constexpr int MOYO_REACH = 3;
-constexpr int AREA_REACH = 4;
-
-struct ownership_map {
-  int dist[MAX_BOARD][MAX_BOARD];   // steps to the nearest source, -1 beyond the area reach
-  int owners[MAX_BOARD][MAX_BOARD]; // colours (bits) of the nearest sources
-  char counted[MAX_BOARD][MAX_BOARD]; // empty, or a stone that is no source
-};
-
-ownership_map initial_map;
-
-// Grows the map from the source stones in `source` (1 on every stone that
-// radiates) through the points that are not sources.
-void grow_map(ownership_map &q, const char source[MAX_BOARD][MAX_BOARD])
-{
-  int queuei[MAX_BOARD * MAX_BOARD];
-  int queuej[MAX_BOARD * MAX_BOARD];
-  int head = 0;
-  int tail = 0;
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      q.counted[i][j] = !source[i][j];
-      if (source[i][j]) {
-        q.dist[i][j] = 0;
-        q.owners[i][j] = p[i][j];
-        queuei[tail] = i;
-        queuej[tail] = j;
-        tail++;
-      }
-      else {
-        q.dist[i][j] = -1;
-        q.owners[i][j] = 0;
-      }
-    }
-  while (head < tail) {
-    int i = queuei[head];
-    int j = queuej[head];
-    head++;
-    if (q.dist[i][j] >= AREA_REACH)
-      continue;
-    FOR_EACH_NEIGHBOR(i, j, ai, aj) {
-      if (source[ai][aj])
-        continue;
-      if (q.dist[ai][aj] == -1) {
-        q.dist[ai][aj] = q.dist[i][j] + 1;
-        q.owners[ai][aj] = q.owners[i][j];
-        queuei[tail] = ai;
-        queuej[tail] = aj;
-        tail++;
-      }
-      else if (q.dist[ai][aj] == q.dist[i][j] + 1)
-        q.owners[ai][aj] |= q.owners[i][j];
-    }
-  }
-}
-
-int owner_within(const ownership_map &q, int i, int j, int reach)
-{
-  if (!q.counted[i][j] || q.dist[i][j] < 0 || q.dist[i][j] > reach)
-    return EMPTY;
-  int o = q.owners[i][j];
-  return (o == WHITE || o == BLACK) ? o : EMPTY;
-}
-
-// Point counts of a map: territory, strict moyo and strict area of color.
-struct map_sums {
-  int territory;
-  int strict_moyo;
-  int strict_area;
-};
-
-map_sums sum_map(const ownership_map &q, int color)
-{
-  map_sums s = {0, 0, 0};
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      if (owner_within(q, i, j, TERRITORY_REACH) == color)
-        s.territory++;
-      else if (owner_within(q, i, j, MOYO_REACH) == color)
-        s.strict_moyo++;
-      else if (owner_within(q, i, j, AREA_REACH) == color)
-        s.strict_area++;
-    }
-  return s;
-}
-
-// Stones of the game position that radiate: those of dragons not dead.
-void game_sources(char source[MAX_BOARD][MAX_BOARD])
-{
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++)
-      source[i][j] = p[i][j] != EMPTY && dragon[i][j].matcher_status != DEAD;
-}
-
-// The deltas of one move, computed together and kept per point.
-struct move_deltas {
-  int position;                     // position_number they belong to, -1 none
-  int color;
-  int territory, strict_moyo, strict_area;
-};
-move_deltas delta_cache[MAX_BOARD][MAX_BOARD];
-
-void compute_move_deltas(int m, int n, int color, char saved_stones[MAX_BOARD][MAX_BOARD])
-{
-  move_deltas &d = delta_cache[m][n];
-  d.position = position_number;
-  d.color = color;
-  d.territory = d.strict_moyo = d.strict_area = 0;
-
-  static char before_source[MAX_BOARD][MAX_BOARD];
-  game_sources(before_source);
-  if (!tryko(m, n, color, "compute_move_influence", EMPTY, -1, -1))
-    return;
-  static char source[MAX_BOARD][MAX_BOARD];
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      if (p[i][j] == EMPTY)
-        source[i][j] = 0;
-      else if (i == m && j == n)
-        source[i][j] = 1;
-      else if (saved_stones && saved_stones[i][j])
-        source[i][j] = p[i][j] == color;
-      else
-        source[i][j] = before_source[i][j];
-    }
-  static ownership_map after;
-  grow_map(after, source);
-  popgo();
-
-  int other = OTHER_COLOR(color);
-  map_sums own_before = sum_map(initial_map, color);
-  map_sums own_after = sum_map(after, color);
-  map_sums opp_before = sum_map(initial_map, other);
-  map_sums opp_after = sum_map(after, other);
-  d.territory = (own_after.territory - own_before.territory)
-                - (opp_after.territory - opp_before.territory);
-  d.strict_moyo = (int)(1.5 * own_after.strict_moyo - 1.5 * own_before.strict_moyo
-                        - opp_after.strict_moyo + opp_before.strict_moyo);
-  d.strict_area = (own_after.strict_area - own_before.strict_area)
-                  - (opp_after.strict_area - opp_before.strict_area);
-}
-
-const move_deltas &deltas(int m, int n, int color, char saved_stones[MAX_BOARD][MAX_BOARD])
-{
-  const move_deltas &d = delta_cache[m][n];
-  if (d.position != position_number || d.color != color)
-    compute_move_deltas(m, n, color, saved_stones);
-  return delta_cache[m][n];
-}
-
-}  // namespace
-
-void compute_initial_influence(int color, int dragons_known)
-{
-  (void)color;
-  (void)dragons_known;
-  static char source[MAX_BOARD][MAX_BOARD];
-  game_sources(source);
-  grow_map(initial_map, source);
-  for (int i = 0; i < MAX_BOARD; i++)
-    for (int j = 0; j < MAX_BOARD; j++)
-      delta_cache[i][j].position = -1;
-}
-
-int influence_territory_color(int m, int n)
-{
-  return owner_within(initial_map, m, n, TERRITORY_REACH);
-}
-
-int influence_moyo_color(int m, int n)
-{
-  return owner_within(initial_map, m, n, MOYO_REACH);
-}
-
-int influence_area_color(int m, int n)
-{
-  return owner_within(initial_map, m, n, AREA_REACH);
-}
-
-int influence_delta_territory(int m, int n, int color, char saved_stones[MAX_BOARD][MAX_BOARD])
-{
-  return deltas(m, n, color, saved_stones).territory;
-}
-
-int influence_delta_strict_moyo(int m, int n, int color, char saved_stones[MAX_BOARD][MAX_BOARD])
-{
-  return deltas(m, n, color, saved_stones).strict_moyo;
-}
-
-int influence_delta_strict_area(int m, int n, int color, char saved_stones[MAX_BOARD][MAX_BOARD])
-{
-  return deltas(m, n, color, saved_stones).strict_area;
 }
 
 // ---------------------------------------------------------------------------
@@ -575,51 +506,4 @@ int aftermath_genmove(int *i, int *j, int color, int under_control[MAX_BOARD][MA
   (void)under_control;
   (void)do_capture_dead_stones;
   return -1;
-}
-
-// ---------------------------------------------------------------------------
-// Score estimate: until the real one is built, the nearest-stone owners
-// of the initial influence, counted as area or as territory.
-// ---------------------------------------------------------------------------
-
-float estimate_score(float komi_offset, float *upper, float *lower)
-{
-  int area[3] = {0, 0, 0};
-  int territory[3] = {0, 0, 0};
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      int c = p[i][j];
-      if (c != EMPTY && dragon[i][j].matcher_status != DEAD) {
-        area[c]++;
-        continue;
-      }
-      int o = owner_within(initial_map, i, j, AREA_REACH);
-      if (o == EMPTY)
-        continue;
-      area[o]++;
-      territory[o]++;
-      if (c != EMPTY)
-        territory[o]++;
-    }
-  float result;
-  if (chinese_rules)
-    result = area[WHITE] - area[BLACK];
-  else
-    result = black_captured + territory[WHITE] - territory[BLACK] - white_captured;
-  result += komi_offset;
-  if (upper)
-    *upper = result;
-  if (lower)
-    *lower = result;
-  return result;
-}
-
-// The influence maps of -m and of the terminal mode's "showarea",
-// "showmoyo" and "showterri": the stand-in influence has no regions worth
-// drawing.
-void print_moyo(int color)
-{
-  (void)color;
-  if (printmoyo)
-    std::fprintf(stderr, "The influence display is not available yet.\n");
 }

@@ -6,6 +6,7 @@
 
 #include "analysis.h"
 #include "board.h"
+#include "eye_spaces.h"
 #include "io.h"
 #include "movegen.h"
 #include "owl.h"

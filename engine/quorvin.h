@@ -67,9 +67,13 @@ constexpr int DEBUG_AFTERMATH = 0x20000;
 constexpr int DEBUG_ATARI_ATARI = 0x40000;
 
 // Playing levels are clamped to this range everywhere a level is set, so
-// every depth and node limit derived from the level is defined.
+// every depth and node limit derived from the level is defined.  Each
+// level above 10 makes a move cost about 1.5 to 2 times as much tactical
+// reading, and the owl reader's node limit grows 1.5 times per level on
+// top of that; at 12 a move on 19x19 takes about two and a half times as
+// long as at 10, and owl reading may take some five times as long.
 constexpr int MIN_LEVEL = -1;
-constexpr int MAX_LEVEL = 30;
+constexpr int MAX_LEVEL = 12;
 int clamp_level(int level);
 
 // ---------------------------------------------------------------------------
@@ -227,10 +231,16 @@ int quorvin_play_sgfnode(Position *pos, SGFNode *node, int to_move);
 // becomes the number of moves played.  EMPTY when a node cannot be applied.
 int quorvin_play_sgftree(Position *pos, SGFNode *root, int *until, SGFNode **curnode);
 
+// The komi every front end accepts: a finite number within MAX_KOMI, so
+// that any score with it fits an int and a game record can write it.
+constexpr float MAX_KOMI = 1000000.0f;
+bool komi_in_range(double komi);
+
 void gameinfo_clear(Gameinfo *ginfo, int boardsize);
 void gameinfo_print(Gameinfo *ginfo);
 // Empties the position for the root's SZ and takes HA (when positive) and
-// KM from the root; 0 when the board size is out of range.
+// KM (when komi_in_range) from the root; 0 when the board size is out of
+// range.
 int gameinfo_load_sgfheader(Gameinfo *ginfo, SGFNode *root);
 void gameinfo_play_move(Gameinfo *ginfo, int i, int j, int color);
 // Replays the main line into the game, placing a fixed handicap when the
@@ -283,3 +293,4 @@ int end_sgftreedump(const char *filename);
 // ---------------------------------------------------------------------------
 
 int decidestring(int m, int n, const char *file);
+int decideeye(int m, int n, const char *file);

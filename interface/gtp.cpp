@@ -15,17 +15,33 @@ namespace {
 
 int gtp_boardsize = -1;   // the protocol's own copy of the board size
 
-// Reads one line of any length; false at end of input.
-bool read_line(std::string &line)
+// Lines of any real command fit many times over; a longer one (an endless
+// stream without line ends) is not kept whole, so memory stays bounded.
+constexpr std::string::size_type MAX_LINE = 1 << 20;
+
+// Reads one line without its line end (LF, with any CR before it); false
+// at end of input.  A line longer than MAX_LINE is read to its end and
+// dropped: it comes back empty with *too_long set.
+bool read_line(std::string &line, bool *too_long)
 {
   line.clear();
+  *too_long = false;
   int c;
+  bool any = false;
   while ((c = std::getc(stdin)) != EOF) {
-    line.push_back((char)c);
+    any = true;
     if (c == '\n')
-      return true;
+      break;
+    if (line.size() < MAX_LINE)
+      line.push_back((char)c);
+    else
+      *too_long = true;
   }
-  return !line.empty();
+  if (*too_long)
+    line.clear();
+  while (!line.empty() && line.back() == '\r')
+    line.pop_back();
+  return any;
 }
 
 const char *skip_blanks(const char *s)
@@ -74,8 +90,13 @@ bool gtp_directive(FILE *out, char directive, va_list *ap)
 void gtp_main_loop(const gtp_command commands[])
 {
   std::string line;
+  bool too_long;
   int status = GTP_OK;
-  while (read_line(line)) {
+  while (read_line(line, &too_long)) {
+    if (too_long) {
+      gtp_failure(-1, "line too long");
+      continue;
+    }
     std::string::size_type hash = line.find('#');
     if (hash != std::string::npos)
       line.erase(hash);

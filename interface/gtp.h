@@ -5,8 +5,9 @@
 #include <cstdarg>
 
 // A handler gets the rest of the line after the command word and the
-// command's id (-1 when none); it writes the whole answer and returns
-// GTP_OK to go on, GTP_QUIT to end the loop or GTP_FATAL after a panic.
+// blanks behind it (without the line end) and the command's id (-1 when
+// none); it writes the whole answer and returns GTP_OK to go on, GTP_QUIT
+// to end the loop or GTP_FATAL after a panic.
 using gtp_fn_ptr = int (*)(char *s, int id);
 
 constexpr int GTP_OK = 0;

@@ -15,6 +15,7 @@
 
 #include "clock.h"
 #include "gtp.h"
+#include "influence.h"
 #include "interface.h"
 #include "liberty.h"
 #include "patterns.h"
@@ -230,6 +231,7 @@ void show_help()
     "       --owl-reading <depth>    owl reading depth (default %d)\n"
     "       --owl-node-limit <limit> max nodes for owl reading (default %d)\n"
     "       --level <amount>         strength (default %d, up to 10 supported)\n"
+    "                                levels above 10 read deeper and slower;\n"
     "                                levels outside %d to %d are taken as the\n"
     "                                nearest of the two\n",
     depth, backfill_depth, fourlib_depth, ko_depth, branch_depth, backfill2_depth,
@@ -466,7 +468,7 @@ void parse_options(int argc, char **argv, entry_values &v)
       break;
     }
     case OPT_KOMI:
-      if (std::sscanf(optarg, "%f", &v.komi) != 1) {
+      if (std::sscanf(optarg, "%f", &v.komi) != 1 || !komi_in_range(v.komi)) {
         std::fprintf(stderr, "Invalid komi selection: %s\n", optarg);
         fail_with_try_line();
       }
@@ -741,9 +743,9 @@ SGFNode *required_root(entry_values &v, const char *message)
 }
 
 // The decide modes: replay the loaded game, then read the vertex given.
-// The dragon, semeai, position and eye questions need the owl reader and
-// the eye-space analysis, which are not built yet; they say so and end
-// with status 1 once their arguments have been checked.
+// The dragon, semeai and position questions need the owl reader, which is
+// not built yet; they say so and end with status 1 once their arguments
+// have been checked.
 void decide(entry_values &v)
 {
   struct decide_texts {
@@ -763,7 +765,7 @@ void decide(entry_values &v)
     break;
   case MODE_DECIDE_EYE:
     t = {"quorvin: --decideeye must be used with -l\n",
-         "quorvin: --decideeye: strange coordinate \n", "--decide-eye"};
+         "quorvin: --decideeye: strange coordinate \n", nullptr};
     break;
   case MODE_DECIDE_SEMEAI:
     t = {"quorvin: --decidesemeai must be used with -l\n",
@@ -792,7 +794,9 @@ void decide(entry_values &v)
     std::fprintf(stderr, "quorvin: %s is not available yet\n", t.what);
     std::exit(EXIT_FAILURE);
   }
-  if (!decidestring(m, n, v.outfile))
+  int answered = v.playmode == MODE_DECIDE_EYE ? decideeye(m, n, v.outfile)
+                                                : decidestring(m, n, v.outfile);
+  if (!answered)
     std::exit(EXIT_FAILURE);
 }
 
@@ -890,11 +894,15 @@ int main(int argc, char **argv)
       && (!sgftree_readfile(&v.sgftree, v.infilename) || !sgf_root_boardsize(v.sgftree.root)))
     cannot_load(v.infilename);
 
-  // The influence display of --debug-influence comes with the influence
-  // function, which is not built yet.
+  // The move of --debug-influence is named on whatever board is in use
+  // when the influence is computed (a loaded game or GTP may change the
+  // size): the vertex is read on the largest board and handed on with its
+  // row as on a 19x19 board, which keeps its distance from the bottom.
   if (v.debuginfluence_move[0]) {
-    std::fprintf(stderr, "quorvin: --debug-influence is not available yet\n");
-    return EXIT_FAILURE;
+    int i, j;
+    if (!string_to_location(MAX_BOARD, v.debuginfluence_move, &i, &j))
+      invalid_coordinate(v.debuginfluence_move);
+    debug_influence_move(i - (MAX_BOARD - 19), j);
   }
 
   if (v.playmode == MODE_UNKNOWN) {

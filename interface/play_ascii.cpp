@@ -6,6 +6,7 @@
 // person's moves.
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -731,8 +732,12 @@ void set_komi(Gameinfo *gameinfo, const std::string &argument)
   if (!may_change_setup(gameinfo, "Komi"))
     return;
   float komi;
-  if (std::sscanf(argument.c_str(), "%f", &komi) != 1) {
+  if (std::sscanf(argument.c_str(), "%f", &komi) != 1 || !std::isfinite(komi)) {
     std::printf("\nInvalid command syntax!\n");
+    return;
+  }
+  if (!komi_in_range(komi)) {
+    std::printf("\nInvalid komi: %g\n", (double)komi);
     return;
   }
   gameinfo->komi = komi;

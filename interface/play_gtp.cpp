@@ -14,8 +14,10 @@
 
 #include "cache.h"
 #include "gtp.h"
+#include "influence.h"
 #include "interface.h"
 #include "liberty.h"
+#include "move_reasons.h"
 #include "qv_utils.h"
 #include "random.h"
 #include "whole_number.h"
@@ -124,6 +126,8 @@ int gtp_set_komi(char *s, int id)
   float value = std::strtof(s, &end);
   if (end == s || !std::isfinite(value))
     return gtp_failure(id, "komi not a float");
+  if (!komi_in_range(value))
+    return gtp_failure(id, "komi out of range");
   komi = value;
   game_komi = value;
   return gtp_success(id, "%s", "");
@@ -279,7 +283,7 @@ int gtp_trymove(char *s, int id)
 int gtp_popgo(char *, int id)
 {
   if (stackp == 0)
-    return gtp_failure(id, "Stack empty.\n");
+    return gtp_failure(id, "Stack empty.");
   popgo();
   return gtp_success(id, "%s", "");
 }
@@ -399,6 +403,39 @@ int gtp_defend(char *s, int id)
 
 // Answers already cached were read at the old depths; the reading cache
 // is cleared so that the next question is read at the new ones.
+// The eye space at a point, evaluated on the analysis for black up to the
+// dragons without owl: "min max" and, when they differ, the attacking and
+// the defending point; "-1" outside every eye space.
+int gtp_eval_eye(char *s, int id)
+{
+  int m, n;
+  if (!gtp_decode_coord(s, &m, &n))
+    return gtp_failure(id, "invalid coordinate");
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  {
+    verbose_guard saved_verbose;
+    verbose = 0;
+    examine_position(BLACK, EXAMINE_DRAGONS_WITHOUT_OWL);
+  }
+  const row_of_eye_data *eye;
+  if (black_eye[m][n].color == BLACK_BORDER)
+    eye = black_eye;
+  else if (white_eye[m][n].color == WHITE_BORDER)
+    eye = white_eye;
+  else
+    return gtp_success(id, "-1");
+
+  int max, min, ai, aj, di, dj;
+  compute_eyes(eye[m][n].origini, eye[m][n].originj, &max, &min, &ai, &aj, &di, &dj, eye,
+               half_eye, 0, EMPTY);
+  gtp_printid(id, 0);
+  gtp_printf("%d %d", min, max);
+  if (min != max)
+    gtp_mprintf(" %m %m", ai, aj, di, dj);
+  return gtp_finish_response();
+}
+
 int gtp_increase_depths(char *, int id)
 {
   increase_depth_values();
@@ -530,6 +567,126 @@ int gtp_worm_cutstone(char *s, int id)
 }
 
 // ---------------------------------------------------------------------------
+// Influence
+// ---------------------------------------------------------------------------
+
+// The influence commands analyse the position for the colour with every
+// trace and influence print off; verbose and debug come back at once,
+// printmoyo when the caller says.
+struct quiet_analysis {
+  int saved_printmoyo = printmoyo;
+
+  explicit quiet_analysis(int color)
+  {
+    int saved_verbose = verbose;
+    int saved_debug = debug;
+    verbose = 0;
+    debug = 0;
+    printmoyo = 0;
+    examine_position(color, EXAMINE_ALL);
+    verbose = saved_verbose;
+    debug = saved_debug;
+  }
+  void restore_printmoyo() const { printmoyo = saved_printmoyo; }
+};
+
+void print_influence(float white[MAX_BOARD][MAX_BOARD], float black[MAX_BOARD][MAX_BOARD],
+                          int regions[MAX_BOARD][MAX_BOARD])
+{
+  gtp_printf("white:\n");
+  for (int i = 0; i < board_size; i++) {
+    for (int j = 0; j < board_size; j++)
+      gtp_printf("%6.2f ", white[i][j]);
+    gtp_printf("\n");
+  }
+  gtp_printf("black:\n");
+  for (int i = 0; i < board_size; i++) {
+    for (int j = 0; j < board_size; j++)
+      gtp_printf("%6.2f ", black[i][j]);
+    gtp_printf("\n");
+  }
+  gtp_printf("regions:\n");
+  for (int i = 0; i < board_size; i++) {
+    for (int j = 0; j < board_size; j++)
+      gtp_printf("%2d ", regions[i][j]);
+    gtp_printf("\n");
+  }
+  gtp_printf("\n");
+}
+
+int gtp_debug_influence(char *s, int id)
+{
+  int color;
+  if (!gtp_decode_color(s, &color))
+    return gtp_failure(id, "invalid color");
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  quiet_analysis analysis(color);
+  printmoyo = analysis.saved_printmoyo | 0x1f0;
+  print_initial_influence(color, 1);
+  analysis.restore_printmoyo();
+  return gtp_success(id, "%s", "");
+}
+
+int gtp_debug_move_influence(char *s, int id)
+{
+  int color, i, j;
+  if (!gtp_decode_move(s, &color, &i, &j))
+    return gtp_failure(id, "invalid color or coordinate");
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  quiet_analysis analysis(color);
+  analysis.restore_printmoyo();
+  static char saved_stones[MAX_BOARD][MAX_BOARD];
+  find_stones_saved_by_move(i, j, color, saved_stones);
+  printmoyo = analysis.saved_printmoyo | 0xf0;
+  int legal = print_move_influence(i, j, color, saved_stones);
+  analysis.restore_printmoyo();
+  if (!legal)
+    return gtp_failure(id, "illegal move");
+  return gtp_success(id, "%s", "");
+}
+
+int gtp_influence(char *s, int id)
+{
+  int color;
+  if (!gtp_decode_color(s, &color))
+    return gtp_failure(id, "invalid color");
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  quiet_analysis(color).restore_printmoyo();
+  static float white[MAX_BOARD][MAX_BOARD];
+  static float black[MAX_BOARD][MAX_BOARD];
+  static int regions[MAX_BOARD][MAX_BOARD];
+  gtp_printid(id, 0);
+  get_initial_influence(color, 1, white, black, regions);
+  print_influence(white, black, regions);
+  return GTP_OK;
+}
+
+// An illegal move has no influence to show: the command fails instead of
+// answering the maps of an earlier move.
+int gtp_move_influence(char *s, int id)
+{
+  int color, i, j;
+  if (!gtp_decode_move(s, &color, &i, &j))
+    return gtp_failure(id, "invalid color or coordinate");
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  quiet_analysis(color).restore_printmoyo();
+  static char saved_stones[MAX_BOARD][MAX_BOARD];
+  find_stones_saved_by_move(i, j, color, saved_stones);
+  static float white[MAX_BOARD][MAX_BOARD];
+  static float black[MAX_BOARD][MAX_BOARD];
+  static int regions[MAX_BOARD][MAX_BOARD];
+  if (!get_move_influence(i, j, color, saved_stones, white, black, regions))
+    return gtp_failure(id, "illegal move");
+  gtp_printid(id, 0);
+  print_influence(white, black, regions);
+  return GTP_OK;
+}
+
+// ---------------------------------------------------------------------------
 // Debugging and utility commands
 // ---------------------------------------------------------------------------
 
@@ -544,15 +701,30 @@ int gtp_get_reading_node_counter(char *, int id)
   return gtp_success(id, "%d", get_reading_node_counter());
 }
 
+int gtp_reset_life_node_counter(char *, int id)
+{
+  reset_life_node_counter();
+  return gtp_success(id, "%s", "");
+}
+
+int gtp_get_life_node_counter(char *, int id)
+{
+  return gtp_success(id, "%d", get_life_node_counter());
+}
+
+// The weights must lie within MOVE_ORDERING_WEIGHT_LIMIT, so that the
+// score sums cannot overflow.
 int gtp_tune_move_ordering(char *s, int id)
 {
   int params[MOVE_ORDERING_PARAMETERS];
   for (int k = 0; k < MOVE_ORDERING_PARAMETERS; k++) {
     bool overflow;
     int n = read_whole_number(s, &params[k], &overflow);
-    if (n == 0 || overflow)
-      return gtp_failure(id, "incorrect arguments, expected %d integers",
-                         MOVE_ORDERING_PARAMETERS);
+    if (n == 0 || overflow || params[k] < -MOVE_ORDERING_WEIGHT_LIMIT
+        || params[k] > MOVE_ORDERING_WEIGHT_LIMIT)
+      return gtp_failure(id, "incorrect arguments, expected %d integers from %d to %d",
+                         MOVE_ORDERING_PARAMETERS, -MOVE_ORDERING_WEIGHT_LIMIT,
+                         MOVE_ORDERING_WEIGHT_LIMIT);
     s += n;
   }
   tune_move_ordering(params);
@@ -597,28 +769,35 @@ const gtp_command commands[] = {
   {"boardsize", gtp_set_boardsize},
   {"color", gtp_what_color},
   {"countlib", gtp_countlib},
+  {"debug_influence", gtp_debug_influence},
+  {"debug_move_influence", gtp_debug_move_influence},
   {"decrease_depths", gtp_decrease_depths},
   {"defend", gtp_defend},
   {"dump_stack", gtp_dump_stack},
   {"echo", gtp_echo},
+  {"eval_eye", gtp_eval_eye},
   {"findlib", gtp_findlib},
   {"fixed_handicap", gtp_fixed_handicap},
   {"genmove_black", gtp_genmove_black},
   {"genmove_white", gtp_genmove_white},
+  {"get_life_node_counter", gtp_get_life_node_counter},
   {"get_reading_node_counter", gtp_get_reading_node_counter},
   {"get_trymove_counter", gtp_get_trymove_counter},
   {"qv_genmove", gtp_genmove},
   {"help", gtp_help},
   {"increase_depths", gtp_increase_depths},
+  {"influence", gtp_influence},
   {"is_legal", gtp_is_legal},
   {"komi", gtp_set_komi},
   {"level", gtp_set_level},
   {"loadsgf", gtp_loadsgf},
+  {"move_influence", gtp_move_influence},
   {"name", gtp_name},
   {"popgo", gtp_popgo},
   {"captures", gtp_captures},
   {"protocol_version", gtp_protocol_version},
   {"quit", gtp_quit},
+  {"reset_life_node_counter", gtp_reset_life_node_counter},
   {"reset_reading_node_counter", gtp_reset_reading_node_counter},
   {"reset_trymove_counter", gtp_reset_trymove_counter},
   {"showboard", gtp_showboard},

@@ -3,11 +3,16 @@
 // tolerates junk before the game and lower-case letters in property names,
 // and is strict about brackets and parentheses inside the game.  A syntax
 // error prints its message, frees what was read and makes readsgffile
-// return null; the process goes on.
+// return null; the process goes on.  Only regular files are read, and at
+// most SGF_MAX_INPUT_BYTES of any input, so that every read ends soon.
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "sgf_properties.h"
 #include "sgftree.h"
@@ -18,6 +23,8 @@ namespace {
 FILE *sgffile;                  // the input stream, null between parses
 int lookahead;                  // the current character, EOF at end of input
 int nesting;                    // game trees open, the outermost counting 1
+long bytes_read;                // characters taken from the input so far
+int nodes_made;                 // nodes built from the input so far
 
 constexpr int VALUE_BUFFER = 4000;      // a value keeps at most 3999 characters
 char value_buffer[VALUE_BUFFER];
@@ -35,11 +42,33 @@ struct ParseFailure {};
   throw ParseFailure();
 }
 
+[[noreturn]] void too_long()
+{
+  parse_error("input longer than %d MB", SGF_MAX_INPUT_MB);
+}
+
+// A new node of the tree being read, within the reader's node cap.
+SGFNode *new_node()
+{
+  if (++nodes_made > SGF_MAX_NODES)
+    parse_error("more than %d nodes", SGF_MAX_NODES);
+  return sgfNewNode();
+}
+
+// The next character of the input, EOF at its end.
+int next_char()
+{
+  int c = std::getc(sgffile);
+  if (c != EOF && ++bytes_read > SGF_MAX_INPUT_BYTES)
+    too_long();
+  return c;
+}
+
 // The next character that is not white space.
 void nexttoken()
 {
   do
-    lookahead = std::getc(sgffile);
+    lookahead = next_char();
   while (std::isspace(lookahead));
 }
 
@@ -76,12 +105,12 @@ void propvalue()
   int len = 0;
   while (lookahead != ']' && lookahead != '\0' && lookahead != EOF) {
     if (lookahead == '\\') {
-      lookahead = std::getc(sgffile);
+      lookahead = next_char();
       if (lookahead == '\r' || lookahead == '\n') {
         int other = lookahead == '\r' ? '\n' : '\r';
-        lookahead = std::getc(sgffile);
+        lookahead = next_char();
         if (lookahead == other)
-          lookahead = std::getc(sgffile);
+          lookahead = next_char();
         continue;
       }
       if (lookahead == EOF || lookahead == '\0')
@@ -89,7 +118,7 @@ void propvalue()
     }
     if (len < VALUE_BUFFER - 1)
       value_buffer[len++] = (char)lookahead;
-    lookahead = std::getc(sgffile);
+    lookahead = next_char();
   }
   match(']');
   while (len > 1 && std::isspace((unsigned char)value_buffer[len - 1]))
@@ -166,7 +195,7 @@ SGFNode *sequence(SGFNode *n)
 {
   node(n);
   while (lookahead == ';') {
-    SGFNode *child = sgfNewNode();
+    SGFNode *child = new_node();
     child->parent = n;
     n->child = child;
     n = child;
@@ -176,10 +205,12 @@ SGFNode *sequence(SGFNode *n)
 }
 
 // Skips junk up to a "(" that is followed, after any further "(", by ";".
+// A zero character ends the junk as the end of input does: the input is
+// not text.
 void skip_to_game()
 {
   for (;;) {
-    if (lookahead == EOF)
+    if (lookahead == EOF || lookahead == '\0')
       parse_error("Empty file?", 0);
     if (lookahead == '(') {
       while (lookahead == '(')
@@ -203,7 +234,7 @@ void gametree(SGFNode **slot, SGFNode *parent, GametreeMode mode)
   else
     match('(');
 
-  SGFNode *head = sgfNewNode();
+  SGFNode *head = new_node();
   head->parent = parent;
   *slot = head;
   SGFNode *last = sequence(head);
@@ -229,17 +260,35 @@ void check_game_type(SGFNode *root)
   }
 }
 
-}  // namespace
-
-SGFNode *readsgffile(const char *filename)
+// Opens a regular file for reading; null for anything else.  The type is
+// checked before the file is opened, so that opening has no effect on a
+// device and cannot wait for a pipe's writer, and again on the open file,
+// which is what is read.
+FILE *open_regular_file(const char *filename)
 {
-  bool from_stdin = std::strcmp(filename, "-") == 0;
-  FILE *file = from_stdin ? stdin : std::fopen(filename, "r");
-  if (!file)
+  struct stat st;
+  if (stat(filename, &st) != 0 || !S_ISREG(st.st_mode))
     return nullptr;
+  int fd = open(filename, O_RDONLY | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0)
+    return nullptr;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  FILE *file = fdopen(fd, "r");
+  if (!file)
+    close(fd);
+  return file;
+}
 
+// The parse of one input; null after a syntax error or an input too long.
+SGFNode *parse_input(FILE *file)
+{
   sgffile = file;
   nesting = 0;
+  bytes_read = 0;
+  nodes_made = 0;
   SGFNode *root = nullptr;
   try {
     nexttoken();
@@ -249,10 +298,21 @@ SGFNode *readsgffile(const char *filename)
     sgfFreeNode(root);
     root = nullptr;
   }
+  sgffile = nullptr;
+  return root;
+}
+
+}  // namespace
+
+SGFNode *readsgffile(const char *filename)
+{
+  bool from_stdin = std::strcmp(filename, "-") == 0;
+  FILE *file = from_stdin ? stdin : open_regular_file(filename);
+  if (!file)
+    return nullptr;
+  SGFNode *root = parse_input(file);
   if (!from_stdin)
     std::fclose(file);
-  sgffile = nullptr;
-
   if (root)
     check_game_type(root);
   return root;

@@ -164,9 +164,20 @@ int show_sgf_properties(SGFNode *node);
 // syntax error.
 constexpr int SGF_MAX_NESTING = 10000;
 
+// Most bytes the reader takes from one input, far above any real game
+// record; a longer input is refused with a message that names the cap.
+constexpr long SGF_MAX_INPUT_BYTES = 16L << 20;
+constexpr int SGF_MAX_INPUT_MB = (int)(SGF_MAX_INPUT_BYTES >> 20);
+
+// Most nodes the reader builds from one input, also far above any real
+// record (a long game with its variations has a few thousand): a file of
+// bare ";" within the byte cap would otherwise take a gigabyte of memory.
+constexpr int SGF_MAX_NODES = 1000000;
+
 // Reads the first game tree of a file ("-" is standard input, which is left
-// open).  Returns the root, or null when the file cannot be opened (no
-// message) or has a syntax error (the message is printed on the error
+// open).  Returns the root, or null when the file cannot be opened or is
+// not a regular file (a pipe, terminal, device or directory: no message),
+// or has a syntax error or is too long (the message is printed on the error
 // stream and nothing of the tree is kept).  It never ends the process on
 // bad input; callers decide what a failure means (the batch modes exit with
 // status 1, GTP answers an error and goes on).

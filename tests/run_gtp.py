@@ -9,7 +9,8 @@ them) set up the run:
   # exit: N              expected exit status (default 0)
 The expected standard output is SCRIPT.out; when SCRIPT.err exists, the
 error stream must match it too.  Every answer is also checked for framing:
-'=' or '?', an optional id, a blank, and an empty line after the body.
+'=' or '?', an optional id, a blank, and exactly one empty line after the
+body.
 """
 import os
 import re
@@ -31,19 +32,19 @@ def read_header(script_text):
 
 
 def check_framing(out):
-    """Split the output into answers and check each one's frame."""
+    """Split the output into answers and check each one's frame: the
+    status and id, a blank, the body, and exactly one empty line."""
     problems = []
     if not out:
         return problems
     if not out.endswith(b"\n\n"):
         problems.append("output does not end with an empty line")
+    else:
+        out = out[:-2]
     for block in out.split(b"\n\n"):
-        # An answer whose body ends in a line end (echo) leaves an extra
-        # empty line, which a controller skips.
-        block = block.lstrip(b"\n")
-        if not block:
-            continue
-        if not re.match(rb"^[=?](\d+)? ", block) and block != b"! panic":
+        if block.startswith(b"\n") or block.endswith(b"\n") or not block:
+            problems.append("more than one empty line after an answer: %r" % block[:60])
+        elif not re.match(rb"^[=?](\d+)? ", block) and block != b"! panic":
             problems.append("bad answer frame: %r" % block[:60])
     return problems
 

@@ -1,6 +1,6 @@
 // The strategic picture of the game position: worms, the helpers that
 // pattern constraints call, safety and unconditional life, small semeai,
-// dragons and the eye spaces as move reasons refer to them.
+// dragons; the eye spaces are in eye_spaces.h.
 #pragma once
 
 #include "reading.h"
@@ -159,6 +159,20 @@ struct dragon_data2 {
 extern dragon_data2 *dragon2;   // number_of_dragons records, null before the first dragons
 extern int number_of_dragons;
 
+// The dragon2 record of the stone at (i, j), or null when there is none to
+// trust: no dragons have been made, the stone's id is no dragon of the
+// last analysis, or its dragon record is of another colour (the point was
+// empty or held another stone when the dragons were made).
+inline const dragon_data2 *known_dragon2(int i, int j)
+{
+  if (dragon2 == nullptr || p[i][j] == EMPTY)
+    return nullptr;
+  const dragon_data &d = dragon[i][j];
+  if (d.color != p[i][j] || d.id < 0 || d.id >= number_of_dragons)
+    return nullptr;
+  return &dragon2[d.id];
+}
+
 void make_dragons(int color, int stop_before_owl);
 int same_dragon(int ai, int aj, int bi, int bj);
 // The listing of every worm, cave and dragon on the error stream
@@ -166,12 +180,7 @@ int same_dragon(int ai, int aj, int bi, int bj);
 void show_dragons();
 void show_dragon_listing();
 
-// ---------------------------------------------------------------------------
-// Eye spaces, as far as move reasons refer to them: the origin of color's
-// eye space at a point and the dragon recorded for it ((-1, -1) when none).
-// Answered by interim.cpp until the eye-space analysis is built; then they
-// read black_eye and white_eye.
-// ---------------------------------------------------------------------------
-
-void eye_origin(int i, int j, int color, int *oi, int *oj);
-void eye_dragon(int i, int j, int color, int *di, int *dj);
+// Whether the cut patterns marked (i, j) in color's eye space (the
+// EYE_CUT_POINT bit of its type in white_eye for WHITE, black_eye for
+// BLACK); read by the influence's moyo regions (eye_predicates.cpp).
+int eye_cut_mark(int i, int j, int color);

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "analysis.h"
+#include "eye_spaces.h"
 #include "movegen.h"
 #include "owl.h"
 #include "move_reasons.h"
@@ -211,6 +212,14 @@ int defend_against(int ti, int tj, int color, int ai, int aj)
     popgo();
   }
   return result;
+}
+
+// The cut marks of the connection patterns: in black's eye array they say
+// where white can cut black, in white's where black can cut white.
+int cut_possible(int i, int j, int color)
+{
+  const eye_data &e = color == WHITE ? black_eye[i][j] : white_eye[i][j];
+  return e.cut || (e.type & EYE_CUT_POINT) ? 1 : 0;
 }
 
 int somewhere(int color, int last_move, ...)

@@ -2,6 +2,7 @@
 // a Position: setup stones, moves, the colour to move, the fixed handicap,
 // ko points and the until text that stops a replay before a given move.
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -335,6 +336,11 @@ void gameinfo_print(Gameinfo *ginfo)
   std::printf("\n");
 }
 
+bool komi_in_range(double komi)
+{
+  return std::isfinite(komi) && std::fabs(komi) <= MAX_KOMI;
+}
+
 int gameinfo_load_sgfheader(Gameinfo *ginfo, SGFNode *root)
 {
   int boardsize = sgf_root_boardsize(root);
@@ -345,7 +351,7 @@ int gameinfo_load_sgfheader(Gameinfo *ginfo, SGFNode *root)
   if (sgfGetIntProperty(root, "HA", &handicap) && handicap > 0)
     ginfo->handicap = handicap;
   float komi;
-  if (sgfGetFloatProperty(root, "KM", &komi))
+  if (sgfGetFloatProperty(root, "KM", &komi) && komi_in_range(komi))
     ginfo->komi = komi;
   return 1;
 }

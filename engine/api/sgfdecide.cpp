@@ -1,6 +1,9 @@
 // Decide tools: one reading question on the position of a loaded game,
 // answered on the error stream, with every variation read recorded into an
 // SGF trace file when one is named.
+#include <cstdio>
+
+#include "eye_spaces.h"
 #include "movegen.h"
 
 namespace {
@@ -72,4 +75,55 @@ int decidestring(int m, int n, const char *file)
   if (!end_trace(file))
     return 0;
   return 1;
+}
+
+namespace {
+
+// The evaluation of the eye space at (m, n) of one colour's array, with
+// its vital points when the counts differ.
+void decide_eye_space(int m, int n, const row_of_eye_data *eye, const char *colour_name)
+{
+  int oi = eye[m][n].origini;
+  int oj = eye[m][n].originj;
+  int max, min, ai, aj, di, dj;
+  compute_eyes(oi, oj, &max, &min, &ai, &aj, &di, &dj, eye, half_eye, 0, EMPTY);
+  gprintf("%s eyespace at %m: min=%d, max=%d\n", colour_name, oi, oj, min, max);
+  if (max != min)
+    gprintf("  vital points: %m (attack) %m (defense)\n", ai, aj, di, dj);
+}
+
+}  // namespace
+
+int decideeye(int m, int n, const char *file)
+{
+  reset_engine();
+  {
+    // The analysis runs quietly; the evaluation below traces.
+    verbose_guard saved_verbose;
+    int save_debug = debug;
+    debug &= ~(DEBUG_EYES | DEBUG_LIFE);
+    verbose = 0;
+    examine_position(BLACK, EXAMINE_DRAGONS);
+    debug = save_debug;
+  }
+  bool black = black_eye[m][n].color == BLACK_BORDER;
+  bool white = white_eye[m][n].color == WHITE_BORDER;
+  if (!black && !white) {
+    gprintf("The eye at %m is not of a single color.\n", m, n);
+    return 0;
+  }
+
+  if (printboard)
+    showboard(0);
+  if (life)
+    reset_life_node_counter();
+  begin_trace(file);
+  count_variations = 1;
+  if (black)
+    decide_eye_space(m, n, black_eye, "Black");
+  if (white)
+    decide_eye_space(m, n, white_eye, "White");
+  if (life)
+    std::printf("%d positions examined by the life module.\n", get_life_node_counter());
+  return end_trace(file);
 }

@@ -49,6 +49,15 @@ std::vector<vertex_stack_entry> vertex_stack;
 
 namespace {
 
+int trial_move_ceiling = MAX_TRYMOVE_STACKP;   // see set_trial_move_ceiling
+
+// Counters that a long session may run past the range of int wrap around
+// instead of overflowing.
+inline void count_up(int &counter)
+{
+  counter = (int)((unsigned)counter + 1u);
+}
+
 inline void push_change(int &word)
 {
   change_stack.push_back({&word, word});
@@ -566,6 +575,10 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
   shadow[i][j] = 1;
   if (p[i][j] != EMPTY)
     return 0;
+  // A ceiling the reading unit lowered refuses silently; the bottom of
+  // the stack itself is reported below.
+  if (stackp >= trial_move_ceiling && trial_move_ceiling < MAX_TRYMOVE_STACKP)
+    return 0;
 
   if (!ignore_ko && refused_by_ko(i, j, color))
     return 0;
@@ -581,7 +594,7 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
     return 0;
   }
 
-  trymove_counter++;
+  count_up(trymove_counter);
   stacki[stackp] = i;
   stackj[stackp] = j;
   move_color[stackp] = color;
@@ -776,7 +789,7 @@ int count_trial_move()
 {
   if (count_variations)
     count_variations++;
-  stats.nodes++;
+  count_up(stats.nodes);
   return 1;
 }
 
@@ -825,6 +838,11 @@ void silent_popgo()
 {
   stackp--;
   undo_trial_move();
+}
+
+void set_trial_move_ceiling(int ceiling)
+{
+  trial_move_ceiling = ceiling;
 }
 
 // Pushes a move without counting a reading node and without tracing it;

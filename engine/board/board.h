@@ -117,6 +117,10 @@ int komaster_trymove(int i, int j, int color, const char *message, int si, int s
 void popgo();
 void silent_popgo();
 void dump_stack();
+// Refuses every trial move from stack level `ceiling` on, silently, until
+// the ceiling is lifted with MAX_TRYMOVE_STACKP (the reading unit lowers
+// it while it gives up a question that spent its node budget).
+void set_trial_move_ceiling(int ceiling);
 
 int is_pass(int i, int j);
 int is_legal(int i, int j, int color);

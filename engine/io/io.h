@@ -36,16 +36,22 @@ const char *result_to_string(int result);
 const char *location_to_string(int i, int j);
 int string_to_location(int boardsize, const char *str, int *m, int *n);
 
-// Engine assertions: always on; the banner names the condition as written.
-#define ASSERT1(x, i, j)                                   \
-  do {                                                     \
-    if (!(x)) abortgo(__FILE__, __LINE__, #x, (i), (j));   \
+// Engine assertions: always on; the banner names the condition as written
+// and the unit: its file, or the name a unit reports itself under, set by
+// defining QV_ASSERT_UNIT before its first include (the units of one
+// analysis split over several files report under one name).
+#ifndef QV_ASSERT_UNIT
+#define QV_ASSERT_UNIT __FILE__
+#endif
+#define ASSERT1(x, i, j)                                         \
+  do {                                                           \
+    if (!(x)) abortgo(QV_ASSERT_UNIT, __LINE__, #x, (i), (j));   \
   } while (0)
 #define ASSERT2(x, i, j) ASSERT1(x, i, j)
-#define ASSERT_ON_BOARD(i, j)                                                  \
-  do {                                                                         \
-    if (!ON_BOARD((i), (j)))                                                   \
-      abortgo(__FILE__, __LINE__, "ON_BOARD((" #i "), (" #j "))", (i), (j));   \
+#define ASSERT_ON_BOARD(i, j)                                                        \
+  do {                                                                               \
+    if (!ON_BOARD((i), (j)))                                                         \
+      abortgo(QV_ASSERT_UNIT, __LINE__, "ON_BOARD((" #i "), (" #j "))", (i), (j));   \
   } while (0)
 #define TRACE(...) (verbose ? gprintf(__VA_ARGS__) : (void)0)
 

@@ -1,9 +1,11 @@
 // The board display on the error stream: stones as X and O with the
-// capture counts, coordinates on all sides and the star points marked, and
-// the small drawing helpers other modules draw their own maps with.
+// capture counts or with the eye spaces around them, coordinates on all
+// sides and the star points marked, and the small drawing helpers other
+// modules draw their own maps with.
 #include <cstdio>
 #include <cstring>
 
+#include "eye_spaces.h"
 #include "io.h"
 #include "qv_utils.h"
 #include "vertex_text.h"
@@ -37,10 +39,31 @@ int fold(int x)
   return x >= board_size / 2 ? board_size - 1 - x : x;
 }
 
-void showchar(int i, int j)
+// An empty point of the eye display: "x" in a black eye space (coloured
+// apart when it is in a white one too), "o" in a white one only, "!" on a
+// margin, "." elsewhere.
+void show_eye_point(int i, int j)
 {
-  if (p[i][j] == EMPTY)
-    std::fprintf(stderr, " %c", is_hoshi_point(i, j) ? '+' : '.');
+  const eye_data &b = black_eye[i][j];
+  const eye_data &w = white_eye[i][j];
+  if (b.color == BLACK_BORDER)
+    write_color_char(w.color == WHITE_BORDER ? 3 : 1, b.marginal ? '!' : 'x');
+  else if (w.color == WHITE_BORDER)
+    write_color_char(2, w.marginal ? '!' : 'o');
+  else
+    write_color_char(5, '.');
+}
+
+void showchar(int i, int j, int xo)
+{
+  if (p[i][j] == EMPTY) {
+    if (xo == 2)
+      show_eye_point(i, j);
+    else
+      std::fprintf(stderr, " %c", is_hoshi_point(i, j) ? '+' : '.');
+  }
+  else if (xo == 2)
+    write_color_char(p[i][j] == BLACK ? 1 : 2, p[i][j] == BLACK ? 'X' : 'O');
   else
     std::fprintf(stderr, " %c", p[i][j] == BLACK ? 'X' : 'O');
 }
@@ -103,11 +126,10 @@ void end_draw_board()
 
 void showboard(int xo)
 {
-  // The colourings by dragon status (1), eye space (2) and owl status (3)
-  // wait for the analyses they show.
-  if (xo >= 1 && xo <= 3) {
-    std::fprintf(stderr, "The %s display is not available yet.\n",
-                 xo == 2 ? "eye" : "dragon");
+  // The colourings by dragon status (1) and owl status (3) wait for the
+  // dragons they show.
+  if (xo == 1 || xo == 3) {
+    std::fprintf(stderr, "The dragon display is not available yet.\n");
     return;
   }
   qv_init_color();
@@ -125,7 +147,7 @@ void showboard(int xo)
   for (int m = 0; m < board_size; m++) {
     std::fprintf(stderr, "\n%2d", board_size - m);
     for (int n = 0; n < board_size; n++)
-      showchar(m, n);
+      showchar(m, n, xo);
     std::fprintf(stderr, " %d", board_size - m);
     if (xo == 0 && m == white_row)
       std::fprintf(stderr, "     WHITE has captured %d stones", black_captured);

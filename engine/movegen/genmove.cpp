@@ -132,6 +132,10 @@ void examine_position(int color, int how_much)
     return;
 
   bool empty_board = stones_on_board(BLACK | WHITE) == 0;
+  // Without stones the dragon stage does not run: the eye arrays would
+  // still describe the last position it saw.
+  if (empty_board)
+    clear_eye_spaces();
   if (empty_board && (how_much == EXAMINE_INITIAL_INFLUENCE || how_much == EXAMINE_DRAGONS
                       || how_much == EXAMINE_OWL_REASONS))
     return;

@@ -1,5 +1,6 @@
 // A human-readable list of every move reason of the current generation,
 // printed through the trace printer.
+#include "eye_spaces.h"
 #include "move_reasons.h"
 
 namespace {
@@ -107,11 +108,11 @@ void list_reason(int m, int n, int color, const move_reason &r)
     gprintf("Move at %m is an antisuji\n", m, n);
     break;
   case VITAL_EYE_MOVE: {
-    int di, dj;
     int e = r.what;
-    eye_dragon(eyei[e], eyej[e], eyecolor[e], &di, &dj);
-    gprintf("Move at %m vital eye point for dragon %m (eye %m)\n", m, n, di, dj, eyei[e],
-            eyej[e]);
+    const eye_data &eye = eyecolor[e] == WHITE ? white_eye[eyei[e]][eyej[e]]
+                                               : black_eye[eyei[e]][eyej[e]];
+    gprintf("Move at %m vital eye point for dragon %m (eye %m)\n", m, n, eye.dragoni,
+            eye.dragonj, eyei[e], eyej[e]);
     break;
   }
   case ATTACK_EITHER_MOVE:

@@ -5,6 +5,7 @@
 // post numbers straight into a point's record.
 #include <cmath>
 
+#include "eye_spaces.h"
 #include "move_reasons.h"
 #include "random.h"
 
@@ -351,9 +352,8 @@ void add_semeai_threat(int ti, int tj, int ai, int aj)
 void add_vital_eye_move(int ti, int tj, int ai, int aj, int color)
 {
   ASSERT1(ON_BOARD(ai, aj), ai, aj);
-  int oi, oj;
-  eye_origin(ai, aj, color, &oi, &oj);
-  add_move_reason(ti, tj, VITAL_EYE_MOVE, find_eye(oi, oj, color));
+  const eye_data &e = color == WHITE ? white_eye[ai][aj] : black_eye[ai][aj];
+  add_move_reason(ti, tj, VITAL_EYE_MOVE, find_eye(e.origini, e.originj, color));
 }
 
 void add_attack_either_move(int ti, int tj, int ai, int aj, int bi, int bj)

@@ -50,8 +50,8 @@ int get_level(int *level);
 void fuseki(int color);
 
 // ---------------------------------------------------------------------------
-// Pattern moves, liberty filling, aftermath and score estimate called by
-// the move generator (interim.cpp until their units are built).
+// Pattern moves, liberty filling and aftermath called by the move
+// generator (interim.cpp until their units are built).
 // ---------------------------------------------------------------------------
 
 void shapes(int color);
@@ -59,5 +59,28 @@ void endgame_shapes(int color);
 int fill_liberty(int *i, int *j, int color);
 int aftermath_genmove(int *i, int *j, int color, int under_control[MAX_BOARD][MAX_BOARD],
                       int do_capture_dead_stones);
+
+// ---------------------------------------------------------------------------
+// Score estimate (score.cpp): territory grown around the living stones of
+// the last analysis, positive when White leads.
+// ---------------------------------------------------------------------------
+
+// The mean of the White-favoured estimate (*upper) and the Black-favoured
+// one (*lower), each with komi added; either pointer may be null.  The two
+// differ only when some dragon is critical.
 float estimate_score(float komi, float *upper, float *lower);
+// The region map with critical dragons resolved for color: +128 on living
+// white stones, -128 on living black ones, grown by the dilations and
+// shrunk by the erosions.  1 when some stone's dragon is critical.
+int dilate_erode(int dilations, int erosions, int gb[MAX_BOARD][MAX_BOARD], int color);
+// Gives the enclosed neutral regions of gb the sign of the only colour
+// bordering them.
+void close_bubbles(int gb[MAX_BOARD][MAX_BOARD]);
+// 1 when the stone at (i, j) counts as dead with critical dragons resolved
+// for color.
+int captured_territory(int i, int j, int color);
+// The maps printmoyo selects (territory, moyo, area) on the error stream;
+// color is not used.
 void print_moyo(int color);
+void print_new_moyo(int dilations, int erosions);
+void print_regions(int gb[MAX_BOARD][MAX_BOARD]);

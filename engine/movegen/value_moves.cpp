@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "eye_spaces.h"
 #include "influence.h"
 #include "move_reasons.h"
 
@@ -115,7 +116,10 @@ bool mover_behind(int color, float score_estimate)
 // The dragon recorded for the eye space of an eye index.
 void eye_index_dragon(int e, int *di, int *dj)
 {
-  eye_dragon(eyei[e], eyej[e], eyecolor[e], di, dj);
+  const eye_data &eye = eyecolor[e] == WHITE ? white_eye[eyei[e]][eyej[e]]
+                                             : black_eye[eyei[e]][eyej[e]];
+  *di = eye.dragoni;
+  *dj = eye.dragonj;
 }
 
 // Whether an owl attack or defence (or semeai) reason on the dragon is

@@ -88,7 +88,7 @@ extern Hashtable *movehash;
 // Packing of the question and the answer
 // ---------------------------------------------------------------------------
 
-inline uint32_t rr_key(int komaster, int kom_i, int kom_j, int routine, int i, int j,
+constexpr uint32_t rr_key(int komaster, int kom_i, int kom_j, int routine, int i, int j,
                        int stack_level)
 {
   return ((uint32_t)komaster << 29) | ((uint32_t)(kom_i + 1) << 24)
@@ -136,6 +136,17 @@ inline void rr_set_result_ri_rj(Read_result *rr, int result, int i, int j)
     rr->result_ri_rj = 2 << 24;
   else
     rr->result_ri_rj = (2 << 24) | (result << 16) | ((i & 0xff) << 8) | (j & 0xff);
+}
+
+// Closes the entry without an answer: its key names a string off every
+// board, so no question finds it, and its stack level is one that the
+// next clear frees (it stays linked to its position until then, so it
+// must not be made vacant).
+constexpr uint32_t RR_DISCARDED_KEY = rr_key(0, -1, -1, FIND_DEFENSE, 31, 31, 31);
+inline void rr_discard(Read_result *rr)
+{
+  rr->compressed_data = RR_DISCARDED_KEY;
+  rr->result_ri_rj = 2 << 24;
 }
 
 // ---------------------------------------------------------------------------

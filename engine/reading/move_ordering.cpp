@@ -3,6 +3,7 @@
 // first.  The weights can be replaced at run time (tune_move_ordering) and
 // put back as the program starts with them (reset_move_ordering_weights).
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -148,20 +149,30 @@ move_features incremental_order_moves(int mi, int mj, int color, int si, int sj)
   return f;
 }
 
-inline int capped(const int *table, int size, int index)
+// Scores are summed in 64 bits: with every weight within
+// MOVE_ORDERING_WEIGHT_LIMIT no sum comes near the range of int, and
+// order_moves saturates what it stores back into the scores.
+using feature_score = long long;
+
+inline feature_score capped(const int *table, int size, int index)
 {
   return table[index < size ? index : size - 1];
 }
 
 // Above the table, the last entry plus the count.
-inline int beyond(const int *table, int size, int index)
+inline feature_score beyond(const int *table, int size, int index)
 {
-  return index < size ? table[index] : table[size - 1] + index;
+  return index < size ? table[index] : (feature_score)table[size - 1] + index;
 }
 
-int defence_score(int mi, int mj, int color, const move_features &f)
+inline int saturated(feature_score value)
 {
-  int score = 0;
+  return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : (int)value;
+}
+
+feature_score defence_score(int mi, int mj, int color, const move_features &f)
+{
+  feature_score score = 0;
   int l = approxlib(mi, mj, color, 5, nullptr, nullptr);
   if (f.number_same_string > 0) {
     if (l == 4 && stackp > fourlib_depth)
@@ -181,9 +192,9 @@ int defence_score(int mi, int mj, int color, const move_features &f)
   return score;
 }
 
-int attack_score(int mi, int mj, int color, int si, int sj, const move_features &f)
+feature_score attack_score(int mi, int mj, int color, int si, int sj, const move_features &f)
 {
-  int score = 0;
+  feature_score score = 0;
   int a = approxlib(mi, mj, color, 4, nullptr, nullptr);
   score += capped(attack_own_lib_score, 5, a);
   if (a == 0 && f.captured_stones == 1)
@@ -239,8 +250,9 @@ void order_moves(int si, int sj, int num_moves, int *movei, int *movej, int *sco
     if (!ON_BOARD(mi, mj) || p[mi][mj] != EMPTY)
       continue;
     move_features f = incremental_order_moves(mi, mj, color, si, sj);
-    scores[k] += defending ? defence_score(mi, mj, color, f)
-                           : attack_score(mi, mj, color, si, sj, f);
+    feature_score added = defending ? defence_score(mi, mj, color, f)
+                                    : attack_score(mi, mj, color, si, sj, f);
+    scores[k] = saturated(scores[k] + added);
   }
 
   // Selection sort: a later candidate replaces the best so far only with a

@@ -289,7 +289,10 @@ bool defence_entry(reader_frame &r, int routine, int expected_libs, int *psi, in
 {
   int si = *psi;
   int sj = *psj;
-  reading_node_counter++;
+  if (!count_reading_node()) {
+    *code = r.finish_with(0, -1, -1, i, j, "node budget spent");
+    return true;
+  }
   ASSERT1(p[si][sj] != 0, -1, -1);
   switch (expected_libs) {
   case 1: ASSERT1(countlib(si, sj) == 1, -1, -1); break;
@@ -381,7 +384,10 @@ bool attack_entry(reader_frame &r, int routine, int *psi, int *psj, ko_state ko,
 {
   int si = *psi;
   int sj = *psj;
-  reading_node_counter++;
+  if (!count_reading_node()) {
+    *code = r.finish_with(0, -1, -1, i, j, "node budget spent");
+    return true;
+  }
   ASSERT1(p[si][sj] != 0, -1, -1);
   if (routine >= 0
       && r.cache_lookup(routine, ko.komaster, ko.kom_i, ko.kom_j, psi, psj, i, j, code))
@@ -430,12 +436,14 @@ namespace {
 
 using top_reader = int (*)(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);
 
-// The reading below attack and find_defense: the persistent cache, then
-// a fresh shadow and one read of the string, stored back when complete.
+// The reading below attack and find_defense, one question with its node
+// budget: the persistent cache, then a fresh shadow and one read of the
+// string, stored back when complete (and not cut short by the budget).
 int read_string(int routine, top_reader reader, const char *trace_name, int si, int sj,
                 int *i, int *j)
 {
-  int nodes_when_called = reading_node_counter;
+  reading_question question;
+  unsigned nodes_when_called = (unsigned)reading_node_counter;
   reading_state_check check;
   int oi, oj;
   find_origin(si, sj, &oi, &oj);
@@ -450,8 +458,8 @@ int read_string(int routine, top_reader reader, const char *trace_name, int si, 
   mi = -1;
   mj = -1;
   result = reader(si, sj, &mi, &mj, EMPTY, -1, -1);
-  bool complete = reading_cache_end_read(outer);
-  int nodes = reading_node_counter - nodes_when_called;
+  bool complete = reading_cache_end_read(outer) && !question.truncated();
+  int nodes = (int)((unsigned)reading_node_counter - nodes_when_called);
 
   if ((debug & DEBUG_READING_PERFORMANCE) && nodes > 999) {
     if (result)
@@ -760,8 +768,9 @@ bool attack1_backfill(reader_frame &r, int si, int sj, int li, int lj, ko_state 
 
 int attack1(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
 {
-  reading_node_counter++;
   reader_frame r("attack1", si, sj);
+  if (!count_reading_node())
+    return r.finish_with(0, -1, -1, i, j, "node budget spent");
   ko_state ko = {komaster, kom_i, kom_j};
   int li, lj;
   findlib(si, sj, 1, &li, &lj);
@@ -831,8 +840,9 @@ bool attack2_candidates(int si, int sj, const int libi[2], const int libj[2],
 
 int attack2(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
 {
-  reading_node_counter++;
   reader_frame r("attack2", si, sj);
+  if (!count_reading_node())
+    return r.finish_with(0, -1, -1, i, j, "node budget spent");
   ko_state ko = {komaster, kom_i, kom_j};
   find_origin(si, sj, &si, &sj);
   ASSERT1(p[si][sj] != 0, -1, -1);

@@ -43,6 +43,16 @@ constexpr int MAX_MOVES = 50;   // candidates a reader keeps
 // restricted ladder readers since the last reset (safe_move.cpp).
 extern int reading_node_counter;
 
+// The reading nodes one top-level question (attack, find_defense,
+// safe_move) may spend, the questions nested in it included, and how many
+// of them may lie more than READING_DEEP_MARGIN stack levels below the
+// reading depth (node_budget.cpp).  The largest questions met in real
+// games take a fifth of either at the highest level and a tenth or less at
+// level 10.
+constexpr int READING_NODE_BUDGET = 2500000;
+constexpr int READING_DEEP_NODE_BUDGET = 50000;
+constexpr int READING_DEEP_MARGIN = 24;
+
 // Top-level questions (reading.cpp): can the string at (si, sj) be
 // captured / saved with its opponent to move?  Codes 0, KO_B, KO_A, WIN;
 // the move goes to the non-null outputs.
@@ -71,6 +81,9 @@ int in_list(int m, int n, int moves, const int *movei, const int *movej);
 
 // Move ordering of reading candidates (move_ordering.cpp).
 constexpr int MOVE_ORDERING_PARAMETERS = 67;
+// Every weight lies within plus or minus this limit (the defaults within
+// 25), so that no score sum can overflow.
+constexpr int MOVE_ORDERING_WEIGHT_LIMIT = 1000000;
 void order_moves(int si, int sj, int num_moves, int *movei, int *movej, int *scores,
                  int color, const char *funcname);
 void tune_move_ordering(const int params[MOVE_ORDERING_PARAMETERS]);

@@ -98,7 +98,12 @@ int reader_frame::finish_with(int code, int mi, int mj, int *i, int *j, const ch
     mj = -1;
   }
   if (entry) {
-    rr_set_result_ri_rj(entry, code, mi, mj);
+    // A reader that ends after its question ran out of nodes has not read
+    // to the end: its answer is not kept.
+    if (reading_budget_spent())
+      rr_discard(entry);
+    else
+      rr_set_result_ri_rj(entry, code, mi, mj);
     entry = nullptr;
   }
   if (code != 0)

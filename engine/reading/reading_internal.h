@@ -150,6 +150,30 @@ private:
 };
 
 // ---------------------------------------------------------------------------
+// Node budget of one question (node_budget.cpp)
+// ---------------------------------------------------------------------------
+
+// Open for the length of one top-level question; a question opened inside
+// another shares the outer one's budget.
+class reading_question {
+public:
+  reading_question();
+  ~reading_question();
+  reading_question(const reading_question &) = delete;
+  reading_question &operator=(const reading_question &) = delete;
+  // Whether the budget ran out, so that some of the reading was skipped.
+  bool truncated() const;
+};
+
+// Counts one reading node; false when the open question has spent its
+// budget, and the reader must then give up at once (answering 0, without
+// a move).
+bool count_reading_node();
+// Whether the open question has spent its budget, so that what readers
+// answer now is not to be kept.
+bool reading_budget_spent();
+
+// ---------------------------------------------------------------------------
 // Trial moves shared by the special move readers
 // ---------------------------------------------------------------------------
 

@@ -55,8 +55,9 @@ int restricted_defend1(int si, int sj, int *i, int *j, int komaster, int kom_i, 
                        int forbidden_moves, const int *forbidden_movei,
                        const int *forbidden_movej)
 {
-  reading_node_counter++;
   reader_frame r("restricted_defend1", si, sj);
+  if (!count_reading_node())
+    return r.finish_with(0, -1, -1, i, j, "node budget spent");
   ASSERT1(p[si][sj] != 0, -1, -1);
   ASSERT1(countlib(si, sj) == 1, -1, -1);
   if (verbose > 2)
@@ -102,8 +103,9 @@ int restricted_attack2(int si, int sj, int *i, int *j, int komaster, int kom_i, 
                        int forbidden_moves, const int *forbidden_movei,
                        const int *forbidden_movej)
 {
-  reading_node_counter++;
   reader_frame r("restricted_attack2", si, sj);
+  if (!count_reading_node())
+    return r.finish_with(0, -1, -1, i, j, "node budget spent");
   find_origin(si, sj, &si, &sj);
   ASSERT1(p[si][sj] != 0, -1, -1);
   ASSERT1(countlib(si, sj) == 2, -1, -1);

@@ -15,8 +15,11 @@ int safe_move_cache[MAX_BOARD][MAX_BOARD][2];
 int safe_move_cache_when[MAX_BOARD][MAX_BOARD][2];
 int initialized = 0;
 
-int read_safety(int i, int j, int color)
+// One question with its node budget; *complete is false when the budget
+// cut it short.
+int read_safety(int i, int j, int color, bool *complete)
 {
+  reading_question question;
   int safe = 0;
   if (trymove(i, j, color, "safe_move-A", -1, -1, EMPTY, -1, -1)) {
     int acode = attack(i, j, nullptr, nullptr);
@@ -28,6 +31,7 @@ int read_safety(int i, int j, int color)
     safe = do_attack(i, j, nullptr, nullptr, color, i, j) == WIN ? 0 : 1;
     popgo();
   }
+  *complete = !question.truncated();
   return safe;
 }
 
@@ -45,8 +49,9 @@ int safe_move(int i, int j, int color)
   if (stackp == 0 && safe_move_cache_when[i][j][c] == position_number)
     return safe_move_cache[i][j][c];
 
-  int safe = read_safety(i, j, color);
-  if (stackp == 0) {
+  bool complete;
+  int safe = read_safety(i, j, color, &complete);
+  if (stackp == 0 && complete) {
     safe_move_cache_when[i][j][c] = position_number;
     safe_move_cache[i][j][c] = safe;
   }

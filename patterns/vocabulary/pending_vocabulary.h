@@ -22,24 +22,6 @@ int atari_atari_try_combination(int color, int ai, int aj, int bi, int bj);
 void join_dragons(int ai, int aj, int bi, int bj);
 
 // ---------------------------------------------------------------------------
-// Eye spaces (optics.cpp)
-// ---------------------------------------------------------------------------
-
-struct half_eye_data {
-  int type;                     // 0 none, FALSE_EYE 1, HALF_EYE 2
-  int num_attacks, num_defends;
-  int ai[4], aj[4];             // moves that destroy the half eye
-  int di[4], dj[4];             // moves that make it an eye
-};
-extern struct half_eye_data half_eye[MAX_BOARD][MAX_BOARD];
-
-int eye_space(int i, int j);
-int proper_eye_space(int i, int j);
-int marginal_eye_space(int i, int j);
-int max_eye_value(int i, int j);
-int halfeye(struct half_eye_data heye[MAX_BOARD][MAX_BOARD], int i, int j);
-
-// ---------------------------------------------------------------------------
 // Owl pattern predicates (owl.cpp), on the owl reading in progress
 // ---------------------------------------------------------------------------
 

@@ -244,7 +244,7 @@ class AsciiMode(unittest.TestCase):
             ("level", "Invalid command syntax!"),
             ("level;info", "Invalid command syntax!"),
             ("hurry x", "Invalid command syntax!"),
-            ("level 99", "Set level to 30"),
+            ("level 99", "Set level to 12"),
             ("hurry -200", "Set hurry to -200"),
             ("save", "Please specify filename"),
             ("save no/such/dir/a.sgf", "Can not open no/such/dir/a.sgf"),

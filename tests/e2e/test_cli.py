@@ -27,7 +27,7 @@ class Options(unittest.TestCase):
         err = r.stderr.decode()
         self.assertIn("Usage: quorvin [-opts]", err)
         self.assertIn("deep reading cutoff (default 16)", err)
-        self.assertIn("-1 to 30", err)
+        self.assertIn("-1 to 12", err)
         # The defaults shown follow the options given before --help.
         r = run("-D", "20", "--help")
         self.assertIn("deep reading cutoff (default 20)", r.stderr.decode())
@@ -45,6 +45,9 @@ class Options(unittest.TestCase):
             (["--color", "red"], "Invalid color selection: red\n"),
             (["--mode", "asciix"], "Invalid mode selection: asciix\n"),
             (["--komi", "abc"], "Invalid komi selection: abc\n"),
+            (["--komi", "nan"], "Invalid komi selection: nan\n"),
+            (["--komi", "-inf"], "Invalid komi selection: -inf\n"),
+            (["--komi", "1e12"], "Invalid komi selection: 1e12\n"),
         ]
         for args, message in cases:
             r = run(*args)
@@ -91,6 +94,7 @@ class MoreOptions(unittest.TestCase):
             (["--decide-dragon", "C100"], "Invalid board coordinate: C100\n"),
             (["--decide-eye", "C100"], "Invalid board coordinate: C100\n"),
             (["--debug-influence", "C100"], "Invalid board coordinate: C100\n"),
+            (["--debug-influence", "Z9"], "Invalid board coordinate: Z9\n"),
         ]
         usage = "usage: --decidedragon [first dragon]/[second dragon]\n"
         for value in ("C3", "C3/", "C13/D14E"):
@@ -118,7 +122,7 @@ class MoreOptions(unittest.TestCase):
                 text = f.read()
         self.assertIn("SZ[7]", text)
         self.assertIn("HA[3]KM[7.5]", text)
-        self.assertIn("(level 30)", text)
+        self.assertIn("(level 12)", text)
 
 
 class Modes(unittest.TestCase):
@@ -168,14 +172,12 @@ class Modes(unittest.TestCase):
         # Until the analyses are built: see tests/STAND_INS.md.
         cases = [
             (["--decide-dragon", "E5"], "quorvin: --decide-dragon is not available yet\n"),
-            (["--decide-eye", "E5"], "quorvin: --decide-eye is not available yet\n"),
             (["--decide-semeai", "E5/D5"], "quorvin: --decide-semeai is not available yet\n"),
             (["--decide-position"], "quorvin: --decide-position is not available yet\n"),
             (["--decide-dragon", "Z9"], "quorvin: --decidedragon: strange coordinate \n"),
             (["--decide-eye", "I5"], "quorvin: --decideeye: strange coordinate \n"),
             (["--decide-semeai", "E5/Z9"],
              "usage: --decidedragon [first dragon]/[second dragon]\n"),
-            (["--debug-influence", "E5"], "quorvin: --debug-influence is not available yet\n"),
         ]
         for args, message in cases:
             r = run("--quiet", "-l", GAME9, *args)

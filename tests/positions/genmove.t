@@ -85,3 +85,29 @@ boardsize 7
 . . . . . . .
 . . . . . . .
 genmove_not black -> D4
+
+title capture three stones in atari rather than take territory elsewhere
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X X X . . .
+. . X O O O X . .
+. . . X . X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+genmove black -> E4
+
+title save two stones in atari rather than take territory elsewhere
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O . . . .
+. . O X X . . . .
+. . . O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+genmove black -> F5

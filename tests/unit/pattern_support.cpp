@@ -15,7 +15,8 @@ void reset_pattern_test(int size)
   stats.nodes = 0;
   // The matcher refits edge-constrained extents to each new board size;
   // every test starts from the records as compiled.
-  for (struct pattern_db *db : {&testpat_db, &attpat_db, &defpat_db})
+  for (struct pattern_db *db :
+       {&testpat_db, &attpat_db, &defpat_db, &influencepat_db, &barrierspat_db})
     unfit_pattern_db(db);
 }
 
@@ -36,6 +37,31 @@ struct pattern *find_pattern(struct pattern *table, const std::string &name)
     if (name == table->name)
       return table;
   return nullptr;
+}
+
+std::vector<struct pattern *> records(struct pattern *table)
+{
+  std::vector<struct pattern *> out;
+  for (; table->patn; table++)
+    out.push_back(table);
+  return out;
+}
+
+std::string element_text(const struct pattern *record)
+{
+  static const char kind[8] = {'.', 'X', 'O', 'x', 'o', ',', '?', '!'};
+  std::ostringstream s;
+  for (int k = 0; k < record->patlen; k++)
+    s << (k ? " " : "") << kind[record->patn[k].att] << "(" << record->patn[k].x << ","
+      << record->patn[k].y << ")";
+  return s.str();
+}
+
+std::string move_text(const struct pattern *record)
+{
+  std::ostringstream s;
+  s << "(" << record->movei << "," << record->movej << ")";
+  return s.str();
 }
 
 namespace {

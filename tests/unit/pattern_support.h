@@ -24,6 +24,13 @@ void reset_pattern_test(int size);
 // "testpat", "attpat" or "defpat"; null for any other name.
 struct pattern_db *database_by_name(const std::string &name);
 struct pattern *find_pattern(struct pattern *table, const std::string &name);
+// The records of a table, up to its end marker.
+std::vector<struct pattern *> records(struct pattern *table);
+// Elements in the notation "X(1,1) O(0,0) .(2,2)" in table order, the
+// marks written "," (barrier) and "!" (intrusion).
+std::string element_text(const struct pattern *p);
+// The move offset as "(i,j)".
+std::string move_text(const struct pattern *p);
 
 struct PatternMatch {
   std::string name;

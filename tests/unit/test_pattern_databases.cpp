@@ -10,32 +10,6 @@
 
 namespace {
 
-std::vector<struct pattern *> records(struct pattern *table)
-{
-  std::vector<struct pattern *> out;
-  for (; table->patn; table++)
-    out.push_back(table);
-  return out;
-}
-
-// Elements in the notation "X(1,1) O(0,0) .(2,2)", in table order.
-std::string element_text(const struct pattern *p)
-{
-  static const char kind[8] = {'.', 'X', 'O', 'x', 'o', ',', '?', '!'};
-  std::ostringstream s;
-  for (int k = 0; k < p->patlen; k++)
-    s << (k ? " " : "") << kind[p->patn[k].att] << "(" << p->patn[k].x << "," << p->patn[k].y
-      << ")";
-  return s.str();
-}
-
-std::string move_text(const struct pattern *p)
-{
-  std::ostringstream s;
-  s << "(" << p->movei << "," << p->movej << ")";
-  return s.str();
-}
-
 std::string extent_text(const struct pattern *p)
 {
   std::ostringstream s;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -355,6 +356,19 @@ TEST(MoveOrdering, ResetPutsBackTheWeightsTheProgramStartsWith)
   EXPECT_EQ(liberty_scores(), start);
   tune_only({});
   EXPECT_EQ(reading_file_answers(), answers);
+}
+
+// Weights at the ends of int (which GTP refuses) add up beyond its range:
+// the scores saturate instead of overflowing.
+TEST(MoveOrdering, ExtremeWeightsSaturateTheScores)
+{
+  reset_engine_state(9);
+  for (int weight : {INT_MAX, INT_MIN}) {
+    std::vector<int> w(MOVE_ORDERING_PARAMETERS, weight);
+    tune_move_ordering(w.data());
+    EXPECT_EQ(liberty_scores(), (std::vector<int>{weight, weight}));
+  }
+  reset_move_ordering_weights();
 }
 
 TEST(MoveOrdering, TuningPrintsEveryTableInParameterOrderWhenVerbose)

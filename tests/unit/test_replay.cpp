@@ -240,6 +240,26 @@ TEST_F(Replay, PositionReplayStopsAtItsUntilNumber)
   sgfFreeNode(root);
 }
 
+// A KM no score could hold leaves the komi at its default; the limits
+// themselves are taken (and the SGF library reads "nan" as 0).
+TEST_F(Replay, KomiBeyondAnyScoreIsNotTaken)
+{
+  struct {
+    const char *km;
+    float komi;
+  } cases[] = {{"6.5", 6.5f},     {"1000000", 1000000.0f}, {"-1000000", -1000000.0f},
+               {"1000000.5", 5.5f}, {"1e12", 5.5f},         {"-1e30", 5.5f},
+               {"1e39", 5.5f},      {"inf", 5.5f},          {"nan", 0.0f}};
+  for (const auto &c : cases) {
+    Gameinfo g;
+    gameinfo_clear(&g, 19);
+    SGFNode *root = sgftest::read_text(std::string("(;GM[1]KM[") + c.km + "])");
+    EXPECT_TRUE(gameinfo_load_sgfheader(&g, root));
+    EXPECT_EQ(g.komi, c.komi) << c.km;
+    sgfFreeNode(root);
+  }
+}
+
 TEST_F(Replay, GameinfoKeepsItsDefaultsAndPlaysMoves)
 {
   Gameinfo g;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "sgf_test_util.h"
@@ -40,6 +42,14 @@ std::string with_nul()
   std::string text = "(;GM[1]C[a";
   text += '\0';
   text += "b])";
+  return text;
+}
+
+// Input that begins with a NUL byte, as a binary file may, before a game.
+std::string nul_before_game()
+{
+  std::string text(1, '\0');
+  text += "(;GM[1])";
   return text;
 }
 
@@ -98,6 +108,7 @@ const ReaderCase reader_cases[] = {
     {"unterminated value", "(;GM[1]C[abc", nullptr, "expected: ]\n"},
     {"unterminated escape", "(;GM[1]C[abc\\", nullptr, "expected: ]\n"},
     {"NUL inside a value", with_nul(), nullptr, "expected: ]\n"},
+    {"NUL before the game", nul_before_game(), nullptr, "Empty file?\n"},
     {"name without value", "(;GM[1]AB;B[aa])", nullptr, "expected: [\n"},
     {"variation without node", "(;GM[1](B[aa]))", nullptr, "expected: ;\n"},
     {"unclosed variation", "(;GM[1](;B[aa]", nullptr, "expected: )\n"},
@@ -232,6 +243,46 @@ TEST_F(SgfReader, NestingBeyondTheLimitIsAnError)
   // Far deeper input ends the same way, without exhausting the stack.
   EXPECT_EQ(read_text(std::string(1000000, '(') + ";GM[1]" + std::string(1000000, '('), &err),
             nullptr);
+}
+
+// Only regular files are read: a directory, a pipe without a writer (which
+// opening would wait for) and a device give null at once, without a
+// message.
+TEST_F(SgfReader, RefusesWhatIsNotARegularFile)
+{
+  sgftest::TempFile file("pipe");
+  ASSERT_EQ(mkfifo(file.path(), 0600), 0);
+  std::string directory = std::filesystem::path(file.path()).parent_path().string();
+  for (const char *name : {directory.c_str(), file.path(), "/dev/null", "/dev/zero"}) {
+    testing::internal::CaptureStderr();
+    SGFNode *root = readsgffile(name);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name;
+    EXPECT_EQ(root, nullptr) << name;
+  }
+}
+
+// At most SGF_MAX_INPUT_BYTES are read: a game of exactly that length is
+// read, one byte more is refused with a message naming the cap.
+TEST_F(SgfReader, ReadsAtMostTheInputCap)
+{
+  // A game of `bytes` bytes with one long comment.
+  auto game = [](long bytes) {
+    std::string text(bytes, 'x');
+    text.replace(0, 9, "(;GM[1]C[");
+    text.replace(bytes - 2, 2, "])");
+    return text;
+  };
+  std::string err;
+  SGFNode *root = read_text(game(SGF_MAX_INPUT_BYTES), &err);
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(err, "");
+  sgfFreeNode(root);
+
+  EXPECT_EQ(read_text(game(SGF_MAX_INPUT_BYTES + 1), &err), nullptr);
+  EXPECT_EQ(err, "input longer than 16 MB\n");
+  // Junk that never reaches a game ends there too.
+  EXPECT_EQ(read_text(std::string(SGF_MAX_INPUT_BYTES + 1, '('), &err), nullptr);
+  EXPECT_EQ(err, "input longer than 16 MB\n");
 }
 
 // "-" reads standard input and leaves it open for the command loop.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "cache.h"
+#include "influence.h"
 #include "liberty.h"
 #include "random.h"
 #include "reading_internal.h"
@@ -22,6 +23,8 @@ void reset_configuration()
   verbose = 0;
   debug = 0;
   level = 10;
+  life = 0;
+  life_eyesize = 10;
   allow_suicide = 0;
   showstack = 0;
   showtime = 0;
@@ -79,8 +82,10 @@ void reset_engine_state(int size)
   clear_board();
   reset_engine();
   clear_persistent_reading_cache();
+  clear_influence_caches();
   reset_reading_node_counter();
   reset_trymove_counter();
+  reset_life_node_counter();
   std::memset(shadow, 0, sizeof shadow);
   qv_srand(1);
   set_depth_values(level);

@@ -1,0 +1,473 @@
+// The influence function: every stone that is not tactically dead is a
+// source; the influence and barrier patterns add sources, close gaps to
+// the opponent's influence and mark intrusions; each source spreads its
+// influence outward through the empty points, weakened by distance, by
+// the angle to the source and by the permeability of the points it
+// crosses, until it falls to a small cut-off.  The result is segmented
+// into regions (influence_regions.cpp).
+#include <initializer_list>
+
+#include "analysis.h"
+#include "influence_internal.h"
+#include "io.h"
+#include "patterns.h"
+
+struct influence_data initial_influence;
+struct influence_data move_influence;
+struct influence_data escape_influence;
+
+namespace {
+
+constexpr float DEFAULT_ATTENUATION = 3.0f;
+constexpr float ESCAPE_ATTENUATION = 6.0f;
+constexpr float SOURCE_STRENGTH = 100.0f;
+constexpr float CUTOFF = 0.02f;
+constexpr float FLOOR_CONTRIBUTION = 0.0202f;
+constexpr float LOW_INTENSITY_ATTENUATION = 1.5f;
+constexpr float EXTRA_SOURCE_ATTENUATION = 3.0f;
+constexpr float ESCAPE_MULTIPLIER = 20.0f;
+constexpr float ORTHOGONAL_BLOCK = 0.25f;
+constexpr float DIAGONAL_BLOCK = 0.5f;
+
+// The factor of a stone's strength by the safety of its dragon, DEAD to
+// INVINCIBLE.
+constexpr float strength_map[10] = {
+  0.0f,   // DEAD
+  0.9f,   // ALIVE
+  0.5f,   // CRITICAL
+  0.0f,   // INESSENTIAL
+  0.0f,   // TACTICALLY_DEAD
+  0.7f,   // WEAK
+  0.8f,   // WEAKLY_ALIVE
+  0.6f,   // ALIVE_IN_SEKI
+  0.95f,  // STRONGLY_ALIVE
+  1.0f,   // INVINCIBLE
+};
+
+float (*strength_of(struct influence_data *q, int color))[MAX_BOARD]
+{
+  return color == WHITE ? q->white_strength : q->black_strength;
+}
+
+float (*attenuation_of(struct influence_data *q, int color))[MAX_BOARD]
+{
+  return color == WHITE ? q->white_attenuation : q->black_attenuation;
+}
+
+float (*permeability_of(struct influence_data *q, int color))[MAX_BOARD]
+{
+  return color == WHITE ? q->white_permeability : q->black_permeability;
+}
+
+float (*influence_of(struct influence_data *q, int color))[MAX_BOARD]
+{
+  return color == WHITE ? q->white_influence : q->black_influence;
+}
+
+// The safety of the dragon of the stone at (i, j), or -1 when it is not
+// known: the dragons are not known for this computation or the stone has
+// no dragon to trust (known_dragon2).
+int known_dragon_safety(int i, int j, int dragons_known)
+{
+  const dragon_data2 *d2 = dragons_known ? known_dragon2(i, j) : nullptr;
+  return d2 ? d2->safety : -1;
+}
+
+// The strength factor of a dragon safety; an unknown safety (-1) radiates
+// fully, one outside the table (INSUBSTANTIAL) as little as an
+// inessential dragon.
+float strength_factor(int safety)
+{
+  if (safety < 0)
+    return 1.0f;
+  if (safety >= (int)(sizeof strength_map / sizeof strength_map[0]))
+    return strength_map[INESSENTIAL];
+  return strength_map[safety];
+}
+
+bool is_stone_dead(int i, int j, int color)
+{
+  const worm_data &w = worm[i][j];
+  return w.attack_code == WIN && (p[i][j] == OTHER_COLOR(color) || w.defend_code == 0);
+}
+
+}  // namespace
+
+void init_influence(struct influence_data *q, int color, int dragons_known,
+                    char saved_stones[MAX_BOARD][MAX_BOARD])
+{
+  float attenuation = DEFAULT_ATTENUATION;
+  q->color_to_move = color;
+  if (q == &escape_influence) {
+    q->color_to_move = EMPTY;
+    attenuation = ESCAPE_ATTENUATION;
+  }
+
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      q->white_attenuation[i][j] = attenuation;
+      q->black_attenuation[i][j] = attenuation;
+      q->white_influence[i][j] = 0.0f;
+      q->black_influence[i][j] = 0.0f;
+      q->w[i][j] = 0.0f;
+      q->white_permeability[i][j] = 1.0f;
+      q->black_permeability[i][j] = 1.0f;
+      q->white_strength[i][j] = 0.0f;
+      q->black_strength[i][j] = 0.0f;
+      q->p[i][j] = p[i][j];
+    }
+
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      int stone = p[i][j];
+      if (stone == EMPTY)
+        continue;
+      int safety = known_dragon_safety(i, j, dragons_known);
+      bool marked = saved_stones && saved_stones[i][j];
+      if (is_stone_dead(i, j, color)) {
+        permeability_of(q, stone)[i][j] = 0.0f;
+        q->p[i][j] = EMPTY;
+      }
+      else if (safety != DEAD)
+        permeability_of(q, OTHER_COLOR(stone))[i][j] = 0.0f;
+      if (marked && stone != color)
+        permeability_of(q, OTHER_COLOR(stone))[i][j] = 0.0f;
+
+      if (q->p[i][j] != EMPTY)
+        strength_of(q, stone)[i][j] = strength_factor(safety) * SOURCE_STRENGTH;
+      if (marked && stone == color)
+        strength_of(q, stone)[i][j] = 0.0f;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Patterns
+// ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr int BARRIER_CLASSES = CLASS_BLOCKS_OPPONENT_INFLUENCE | CLASS_BLOCKS_OWN_INFLUENCE;
+
+// The colour whose influence the marked points of a barrier stop.
+int blocked_color(const struct pattern *pattern, int color)
+{
+  int passing = (pattern->class_ & CLASS_BLOCKS_OPPONENT_INFLUENCE) ? color : OTHER_COLOR(color);
+  return OTHER_COLOR(passing);
+}
+
+// A barrier does something only while one of its leading barrier marks is
+// still open to the blocked colour.
+bool barrier_still_open(struct influence_data *q, int m, int n, struct pattern *pattern, int ll,
+                        int color)
+{
+  float (*permeability)[MAX_BOARD] = permeability_of(q, blocked_color(pattern, color));
+  for (int k = 0; k < pattern->patlen && pattern->patn[k].att == ATT_BARRIER; k++) {
+    int x, y;
+    offset(pattern->patn[k].x, pattern->patn[k].y, m, n, &x, &y, ll);
+    if (permeability[x][y] != 0.0f)
+      return true;
+  }
+  return false;
+}
+
+bool tactically_safe(int x, int y)
+{
+  if (stackp == 0 && worm[x][y].attack_code != 0)
+    return false;
+  return attack(x, y, NULL, NULL) == 0;
+}
+
+// The stones of the pattern must radiate (extra sources) or be tactically
+// safe sources of their colour (barriers and intrusions).  The sources are
+// tested for every stone before any stone is read, so that a match that
+// fails on the tables costs no reading.
+bool stones_qualify(struct influence_data *q, int m, int n, struct pattern *pattern, int ll,
+                    int color)
+{
+  int cls = pattern->class_;
+  bool own_checked = cls & (CLASS_EXPAND_MOYO | CLASS_CUT | CLASS_BLOCKS_OPPONENT_INFLUENCE);
+  bool opponent_checked = cls & (CLASS_BLOCKS_OWN_INFLUENCE | CLASS_CUT);
+  auto checked = [&](int k) {
+    int att = pattern->patn[k].att;
+    return (att == ATT_OWN && own_checked) || (att == ATT_OPPONENT && opponent_checked);
+  };
+
+  for (int k = 0; k < pattern->patlen; k++) {
+    if (!checked(k))
+      continue;
+    int x, y;
+    offset(pattern->patn[k].x, pattern->patn[k].y, m, n, &x, &y, ll);
+    int att = pattern->patn[k].att;
+    if (cls & CLASS_EXPAND_MOYO) {
+      if (strength_of(q, color)[x][y] <= 0.0f)
+        return false;
+      continue;
+    }
+    if ((cls & CLASS_CUT) && att == ATT_OWN && strength_of(q, color)[x][y] <= 0.0f)
+      return false;
+    if (cls & CLASS_BLOCKS_OWN_INFLUENCE) {
+      ASSERT1(pattern->patn[k].att == 1, x, y);
+      if (strength_of(q, OTHER_COLOR(color))[x][y] <= 0.0f)
+        return false;
+    }
+    if (cls & CLASS_BLOCKS_OPPONENT_INFLUENCE) {
+      ASSERT1(pattern->patn[k].att == 2, x, y);
+      if (strength_of(q, color)[x][y] <= 0.0f)
+        return false;
+    }
+  }
+  if (cls & CLASS_EXPAND_MOYO)
+    return true;
+
+  for (int k = 0; k < pattern->patlen; k++) {
+    if (!checked(k))
+      continue;
+    int x, y;
+    offset(pattern->patn[k].x, pattern->patn[k].y, m, n, &x, &y, ll);
+    if (!tactically_safe(x, y))
+      return false;
+  }
+  return true;
+}
+
+// A low-intensity source at the move point for the colours that may
+// invade there: both when nobody is to move or the pattern says so, else
+// the side to move when it is the opponent of the matched colour.
+void add_low_intensity_sources(struct influence_data *q, struct pattern *pattern, int color,
+                               int ti, int tj)
+{
+  for (int c : {WHITE, BLACK}) {
+    bool source;
+    if (q->color_to_move == EMPTY || (pattern->class_ & CLASS_NO_SAFETY_CHECK))
+      source = true;
+    else
+      source = q->color_to_move != color && c == q->color_to_move;
+    if (!source)
+      continue;
+    float strength = pattern->value;
+    if (q == &escape_influence && (pattern->class_ & CLASS_EXPAND_TERRITORY))
+      strength *= ESCAPE_MULTIPLIER;
+    strength_of(q, c)[ti][tj] = strength;
+    attenuation_of(q, c)[ti][tj] = LOW_INTENSITY_ATTENUATION;
+    DEBUG(DEBUG_INFLUENCE, "  low intensity influence source at %m, strength %f, color %C\n",
+          ti, tj, (double)strength, c);
+  }
+}
+
+// The barrier marks close their points to the blocked colour; the
+// intrusion marks of a cut pattern become sources of the matched colour.
+void apply_marks(struct influence_data *q, int m, int n, struct pattern *pattern, int ll,
+                 int color)
+{
+  int blocked = blocked_color(pattern, color);
+  for (int k = 0; k < pattern->patlen; k++) {
+    int x, y;
+    offset(pattern->patn[k].x, pattern->patn[k].y, m, n, &x, &y, ll);
+    if (pattern->patn[k].att == ATT_BARRIER && (pattern->class_ & BARRIER_CLASSES)) {
+      permeability_of(q, blocked)[x][y] = 0.0f;
+      DEBUG(DEBUG_INFLUENCE, "  barrier for %s influence at %m\n", color_to_string(blocked), x,
+            y);
+    }
+    if (pattern->patn[k].att == ATT_INTRUSION && (pattern->class_ & CLASS_CUT)) {
+      strength_of(q, color)[x][y] = pattern->value;
+      DEBUG(DEBUG_INFLUENCE, "  intrusion at %m\n", x, y);
+    }
+  }
+}
+
+}  // namespace
+
+void influence_callback(int m, int n, int color, struct pattern *pattern, int ll, void *data)
+{
+  struct influence_data *q = static_cast<struct influence_data *>(data);
+  int cls = pattern->class_;
+
+  if ((cls & BARRIER_CLASSES) && !barrier_still_open(q, m, n, pattern, ll, color))
+    return;
+  if ((cls & (CLASS_EXPAND_MOYO | BARRIER_CLASSES | CLASS_CUT)) && !(cls & CLASS_NO_SAFETY_CHECK)
+      && !stones_qualify(q, m, n, pattern, ll, color))
+    return;
+
+  // Records without a move (the barrier patterns) still compute the image
+  // of their move offset: their constraints name points from it.  It is
+  // used as a point only by the source classes, whose records have moves.
+  int ti, tj;
+  offset(pattern->movei, pattern->movej, m, n, &ti, &tj, ll);
+  if ((pattern->autohelper_flag & AUTOHELPER_CONSTRAINT)
+      && !pattern->autohelper(pattern, ll, ti, tj, color, 0))
+    return;
+  if (pattern->helper && !pattern->helper(pattern, ll, ti, tj, color)) {
+    DEBUG(DEBUG_INFLUENCE, "Influence pattern %s+%d rejected by helper at %m\n", pattern->name,
+          ll, ti, tj);
+    return;
+  }
+  DEBUG(DEBUG_INFLUENCE, "influence pattern '%s'+%d matched at %m\n", pattern->name, ll, m, n);
+
+  bool move_on_board = ON_BOARD(ti, tj);
+  if (cls & CLASS_LOW_INTENSITY_SOURCE) {
+    if (move_on_board)
+      add_low_intensity_sources(q, pattern, color, ti, tj);
+  }
+  else if (cls & CLASS_EXPAND_MOYO) {
+    if (move_on_board) {
+      strength_of(q, color)[ti][tj] = pattern->value;
+      attenuation_of(q, color)[ti][tj] = EXTRA_SOURCE_ATTENUATION;
+      DEBUG(DEBUG_INFLUENCE, "  extra %C source at %m, strength %f\n", color, ti, tj,
+            (double)pattern->value);
+    }
+  }
+  else
+    apply_marks(q, m, n, pattern, ll, color);
+}
+
+void find_influence_patterns(struct influence_data *q, int color)
+{
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      if (p[i][j] == EMPTY)
+        continue;
+      matchpat(i, j, influence_callback, p[i][j], &influencepat_db, q, NULL);
+      if (color != EMPTY)
+        matchpat(i, j, influence_callback, color, &barrierspat_db, q, NULL);
+    }
+
+  // Next to a stone (dead ones too) the opponent's influence passes only in
+  // part; the factors multiply where several stones touch a point.
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      if (p[i][j] == EMPTY)
+        continue;
+      float (*permeability)[MAX_BOARD] = permeability_of(q, OTHER_COLOR(p[i][j]));
+      for (int k = 0; k < 8; k++) {
+        int ai = i + deltai[k];
+        int aj = j + deltaj[k];
+        if (ON_BOARD(ai, aj) && q->p[ai][aj] == EMPTY)
+          permeability[ai][aj] *= k < 4 ? ORTHOGONAL_BLOCK : DIAGONAL_BLOCK;
+      }
+    }
+
+  // A source on an empty point radiates from there unhindered.
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      if (q->p[i][j] != EMPTY)
+        continue;
+      if (q->white_strength[i][j] > 0.0f && q->white_permeability[i][j] != 1.0f) {
+        q->white_permeability[i][j] = 1.0f;
+        DEBUG(DEBUG_INFLUENCE, "  black block removed from %m\n", i, j);
+      }
+      if (q->black_strength[i][j] > 0.0f && q->black_permeability[i][j] != 1.0f) {
+        q->black_permeability[i][j] = 1.0f;
+        DEBUG(DEBUG_INFLUENCE, "  white block removed from %m\n", i, j);
+      }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Propagation
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The propagation's steps from a point: up, down, left, right, then up-left,
+// down-left, down-right, up-right.
+constexpr int step_i[8] = {-1, 1, 0, 0, -1, 1, 1, -1};
+constexpr int step_j[8] = {0, 0, -1, 1, -1, -1, 1, 1};
+
+}  // namespace
+
+void accumulate_influence(struct influence_data *q, int m, int n, int color)
+{
+  float (*permeability)[MAX_BOARD] = permeability_of(q, color);
+  float attenuation = attenuation_of(q, color)[m][n];
+  int head = 0;
+  int tail = 0;
+  q->w[m][n] = strength_of(q, color)[m][n];
+  q->queuei[tail] = m;
+  q->queuej[tail] = n;
+  tail++;
+
+  while (head < tail) {
+    int i = q->queuei[head];
+    int j = q->queuej[head];
+    head++;
+    int di = i - m;
+    int dj = j - n;
+    float d2 = (float)(di * di + dj * dj);
+    float c = q->w[i][j];
+    bool at_source = di == 0 && dj == 0;
+
+    for (int k = 0; k < 8; k++) {
+      int ti = i + step_i[k];
+      int tj = j + step_j[k];
+      bool diagonal = k >= 4;
+      int a = step_i[k] * di + step_j[k] * dj;
+      if (!ON_BOARD(ti, tj) || q->p[ti][tj] != EMPTY || (!at_source && a <= 0))
+        continue;
+
+      float through = permeability[i][j];
+      if (diagonal) {
+        float side1 = permeability[ti][j];
+        float side2 = permeability[i][tj];
+        through *= side1 > side2 ? side1 : side2;
+      }
+      if (through == 0.0f)
+        break;
+
+      float factor = 1.0f;
+      if (!at_source) {
+        ASSERT1(a > 0.0, ti, tj);
+        factor = diagonal ? (float)(a * a) / (2.0f * d2) : (float)(a * a) / d2;
+      }
+      float contribution = factor * through * c / (diagonal ? 2.0f * attenuation : attenuation);
+      if (contribution <= CUTOFF) {
+        if (through < 1.0f || q->w[ti][tj] != 0.0f)
+          break;
+        contribution = FLOOR_CONTRIBUTION;
+      }
+      if (q->w[ti][tj] == 0.0f) {
+        q->queuei[tail] = ti;
+        q->queuej[tail] = tj;
+        tail++;
+      }
+      q->w[ti][tj] += contribution;
+    }
+  }
+
+  float (*influence)[MAX_BOARD] = influence_of(q, color);
+  for (int k = 0; k < tail; k++) {
+    int i = q->queuei[k];
+    int j = q->queuej[k];
+    if (q->w[i][j] > FLOOR_CONTRIBUTION || influence[i][j] == 0.0f)
+      influence[i][j] += q->w[i][j];
+    q->w[i][j] = 0.0f;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// One computation
+// ---------------------------------------------------------------------------
+
+void compute_influence(struct influence_data *q, int color, int m, int n, int dragons_known,
+                       char saved_stones[MAX_BOARD][MAX_BOARD])
+{
+  init_influence(q, color, dragons_known, saved_stones);
+  // The stone just played radiates fully whatever its dragon.
+  if (ON_BOARD(m, n) && (p[m][n] == WHITE || p[m][n] == BLACK))
+    strength_of(q, p[m][n])[m][n] = SOURCE_STRENGTH;
+  find_influence_patterns(q, q == &escape_influence ? EMPTY : color);
+
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      if (q->white_strength[i][j] > 0.0f)
+        accumulate_influence(q, i, j, WHITE);
+      if (q->black_strength[i][j] > 0.0f)
+        accumulate_influence(q, i, j, BLACK);
+    }
+
+  segment_influence(q);
+
+  if (q == &initial_influence && (printmoyo & PRINTMOYO_INFLUENCE_RECORDS))
+    print_influence(q, dragons_known);
+  else if (m >= 0 && is_debug_influence_move(m, n))
+    print_chosen_move_influence(q, dragons_known);
+}
