@@ -2,6 +2,8 @@
 // names, stones, offsets, positions, entries per position) recomputed from
 // the tables, and the entries whose moves and weights are fixed.
 #include <algorithm>
+#include <cstdlib>
+#include <ostream>
 #include <map>
 #include <set>
 #include <string>
@@ -60,6 +62,11 @@ const BookFigures figures[] = {
   {"fuseki19", fuseki19, 999, 1, 9, -7, 8, 440, 12},
 };
 
+void PrintTo(const BookFigures &f, std::ostream *os)
+{
+  *os << f.name;
+}
+
 class OpeningBook : public ::testing::TestWithParam<BookFigures> {};
 
 TEST_P(OpeningBook, HasTheFiguresOfTheBook)
@@ -106,6 +113,47 @@ TEST_P(OpeningBook, HasTheFiguresOfTheBook)
   for (const auto &pp : per_position)
     most = std::max(most, pp.second);
   EXPECT_EQ(most, f.most_per_position);
+}
+
+// The line of an offset from the centre of a board with `half` lines on
+// each side of the centre line.
+int line_of(int x, int y, int half)
+{
+  return half + 1 - std::max(std::abs(x), std::abs(y));
+}
+
+bool touches_a_stone(const struct fullboard_pattern *e)
+{
+  for (int k = 0; k < e->patlen; k++)
+    if (std::max(std::abs(e->patn[k].x - e->movei), std::abs(e->patn[k].y - e->movej)) == 1)
+      return true;
+  return false;
+}
+
+// Every entry recommends an empty point off the first line.
+TEST_P(OpeningBook, EveryMoveIsAnEmptyPointOffTheFirstLine)
+{
+  const BookFigures &f = GetParam();
+  const int half = f.book == fuseki9 ? 4 : 9;
+  for (const struct fullboard_pattern *e = f.book; e->patn; e++) {
+    SCOPED_TRACE(e->name);
+    for (int k = 0; k < e->patlen; k++)
+      EXPECT_FALSE(e->patn[k].x == e->movei && e->patn[k].y == e->movej);
+    EXPECT_GE(line_of(e->movei, e->movej, half), 2);
+  }
+}
+
+// The authored 9x9 book plays the second line only next to a stone (a
+// block or a hane in contact), never as an opening move of its own.
+TEST(OpeningBooks, NineByNineSecondLineMovesTouchAStone)
+{
+  int second_line = 0;
+  for (const struct fullboard_pattern *e = fuseki9; e->patn; e++)
+    if (line_of(e->movei, e->movej, 4) == 2) {
+      EXPECT_TRUE(touches_a_stone(e)) << e->name;
+      second_line++;
+    }
+  EXPECT_GT(second_line, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, OpeningBook, ::testing::ValuesIn(figures),

@@ -114,6 +114,25 @@ def neighbours(pt):
             yield (rr, cc)
 
 
+def string_of(stones, pt, neighbours_of):
+    """The string at pt of the board `stones` ({point: colour}) and its
+    liberties, the neighbours of a point given by neighbours_of."""
+    colour = stones[pt]
+    seen = {pt}
+    todo = [pt]
+    libs = set()
+    while todo:
+        q = todo.pop()
+        for nb in neighbours_of(q):
+            s = stones.get(nb)
+            if s is None:
+                libs.add(nb)
+            elif s == colour and nb not in seen:
+                seen.add(nb)
+                todo.append(nb)
+    return seen, libs
+
+
 class Board:
     """A 19x19 board that plays moves with captures (no ko check: the
     records are legal games)."""
@@ -122,20 +141,7 @@ class Board:
         self.stones = {}
 
     def string(self, pt):
-        colour = self.stones[pt]
-        seen = {pt}
-        todo = [pt]
-        libs = set()
-        while todo:
-            q = todo.pop()
-            for nb in neighbours(q):
-                s = self.stones.get(nb)
-                if s is None:
-                    libs.add(nb)
-                elif s == colour and nb not in seen:
-                    seen.add(nb)
-                    todo.append(nb)
-        return seen, libs
+        return string_of(self.stones, pt, neighbours)
 
     def play(self, colour, pt):
         """Plays; returns the captured points.  A move on a stone is refused
@@ -169,6 +175,24 @@ TRANSFORMATIONS = [
 def transform(x, y, ll):
     (a, b), (c, d) = TRANSFORMATIONS[ll]
     return a * x + b * y, c * x + d * y
+
+
+def image(stones, ll):
+    """The stones (x, y, att) of a position under transformation ll, sorted."""
+    return tuple(sorted((*transform(x, y, ll), a) for x, y, a in stones))
+
+
+def fold(stones):
+    """The position's canonical list of stones (orientation-free)."""
+    return min(image(stones, ll) for ll in range(8))
+
+
+def stones_line(stones):
+    """The "stones" line of a book entry: the X stones (att 1) before the
+    O stones (att 2)."""
+    xs = ["X(%d,%d)" % (x, y) for x, y, a in stones if a == 1]
+    os_ = ["O(%d,%d)" % (x, y) for x, y, a in stones if a == 2]
+    return " ".join(["stones"] + xs + os_) + "\n"
 
 
 def vertex(pt):

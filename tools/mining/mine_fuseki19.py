@@ -63,19 +63,10 @@ def low(values):
     return sum(1 for v in values if v < -7)
 
 
-def image(stones, ll):
-    return tuple(sorted((*g.transform(x, y, ll), a) for x, y, a in stones))
-
-
-def fold(stones):
-    """The position's canonical list of stones (orientation-free)."""
-    return min(image(stones, ll) for ll in range(8))
-
-
 def fold_move(key, move):
     """The images of a reply under the position's own symmetries fold onto
     the smallest."""
-    return min(g.transform(*move, ll) for ll in range(8) if image(key, ll) == key)
+    return min(g.transform(*move, ll) for ll in range(8) if g.image(key, ll) == key)
 
 
 def mine(games):
@@ -88,8 +79,8 @@ def mine(games):
                 break
             stones = [(r - MID, c - MID, 2 if s == colour else 1)
                       for (r, c), s in board.stones.items()]
-            key = fold(stones)
-            ll0 = next(ll for ll in range(8) if image(stones, ll) == key)
+            key = g.fold(stones)
+            ll0 = next(ll for ll in range(8) if g.image(stones, ll) == key)
             reply = g.transform(pt[0] - MID, pt[1] - MID, ll0)
             reached[key] += 1
             replies[key][fold_move(key, reply)] += 1
@@ -101,7 +92,7 @@ def orient(key, moves):
     """The orientation of a position and its replies to write."""
     best = None
     for ll in range(8):
-        st = image(key, ll)
+        st = g.image(key, ll)
         ms = [g.transform(x, y, ll) for x, y in moves]
         cost = (low(v for x, y, _ in st for v in (x, y)) + low(v for m in ms for v in m), st)
         if best is None or cost < best[0]:
@@ -128,7 +119,7 @@ def corner_points(key):
 def same_orbit_in(key, move, moves):
     """A move already listed for the position, up to its symmetries."""
     for ll in range(8):
-        if image(key, ll) == key and g.transform(*move, ll) in moves:
+        if g.image(key, ll) == key and g.transform(*move, ll) in moves:
             return True
     return False
 
@@ -173,11 +164,7 @@ def write(book, reached, out):
     number = 0
     for key, entries in book:
         ll = orient(key, [m for m, _, _ in entries])
-        stones = image(key, ll)
-        xs = [s for s in stones if s[2] == 1]
-        os_ = [s for s in stones if s[2] == 2]
-        text = " ".join("X(%d,%d)" % (x, y) for x, y, _ in xs)
-        text += (" " if xs and os_ else "") + " ".join("O(%d,%d)" % (x, y) for x, y, _ in os_)
+        stones = g.image(key, ll)
         out.write("\n# Position of %d stones, reached in %d games.\n" % (len(stones), reached[key]))
         for move, weight, kind in entries:
             number += 1
@@ -190,7 +177,7 @@ def write(book, reached, out):
                 out.write("# played %d times\n" % weight)
             elif kind == "authored":
                 out.write("# authored: a standard point not played here\n")
-            out.write("stones %s\n" % text if text else "stones\n")
+            out.write(g.stones_line(stones))
             out.write("move (%d,%d)\nweight %d\n" % (mx, my, weight))
 
 
