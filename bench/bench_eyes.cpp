@@ -17,21 +17,8 @@
 
 namespace {
 
-const char *const game_dir = "/usr/share/goban/";
 const char *const games[] = {"Hon-45-1.sgf", "Hon-51-1.sgf", "M-62-l01.sgf", "M-62-l05.sgf"};
 const char *const game_moves[] = {"100", "150", "200"};
-
-double median(std::vector<double> v)
-{
-  std::sort(v.begin(), v.end());
-  size_t n = v.size();
-  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
-
-double maximum(const std::vector<double> &v)
-{
-  return *std::max_element(v.begin(), v.end());
-}
 
 struct timings {
   std::vector<double> domains, evaluation, reader, dragons;
@@ -81,19 +68,6 @@ void measure(timings &t)
   start = std::chrono::steady_clock::now();
   make_dragons(BLACK, 1);
   t.dragons.push_back(seconds_since(start));
-}
-
-bool load_game_position(const std::string &file, const char *move)
-{
-  SGFNode *root = readsgffile(file.c_str());
-  if (!root)
-    return false;
-  Gameinfo game;
-  gameinfo_clear(&game, 19);
-  bool loaded = gameinfo_load_sgfheader(&game, root)
-                && gameinfo_play_sgftree(&game, root, move) != EMPTY && board_size == 19;
-  sgfFreeNode(root);
-  return loaded;
 }
 
 void report(const char *what, const timings &t)

@@ -1,10 +1,10 @@
 // Move generation benchmark: seconds per generated move (median and
-// maximum) over fixed 9x9 and 19x19 positions, and the time of the worm
-// analysis alone per position.  The positions come from seeded random
-// play that avoids self-ataris, from the opening to a crowded board.
-// Prints the figures.  Usage: bench_genmove [LEVEL [SIZE]]: the level
-// (default 10, clamped as the front ends clamp it) and one board size
-// instead of both.
+// maximum) over fixed 9x9 and 19x19 positions, and the times of the worm
+// analysis and of the dragon analysis (with the initial influence it
+// needs) per position.  The positions come from seeded random play that
+// avoids self-ataris, from the opening to a crowded board.  Prints the
+// figures.  Usage: bench_genmove [LEVEL [SIZE]]: the level (default 10,
+// clamped as the front ends clamp it) and one board size instead of both.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "influence.h"
 #include "liberty.h"
 #include "random.h"
 
@@ -30,13 +31,6 @@ const fixed_position positions[] = {
   {19, 17, 140}, {19, 19, 170}, {19, 23, 200},
 };
 
-double median(std::vector<double> v)
-{
-  std::sort(v.begin(), v.end());
-  size_t n = v.size();
-  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
-
 }  // namespace
 
 int main(int argc, char **argv)
@@ -51,8 +45,9 @@ int main(int argc, char **argv)
       continue;
     std::vector<double> genmove_times;
     std::vector<double> worm_times;
+    std::vector<double> dragon_times;
     std::printf("%dx%d positions at level %d\n", size, size, level);
-    std::printf("  moves  strings  worms (s)  genmove (s)  move\n");
+    std::printf("  moves  strings  worms (s)  dragons (s)  genmove (s)  move\n");
     for (const fixed_position &fp : positions) {
       if (fp.size != size)
         continue;
@@ -62,6 +57,10 @@ int main(int argc, char **argv)
       auto start = std::chrono::steady_clock::now();
       make_worms();
       double worms = seconds_since(start);
+      start = std::chrono::steady_clock::now();
+      compute_initial_influence(BLACK, 0);
+      make_dragons(BLACK, 0);
+      double dragons = seconds_since(start);
       for (int i = 0; i < size; i++)
         for (int j = 0; j < size; j++)
           if (p[i][j] != EMPTY && worm[i][j].origini == i && worm[i][j].originj == j)
@@ -74,16 +73,21 @@ int main(int argc, char **argv)
         genmove(&mi, &mj, color);
         double t = seconds_since(start);
         genmove_times.push_back(t);
-        std::printf("  %5d  %7d  %9.4f  %11.4f  %s %s\n", fp.moves, strings, worms, t,
+        std::printf("  %5d  %7d  %9.4f  %11.4f  %11.4f  %s %s\n", fp.moves, strings, worms,
+                    dragons, t,
                     color == BLACK ? "B" : "W", mi < 0 ? "PASS" : location_to_string(mi, mj));
       }
       worm_times.push_back(worms);
+      dragon_times.push_back(dragons);
     }
     std::printf("  genmove seconds per move: median %.4f, maximum %.4f\n",
                 median(genmove_times),
                 *std::max_element(genmove_times.begin(), genmove_times.end()));
-    std::printf("  worm analysis seconds per position: median %.4f, maximum %.4f\n\n",
+    std::printf("  worm analysis seconds per position: median %.4f, maximum %.4f\n",
                 median(worm_times), *std::max_element(worm_times.begin(), worm_times.end()));
+    std::printf("  dragon analysis seconds per position: median %.4f, maximum %.4f\n\n",
+                median(dragon_times),
+                *std::max_element(dragon_times.begin(), dragon_times.end()));
   }
   return 0;
 }

@@ -45,13 +45,6 @@ struct figures {
   double delta_ms_max;
 };
 
-double median(std::vector<double> v)
-{
-  std::sort(v.begin(), v.end());
-  size_t n = v.size();
-  return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
-}
-
 figures measure(const std::string &name)
 {
   figures f{name, 0, 0, 0, 0};

@@ -222,6 +222,29 @@ def play_moves(args, game, rng, engine):
     return program_color, score, moves, program_wins, times
 
 
+def play_games(games, play):
+    """Plays the games by play(game) -> (program colour, score, moves, won,
+    seconds of each program move), printing the result table; returns the
+    wins, the failed games and all the seconds."""
+    print("game  program  moves  result    program  s/move(max)")
+    wins, failures, all_times = 0, 0, []
+    for game in range(games):
+        try:
+            color, score, moves, won, times = play(game)
+        except RuntimeError as e:
+            failures += 1
+            print("%4d  FAILED: %s" % (game + 1, e))
+            continue
+        all_times += times
+        wins += won
+        result = ("W+%.1f" % score) if score > 0 else ("B+%.1f" % -score)
+        print("%4d  %-7s  %5d  %-8s  %-7s  %.3f (%.3f)" % (
+            game + 1, "black" if color == BLACK else "white", moves, result,
+            "wins" if won else "LOSES", sum(times) / max(len(times), 1), max(times or [0])))
+        sys.stdout.flush()
+    return wins, failures, all_times
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
@@ -238,21 +261,7 @@ def main():
         args.max_moves = 4 * args.size * args.size
 
     rng = random.Random(args.seed)
-    print("game  program  moves  result    program  s/move(max)")
-    wins, failures, all_times = 0, 0, []
-    for game in range(args.games):
-        try:
-            color, score, moves, won, times = play_game(args, game, rng)
-        except RuntimeError as e:
-            failures += 1
-            print("%4d  FAILED: %s" % (game + 1, e))
-            continue
-        all_times += times
-        wins += won
-        result = ("W+%.1f" % score) if score > 0 else ("B+%.1f" % -score)
-        print("%4d  %-7s  %5d  %-8s  %-7s  %.3f (%.3f)" % (
-            game + 1, "black" if color == BLACK else "white", moves, result,
-            "wins" if won else "LOSES", sum(times) / max(len(times), 1), max(times or [0])))
+    wins, failures, all_times = play_games(args.games, lambda game: play_game(args, game, rng))
     print("program won %d of %d games, %d failed" % (wins, args.games, failures))
     if all_times:
         print("program seconds per move: mean %.3f, max %.3f" % (

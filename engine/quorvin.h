@@ -293,4 +293,9 @@ int end_sgftreedump(const char *filename);
 // ---------------------------------------------------------------------------
 
 int decidestring(int m, int n, const char *file);
+int decidedragon(int m, int n, const char *file);
+// Every dragon that cannot easily escape, read with color to move.
+int decideposition(int color, const char *file);
 int decideeye(int m, int n, const char *file);
+// The capturing race of the two dragons, each side moving first in turn.
+int decidesemeai(int ai, int aj, int bi, int bj, const char *file);

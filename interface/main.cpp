@@ -742,46 +742,43 @@ SGFNode *required_root(entry_values &v, const char *message)
   return v.sgftree.root;
 }
 
-// The decide modes: replay the loaded game, then read the vertex given.
-// The dragon, semeai and position questions need the owl reader, which is
-// not built yet; they say so and end with status 1 once their arguments
-// have been checked.
+// The decide modes: replay the loaded game, then read the vertex given
+// (two for the semeai).
 void decide(entry_values &v)
 {
   struct decide_texts {
     const char *no_file;
     const char *strange;
-    const char *what;
   };
   decide_texts t;
   switch (v.playmode) {
   case MODE_DECIDE_STRING:
     t = {"quorvin: --decide-string must be used with -l\n",
-         "quorvin: --decide-string: strange coordinate \n", nullptr};
+         "quorvin: --decide-string: strange coordinate \n"};
     break;
   case MODE_DECIDE_DRAGON:
     t = {"quorvin: --decidedragon must be used with -l\n",
-         "quorvin: --decidedragon: strange coordinate \n", "--decide-dragon"};
+         "quorvin: --decidedragon: strange coordinate \n"};
     break;
   case MODE_DECIDE_EYE:
     t = {"quorvin: --decideeye must be used with -l\n",
-         "quorvin: --decideeye: strange coordinate \n", nullptr};
+         "quorvin: --decideeye: strange coordinate \n"};
     break;
   case MODE_DECIDE_SEMEAI:
     t = {"quorvin: --decidesemeai must be used with -l\n",
-         "usage: --decidedragon [first dragon]/[second dragon]\n", "--decide-semeai"};
+         "usage: --decidedragon [first dragon]/[second dragon]\n"};
     break;
   default:
-    t = {"quorvin: --decideposition must be used with -l\n", nullptr, "--decide-position"};
+    t = {"quorvin: --decideposition must be used with -l\n", nullptr};
     break;
   }
   SGFNode *root = required_root(v, t.no_file);
-  if (gameinfo_play_sgftree(&v.gameinfo, root, v.untilstring) == EMPTY)
+  int to_move = gameinfo_play_sgftree(&v.gameinfo, root, v.untilstring);
+  if (to_move == EMPTY)
     cannot_load(v.infilename);
   int boardsize = v.gameinfo.position.boardsize;
-  int m, n;
+  int m, n, bi, bj;
   if (t.strange) {
-    int bi, bj;
     bool vertices = decide_vertex(v.decide_this, boardsize, &m, &n);
     if (v.playmode == MODE_DECIDE_SEMEAI)
       vertices = vertices && decide_vertex(v.decide_that, boardsize, &bi, &bj);
@@ -790,12 +787,14 @@ void decide(entry_values &v)
       std::exit(EXIT_FAILURE);
     }
   }
-  if (t.what) {
-    std::fprintf(stderr, "quorvin: %s is not available yet\n", t.what);
-    std::exit(EXIT_FAILURE);
+  int answered;
+  switch (v.playmode) {
+  case MODE_DECIDE_EYE: answered = decideeye(m, n, v.outfile); break;
+  case MODE_DECIDE_DRAGON: answered = decidedragon(m, n, v.outfile); break;
+  case MODE_DECIDE_POSITION: answered = decideposition(to_move, v.outfile); break;
+  case MODE_DECIDE_SEMEAI: answered = decidesemeai(m, n, bi, bj, v.outfile); break;
+  default: answered = decidestring(m, n, v.outfile); break;
   }
-  int answered = v.playmode == MODE_DECIDE_EYE ? decideeye(m, n, v.outfile)
-                                                : decidestring(m, n, v.outfile);
   if (!answered)
     std::exit(EXIT_FAILURE);
 }

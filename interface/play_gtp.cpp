@@ -41,6 +41,9 @@ float komi = 0.0;
 // The handicap and the colour to move of the game loadsgf loaded last.
 int handicap = 0;
 int color_to_move = BLACK;
+// Set by report_uncertainty: the owl commands then mark answers that the
+// node limit cut short.
+int report_uncertainty = 0;
 
 void record_move(int i, int j, int color)
 {
@@ -401,6 +404,47 @@ int gtp_defend(char *s, int id)
   return answer_reading(id, code, di, dj);
 }
 
+// The owl's answer about the dragon at a stone, read on the analysis for
+// the stone's colour up to the dragons without owl: the code, the move
+// when the code is positive, and " uncertain" when asked for and the node
+// limit cut the reading short.
+using owl_reader_fn = int (*)(int, int, int *, int *, int *);
+
+int answer_owl(char *s, int id, owl_reader_fn reader)
+{
+  int i, j;
+  if (!decode_stone(s, id, &i, &j))
+    return GTP_OK;
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  {
+    verbose_guard saved_verbose;
+    verbose = 0;
+    examine_position(p[i][j], EXAMINE_DRAGONS_WITHOUT_OWL);
+  }
+  int mi = -1, mj = -1, certain = 1;
+  int code = reader(i, j, &mi, &mj, &certain);
+  gtp_printid(id, 0);
+  gtp_print_code(code);
+  if (code > 0) {
+    gtp_printf(" ");
+    gtp_print_vertex(mi, mj);
+  }
+  if (!certain && report_uncertainty)
+    gtp_printf(" uncertain");
+  return gtp_finish_response();
+}
+
+int gtp_owl_attack(char *s, int id)
+{
+  return answer_owl(s, id, owl_attack);
+}
+
+int gtp_owl_defend(char *s, int id)
+{
+  return answer_owl(s, id, owl_defend);
+}
+
 // Answers already cached were read at the old depths; the reading cache
 // is cleared so that the next question is read at the new ones.
 // The eye space at a point, evaluated on the analysis for black up to the
@@ -534,7 +578,10 @@ void print_worm_record(int m, int n)
   gtp_printf("inessential     %d\n", w.inessential);
 }
 
-int gtp_worm_data(char *s, int id)
+// The records of one point, or of every point when no vertex is given,
+// after the analysis `examine`: the common frame of worm_data and
+// dragon_data.
+int print_point_records(char *s, int id, void (*examine)(), void (*print)(int m, int n))
 {
   int i = -1, j = -1;
   bool one_point = false;
@@ -545,14 +592,19 @@ int gtp_worm_data(char *s, int id)
     return gtp_failure(id, "invalid color or coordinate");
   if (trial_moves_pending(id))
     return GTP_OK;
-  examine_worms_quietly();
+  examine();
   gtp_printid(id, 0);
   for (int m = 0; m < board_size; m++)
     for (int n = 0; n < board_size; n++)
       if (!one_point || (m == i && n == j))
-        print_worm_record(m, n);
+        print(m, n);
   gtp_printf("\n");
   return GTP_OK;
+}
+
+int gtp_worm_data(char *s, int id)
+{
+  return print_point_records(s, id, examine_worms_quietly, print_worm_record);
 }
 
 int gtp_worm_cutstone(char *s, int id)
@@ -564,6 +616,122 @@ int gtp_worm_cutstone(char *s, int id)
     return GTP_OK;
   examine_worms_quietly();
   return gtp_success(id, " %d", worm[i][j].cutstone);
+}
+
+// ---------------------------------------------------------------------------
+// Dragons
+// ---------------------------------------------------------------------------
+
+// The dragon analysis with its traces switched off.
+void examine_dragons_quietly(int color)
+{
+  int saved = verbose;
+  verbose = 0;
+  examine_position(color, EXAMINE_DRAGONS);
+  verbose = saved;
+}
+
+void print_dragon_record(int m, int n)
+{
+  const dragon_data &d = dragon[m][n];
+  gtp_mprintf("%m:\n", m, n);
+  gtp_printf("color                   %s\n", color_to_string(d.color));
+  gtp_mprintf("origin                  %m\n", d.origini, d.originj);
+  gtp_mprintf("border                  %m\n", d.borderi, d.borderj);
+  gtp_printf("size                    %d\n", d.size);
+  gtp_printf("effective_size          %.2f\n", d.effective_size);
+  gtp_printf("heyes                   %d\n", d.heyes);
+  gtp_mprintf("heye                    %m\n", d.heyei, d.heyej);
+  gtp_printf("genus                   %d\n", d.genus);
+  gtp_printf("escape_route            %d\n", d.escape_route);
+  gtp_mprintf("lunch                   %m\n", d.lunchi, d.lunchj);
+  gtp_printf("status                  %s\n", status_to_string(d.status));
+  gtp_printf("owl_status              %s\n", status_to_string(d.owl_status));
+  gtp_printf("matcher_status          %s\n", status_to_string(d.matcher_status));
+  gtp_printf("owl_threat_status       %s\n", status_to_string(d.owl_threat_status));
+  gtp_mprintf("owl_attack              %m\n", d.owl_attacki, d.owl_attackj);
+  gtp_printf("owl_attack_certain:     %s\n", d.owl_attack_certain ? "YES" : "NO");
+  gtp_mprintf("owl_2nd_attack          %m\n", d.owl_second_attacki, d.owl_second_attackj);
+  gtp_mprintf("owl_defend              %m\n", d.owl_defendi, d.owl_defendj);
+  gtp_printf("owl_defend_certain:     %s\n", d.owl_defend_certain ? "YES" : "NO");
+  gtp_mprintf("owl_2nd_defend          %m\n", d.owl_second_defendi, d.owl_second_defendj);
+  gtp_printf("semeai                  %d\n", d.semeai);
+  gtp_printf("semeai_margin_of_safety %d\n", d.semeai_margin_of_safety);
+  // Caves have no dragon2 record: their neighbours, moyo and safety say so.
+  const dragon_data2 *d2 = dragon2_of(m, n);
+  if (!d2) {
+    gtp_printf("neighbors:              no dragon\n");
+    gtp_printf("moyo:                   no dragon\n");
+    gtp_printf("safety:                 no dragon\n");
+    return;
+  }
+  gtp_printf("neighbors:              ");
+  for (int k = 0; k < d2->neighbors; k++) {
+    const dragon_data2 &nb = dragon2[d2->adjacent[k]];
+    gtp_mprintf("%m ", nb.origini, nb.originj);
+  }
+  gtp_printf("\n");
+  gtp_printf("moyo:                   %d\n", d2->moyo);
+  if (d2->safety == -1)
+    gtp_printf("safety:                 -1\n");
+  else
+    gtp_printf("safety:                 %s\n", safety_to_string(d2->safety));
+}
+
+void examine_dragons_for_data()
+{
+  examine_position(EMPTY, EXAMINE_DRAGONS);
+}
+
+int gtp_dragon_data(char *s, int id)
+{
+  return print_point_records(s, id, examine_dragons_for_data, print_dragon_record);
+}
+
+// The answer of dragon_status: the owl's verdict, or the first status
+// when the owl did not read the dragon.
+int gtp_dragon_status(char *s, int id)
+{
+  int i, j;
+  if (!decode_stone(s, id, &i, &j))
+    return GTP_OK;
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  examine_dragons_quietly(BLACK);
+  const dragon_data &d = dragon[i][j];
+  switch (d.owl_status) {
+  case DEAD: return gtp_success(id, "dead");
+  case ALIVE: return gtp_success(id, "alive");
+  case UNKNOWN: return gtp_success(id, "unknown");
+  case CRITICAL:
+    gtp_printid(id, 0);
+    gtp_printf("critical ");
+    gtp_print_vertex(d.owl_attacki, d.owl_attackj);
+    gtp_printf(" ");
+    gtp_print_vertex(d.owl_defendi, d.owl_defendj);
+    return gtp_finish_response();
+  default: break;
+  }
+  switch (d.status) {
+  case DEAD: return gtp_success(id, "dead");
+  case ALIVE: return gtp_success(id, "alive");
+  case CRITICAL: return gtp_success(id, "critical");
+  default: return gtp_success(id, "unknown");
+  }
+}
+
+int gtp_same_dragon(char *s, int id)
+{
+  int ai, aj, bi, bj;
+  int n = gtp_decode_coord(s, &ai, &aj);
+  if (n == 0 || !gtp_decode_coord(s + n, &bi, &bj))
+    return gtp_failure(id, "invalid coordinate");
+  if (p[ai][aj] == EMPTY || p[bi][bj] == EMPTY)
+    return gtp_failure(id, "vertex must not be empty");
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  examine_dragons_quietly(BLACK);
+  return gtp_success(id, "%d", dragon[ai][aj].id == dragon[bi][bj].id ? 1 : 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -712,6 +880,30 @@ int gtp_get_life_node_counter(char *, int id)
   return gtp_success(id, "%d", get_life_node_counter());
 }
 
+int gtp_reset_owl_node_counter(char *, int id)
+{
+  reset_owl_node_counter();
+  return gtp_success(id, "%s", "");
+}
+
+int gtp_get_owl_node_counter(char *, int id)
+{
+  return gtp_success(id, "%d", get_owl_node_counter());
+}
+
+int gtp_report_uncertainty(char *s, int id)
+{
+  while (std::isspace((unsigned char)*s))
+    s++;
+  if (std::strncmp(s, "on", 2) == 0)
+    report_uncertainty = 1;
+  else if (std::strncmp(s, "off", 3) == 0)
+    report_uncertainty = 0;
+  else
+    return gtp_failure(id, "invalid argument");
+  return gtp_success(id, "%s", "");
+}
+
 // The weights must lie within MOVE_ORDERING_WEIGHT_LIMIT, so that the
 // score sums cannot overflow.
 int gtp_tune_move_ordering(char *s, int id)
@@ -773,6 +965,8 @@ const gtp_command commands[] = {
   {"debug_move_influence", gtp_debug_move_influence},
   {"decrease_depths", gtp_decrease_depths},
   {"defend", gtp_defend},
+  {"dragon_data", gtp_dragon_data},
+  {"dragon_status", gtp_dragon_status},
   {"dump_stack", gtp_dump_stack},
   {"echo", gtp_echo},
   {"eval_eye", gtp_eval_eye},
@@ -781,6 +975,7 @@ const gtp_command commands[] = {
   {"genmove_black", gtp_genmove_black},
   {"genmove_white", gtp_genmove_white},
   {"get_life_node_counter", gtp_get_life_node_counter},
+  {"get_owl_node_counter", gtp_get_owl_node_counter},
   {"get_reading_node_counter", gtp_get_reading_node_counter},
   {"get_trymove_counter", gtp_get_trymove_counter},
   {"qv_genmove", gtp_genmove},
@@ -793,13 +988,18 @@ const gtp_command commands[] = {
   {"loadsgf", gtp_loadsgf},
   {"move_influence", gtp_move_influence},
   {"name", gtp_name},
+  {"owl_attack", gtp_owl_attack},
+  {"owl_defend", gtp_owl_defend},
   {"popgo", gtp_popgo},
   {"captures", gtp_captures},
   {"protocol_version", gtp_protocol_version},
   {"quit", gtp_quit},
+  {"report_uncertainty", gtp_report_uncertainty},
   {"reset_life_node_counter", gtp_reset_life_node_counter},
+  {"reset_owl_node_counter", gtp_reset_owl_node_counter},
   {"reset_reading_node_counter", gtp_reset_reading_node_counter},
   {"reset_trymove_counter", gtp_reset_trymove_counter},
+  {"same_dragon", gtp_same_dragon},
   {"showboard", gtp_showboard},
   {"trymove", gtp_trymove},
   {"tune_move_ordering", gtp_tune_move_ordering},

@@ -327,6 +327,7 @@ struct Arg {
 //   v  a value (a colour, a mode, a number)
 //   n  a literal count n followed by n points of a move sequence ("pass" allowed)
 //   k  a literal k followed by k + 1 points
+// The points of n and k reach the operation as one braced list.
 struct Op {
   std::string args;
   Type result;
@@ -575,12 +576,17 @@ private:
         int points = kind == 'n' ? count : count + 1;
         if (kind == 'n' && count == 0)
           fail(n.line, n.text + " needs at least one move");
-        Arg a;
-        a.value = std::to_string(count);
-        args.push_back(a);
+        // The points go to the operation as one braced list of
+        // {row, column} pairs; the list carries its own length.
         need((size_t)points);
-        for (int q = 0; q < points; q++)
-          args.push_back(point(n.kids[k++], kind == 'n'));
+        Arg a;
+        a.value = "{";
+        for (int q = 0; q < points; q++) {
+          Arg pt = point(n.kids[k++], kind == 'n');
+          a.value += (q ? ", {" : "{") + pt.pair() + "}";
+        }
+        a.value += "}";
+        args.push_back(a);
       }
     }
     if (k != n.kids.size())

@@ -1,8 +1,12 @@
 // The strategic picture of the game position: worms, the helpers that
-// pattern constraints call, safety and unconditional life, small semeai,
-// dragons; the eye spaces are in eye_spaces.h.
+// pattern constraints call, safety and unconditional life, small semeai;
+// the dragons and eye spaces have their own headers, included here.
 #pragma once
 
+#include <initializer_list>
+
+#include "dragons.h"
+#include "eye_spaces.h"
 #include "reading.h"
 
 // ---------------------------------------------------------------------------
@@ -81,14 +85,30 @@ void find_defense_patterns();
 // Each takes back every trial move it plays.
 // ---------------------------------------------------------------------------
 
-int play_attack_defend_n(int color, int do_attack, int num_moves, ...);
-int play_attack_defend2_n(int color, int do_attack, int num_moves, ...);
-int play_break_through_n(int color, int num_moves, ...);
+// A point of the board as a pair; a move sequence or point list of the
+// helpers below is a braced list of them, {{ti, tj}, {ai, aj}}, which
+// carries its own length.  In a move sequence a point with row -1 is a
+// pass that still takes its turn.
+struct board_point {
+  int i;
+  int j;
+};
+using point_list = std::initializer_list<board_point>;
+
+// The moves are played alternately, the first by color, and taken back
+// after the target strings are read.
+int play_attack_defend_n(int color, int do_attack, point_list moves, int ai, int aj);
+int play_attack_defend2_n(int color, int do_attack, point_list moves, int ai, int aj, int bi,
+                          int bj);
+int play_break_through_n(int color, point_list moves, int ai, int aj, int bi, int bj, int ci,
+                         int cj);
 int does_attack(int ti, int tj, int ai, int aj);
 int does_defend(int ti, int tj, int ai, int aj);
 int defend_against(int ti, int tj, int color, int ai, int aj);
 int cut_possible(int i, int j, int color);
-int somewhere(int color, int last_move, ...);
+// Whether one of the points holds a stone of color whose dragon is not
+// dead (above stack level 0 any stone of color).
+int somewhere(int color, point_list points);
 int find_lunch(int m, int n, int *wi, int *wj, int *ai, int *aj);
 void change_attack(int ai, int aj, int ti, int tj, int acode);
 void change_defense(int ai, int aj, int ti, int tj, int dcode);
@@ -102,7 +122,6 @@ void unconditional_life(int unconditional_territory[MAX_BOARD][MAX_BOARD], int c
 int confirm_safety(int i, int j, int color, int size, int *di, int *dj);
 int double_atari(int m, int n, int color);
 void who_wins(int color, float komi, FILE *outfile);
-
 // ---------------------------------------------------------------------------
 // Semeai (semeai.cpp): the capturing races of adjacent strings that
 // make_worms corrects, and the revision of lost races by the move
@@ -112,75 +131,19 @@ void who_wins(int color, float komi, FILE *outfile);
 void small_semeai();
 void small_semeai_analyzer(int i, int j, int m, int n);
 int revise_semeai(int color);
-
-// ---------------------------------------------------------------------------
-// Dragons: one record per point, a copy of its dragon origin's record, and
-// one dragon2 record per dragon.  Made once per position by make_dragons
-// (examine_position); ids, dragon2 and number_of_dragons hold until the
-// next make_dragons.  Until the dragon analysis is built, interim.cpp makes
-// one dragon of every worm.
-// ---------------------------------------------------------------------------
-
-struct dragon_data {
-  int color;                    // the dragon's colour; for empty points the region's colour
-  int id;                       // index of the dragon2 record, -1 for empty points
-  int origini, originj;         // the dragon's origin
-  int borderi, borderj;         // never set, 0
-  int size;                     // stones of all joined worms (points for empty regions)
-  float effective_size;         // sum of the joined worms' effective sizes
-  int heyes;                    // half eyes
-  int heyei, heyej;             // attack point of the last half eye, (-1, -1) when none
-  int genus;                    // sure eyes
-  int escape_route;             // escape measure
-  int lunchi, lunchj;           // origin of the dragon's lunch worm, (-1, -1) when none
-  int status;                   // first status: DEAD, ALIVE, CRITICAL or UNKNOWN
-  int owl_threat_status;        // UNCHECKED, ALIVE, DEAD, CAN_THREATEN_ATTACK or _DEFENSE
-  int owl_status;               // UNCHECKED, ALIVE, DEAD or CRITICAL
-  int owl_attacki, owl_attackj; // owl attack point, (-1, -1) when none
-  int owl_attack_certain;       // 0 when the attack reading was cut short
-  int owl_second_attacki, owl_second_attackj;
-  int owl_defendi, owl_defendj; // owl defence point, (-1, -1) when none
-  int owl_defend_certain;       // 0 when the defence reading was cut short
-  int owl_second_defendi, owl_second_defendj;
-  int matcher_status;           // the status pattern matching and move valuation use
-  int old_safety;               // copy of status when it was computed
-  int semeai;                   // 1 in a capturing race found by the semeai analysis
-  int semeai_margin_of_safety;  // never set, 0
-};
-extern dragon_data dragon[MAX_BOARD][MAX_BOARD];
-
-struct dragon_data2 {
-  int origini, originj;         // the dragon's origin
-  int adjacent[10];             // ids of neighbouring dragons, in the order found
-  int neighbors;                // valid entries of adjacent
-  int moyo;                     // moyo size, -1 until set
-  int safety;                   // safety code, -1 until set
-};
-extern dragon_data2 *dragon2;   // number_of_dragons records, null before the first dragons
-extern int number_of_dragons;
-
-// The dragon2 record of the stone at (i, j), or null when there is none to
-// trust: no dragons have been made, the stone's id is no dragon of the
-// last analysis, or its dragon record is of another colour (the point was
-// empty or held another stone when the dragons were made).
-inline const dragon_data2 *known_dragon2(int i, int j)
-{
-  if (dragon2 == nullptr || p[i][j] == EMPTY)
-    return nullptr;
-  const dragon_data &d = dragon[i][j];
-  if (d.color != p[i][j] || d.id < 0 || d.id >= number_of_dragons)
-    return nullptr;
-  return &dragon2[d.id];
-}
-
-void make_dragons(int color, int stop_before_owl);
-int same_dragon(int ai, int aj, int bi, int bj);
-// The listing of every worm, cave and dragon on the error stream
-// (reports.cpp); its dragon lines come from show_dragon_listing.
-void show_dragons();
-void show_dragon_listing();
-
-// Whether the cut patterns marked (i, j) in color's eye space (the
-// EYE_CUT_POINT bit of its type in white_eye for WHITE, black_eye for
-// BLACK); read by the influence's moyo regions (eye_predicates.cpp).
-int eye_cut_mark(int i, int j, int color);
+// The capturing races of weak neighbouring dragons for color's dragons,
+// after the owl statuses are known (0 analyses nothing); one race of the
+// dragon at (ai, aj) against that at (bi, bj) (dragon_semeai.cpp).
+void semeai(int color);
+void analyze_semeai(int ai, int aj, int bi, int bj);
+// The verdict of a race by its counts: my liberties, yours (each less one
+// per extra string of the dragon), the shared ones, and whether each side
+// has an eye.  Statuses ALIVE, DEAD, CRITICAL or UNKNOWN (no verdict);
+// the margin is 1000 for a seki.
+void semeai_verdict(int mine, int yours, int shared, bool my_genus, bool your_genus,
+                    int *my_status, int *your_status, int *margin);
+// 1 if (i, j) is an empty point next to the dragon with origin (m, n).
+int liberty_of_dragon(int i, int j, int m, int n);
+// The semeai reasons of one move for the race of (ai, aj) against (bi, bj).
+void add_appropriate_semeai_moves(int ti, int tj, int ai, int aj, int bi, int bj, int my_status,
+                                  int your_status, int margin_of_safety);

@@ -366,7 +366,9 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
         classify_point(i, j, b_eye, w_eye);
 
   // The cut patterns of the connection database mark their cuts here, on
-  // the global arrays, once that database is built.
+  // the global arrays only.
+  if (b_eye == black_eye)
+    find_cuts();
 
   originate_eyes(b_eye, BLACK_BORDER);
   originate_eyes(w_eye, WHITE_BORDER);

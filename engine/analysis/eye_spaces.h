@@ -98,6 +98,10 @@ int evaluate_diagonal_intersection(int m, int n, int color, int *attacki, int *a
 int eye_space(int i, int j);
 int proper_eye_space(int i, int j);
 int marginal_eye_space(int i, int j);
+// Whether the cut patterns marked (i, j) in color's eye space (the
+// EYE_CUT_POINT bit of its type in white_eye for WHITE, black_eye for
+// BLACK); read by the influence's moyo regions.
+int eye_cut_mark(int i, int j, int color);
 int max_eye_value(int i, int j);
 int halfeye(const half_eye_data heye[MAX_BOARD][MAX_BOARD], int i, int j);
 void remove_eyepoint(int m, int n, int color);

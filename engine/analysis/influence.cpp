@@ -66,10 +66,10 @@ float (*influence_of(struct influence_data *q, int color))[MAX_BOARD]
 
 // The safety of the dragon of the stone at (i, j), or -1 when it is not
 // known: the dragons are not known for this computation or the stone has
-// no dragon to trust (known_dragon2).
+// no dragon to trust (dragon2_of).
 int known_dragon_safety(int i, int j, int dragons_known)
 {
-  const dragon_data2 *d2 = dragons_known ? known_dragon2(i, j) : nullptr;
+  const dragon_data2 *d2 = dragons_known ? dragon2_of(i, j) : nullptr;
   return d2 ? d2->safety : -1;
 }
 

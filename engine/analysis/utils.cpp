@@ -5,7 +5,6 @@
 // reasons in step.  Then the safety utilities: the liberties a move would
 // really have, unconditional life, the blunder check of a move and double
 // ataris, and the one-line result estimate.
-#include <cstdarg>
 #include <cstring>
 
 #include "analysis.h"
@@ -16,34 +15,20 @@
 
 namespace {
 
-// The strings named after a move sequence, read before the sequence is
-// taken back.
-struct sequence_targets {
-  int i[3];
-  int j[3];
-};
-
-// Plays a move sequence read from the variable arguments: num_moves pairs,
-// alternately for color and its opponent; a pair with row -1 is skipped
-// but takes its turn.  Then reads the `count` target points that follow
-// the moves (here, so that the caller's ap is not used after this has read
-// from it).  Returns the number of moves on the stack.
-int play_sequence(int color, int num_moves, va_list ap, int count, sequence_targets *targets)
+// Plays a move sequence alternately for color and its opponent; a point
+// with row -1 is skipped but takes its turn.  A move that neither trymove
+// nor tryko accepts is not played.  Returns the number of moves on the
+// stack.
+int play_sequence(int color, point_list moves)
 {
   int played = 0;
   int mover = color;
-  for (int k = 0; k < num_moves; k++) {
-    int i = va_arg(ap, int);
-    int j = va_arg(ap, int);
-    if (i != -1 && ON_BOARD(i, j)
-        && (trymove(i, j, mover, "play_attack_defend_n", -1, -1, EMPTY, -1, -1)
-            || tryko(i, j, mover, "play_attack_defend_n", EMPTY, -1, -1)))
+  for (const board_point &m : moves) {
+    if (m.i != -1 && ON_BOARD(m.i, m.j)
+        && (trymove(m.i, m.j, mover, "play_attack_defend_n", -1, -1, EMPTY, -1, -1)
+            || tryko(m.i, m.j, mover, "play_attack_defend_n", EMPTY, -1, -1)))
       played++;
     mover = OTHER_COLOR(mover);
-  }
-  for (int k = 0; k < count; k++) {
-    targets->i[k] = va_arg(ap, int);
-    targets->j[k] = va_arg(ap, int);
   }
   return played;
 }
@@ -60,15 +45,9 @@ void take_back(int played)
 // Move sequences
 // ---------------------------------------------------------------------------
 
-int play_attack_defend_n(int color, int do_attack, int num_moves, ...)
+int play_attack_defend_n(int color, int do_attack, point_list moves, int ai, int aj)
 {
-  va_list ap;
-  va_start(ap, num_moves);
-  sequence_targets t;
-  int played = play_sequence(color, num_moves, ap, 1, &t);
-  va_end(ap);
-  const int ai = t.i[0], aj = t.j[0];
-
+  int played = play_sequence(color, moves);
   int result;
   if (do_attack) {
     if (p[ai][aj] == EMPTY)
@@ -87,16 +66,10 @@ int play_attack_defend_n(int color, int do_attack, int num_moves, ...)
   return result;
 }
 
-int play_attack_defend2_n(int color, int do_attack, int num_moves, ...)
+int play_attack_defend2_n(int color, int do_attack, point_list moves, int ai, int aj, int bi,
+                          int bj)
 {
-  va_list ap;
-  va_start(ap, num_moves);
-  sequence_targets t;
-  int played = play_sequence(color, num_moves, ap, 2, &t);
-  va_end(ap);
-  const int ai = t.i[0], aj = t.j[0];
-  const int bi = t.i[1], bj = t.j[1];
-
+  int played = play_sequence(color, moves);
   int result;
   bool captured = p[ai][aj] == EMPTY || p[bi][bj] == EMPTY;
   if (do_attack)
@@ -107,17 +80,10 @@ int play_attack_defend2_n(int color, int do_attack, int num_moves, ...)
   return result;
 }
 
-int play_break_through_n(int color, int num_moves, ...)
+int play_break_through_n(int color, point_list moves, int ai, int aj, int bi, int bj, int ci,
+                         int cj)
 {
-  va_list ap;
-  va_start(ap, num_moves);
-  sequence_targets t;
-  int played = play_sequence(color, num_moves, ap, 3, &t);
-  va_end(ap);
-  const int ai = t.i[0], aj = t.j[0];
-  const int bi = t.i[1], bj = t.j[1];
-  const int ci = t.i[2], cj = t.j[2];
-
+  int played = play_sequence(color, moves);
   int result;
   if (p[ai][aj] == EMPTY || p[bi][bj] == EMPTY || p[ci][cj] == EMPTY)
     result = 1;
@@ -218,25 +184,19 @@ int defend_against(int ti, int tj, int color, int ai, int aj)
 // where white can cut black, in white's where black can cut white.
 int cut_possible(int i, int j, int color)
 {
-  const eye_data &e = color == WHITE ? black_eye[i][j] : white_eye[i][j];
+  const eye_data &e = (color == WHITE ? black_eye : white_eye)[i][j];
   return e.cut || (e.type & EYE_CUT_POINT) ? 1 : 0;
 }
 
-int somewhere(int color, int last_move, ...)
+int somewhere(int color, point_list points)
 {
-  va_list ap;
-  va_start(ap, last_move);
-  int found = 0;
-  for (int k = 0; k <= last_move; k++) {
-    int i = va_arg(ap, int);
-    int j = va_arg(ap, int);
-    if (found || !ON_BOARD(i, j) || p[i][j] != color)
+  for (const board_point &q : points) {
+    if (!ON_BOARD(q.i, q.j) || p[q.i][q.j] != color)
       continue;
-    if (stackp > 0 || dragon[i][j].matcher_status != DEAD)
-      found = 1;
+    if (stackp > 0 || dragon[q.i][q.j].matcher_status != DEAD)
+      return 1;
   }
-  va_end(ap);
-  return found;
+  return 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -725,9 +685,10 @@ int check_weakened_neighbors(int i, int j, int libs, int size, int *di, int *dj)
       continue;
     found = true;
     const dragon_data &d = dragon[ai][aj];
-    if (d.matcher_status != ALIVE || d.size < size || d.id < 0 || !dragon2)
+    const dragon_data2 *d2 = dragon2_of(ai, aj);
+    if (d.matcher_status != ALIVE || d.size < size || !d2)
       continue;
-    int safety = dragon2[d.id].safety;
+    int safety = d2->safety;
     if (safety == INVINCIBLE || safety == STRONGLY_ALIVE)
       continue;
     if (!owl_confirm_safety(i, j, ai, aj, di, dj))
@@ -736,14 +697,70 @@ int check_weakened_neighbors(int i, int j, int libs, int size, int *di, int *dj)
   return found ? -1 : 1;
 }
 
-// With the move on the board: does some own worm become attackable, or
-// some dead opponent worm defendable?  The move may
-// be taken back and replayed for the owl question; returns false when the
-// move is found unsafe, and clears *on_board when the replay failed.
-bool worms_stay_safe(int i, int j, int color, int size, int *di, int *dj, bool *on_board)
+// The reading depths raised by one level for the span of a check, put
+// back however the check returns.
+class raised_depths {
+public:
+  raised_depths() { raise(); }
+  ~raised_depths()
+  {
+    if (raised_)
+      decrease_depth_values();
+  }
+  raised_depths(const raised_depths &) = delete;
+  raised_depths &operator=(const raised_depths &) = delete;
+  void raise()
+  {
+    increase_depth_values();
+    raised_ = true;
+  }
+  void lower()
+  {
+    decrease_depth_values();
+    raised_ = false;
+  }
+
+private:
+  bool raised_ = false;
+};
+
+// The move under check on the board, taken back however the check returns.
+class checked_move {
+public:
+  checked_move(int i, int j, int color) : i_(i), j_(j), color_(color) {}
+  ~checked_move()
+  {
+    if (played_)
+      popgo();
+  }
+  checked_move(const checked_move &) = delete;
+  checked_move &operator=(const checked_move &) = delete;
+  bool play()
+  {
+    played_ = trymove(i_, j_, color_, "confirm_safety", -1, -1, EMPTY, -1, -1) != 0;
+    return played_;
+  }
+  void take_back()
+  {
+    popgo();
+    played_ = false;
+  }
+  bool on_board() const { return played_; }
+
+private:
+  int i_, j_, color_;
+  bool played_ = false;
+};
+
+// With the move on the board (trial): does some own worm become
+// attackable, or some dead opponent worm defendable?  The owl question
+// about a defendable worm is asked with the move and the raised depths
+// taken back, both put back afterwards.  Returns false when the move is found unsafe.
+bool worms_stay_safe(checked_move &trial, raised_depths &depths, int i, int j, int color,
+                     int size, int *di, int *dj)
 {
-  for (int m = 0; m < board_size; m++)
-    for (int n = 0; n < board_size; n++) {
+  for (int m = 0; m < board_size && trial.on_board(); m++)
+    for (int n = 0; n < board_size && trial.on_board(); n++) {
       if ((m == i && n == j) || !is_worm_origin(m, n, m, n) || worm[m][n].color != p[m][n])
         continue;
       const worm_data &w = worm[m][n];
@@ -762,14 +779,13 @@ bool worms_stay_safe(int i, int j, int color, int size, int *di, int *dj, bool *
         }
       }
       else if (w.attack_code != 0 && w.defend_code == 0 && find_defense(m, n, NULL, NULL)) {
-        popgo();
-        decrease_depth_values();
+        trial.take_back();
+        depths.lower();
         bool unsafe = owl_does_attack(i, j, m, n) != WIN;
-        if (!trymove(i, j, color, "confirm_safety", -1, -1, EMPTY, -1, -1)) {
-          *on_board = false;
+        // A replay refused leaves the verdict as it stands.
+        if (!trial.play())
           return !unsafe;
-        }
-        increase_depth_values();
+        depths.raise();
         if (unsafe) {
           int ti = -1, tj = -1;
           attack(m, n, &ti, &tj);
@@ -782,6 +798,24 @@ bool worms_stay_safe(int i, int j, int color, int size, int *di, int *dj, bool *
         }
       }
     }
+  return true;
+}
+
+// A move with two liberties is unsafe when the opponent's move on either
+// of them is a working double atari.
+bool survives_double_atari(const int libi[2], const int libj[2], int color, int *di, int *dj)
+{
+  int other = OTHER_COLOR(color);
+  for (int k = 0; k < 2; k++) {
+    if (!double_atari(libi[k], libj[k], other))
+      continue;
+    if (di && safe_move(libi[k], libj[k], color) == WIN) {
+      *di = libi[k];
+      *dj = libj[k];
+    }
+    TRACE("Double threat appears at %m.\n", libi[k], libj[k]);
+    return false;
+  }
   return true;
 }
 
@@ -820,34 +854,13 @@ int confirm_safety(int i, int j, int color, int size, int *di, int *dj)
   if (neighbors == 1)
     return 1;
 
-  increase_depth_values();
-  if (!trymove(i, j, color, "confirm_safety", -1, -1, EMPTY, -1, -1)) {
-    decrease_depth_values();
+  raised_depths depths;
+  checked_move trial(i, j, color);
+  if (!trial.play())
     return 1;
-  }
-  bool on_board = true;
-  bool safe = worms_stay_safe(i, j, color, size, di, dj, &on_board);
-  if (!on_board) {
-    // The replay after the owl question was refused; the verdict stands.
-    return safe ? 1 : 0;
-  }
-
-  if (safe && libs == 2) {
-    int other = OTHER_COLOR(color);
-    for (int k = 0; k < 2 && safe; k++) {
-      if (double_atari(libi[k], libj[k], other)) {
-        safe = false;
-        if (di && safe_move(libi[k], libj[k], color) == WIN) {
-          *di = libi[k];
-          *dj = libj[k];
-        }
-        TRACE("Double threat appears at %m.\n", libi[k], libj[k]);
-      }
-    }
-  }
-
-  popgo();
-  decrease_depth_values();
+  bool safe = worms_stay_safe(trial, depths, i, j, color, size, di, dj);
+  if (safe && trial.on_board() && libs == 2)
+    safe = survives_double_atari(libi, libj, color, di, dj);
   return safe ? 1 : 0;
 }
 

@@ -68,6 +68,21 @@ bool play_file_move(Position *pos, const SGFProperty *prop, int i, int j, int co
   return true;
 }
 
+// Adds a setup stone.  A stone that leaves its own string or a string
+// beside it without a liberty is refused: no Go position holds such a
+// string, and the readers take every string to have one.
+bool add_setup_stone(Position *pos, const SGFProperty *prop, int i, int j, int color)
+{
+  quorvin_add_stone(pos, i, j, color);
+  bool breathes = countlib(i, j) > 0;
+  FOR_EACH_NEIGHBOR(i, j, ai, aj)
+    if (p[ai][aj] != EMPTY && countlib(ai, aj) == 0)
+      breathes = false;
+  if (!breathes)
+    refuse(prop, "leaves a string without liberties");
+  return breathes;
+}
+
 int color_of_move(const SGFProperty *prop)
 {
   return prop->name == SGFB ? BLACK : WHITE;
@@ -198,9 +213,8 @@ step replay_property(replay_state &r, const SGFProperty *prop)
   DEBUG(DEBUG_LOADSGF, "%c%c[%s]\n", prop->name & 0xff, (prop->name >> 8) & 0xff, prop->value);
   if (prop->name == SGFAB || prop->name == SGFAW) {
     int i, j;
-    if (!setup_point(pos, prop, &i, &j))
+    if (!setup_point(pos, prop, &i, &j) || !add_setup_stone(pos, prop, i, j, color_of_setup(prop)))
       return step::fail;
-    quorvin_add_stone(pos, i, j, color_of_setup(prop));
     sgffile_put_stone(i, j, color_of_setup(prop));
     r.setup_seen = true;
   }
@@ -240,9 +254,8 @@ bool apply_property(Position *pos, const SGFProperty *prop, int *to_move)
 {
   int i, j;
   if (prop->name == SGFAB || prop->name == SGFAW) {
-    if (!setup_point(pos, prop, &i, &j))
+    if (!setup_point(pos, prop, &i, &j) || !add_setup_stone(pos, prop, i, j, color_of_setup(prop)))
       return false;
-    quorvin_add_stone(pos, i, j, color_of_setup(prop));
   }
   else if (prop->name == SGFB || prop->name == SGFW) {
     if (!move_point(pos, prop, &i, &j) || !play_file_move(pos, prop, i, j, color_of_move(prop)))

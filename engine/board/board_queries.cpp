@@ -352,6 +352,7 @@ int does_capture_something(int m, int n, int color)
 
 void mark_string(int m, int n, char mx[MAX_BOARD][MAX_BOARD], char mark)
 {
+  ensure_strings();
   int s = string_number[m][n];
   int i = string[s].origini;
   int j = string[s].originj;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "dragons.h"
 #include "eye_spaces.h"
 #include "io.h"
 #include "qv_utils.h"
@@ -19,7 +20,7 @@ int next_white = 233;
 
 // Colour code of a stone by colour and status (DEAD, ALIVE, CRITICAL,
 // UNKNOWN, UNCHECKED): cyan, green, red, yellow, magenta.
-[[maybe_unused]] const int colors[3][5] = {
+const int colors[3][5] = {
   {0, 0, 0, 0, 0},
   {6, 2, 1, 3, 5},
   {6, 2, 1, 3, 5},
@@ -37,6 +38,34 @@ void draw_letter_coordinates()
 int fold(int x)
 {
   return x >= board_size / 2 ? board_size - 1 - x : x;
+}
+
+// The letter of the stone's dragon in this drawing: black dragons are
+// numbered up from 26, white ones down from 233, each the first time one
+// of its stones is drawn; the letter is the number modulo 26, upper case
+// for black and lower case for white.
+int dragon_letter(int i, int j)
+{
+  int oi = dragon[i][j].origini;
+  int oj = dragon[i][j].originj;
+  if (!ON_BOARD(oi, oj)) {
+    oi = i;
+    oj = j;
+  }
+  if (dragon_num[oi][oj] == 0)
+    dragon_num[oi][oj] = (unsigned char)(p[i][j] == BLACK ? next_black++ : next_white--);
+  int letter = dragon_num[oi][oj] % 26;
+  return (p[i][j] == BLACK ? 'A' : 'a') + letter;
+}
+
+// The colour of a stone by its dragon's status (xo 1) or owl status (xo
+// 3); a status outside the table shows no colour.
+int status_color(int i, int j, int xo)
+{
+  int status = xo == 1 ? dragon[i][j].status : dragon[i][j].owl_status;
+  if (status < 0 || status > 4)
+    return 0;
+  return colors[p[i][j]][status];
 }
 
 // An empty point of the eye display: "x" in a black eye space (coloured
@@ -61,11 +90,15 @@ void showchar(int i, int j, int xo)
       show_eye_point(i, j);
     else
       std::fprintf(stderr, " %c", is_hoshi_point(i, j) ? '+' : '.');
+    return;
   }
-  else if (xo == 2)
+  int letter = dragon_letter(i, j);
+  if (xo == 2)
     write_color_char(p[i][j] == BLACK ? 1 : 2, p[i][j] == BLACK ? 'X' : 'O');
-  else
+  else if (xo == 0)
     std::fprintf(stderr, " %c", p[i][j] == BLACK ? 'X' : 'O');
+  else
+    write_color_char(status_color(i, j, xo), letter);
 }
 
 }  // namespace
@@ -126,12 +159,6 @@ void end_draw_board()
 
 void showboard(int xo)
 {
-  // The colourings by dragon status (1) and owl status (3) wait for the
-  // dragons they show.
-  if (xo == 1 || xo == 3) {
-    std::fprintf(stderr, "The dragon display is not available yet.\n");
-    return;
-  }
   qv_init_color();
   std::memset(dragon_num, 0, sizeof dragon_num);
   next_white = 233;

@@ -131,11 +131,14 @@ void examine_position(int color, int how_much)
   if (how_much == EXAMINE_WORMS)
     return;
 
+  // Without stones there are no dragons to make; the table still gets the
+  // empty position's caves, so that nothing reads a former position's.
   bool empty_board = stones_on_board(BLACK | WHITE) == 0;
-  // Without stones the dragon stage does not run: the eye arrays would
-  // still describe the last position it saw.
-  if (empty_board)
-    clear_eye_spaces();
+  if (empty_board && !dragons_examined.done(color, false)) {
+    clear_dragons();
+    dragons_examined.set(color);
+    dragons_examined_without_owl.set(color);
+  }
   if (empty_board && (how_much == EXAMINE_INITIAL_INFLUENCE || how_much == EXAMINE_DRAGONS
                       || how_much == EXAMINE_OWL_REASONS))
     return;

@@ -226,9 +226,10 @@ int secondary_neighbors(int wi, int wj, int *ni, int *nj)
   const dragon_data &d = dragon[wi][wj];
   int count = 0;
   if (d.size == worm[wi][wj].size) {
-    if (!dragon2 || d.id < 0)
+    const dragon_data2 *rec = dragon2_of(wi, wj);
+    if (!rec)
       return 0;
-    const dragon_data2 &d2 = dragon2[d.id];
+    const dragon_data2 &d2 = *rec;
     for (int k = 0; k < d2.neighbors; k++) {
       const dragon_data2 &nb = dragon2[d2.adjacent[k]];
       if (dragon[nb.origini][nb.originj].color == OTHER_COLOR(d.color)) {
@@ -253,10 +254,10 @@ int secondary_neighbors(int wi, int wj, int *ni, int *nj)
 
 bool dragon_secure(int i, int j)
 {
-  if (!dragon2 || dragon[i][j].id < 0)
+  const dragon_data2 *d2 = dragon2_of(i, j);
+  if (!d2)
     return false;
-  int safety = dragon2[dragon[i][j].id].safety;
-  return safety == STRONGLY_ALIVE || safety == INVINCIBLE;
+  return d2->safety == STRONGLY_ALIVE || d2->safety == INVINCIBLE;
 }
 
 void induce_from_reason(int m, int n, int type, int wi, int wj)
@@ -300,8 +301,8 @@ void induce_secondary_move_reasons(int color)
       return;
     if (worm[wi][wj].defend_code == 0)
       return;
-    const dragon_data &d = dragon[wi][wj];
-    if (dragon2 && d.id >= 0 && dragon2[d.id].safety == INESSENTIAL)
+    const dragon_data2 *d2 = dragon2_of(wi, wj);
+    if (d2 && d2->safety == INESSENTIAL)
       return;
     if (type == DEFENSE_MOVE && !strategically_sound_defense(wi, wj, m, n))
       return;
@@ -341,8 +342,8 @@ bool attack_reason_safe(int m, int n, int color, int ti, int tj, bool owl, float
       lj = adjj[k];
     }
   }
-  else if (dragon2 && dragon[ti][tj].id >= 0) {
-    const dragon_data2 &d2 = dragon2[dragon[ti][tj].id];
+  else if (const dragon_data2 *rec = dragon2_of(ti, tj)) {
+    const dragon_data2 &d2 = *rec;
     for (int k = 0; k < d2.neighbors; k++) {
       const dragon_data2 &nb = dragon2[d2.adjacent[k]];
       if (dragon[nb.origini][nb.originj].color == color) {

@@ -15,7 +15,7 @@ namespace {
 // dragon to trust.
 int stone_status(int i, int j)
 {
-  return known_dragon2(i, j) ? dragon[i][j].matcher_status : UNKNOWN;
+  return dragon2_of(i, j) ? dragon[i][j].matcher_status : UNKNOWN;
 }
 
 // Whether the dragon of an adjacent dragon2 record would capture: it is of
@@ -142,7 +142,7 @@ int captured_territory(int i, int j, int color)
   int status = stone_status(i, j);
   if (status == ALIVE || status == UNKNOWN || (status == CRITICAL && stone == color))
     return 0;
-  const dragon_data2 *d2 = known_dragon2(i, j);
+  const dragon_data2 *d2 = dragon2_of(i, j);
   for (int k = 0; k < d2->neighbors; k++)
     if (neighbor_captures(d2->adjacent[k], stone, color))
       return 1;

@@ -64,10 +64,10 @@ float dragon_value[MAX_DRAGONS];
 
 int safety_of(int i, int j)
 {
-  int id = dragon[i][j].id;
-  if (!dragon2 || id < 0 || id >= number_of_dragons)
+  const dragon_data2 *d2 = dragon2_of(i, j);
+  if (!d2)
     return ALIVE;
-  int s = dragon2[id].safety;
+  int s = d2->safety;
   return (s >= 0 && s < 10) ? s : ALIVE;
 }
 
@@ -175,8 +175,8 @@ float dragon_safety(int ai, int aj, int ignore_dead_dragons)
     return 1.0;
   if (s == WEAK || s == WEAKLY_ALIVE) {
     int e = dragon[ai][aj].escape_route;
-    int id = dragon[ai][aj].id;
-    int y = (dragon2 && id >= 0) ? dragon2[id].moyo : 0;
+    const dragon_data2 *d2 = dragon2_of(ai, aj);
+    int y = d2 ? d2->moyo : 0;
     if (e < 10 && y < 5)
       return 0.1;
     if (e < 15 && y < 5)
@@ -207,7 +207,8 @@ float connection_value(int ai, int aj, int bi, int bj, int ti, int tj, float mar
               && ((ti == a.heyei && tj == a.heyej) || (ti == b.heyei && tj == b.heyej)))))
     sb = ALIVE;
 
-  int moyo_b = (dragon2 && b.id >= 0) ? dragon2[b.id].moyo : 0;
+  const dragon_data2 *b2 = dragon2_of(bi, bj);
+  int moyo_b = b2 ? b2->moyo : 0;
   if (sb == CRITICAL && gb == 0 && moyo_b == 0)
     return 0.0;
 
@@ -522,9 +523,8 @@ void value_owl_uncertain_defense(int m, int n, int color, int d, float score_est
     return;
   int di = dragoni[d];
   int dj = dragonj[d];
-  int id = dragon[di][dj].id;
-  if (dragon2 && id >= 0) {
-    const dragon_data2 &d2 = dragon2[id];
+  if (const dragon_data2 *rec = dragon2_of(di, dj)) {
+    const dragon_data2 &d2 = *rec;
     for (int k = 0; k < d2.neighbors; k++) {
       const dragon_data2 &nb = dragon2[d2.adjacent[k]];
       if (dragon[nb.origini][nb.originj].matcher_status == CRITICAL)

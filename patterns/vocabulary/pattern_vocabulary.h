@@ -14,9 +14,13 @@
 #include "pending_vocabulary.h"
 
 // The dragon at (i, j) lives: its safety is ALIVE, STRONGLY_ALIVE or
-// INVINCIBLE.  Valid while dragon2 is (after make_dragons).
+// INVINCIBLE.  A point without a dragon record (a stone placed during
+// reading) does not.
 inline int dragon_lives(int i, int j)
 {
-  int safety = dragon2[dragon[i][j].id].safety;
+  const dragon_data2 *d2 = dragon2_of(i, j);
+  if (!d2)
+    return 0;
+  int safety = d2->safety;
   return safety == ALIVE || safety == STRONGLY_ALIVE || safety == INVINCIBLE;
 }

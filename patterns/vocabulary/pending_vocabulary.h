@@ -14,21 +14,3 @@
 // ---------------------------------------------------------------------------
 
 int atari_atari_try_combination(int color, int ai, int aj, int bi, int bj);
-
-// ---------------------------------------------------------------------------
-// Dragon amalgamation (dragon.cpp)
-// ---------------------------------------------------------------------------
-
-void join_dragons(int ai, int aj, int bi, int bj);
-
-// ---------------------------------------------------------------------------
-// Owl pattern predicates (owl.cpp), on the owl reading in progress
-// ---------------------------------------------------------------------------
-
-int owl_escape_value(int m, int n);
-int owl_goal_dragon(int m, int n);
-int owl_eyespace(int ai, int aj, int bi, int bj);
-int owl_big_eyespace(int ai, int aj, int bi, int bj);
-int owl_topological_eye(int m, int n, int color);
-int vital_chain(int m, int n);
-int obvious_false_eye(int i, int j, int color);

@@ -126,21 +126,24 @@ class Score(unittest.TestCase):
             self.assertRegex(r.stdout, r"^\n[BW] seems to win by \d+\.\d points\n$", until)
 
     def test_end_plays_out_and_compares_with_the_file(self):
+        # One seed for every run: the play-out must be the same game each time.
         with tempfile.TemporaryDirectory() as work:
-            r = run("-l", with_result(GAME9, work, None), "--score", "end")
+            r = run("-l", with_result(GAME9, work, None), "--score", "end", "--seed", "1")
             self.assertEqual(r.returncode, 0, r.stderr)
             m = re.match(r"^(Black|White) wins by (\d+\.\d) points\n\n([BW]) seems to win by "
                          r"\d+\.\d points\n$", r.stdout)
             self.assertIsNotNone(m, r.stdout)
             winner, margin = m.group(1)[0], m.group(2)
             loser = "W" if winner == "B" else "B"
+            other = "%.1f" % (float(margin) + 1.0)
             # The game is played out to two passes on the error stream.
             self.assertRegex(r.stderr, r"\d+ (black|white) move : PASS!\n\d+ (black|white) "
                                        r"move : PASS!\n$")
             cases = [
                 ("%s+%s" % (winner, margin), "Result from file: %s\n" % margin, "identical"),
                 ("%s+%s" % (loser, margin), "Result from file: %s\n" % margin, "different"),
-                ("%s+0.5" % winner, "Result from file: 0.5\n", "different"),
+                # A margin other than the played-out one, whatever that came to.
+            ("%s+%s" % (winner, other), "Result from file: %s\n" % other, "different"),
                 ("%s+R" % winner, "Result from file: Resign\n", "identical"),
                 ("%s+Resign" % loser, "Result from file: Resign\n", "different"),
                 ("%s" % winner, "", None),
@@ -151,7 +154,7 @@ class Score(unittest.TestCase):
                 with self.subTest(result):
                     record = os.path.join(work, "record.sgf")
                     r = run("-l", with_result(GAME9, work, result), "--score", "end",
-                            "-o", record)
+                            "--seed", "1", "-o", record)
                     self.assertEqual(r.returncode, 0, r.stderr)
                     expected = m.group(0).split("\n")[0] + "\n" + line
                     if verdict:

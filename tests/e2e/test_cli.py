@@ -168,12 +168,10 @@ class Modes(unittest.TestCase):
             r = run("--quiet", *args)
             self.assertEqual((r.returncode, r.stderr.decode()), (1, message), args)
 
-    def test_analyses_not_built_yet_say_so(self):
-        # Until the analyses are built: see tests/STAND_INS.md.
+    def test_decide_modes_refuse_what_they_cannot_read(self):
         cases = [
-            (["--decide-dragon", "E5"], "quorvin: --decide-dragon is not available yet\n"),
-            (["--decide-semeai", "E5/D5"], "quorvin: --decide-semeai is not available yet\n"),
-            (["--decide-position"], "quorvin: --decide-position is not available yet\n"),
+            (["--decide-semeai", "E5/D5"],
+             "quorvin: --decidesemeai called on two stones of the same colour\n"),
             (["--decide-dragon", "Z9"], "quorvin: --decidedragon: strange coordinate \n"),
             (["--decide-eye", "I5"], "quorvin: --decideeye: strange coordinate \n"),
             (["--decide-semeai", "E5/Z9"],
@@ -182,6 +180,67 @@ class Modes(unittest.TestCase):
         for args, message in cases:
             r = run("--quiet", "-l", GAME9, *args)
             self.assertEqual((r.returncode, r.stderr.decode()), (1, message), args)
+
+    def test_decide_semeai_reads_both_sides_first(self):
+        # Two groups with two eyes each: alive whoever moves first.
+        with tempfile.TemporaryDirectory() as work:
+            game = os.path.join(work, "sem.sgf")
+            with open(game, "w") as f:
+                f.write("(;GM[1]FF[4]SZ[9]AB[bi][ah][bh][ch][dh][di][ei]"
+                        "AW[ha][ib][hb][gb][fb][fa][ea])")
+            r = run("-l", game, "--decide-semeai", "B1/H9", "--quiet")
+            self.assertEqual(r.returncode, 0)
+            self.assertEqual(r.stderr.decode(),
+                             "If black moves first (at PASS), B1 is ALIVE, H9 is ALIVE\n"
+                             "If white moves first (at PASS), H9 is ALIVE, B1 is ALIVE\n")
+            for pair in ("B1/C1", "C1/H9"):
+                r = run("-l", game, "--decide-semeai", pair, "--quiet")
+                self.assertEqual((r.returncode, r.stderr.decode()),
+                                 (1, "quorvin: --decidesemeai called on an empty vertex\n"), pair)
+
+
+def race_game(black_liberties, white_liberties):
+    """Black's row 5 against White's row 4 on 9x9, neither with an eye:
+    each side's liberties on its own outer row, from the A column, closed
+    by the opponent's living walls."""
+    rows = ["." * 9, "." * 9, "O" * 9,
+            "." * black_liberties + "O" * (9 - black_liberties),
+            "X" * 9, "O" * 9,
+            "." * white_liberties + "X" * (9 - white_liberties),
+            "X" * 9, "." * 9]
+    points = {"X": "", "O": ""}
+    for r, row in enumerate(rows):
+        for c, stone in enumerate(row):
+            if stone in points:
+                points[stone] += "[%s%s]" % (chr(97 + c), chr(97 + r))
+    return "(;GM[1]FF[4]SZ[9]AB%sAW%s)" % (points["X"], points["O"])
+
+
+class DecideSemeai(unittest.TestCase):
+    def decide(self, game_text):
+        with tempfile.TemporaryDirectory() as work:
+            game = os.path.join(work, "race.sgf")
+            with open(game, "w") as f:
+                f.write(game_text)
+            r = run("-l", game, "--decide-semeai", "A5/A4", "--quiet")
+        self.assertEqual(r.returncode, 0)
+        return r.stderr.decode().splitlines()
+
+    def test_the_first_to_move_wins_an_even_race(self):
+        verdicts = [l for l in self.decide(race_game(4, 4)) if l.startswith("If ")]
+        self.assertEqual(verdicts, ["If black moves first (at A3), A5 is ALIVE, A4 is DEAD",
+                                    "If white moves first (at A6), A4 is ALIVE, A5 is DEAD"])
+
+    def test_a_long_race_says_its_reading_stopped_each_time(self):
+        # Each side's reading has its own variation count: the second one
+        # reads too, and neither passes off its stop as a verdict.
+        lines = self.decide(race_game(8, 8))
+        verdicts = [k for k, l in enumerate(lines) if l.startswith("If ")]
+        self.assertEqual(len(verdicts), 2, lines)
+        for k in verdicts:
+            self.assertEqual(lines[k + 1],
+                             "(the reading stopped after 100 variations: no verdict)")
+        self.assertIn("(variation 1)", lines[verdicts[0] + 2])
 
 
 class Sigterm(unittest.TestCase):

@@ -38,26 +38,28 @@ def main():
     program = os.path.abspath(sys.argv[1])
     position = "boardsize 7\nblack D5\nblack C4\nblack E4\nwhite D4\n"
 
-    # The capture D3, the pass on the settled board and the sign of the
-    # score estimate come from the stand-ins: see tests/STAND_INS.md.
+    # The capture D3 and the pass on the settled board come from the
+    # stand-ins: see tests/STAND_INS.md.  The komi of the estimates, 60.5,
+    # is more than the 49 points of the board: White leads whatever the
+    # estimate makes of the stones, as long as it counts the komi.
     status, out, err = run(program, ["-S"], position + "genmove_black\n")
     check(status == 0, "-S: exit status %d" % status)
     check(protocol_only(out), "-S: standard output holds more than answers: %r" % out)
     check("Nodes:" in err and "Hash collisions:" in err, "-S: no statistics on the error stream")
     check("= D3" in out, "-S: the capture D3 was not chosen: %r" % out)
 
-    status, out, err = run(program, ["--showscore"], position + "komi 40.5\ngenmove_white\n")
+    status, out, err = run(program, ["--showscore"], position + "komi 60.5\ngenmove_white\n")
     check(re.search(r"Score estimate: W \d", err) is not None,
-          "--showscore: the estimate does not favour White with komi 40.5: %r" % err[-300:])
+          "--showscore: the estimate does not favour White with komi 60.5: %r" % err[-300:])
 
     with tempfile.TemporaryDirectory() as tmp:
         game = os.path.join(tmp, "komi.sgf")
         with open(game, "w") as f:
-            f.write("(;GM[1]SZ[7]KM[40.5];B[dc];W[dd])\n")
+            f.write("(;GM[1]SZ[7]KM[60.5];B[dc];W[dd])\n")
         status, out, err = run(program, ["--showscore"], "loadsgf %s\ngenmove_black\n" % game)
         check(re.search(r"Score estimate: W \d", err) is not None,
               "--showscore: the estimate ignores the loaded file's komi: %r" % err[-300:])
-        status, out, err = run(program, ["--showscore", "--komi", "40.5"], position
+        status, out, err = run(program, ["--showscore", "--komi", "60.5"], position
                                + "genmove_black\n")
         check(re.search(r"Score estimate: W \d", err) is not None,
               "--showscore: the estimate ignores --komi: %r" % err[-300:])

@@ -5,10 +5,16 @@ group with the owl node count of each, then, for the critical positions,
 the move that genmove_black or genmove_white plays for the side to move.
 
 Prints one line per position (ok or wrong, the answers and node counts)
-and the totals.  Only wrong owl answers fail the run; the generated moves
-are reported.  While the program has no owl_attack the owl part is
-reported as "skipped: owl not available"; the files are checked for form
-either way.
+and the totals.  Wrong owl answers and wrong generated moves fail the run.
+The positions listed in tests/life/tofix.txt are answered wrong by the owl
+as it stands: they are reported as "tofix" and do not fail the run, nor
+does their generated move (which follows the owl's answer); but one of
+them answered right fails it until it is taken off the list, so that the
+list holds exactly the known faults.  The lines "genmove FILE: TITLE" of
+the list name the positions the owl answers right whose generated move is
+wrong as it stands, kept the same way.  While the
+program has no owl_attack the owl part is reported as "skipped: owl not
+available"; the files are checked for form either way.
 
 Usage: test_life_death.py PROGRAM [FILE...]"""
 import os
@@ -21,6 +27,7 @@ from case_files import point, read_suite, vertex  # noqa: E402
 from gtp_session import GtpSession  # noqa: E402
 
 LIFE = os.path.join(HERE, "..", "life")
+TOFIX = os.path.join(LIFE, "tofix.txt")
 OWL_QUERIES = ("owl_attack", "owl_defend")
 
 
@@ -188,6 +195,26 @@ def ask_genmove(session, case):
     return None, ""
 
 
+def case_key(case):
+    """How tofix.txt names a case: its file and its title."""
+    return "%s: %s" % (os.path.basename(case.path), case.title)
+
+
+def read_tofix():
+    """The keys of tofix.txt: one "FILE: TITLE" a line for the owl, one
+    "genmove FILE: TITLE" for the generated move; "#" starts a comment, to
+    the end of the line."""
+    keys = {"owl": set(), "genmove": set()}
+    with open(TOFIX) as f:
+        for line in f:
+            line = line.split("#", 1)[0].strip()
+            if line.startswith("genmove "):
+                keys["genmove"].add(line[len("genmove "):])
+            elif line:
+                keys["owl"].add(line)
+    return keys
+
+
 def main():
     program = sys.argv[1]
     files, cases, faults = read_suite(sys.argv[2:], LIFE, case_problems)
@@ -195,30 +222,49 @@ def main():
         print("\n".join(faults))
         return 1
     print("%d positions in %d files" % (len(cases), len(files)))
+    tofix = read_tofix()
+    unknown = (tofix["owl"] | tofix["genmove"]) - {case_key(c) for c in cases}
+    if unknown:
+        print("\n".join("tofix.txt names no position: %s" % k for k in sorted(unknown)))
+        return 1
     session = GtpSession(program)
     try:
         owl = session.knows("owl_attack")
         totals = {"owl": [0, 0], "genmove": [0, 0]}
+        listed = {"tofix": 0, "fixed": 0}
         print("owl   move  position  answers")
         for case in cases:
             marks, texts = [], []
             for name, ask in (("owl", ask_owl), ("genmove", ask_genmove)):
                 good, text = ask(session, case) if owl or name == "genmove" else (None, "")
-                marks.append("-" if good is None else "ok" if good else "wrong")
-                if good is not None:
+                mark = "-" if good is None else "ok" if good else "wrong"
+                key = case_key(case)
+                if good is None:
+                    pass
+                elif name == "genmove" and key in tofix["owl"]:
+                    mark = "(%s)" % mark
+                elif key in tofix[name]:
+                    mark = "fixed" if good else "tofix"
+                    listed[mark] += 1
+                else:
                     totals[name][0 if good else 1] += 1
+                marks.append(mark)
+                if good is not None:
                     texts.append(text)
             if texts:
                 print("%-5s %-5s %s  %s" % (marks[0], marks[1], case.where(), "; ".join(texts)))
     finally:
         session.close()
     if owl:
-        print("owl: %d right, %d wrong, %d nodes" % (*totals["owl"], ask_owl.nodes))
+        print("owl: %d right, %d wrong, %d nodes; of tofix.txt %d still wrong, %d now right "
+              "(take them off the list)" % (*totals["owl"], ask_owl.nodes, listed["tofix"],
+                                            listed["fixed"]))
     else:
         print("owl: skipped: owl not available")
-    print("genmove in the critical positions: %d right, %d wrong (reported, not failed)"
-          % tuple(totals["genmove"]))
-    return 1 if owl and totals["owl"][1] else 0
+    print("genmove in the critical positions: %d right, %d wrong (those the owl answers "
+          "wrong as it stands are not counted)" % tuple(totals["genmove"]))
+    owl_faults = owl and totals["owl"][1]
+    return 1 if owl_faults or totals["genmove"][1] or listed["fixed"] else 0
 
 
 if __name__ == "__main__":

@@ -122,7 +122,7 @@ def main():
         else:
             text = open(out).read()
             for want in ("struct pattern demo[]", "struct pattern_db demo_db",
-                         "play_attack_defend_n(color, 1, 2, ti, tj, bi, bj, ai, aj)", "12.5f",
+                         "play_attack_defend_n(color, 1, {{ti, tj}, {bi, bj}}, ai, aj)", "12.5f",
                          # Codes by their names, fields by designators, and the
                          # check that the struct has no field more.
                          ".class_ = CLASS_VALUE,", ".att = ATT_OPPONENT}",

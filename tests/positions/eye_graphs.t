@@ -12,7 +12,11 @@
 # of the shape or freeing a white stone inside.  "laid_out" lays the space
 # out as the region of non-black points round POINT instead of taking it
 # from the analysis: shapes whose white stones the tactical reading finds
-# alive, which the analysis therefore leaves out of the space.
+# alive, which the analysis therefore leaves out of the space.  "space"
+# and the shape's other points lay it out as those points (the margins
+# named after "false"): shapes on the first line where the edge cut of a
+# knight's move, which the connection database marks, divides the space
+# the analysis makes.
 
 title graph 101: one-point eye
 boardsize 9
@@ -259,7 +263,7 @@ O . O . . . . . .
 O X O . . . . . .
 . X O X . . . . .
 . . . X . . . . .
-eval_eye A2 -> 0 1 A2 A2
+eval_eye A2 space A1 B1 C1 false A2 C1 -> 0 1 A2 A2
 
 title graph 414: four round the corner, marginal at both ends, a stone beside the corner
 boardsize 9
@@ -1338,7 +1342,7 @@ X X . O . . . . .
 . X . O . . . . .
 . X X O X . . . .
 . . . . X . . . .
-eval_eye A3 -> 1 2 A2 A2
+eval_eye A3 space A2 A1 B1 C1 D1 false D1 -> 1 2 A2 A2
 
 title graph 601: rectangular six, a stone on a corner
 boardsize 9
@@ -2651,7 +2655,7 @@ X X . . O . . . .
 . X . . O . . . .
 . X X X O X . . .
 . . . . . X . . .
-eval_eye A3 false A2 -> 1 2 A2 A2
+eval_eye A3 space A2 A1 B1 C1 D1 E1 false A2 E1 -> 1 2 A2 A2
 
 title graph 800: rectangular eight, a marginal corner
 boardsize 9

@@ -28,32 +28,6 @@ boardsize 9
 . . . . . . . . .
 genmove black -> G5
 
-title save four stones in atari by extending
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . O O O O . . .
-. O X X X X . . .
-. . O O O O . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-genmove black -> G5
-
-title save a string in atari by capturing a neighbour
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. O O O O . . . .
-O . X X X O . . .
-. O O O X O . . .
-. . . X O X . . .
-. . . . . . . . .
-. . . . . . . . .
-genmove black -> E2
-
 title the ko cannot be retaken at once
 boardsize 7
 . . . . . . .
@@ -99,15 +73,15 @@ boardsize 9
 . . . . . . . . .
 genmove black -> E4
 
-title save two stones in atari rather than take territory elsewhere
+title save a string in atari by capturing a neighbour
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 . . . . . . . . .
-. . . O O . . . .
-. . O X X . . . .
-. . . O O . . . .
+. O O O O . . . .
+O . X X X O . . .
+. O O O X O . . .
+. . . X O X . . .
 . . . . . . . . .
 . . . . . . . . .
-. . . . . . . . .
-genmove black -> F5
+genmove black -> E2

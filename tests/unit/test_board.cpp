@@ -300,3 +300,26 @@ TEST(Hash, KoPointIsPartOfTheKey)
   EXPECT_EQ(hashdata_compare(&fresh, &hashdata), 0);
   popgo();
 }
+
+TEST(Board, MarkStringOnAFreshlySetUpBoardMarksTheWholeString)
+{
+  // The first question after the stones were placed: the string tables
+  // are made then.
+  load_position(R"(
+    . . . . .
+    . . . . .
+    . . . . .
+    X X X X .
+    . X . X X
+  )");
+  char marks[MAX_BOARD][MAX_BOARD] = {};
+  Vertex b1 = vertex("B1");
+  mark_string(b1.i, b1.j, marks, 1);
+  EXPECT_EQ(grid([&](int i, int j) { return marks[i][j] ? 'x' : '.'; }), expected_grid(R"(
+    . . . . .
+    . . . . .
+    . . . . .
+    x x x x .
+    . x . x x
+  )"));
+}

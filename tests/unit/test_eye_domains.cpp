@@ -118,26 +118,34 @@ TEST(EyeDomains, APointNextToTheOtherColoursOwnGroundIsMarginal)
   EXPECT_EQ(black_eye[e1.i][e1.j].marginal_neighbors, 1);
 }
 
+// Each wall keeps an eye of its own, so that the dragon analysis does not
+// take it for an inessential string shut in by the other.
 TEST(EyeDomains, APointOfBothDomainsWithoutPureNeighboursIsInNoSpace)
 {
   setup_eye_spaces(
       "X X X . O O O\n"
       "X X X . O O O\n"
       "X X X . O O O\n"
-      "X X X . O O O\n"
+      "X . X . O . O\n"
       "X X X . O O O\n"
       "X X X . O O O\n"
       "X X X . O O O\n");
-  std::string column_d = expected_grid(
+  EXPECT_EQ(eye_grid(black_eye, BLACK_BORDER), expected_grid(
       "- - - . - - -\n"
       "- - - . - - -\n"
       "- - - . - - -\n"
+      "- x - . - - -\n"
+      "- - - . - - -\n"
+      "- - - . - - -\n"
+      "- - - . - - -\n"));
+  EXPECT_EQ(eye_grid(white_eye, WHITE_BORDER), expected_grid(
       "- - - . - - -\n"
       "- - - . - - -\n"
       "- - - . - - -\n"
-      "- - - . - - -\n");
-  EXPECT_EQ(eye_grid(black_eye, BLACK_BORDER), column_d);
-  EXPECT_EQ(eye_grid(white_eye, WHITE_BORDER), column_d);
+      "- - - . - x -\n"
+      "- - - . - - -\n"
+      "- - - . - - -\n"
+      "- - - . - - -\n"));
 }
 
 TEST(EyeDomains, TwoAdjacentMarginalPointsAreNotJoinedThroughEachOther)

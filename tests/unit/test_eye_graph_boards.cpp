@@ -10,6 +10,9 @@
 // "laid_out" the space is not taken from the analysis but laid out as the
 // region of non-black points round POINT: for shapes whose opponent stones
 // the tactical reading judges alive, so that the analysis leaves them out.
+// With "space" and the other points of the shape it is laid out as those
+// points, the margins named after "false": for shapes on the edge where a
+// cut of the connection database divides the space the analysis makes.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -67,13 +70,28 @@ TEST(EyeGraphBoards, EveryGraphAnswersItsValuesOnTheBoard)
       ASSERT_EQ(q.routine, "eval_eye");
       ASSERT_FALSE(q.args.empty());
       bool laid_out = q.args.size() > 1 && q.args[1] == "laid_out";
+      bool listed = q.args.size() > 1 && q.args[1] == "space";
+      size_t first_false = laid_out ? 2 : 1;
       if (laid_out) {
         setup_analysis(diagram_text(c.diagram));
         lay_out_space(black_eye, BLACK_BORDER, region_around(q.args[0].c_str()));
+      } else if (listed) {
+        setup_analysis(diagram_text(c.diagram));
+        std::string mask(board_size * (board_size + 1), '-');
+        for (int r = 0; r < board_size; r++)
+          mask[r * (board_size + 1) + board_size] = '\n';
+        first_false = 1;
+        for (size_t k = 0; k < q.args.size() && q.args[k] != "false"; k++, first_false = k) {
+          if (k == 1)
+            continue;
+          Vertex v = vertex(q.args[k].c_str());
+          mask[v.i * (board_size + 1) + v.j] = '.';
+        }
+        lay_out_space(black_eye, BLACK_BORDER, mask);
       } else {
         setup_eye_spaces(diagram_text(c.diagram));
       }
-      for (size_t k = laid_out ? 2 : 1; k < q.args.size(); k++) {
+      for (size_t k = first_false; k < q.args.size(); k++) {
         if (q.args[k] == "false")
           continue;
         Vertex v = vertex(q.args[k].c_str());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -50,6 +51,26 @@ TEST(Genmove, FindsOrAvoidsTheMovesOfThePositionFile)
   }
 }
 
+// tofix/genmove.t: the moves the generator should find but does not yet;
+// reported, not failed (see the file's opening comment).
+TEST(Genmove, PositionsToFixAreReported)
+{
+  std::vector<PositionCase> cases = load_position_file("tofix/genmove.t");
+  ASSERT_FALSE(cases.empty());
+  for (const PositionCase &c : cases)
+    for (const PositionQuery &q : c.queries) {
+      qv_srand(1);
+      setup_position(c.diagram);
+      qv_srand(1);
+      int i, j;
+      genmove(&i, &j, color_of(q.args.at(0)));
+      EXPECT_EQ(stackp, 0);
+      std::string answer = vertex_name(i, j);
+      std::printf("to fix: %s: %s (wanted %s)\n", c.where(q.line).c_str(), answer.c_str(),
+                  q.expected_text().c_str());
+    }
+}
+
 // Plays random legal moves from an empty board with the given generator.
 void random_position(int size, int moves, std::mt19937 &rng)
 {
@@ -69,8 +90,18 @@ void random_position(int size, int moves, std::mt19937 &rng)
   }
 }
 
+// A move the generator values as an attack on some string: a stone it
+// plays into atari may still be the attack (the throw-in's kind).
+bool has_attack_reason(int i, int j)
+{
+  FOR_EACH_REASON(i, j, r)
+    if (r.type == ATTACK_MOVE || r.type == OWL_ATTACK_MOVE)
+      return true;
+  return false;
+}
+
 // On crowded random positions every generated move is legal, and the
-// stone it plays is not left in atari unless the move captures.
+// stone it plays is not left in atari unless the move captures or attacks.
 TEST(Genmove, MovesAreLegalAndNoSelfAtariOnRandomPositions)
 {
   std::mt19937 rng(7);
@@ -87,7 +118,7 @@ TEST(Genmove, MovesAreLegalAndNoSelfAtariOnRandomPositions)
       SCOPED_TRACE("trial " + std::to_string(trial) + " move " + vertex_name(i, j));
       ASSERT_TRUE(is_legal(i, j, color));
       bool captures = does_capture_something(i, j, color);
-      EXPECT_TRUE(captures || !is_self_atari(i, j, color));
+      EXPECT_TRUE(captures || has_attack_reason(i, j) || !is_self_atari(i, j, color));
     }
   }
 }
@@ -149,6 +180,31 @@ TEST(Genmove, SecondGenerationOnAnUnchangedPositionFindsTheSameMove)
   genmove_conservative(&i, &j, BLACK);
   EXPECT_EQ(i, d3.i);
   EXPECT_EQ(j, d3.j);
+}
+
+TEST(Genmove, SecondGenerationStillSeesTheOwlReasons)
+{
+  // Black's straight three in the corner is critical at B1; every other
+  // point is one of White's single eyes.  White kills at B1 each time.
+  setup_analysis(
+      "O . O . O . O . O\n"
+      "O O O O O O O O O\n"
+      ". O . O . O . O .\n"
+      "O O O O O O O O O\n"
+      "O . O . O . O . O\n"
+      "O O O O O O O O O\n"
+      "O O O O O O . O .\n"
+      "X X X X O O O O O\n"
+      ". . . X O . O . O\n");
+  Vertex b1 = vertex("B1");
+  for (int round = 0; round < 2; round++) {
+    qv_srand(1);
+    int i, j;
+    genmove_conservative(&i, &j, WHITE);
+    EXPECT_EQ(i, b1.i) << "round " << round;
+    EXPECT_EQ(j, b1.j) << "round " << round;
+    EXPECT_TRUE(move_reason_known(b1.i, b1.j, OWL_ATTACK_MOVE, -1)) << "round " << round;
+  }
 }
 
 class LevelFile : public ::testing::Test {

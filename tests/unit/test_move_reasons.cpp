@@ -104,23 +104,25 @@ TEST(MoveReasons, PairIndicesAreUnordered)
   EXPECT_NE(find_connection(2, 5), find_connection(2, 6));
 }
 
-// B6 and B4 are two dragons only while every worm is a dragon of its own:
-// see tests/STAND_INS.md.
+// B6 and B4, a one-space jump, are one dragon; B6 and F2, far apart, are
+// two.
 TEST(MoveReasons, ConnectionsAndCutsBetweenDragons)
 {
   setup_small_position();
   // Within one dragon: nothing.
   add_cut_move(2, 1, 1, 1, 1, 1);
-  EXPECT_EQ(slots_used(2, 1), 0);
   add_connection_move(2, 1, 1, 1, 3, 1);
-  EXPECT_TRUE(move_reason_known(2, 1, CONNECTION_MOVE, -1));
   add_cut_move(2, 1, 1, 1, 3, 1);
+  EXPECT_EQ(slots_used(2, 1), 0);
+  add_connection_move(2, 1, 1, 1, 5, 5);
+  EXPECT_TRUE(move_reason_known(2, 1, CONNECTION_MOVE, -1));
+  add_cut_move(2, 1, 1, 1, 5, 5);
   EXPECT_TRUE(move_reason_known(2, 1, CUT_MOVE, -1));
   EXPECT_DEATH(add_connection_move(2, 3, 1, 1, 1, 5), "dragon\\[ai\\]\\[aj\\].color");
 }
 
-// The dead dragon at D4 and the two dragons B1 and F1 come from the dragon
-// stand-in: see tests/STAND_INS.md.
+// D4 can be captured and not saved; B1 and F1, four points apart on the
+// edge with White between them, are two dragons.
 TEST(MoveReasons, NoCutOrEitherAttackNextToADeadString)
 {
   setup_analysis(

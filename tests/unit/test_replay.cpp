@@ -201,6 +201,11 @@ TEST_F(Replay, WhatTheBoardCannotHoldIsRefused)
     {"(;SZ[9]AB[ba][ab];W[aa])", "Bad SGF property W[aa]: illegal move\n"},
     {"(;SZ[9]AB[ee]IL[ee])", "Bad SGF property IL[ee]: point already occupied\n"},
     {"(;SZ[9]IL[ee])", "Bad SGF property IL[ee]: no stone beside the point\n"},
+    // A stone set inside the opponent's stones, and the last stone of a
+    // ring around an opponent's stone.
+    {"(;SZ[9]AB[ba][ab][cb][bc]AW[bb])", "Bad SGF property AW[bb]: leaves a string without liberties\n"},
+    {"(;SZ[9]AW[bb]AB[ba][ab][cb]AB[bc])", "Bad SGF property AB[bc]: leaves a string without liberties\n"},
+    {"(;SZ[9]AW[aa]AB[ba]AB[ab])", "Bad SGF property AB[ab]: leaves a string without liberties\n"},
   };
   for (const Case &c : cases) {
     Loaded l;
@@ -214,6 +219,18 @@ TEST_F(Replay, WhatTheBoardCannotHoldIsRefused)
   replay(l, "(;SZ[9]AB[ba][ab];W[aa])");
   EXPECT_EQ(l.next, BLACK);
   EXPECT_EQ(at(l.game, "A9"), EMPTY);
+}
+
+TEST_F(Replay, PositionReplayRefusesAStringWithoutLiberties)
+{
+  SGFNode *root = sgftest::read_text("(;SZ[9]AB[ba][ab][cb][bc]AW[bb])");
+  Position pos;
+  quorvin_clear_position(&pos, 9);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(quorvin_play_sgfnode(&pos, root, BLACK), EMPTY);
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("AW[bb]: leaves a string without liberties"), std::string::npos) << err;
+  sgfFreeNode(root);
 }
 
 TEST_F(Replay, PositionReplayStopsAtItsUntilNumber)

@@ -29,6 +29,7 @@ void reset_configuration()
   showstack = 0;
   showtime = 0;
   printworms = 0;
+  allpats = 0;
   game_komi = 0.0;
   disable_threat_computation = 0;
   disable_endgame_patterns = 0;
@@ -82,6 +83,8 @@ void reset_engine_state(int size)
   clear_board();
   reset_engine();
   clear_persistent_reading_cache();
+  clear_persistent_owl_cache();
+  reset_owl_node_counter();
   clear_influence_caches();
   reset_reading_node_counter();
   reset_trymove_counter();

@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Play the program at one level against itself at another over GTP and
+print the result table.
+
+Usage: vs_level.py PROGRAM [--games N] [--size N] [--level N]
+                           [--opponent-level N] [--seed N] [--komi K]
+                           [--max-moves N]
+
+The program plays at --level (default 10), its opponent is the same
+program at --opponent-level (default 1).  The games alternate colours:
+the program takes Black in the even games and White in the odd ones.  A
+game ends after two passes in a row (or after --max-moves moves) and is
+scored by area (stones plus empty regions that touch one colour only, the
+stones left on the board counted as they stand) with komi for White.
+Every move is checked for legality on our own board; an illegal move, a
+refused command or a dead process is a failure.  The board, the engine
+driver and the scoring are vs_random.py's.
+"""
+import argparse
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from vs_random import (BLACK, WHITE, Board, Engine, other, parse_vertex, play_games,  # noqa: E402
+                       vertex)
+
+
+def start_engine(args, level, seed):
+    return Engine([args.program, "--mode", "gtp", "--quiet", "--level", str(level),
+                   "--seed", str(seed)])
+
+
+def play_game(args, game):
+    program_color = BLACK if game % 2 == 0 else WHITE
+    engines = {program_color: start_engine(args, args.level, args.seed + game),
+               other(program_color): start_engine(args, args.opponent_level,
+                                                  args.seed + 1000 + game)}
+    try:
+        return play_moves(args, program_color, engines)
+    finally:
+        for engine in engines.values():
+            if engine.proc.poll() is None:
+                engine.proc.kill()
+
+
+def play_moves(args, program_color, engines):
+    board = Board(args.size)
+    for engine in engines.values():
+        engine.send("boardsize %d" % args.size)
+        engine.send("komi %s" % args.komi)
+    color, passes, moves = BLACK, 0, 0
+    times = []
+    while passes < 2 and moves < args.max_moves:
+        name = "black" if color == BLACK else "white"
+        start = time.time()
+        answer = engines[color].send("genmove_" + name)
+        if color == program_color:
+            times.append(time.time() - start)
+        p = parse_vertex(answer, args.size)
+        if not board.play(p, color):
+            raise RuntimeError("illegal move %s by the %s player" % (answer, name))
+        engines[other(color)].send("%s %s" % (name, vertex(p, args.size)))
+        passes = passes + 1 if p is None else 0
+        moves += 1
+        color = other(color)
+    for engine in engines.values():
+        status = engine.close()
+        if status != 0:
+            raise RuntimeError("a player exited with status %d" % status)
+    score = board.area_score(args.komi)
+    program_wins = (score < 0) == (program_color == BLACK)
+    return program_color, score, moves, program_wins, times
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("--games", type=int, default=20)
+    parser.add_argument("--size", type=int, default=9)
+    parser.add_argument("--level", type=int, default=10)
+    parser.add_argument("--opponent-level", type=int, default=1)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--komi", type=float, default=6.5)
+    parser.add_argument("--max-moves", type=int, default=0)
+    args = parser.parse_args()
+    if args.max_moves <= 0:
+        args.max_moves = 4 * args.size * args.size
+
+    print("level %d against level %d on %dx%d" % (args.level, args.opponent_level, args.size,
+                                                  args.size))
+    wins, failures, all_times = play_games(args.games, lambda game: play_game(args, game))
+    played = args.games - failures
+    print("program won %d of %d games (%.0f%%), %d failed" % (
+        wins, args.games, 100.0 * wins / max(played, 1), failures))
+    if all_times:
+        print("program seconds per move: mean %.3f, max %.3f" % (
+            sum(all_times) / len(all_times), max(all_times)))
+    return 0 if failures == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

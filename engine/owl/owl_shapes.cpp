@@ -1,0 +1,135 @@
+// Pattern moves of the owl: the owl databases matched over the whole board
+// around the goal, each accepted match handing its move to the candidate
+// list, which keeps the three best moves in order.
+#define QV_ASSERT_UNIT "owl.c"
+
+#include "owl_internal.h"
+#include "patterns.h"
+
+namespace owl_reader {
+
+void clear_owl_move_data(move_data moves[MAX_OWL_MOVES])
+{
+  for (int k = 0; k < MAX_OWL_MOVES; k++)
+    moves[k] = {-1, -1, -1, nullptr, 1};
+}
+
+namespace {
+
+// Matches pdb for color at every stone, row by row, with the goal as the
+// matcher's goal restriction.
+void match_over_board(move_data moves[MAX_OWL_MOVES], int color, local_owl_data *owl,
+                      struct pattern_db *pdb)
+{
+  for (int m = 0; m < board_size; m++)
+    for (int n = 0; n < board_size; n++)
+      if (p[m][n] != EMPTY)
+        matchpat(m, n, owl_shapes_callback, color, pdb, moves, owl->goal);
+}
+
+// A match whose value cannot enter the list: its point is listed already
+// with a value as high, or the list is full of values as high.
+bool cannot_enter(const move_data moves[MAX_OWL_MOVES], int ti, int tj, int value)
+{
+  for (int k = 0; k < MAX_OWL_MOVES; k++)
+    if (moves[k].value != -1 && moves[k].i == ti && moves[k].j == tj)
+      return moves[k].value >= value;
+  return moves[MAX_OWL_MOVES - 1].value >= value;
+}
+
+// A pattern helper's verdict on a match: its answer is the value, below 1
+// it rejects.
+bool helper_accepts(struct pattern *pattern, int ll, int ti, int tj, int color, int *value)
+{
+  DEBUG(DEBUG_HELPER, "  asking helper to consider '%s'+%d at %m\n", pattern->name, ll, ti, tj);
+  *value = pattern->helper(pattern, ll, ti, tj, color);
+  if (*value < 1) {
+    DEBUG(DEBUG_HELPER, "  helper does not like pattern '%s' at %m\n", pattern->name, ti, tj);
+    return false;
+  }
+  DEBUG(DEBUG_HELPER, "helper likes pattern '%s' value %d at %m\n", pattern->name, *value, ti,
+        tj);
+  return true;
+}
+
+void check_no_duplicates(const move_data moves[MAX_OWL_MOVES])
+{
+  for (int k = 0; k < MAX_OWL_MOVES; k++)
+    for (int l = k + 1; l < MAX_OWL_MOVES; l++)
+      ASSERT1(moves[k].i == -1 || moves[k].i != moves[l].i || moves[k].j != moves[l].j,
+              moves[k].i, moves[k].j);
+}
+
+}  // namespace
+
+int owl_shapes(move_data moves[MAX_OWL_MOVES], int color, local_owl_data *owl,
+               struct pattern_db *type)
+{
+  current_owl_data = owl;
+  quiet_trace quiet;
+  clear_owl_move_data(moves);
+  clear_owl_safe_move_cache();
+  match_over_board(moves, color, owl, type);
+  return moves[0].value > 0;
+}
+
+void match_vital_patterns(move_data moves[MAX_OWL_MOVES], int color, local_owl_data *owl)
+{
+  match_over_board(moves, color, owl, &owl_vital_apat_db);
+}
+
+void owl_shapes_callback(int m, int n, int color, struct pattern *pattern, int ll, void *data)
+{
+  move_data *moves = static_cast<move_data *>(data);
+  int ti, tj;
+  offset(pattern->movei, pattern->movej, m, n, &ti, &tj, ll);
+
+  if (!allpats && cannot_enter(moves, ti, tj, (int)pattern->value))
+    return;
+  if (!(pattern->class_ & CLASS_NO_SAFETY_CHECK)
+      && (!owl_safe_move(ti, tj, color) || !is_legal(ti, tj, color)))
+    return;
+  if ((pattern->class_ & CLASS_SAFE_FOR_OPPONENT) && !safe_move(ti, tj, OTHER_COLOR(color)))
+    return;
+  if ((pattern->autohelper_flag & AUTOHELPER_CONSTRAINT)
+      && !pattern->autohelper(pattern, ll, ti, tj, color, 0))
+    return;
+  int value = (int)pattern->value;
+  if (pattern->helper && !helper_accepts(pattern, ll, ti, tj, color, &value))
+    return;
+
+  TRACE("Pattern %s found at %m with value %d\n", pattern->name, ti, tj, value);
+  owl_add_move(moves, ti, tj, value, pattern->name, (pattern->class_ & CLASS_CUT) ? 0 : 1);
+}
+
+void owl_add_move(move_data moves[MAX_OWL_MOVES], int ti, int tj, int value, const char *reason,
+                  int same_dragon)
+{
+  if (!found_matches[ti][tj]) {
+    found_matches[ti][tj] = 1;
+    matches_found++;
+  }
+  if (value <= -1)
+    return;
+
+  // The slot the point holds already, or the first unused one.
+  int k = 0;
+  for (; k < MAX_OWL_MOVES && moves[k].value != -1; k++)
+    if (moves[k].i == ti && moves[k].j == tj) {
+      if (same_dragon)
+        moves[k].same_dragon = 1;
+      if (value <= moves[k].value)
+        return;
+      break;
+    }
+
+  // Lower values move down one slot; equal ones stay in front.
+  for (; k > 0 && moves[k - 1].value < value; k--)
+    if (k < MAX_OWL_MOVES)
+      moves[k] = moves[k - 1];
+  if (k < MAX_OWL_MOVES)
+    moves[k] = {ti, tj, value, reason, same_dragon};
+  check_no_duplicates(moves);
+}
+
+}  // namespace owl_reader

@@ -1,0 +1,261 @@
+# Owl attack patterns.
+#
+# Matched by the owl reader for the side attacking a dragon (the goal), at
+# every stone of the board, with the goal as the matcher's goal
+# restriction: in every attack node, in the attack threats and against
+# the other dragon of a semeai.  Each match proposes its move with the
+# record's value; the three best moves are the node's pattern candidates.
+# A value of 99 marks a forced move: alone it is the only move of the pass
+# worth trying, two of them at different points give the node up.  Unless
+# a record has NO_SAFETY_CHECK, its move must be legal and safe for the
+# attacker; with SAFE_FOR_OPPONENT it must also be safe for the defender.
+#
+# Diagram characters, one per point, rows from the top:
+#   O  own stone (the attacker)         X  opponent stone (the defender)
+#   .  empty point                      *  the move (an empty point)
+#   o  own stone or empty               x  opponent stone or empty
+#   ?  any content, but on the board
+#   -  |  +  the board's edge just beyond the pattern (rows, columns, corners)
+# Offsets are (row, column) from the anchor, the first stone of the
+# anchor's kind in reading order: row down, column right.  Labels (letters
+# in the label diagram) name points for constraints; "*" is the move point.
+
+database owl_attackpat
+
+# ---------------------------------------------------------------------------
+# The edge: the second and first lines
+# ---------------------------------------------------------------------------
+
+pattern A102
+# Descend to the first line from the attacker's second-line stone beside
+# the defender's: the defender's hane there is stopped.
+diagram
+    ?OX?
+    ?*..
+    ----
+anchor O
+class VALUE
+value 50
+
+pattern A103
+# Hane on the second line under the defender's third-line stone, from
+# the attacker's second-line stone.
+diagram
+    ??X?
+    ?O*.
+    ?...
+    ----
+anchor O
+class VALUE
+value 60
+
+pattern A104
+# The monkey jump along the first line from the attacker's second-line
+# stone, under the defender's third-line stone, when that stone has
+# liberties to spare.
+diagram
+    ??.X?
+    O....
+    ...*.
+    -----
+labels
+    ??.X?
+    a....
+    ...*.
+    -----
+anchor O
+class VALUE
+value 55
+constraint countlib(a) > 2
+
+pattern A105
+# Hane under the defender's stone on the second line, next to the
+# attacker's stone: the only move that keeps the eye space small.
+diagram
+    ?..OxX
+    ..*X..
+    ......
+    ......
+    ------
+anchor O
+class VALUE
+value 99
+
+pattern A106
+# Block the defender's first-line stone from running along the edge.
+diagram
+    ?.O?
+    ?X*?
+    ----
+anchor O
+class VALUE
+value 50
+
+pattern A108
+# The first-line point between the attacker's and the defender's
+# second-line stones, which both sides need.
+diagram
+    O.X
+    .*.
+    ---
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 55
+
+pattern A109
+# Hane at the 2-1 point from the attacker's first-line stone, under the
+# defender's 2-2 stone.
+diagram
+    |?X?
+    |.X?
+    |.*O
+    +---
+anchor O
+class VALUE
+value 60
+
+pattern A110
+# Block the defender's crawl along the second line at the side of its
+# eye space.
+diagram
+    ?X*O
+    ?..?
+    ----
+anchor O
+class VALUE
+value 55
+
+pattern A212
+# Descend along the edge below the attacker's stone: the forced move that
+# stops the defender's eye on the side.
+diagram
+    |..xX
+    |....
+    |..*O
+    |..X?
+anchor X
+class VALUE
+value 99
+
+pattern A213
+# The same descent one line closer to the edge.
+diagram
+    |..X.
+    |....
+    |..*O
+    |..X?
+anchor X
+class VALUE
+value 99
+
+pattern D1346
+# Block the defender's way out along the third line.
+diagram
+    ?X.O
+    O.*.
+    o...
+    xxxx
+labels
+    ?X.O
+    O.*.
+    o...
+    xabc
+anchor X
+class VALUE
+value 75
+constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
+
+pattern A1001
+# Cut between the defender's stones where the defender's escape lies, when
+# neither the cutting stone nor the attacker's stone beside it can be
+# captured.
+diagram
+    XO
+    *X
+labels
+    ac
+    *b
+anchor X
+trfno 4
+class VALUE SAFE_FOR_OPPONENT
+value 80
+constraint (owl_escape_value(a) >= 1 || owl_escape_value(b) >= 1) && !play_attack_defend2_n(color, 1, 1, *, *, c)
+
+pattern A1101
+# Take the point between two attacker stones where the defender would break
+# through the wall.
+diagram
+    ...
+    O*O
+    ?X?
+labels
+    .r.
+    a*b
+    ?X?
+anchor O
+trfno 4
+class VALUE
+value 93
+constraint play_break_through_n(other, 2, *, r, a, r, b) == WIN
+
+pattern A1101b
+# The same with two attacker strings that are short of liberties.
+diagram
+    ...
+    O*O
+    ?X?
+labels
+    .r.
+    a*b
+    ?X?
+anchor O
+trfno 4
+class VALUE
+value 94
+constraint play_break_through_n(other, 2, *, r, a, r, b) == WIN && countlib(a) < 5 && countlib(b) <= 4
+
+pattern A1107
+# Prevent the defender's cut that would capture one of two attacker
+# strings and give the goal an eye.
+diagram
+    O*
+    XO
+labels
+    a*
+    Xb
+anchor O
+trfno 4
+class VALUE
+value 95
+constraint !play_attack_defend2_n(other, 0, 1, *, a, b) && vital_chain(a) && vital_chain(b)
+
+pattern A1501
+# Take the ko that finishes the defender's two-liberty string.
+diagram
+    ?O
+    X*
+labels
+    ?O
+    a*
+anchor O
+class VALUE
+value 35
+constraint countlib(a) == 2 && accurate_approxlib(*, color) > 1 && finish_ko_helper(a)
+
+pattern A1606
+# Reduce the defender's string on the edge from the side: with a second
+# move in a row the attacker would capture it.
+diagram
+    XXO?
+    *.XO
+    .X.?
+    ----
+labels
+    XXO?
+    *abO
+    .X.?
+    ----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint !play_attack_defend_n(color, 0, 3, *, pass, a, b)

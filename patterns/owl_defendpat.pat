@@ -1,0 +1,2272 @@
+# Owl defence patterns.
+#
+# Matched by the owl reader for the side defending a dragon (the goal), at
+# every stone of the board, with the goal as the matcher's goal
+# restriction: in every defence node, in the defence threats and for the
+# defender of a semeai.  Each match proposes its move with the record's
+# value; the three best moves are the node's pattern candidates, and a
+# value above 99 makes the move a winning defence at once.  Unless a
+# record has NO_SAFETY_CHECK, its move must be legal and safe for the
+# defender; with SAFE_FOR_OPPONENT it must also be safe for the attacker.
+# CUT moves do not join the goal.
+#
+# Diagram characters, one per point, rows from the top:
+#   O  own stone (the defender)         X  opponent stone (the attacker)
+#   .  empty point                      *  the move (an empty point)
+#   o  own stone or empty               x  opponent stone or empty
+#   ?  any content, but on the board
+#   -  |  +  the board's edge just beyond the pattern (rows, columns, corners)
+# Offsets are (row, column) from the anchor, the first stone of the
+# anchor's kind in reading order: row down, column right.  Labels (letters
+# in the label diagram) name points for constraints; "*" is the move point.
+# "color" is the defender's colour, "other" the attacker's.
+#
+# The records come in sections: captures that settle the shape; the edge
+# (second and first lines); the side; escape; the corner; the stones of
+# the goal; eyes; true eyes; the vital points of the defender's own shape;
+# threats to the enclosure; connections out; captures of the enclosing
+# stones; shortage of liberties; shape in the open; and ko.
+
+database owl_defendpat
+
+# ---------------------------------------------------------------------------
+# Captures that settle the shape
+# ---------------------------------------------------------------------------
+
+pattern D1
+# Hane on the fourth line beside the attacker's capping stone: if the
+# attacker wedges in and cuts below, the cutting stone is captured.
+diagram
+    ?X..
+    O.*.
+    O...
+    ....
+    ....
+    ----
+labels
+    ?X..
+    Oa*.
+    Obc.
+    ....
+    ....
+    ----
+anchor X
+class VALUE
+value 75
+constraint play_attack_defend_n(color, 1, 4, *, a, b, c, c)
+
+pattern D2
+# Capture the attacker's stone wedged into the own stones.
+diagram
+    ?O?
+    OXO
+    ?*?
+anchor O
+trfno 4
+class VALUE
+value 85
+
+pattern D3
+# Capture the stone the attacker threw in on the first line.
+diagram
+    ?O?
+    OX*
+    ---
+anchor O
+class VALUE
+value 80
+
+# ---------------------------------------------------------------------------
+# The edge: the second and first lines
+# ---------------------------------------------------------------------------
+
+pattern D100
+# Descend to the first line under the end of the second-line stones, where
+# the attacker's stone beside them would hane.
+diagram
+    oOX
+    .*.
+    ---
+anchor O
+class VALUE
+value 70
+
+pattern D101
+# Block the attacker's hane under the second-line stone from inside.
+diagram
+    oOX
+    *X?
+    ---
+anchor O
+class VALUE
+value 75
+
+pattern D102
+# Hane on the first line under the attacker's lone second-line stone.
+diagram
+    ?.?
+    OX.
+    .*.
+    ---
+anchor O
+class VALUE
+value 55
+
+pattern D103
+# Block the attacker's crawl on the second line under the own wall.
+diagram
+    OO?
+    *X?
+    ..?
+    ---
+anchor O
+class VALUE
+value 75
+
+pattern D104
+# Hanging connection above the gap of two second-line stones when the
+# attacker's cut there would capture one of them.
+diagram
+    X*.
+    O.O
+    ...
+    ---
+labels
+    X*.
+    a.O
+    ...
+    ---
+anchor O
+class VALUE
+value 75
+constraint attack_code(a) && !play_attack_defend_n(color, 1, 1, *, a)
+
+pattern D104b
+# Hanging connection above the gap of two stones in the open when the
+# attacker's cut there would capture one of them.
+diagram
+    X*.
+    O.O
+    ?.?
+labels
+    X*.
+    a.O
+    ?.?
+anchor O
+class VALUE
+value 70
+constraint attack_code(a) && !play_attack_defend_n(color, 1, 1, *, a)
+
+pattern D105
+# Block the attacker's descent to the first line in front of it.
+diagram
+    OOX
+    .*X
+    ---
+anchor O
+class VALUE
+value 75
+
+pattern D106
+# Extend on the second line under the attacker's third-line stone.
+diagram
+    ?.X?
+    O*.?
+    ...?
+    ----
+anchor O
+class VALUE
+value 50
+
+pattern D107
+# Cut the attacker's second-line hane from its third-line stone.
+diagram
+    ?.X?
+    OX*?
+    ...?
+    ----
+anchor O
+class VALUE CUT
+value 80
+
+pattern D108
+# Diagonal move down to the second line under the attacker's third-line
+# stone.
+diagram
+    O.X
+    .*.
+    ...
+    ---
+anchor O
+class VALUE
+value 60
+
+pattern D109
+# Jump along the second line towards the attacker's third-line stone.
+diagram
+    ?..X
+    O.*.
+    ....
+    ----
+anchor O
+class VALUE
+value 60
+
+pattern D110
+# Block the attacker's monkey jump on the first line.
+diagram
+    ?O..?
+    ?.*X?
+    -----
+anchor O
+class VALUE
+value 70
+
+pattern D111
+# Block the attacker's slide to the first line under the second-line stone.
+diagram
+    ?O.X
+    .*X.
+    ----
+anchor O
+class VALUE
+value 75
+
+pattern D112
+# Hane on the second line under the attacker's third-line stone.
+diagram
+    ?X.
+    O*.
+    ...
+    ---
+anchor O
+class VALUE
+value 70
+
+pattern D113
+# Connect the second-line stones against the attacker's peep.
+diagram
+    ?X?
+    O*O
+    ...
+    ---
+anchor O
+trfno 4
+class VALUE
+value 60
+
+pattern D114
+# Descend from the third line where the attacker has blocked it.
+diagram
+    OX?
+    *.?
+    ..?
+    ---
+anchor O
+class VALUE
+value 50
+
+pattern D115
+# Block the attacker's second-line stone next to the own second-line
+# stone, when that stone has liberties to spare.
+diagram
+    ?..
+    O*X
+    ...
+    ---
+labels
+    ?..
+    a*X
+    ...
+    ---
+anchor O
+class VALUE
+value 70
+constraint countlib(a) > 2
+
+pattern D116
+# Hane on the third line round the attacker's stone on top of the
+# second-line stone, when that string is strong.
+diagram
+    *X?
+    .O?
+    ..?
+    ---
+labels
+    *X?
+    .a?
+    ..?
+    ---
+anchor O
+class VALUE
+value 50
+constraint countlib(a) > 3
+
+pattern D117
+# Block the attacker's crawl on the first line, when the blocking stone
+# has liberties.
+diagram
+    OO?
+    *X?
+    ---
+anchor O
+class VALUE
+value 70
+constraint accurate_approxlib(*, color) > 1
+
+pattern D118
+# Descend to the first line against the attacker's first-line stone when
+# that stone can then be captured.
+diagram
+    ?O?
+    X*.
+    ---
+labels
+    ?O?
+    a*.
+    ---
+anchor O
+class VALUE
+value 65
+constraint play_attack_defend_n(color, 1, 1, *, a)
+
+pattern D119
+# Block the attacker's push along the second line under the own stone.
+diagram
+    .O.?
+    .*XX
+    ....
+    ----
+anchor O
+class VALUE
+value 70
+
+pattern D120
+# Stand on the third line beside the attacker's pushing stones.
+diagram
+    .*X
+    .OX
+    ...
+    ---
+anchor O
+class VALUE
+value 50
+
+pattern D121
+# Connect the diagonal on the first and second lines where the attacker's
+# stone touches it.
+diagram
+    O*X
+    .O.
+    ---
+anchor O
+class VALUE
+value 60
+
+pattern D122
+# Hane under the attacker's third-line stone when its cut behind the hane
+# fails.
+diagram
+    OX?
+    .*.
+    ...
+    ---
+labels
+    OX?
+    a*.
+    ...
+    ---
+anchor O
+class VALUE
+value 70
+constraint play_attack_defend_n(color, 1, 2, *, a, a)
+
+# ---------------------------------------------------------------------------
+# The side: the base on the third and fourth lines
+# ---------------------------------------------------------------------------
+
+pattern D200
+# Extend two points along the third line from the stone the attacker has
+# attached to.
+diagram
+    .....
+    XO.*.
+    .....
+    .....
+    -----
+anchor O
+class VALUE
+value 70
+
+pattern D201
+# Jump along the third line from the stone the attacker caps.
+diagram
+    .X..
+    .O.*
+    ....
+    ....
+    ----
+anchor O
+class VALUE
+value 60
+
+pattern D202
+# Extend the two third-line stones under the attacker's fourth-line stone.
+diagram
+    .X..
+    OO*.
+    ....
+    ....
+    ----
+anchor O
+class VALUE
+value 65
+
+pattern D203
+# Meet the attacker's approach on the third line in contact.
+diagram
+    ....
+    O*X.
+    ....
+    ....
+    ----
+anchor O
+class VALUE
+value 70
+
+pattern D204
+# Descend from the fourth line where the attacker's fourth-line stone
+# blocks.
+diagram
+    OX.
+    *..
+    ...
+    ...
+    ---
+anchor O
+class VALUE
+value 50
+
+pattern D205
+# Diagonal move down to the third line under the attacker's fourth-line
+# stone.
+diagram
+    O.X
+    .*.
+    ...
+    ...
+    ---
+anchor O
+class VALUE
+value 60
+
+pattern D206
+# Hane on the third line under the attacker's fourth-line stone.
+diagram
+    ?X.
+    O*.
+    ...
+    ...
+    ---
+anchor O
+class VALUE
+value 65
+
+pattern D207
+# Block the attacker's crawl on the third line under the own fourth-line
+# stones.
+diagram
+    OO?
+    *X?
+    ..?
+    ..?
+    ---
+anchor O
+class VALUE
+value 75
+
+pattern D208
+# Block the attacker's slide to the second line under the third-line
+# stone.
+diagram
+    ?O.X
+    .*X.
+    ....
+    ----
+anchor O
+class VALUE
+value 75
+
+pattern D209
+# The point midway between the own third-line stone and the attacker's:
+# the extension both sides want.
+diagram
+    .....
+    O.*.X
+    .....
+    .....
+    -----
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 80
+
+pattern D209b
+# Extend along the third line to the point under the attacker's
+# approaching fourth-line stone, which the attacker wants as well.
+diagram
+    ....X
+    O.*..
+    .....
+    .....
+    -----
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 75
+
+pattern D210
+# Stand up to the third line beside the attacker's third-line stone.
+diagram
+    .*X
+    .O.
+    ...
+    ---
+anchor O
+class VALUE
+value 60
+
+pattern D211
+# Block the attacker's third-line approach under the own fourth-line
+# stone.
+diagram
+    O.?
+    *X?
+    ..?
+    ..?
+    ---
+anchor O
+class VALUE
+value 70
+
+pattern D212
+# Hane on the fourth line at the head of the attacker's two third-line
+# stones.
+diagram
+    .*.?
+    OXX?
+    ....
+    ....
+    ----
+anchor O
+class VALUE
+value 76
+
+pattern D213
+# Jump along the third line where the attacker's wedge would be captured.
+diagram
+    ...
+    O.*
+    ...
+    ...
+    ---
+labels
+    ...
+    Oa*
+    ...
+    ...
+    ---
+anchor O
+class VALUE
+value 55
+constraint play_attack_defend_n(color, 1, 2, *, a, a)
+
+pattern D214
+# Undercut the attacker's third-line stone on the second line.
+diagram
+    ..X.
+    O.*.
+    ....
+    ----
+anchor O
+class VALUE
+value 55
+
+pattern D215
+# Connect underneath the attacker's stone wedged between the own
+# third-line stones.
+diagram
+    OXO
+    .*.
+    ...
+    ---
+anchor O
+trfno 8
+class VALUE
+value 70
+
+pattern D216
+# Extend along the second line under the own third-line stones.
+diagram
+    OO.
+    O.*
+    ...
+    ---
+anchor O
+class VALUE
+value 55
+
+pattern D217
+# Hane under the attacker's stone attached beside the third-line stone.
+diagram
+    ....
+    OX..
+    .*..
+    ....
+    ----
+anchor O
+class VALUE
+value 65
+
+pattern D217b
+# Hane over the attacker's stone attached beside the third-line stone.
+diagram
+    .*..
+    OX..
+    ....
+    ....
+    ----
+anchor O
+class VALUE
+value 60
+
+pattern D218
+# Block the attacker's second-line hane under the end of the third-line
+# stones.
+diagram
+    oOX
+    *X?
+    ...
+    ---
+anchor O
+class VALUE
+value 75
+
+pattern D219
+# Descend to the second line under the end of the third-line stones,
+# where the attacker's stone beside them would hane, when the string
+# above has liberties to spare.
+diagram
+    oOX
+    .*.
+    ...
+    ---
+labels
+    oaX
+    .*.
+    ...
+    ---
+anchor O
+class VALUE
+value 65
+constraint countlib(a) > 2
+
+pattern D220
+# Extend along the third line towards the own living stones.
+diagram
+    ooo....
+    o..*.O.
+    .......
+    .......
+    -------
+labels
+    abo....
+    c..*.O.
+    .......
+    .......
+    -------
+anchor O
+class VALUE
+value 40
+constraint somewhere(color, 2, a, b, c)
+
+pattern D221
+# Jump down from the fourth line to the second line beside the attacker's
+# third-line stone.
+diagram
+    O..
+    .X.
+    *..
+    ...
+    ---
+anchor O
+class VALUE
+value 55
+
+pattern D222
+# Block the attacker's stone attached under the third-line stones from
+# the side of the group.
+diagram
+    OO.
+    X*.
+    ...
+    ---
+anchor O
+class VALUE
+value 60
+
+pattern D223
+# Push along the second line under the attacker's third-line stones when
+# the pushing stone keeps its liberties.
+diagram
+    .XX.
+    O*..
+    ....
+    ----
+anchor O
+class VALUE
+value 60
+constraint accurate_approxlib(*, color) > 2
+
+pattern D224
+# Extend along the fourth line from the stone the attacker presses from
+# below.
+diagram
+    ....
+    .O.*
+    .X..
+    ....
+    ....
+    ----
+anchor O
+class VALUE
+value 50
+
+pattern D225
+# Block the attacker's push on the fourth line above the own third-line
+# stone.
+diagram
+    *X.
+    O..
+    ...
+    ...
+    ---
+anchor O
+class VALUE
+value 50
+
+# ---------------------------------------------------------------------------
+# Escape: running out into the open
+# ---------------------------------------------------------------------------
+
+pattern D300
+# Jump out between the attacker's stones towards the own side.
+diagram
+    X....
+    O.*.?
+    X....
+labels
+    X....
+    O.*.a
+    X....
+anchor O
+class VALUE
+value 80
+constraint owl_escape_value(a) > 1
+
+pattern D301
+# Extend out from the stone the attacker presses from both sides, towards
+# room to run.
+diagram
+    X.?
+    O*?
+    X.?
+labels
+    X.?
+    O*a
+    X.?
+anchor O
+class VALUE
+value 75
+constraint owl_escape_value(a) > 0
+
+pattern D302
+# Extend out beside the attacker's wall.
+diagram
+    ?..
+    X*.
+    XO.
+anchor O
+class VALUE
+value 70
+
+pattern D303
+# Crosscut the attacker's diagonal to get out.
+diagram
+    ?.?
+    OX.
+    X*.
+    ?.?
+anchor O
+class VALUE CUT
+value 75
+
+pattern D304
+# Hane at the head of the attacker's stone beside the own stone, towards
+# room to run.
+diagram
+    ?.?
+    .*.
+    OX.
+    ?..
+labels
+    ?a?
+    .*.
+    OX.
+    ?..
+anchor O
+class VALUE
+value 75
+constraint owl_escape_value(a) > 0
+
+pattern D305
+# Knight's move out between the attacker's stones, keeping the point in
+# front of it open.
+diagram
+    X.?.
+    O.*,
+    X.?.
+anchor O
+class VALUE
+value 50
+
+pattern D306
+# Jump out from the head of the own stones the attacker presses on both
+# sides.
+diagram
+    ...
+    .*.
+    ...
+    XOX
+    XOX
+labels
+    .a.
+    .*.
+    ...
+    XOX
+    XOX
+anchor O
+class VALUE
+value 70
+constraint owl_escape_value(a) > 0
+
+pattern D307
+# Knight's move out from the stone the attacker presses from below.
+diagram
+    ....
+    ..*.
+    O...
+    X...
+labels
+    .ab.
+    ..*.
+    O...
+    X...
+anchor O
+class VALUE
+value 50
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
+
+pattern D308
+# Wedge into the gap of the attacker's one-point jump, the point it needs
+# to connect, towards room to run, even if the wedging stone can be chased.
+diagram
+    ?.?
+    X*X
+    .O.
+labels
+    ?a?
+    X*X
+    .O.
+anchor O
+class VALUE NO_SAFETY_CHECK SAFE_FOR_OPPONENT
+value 75
+constraint owl_escape_value(a) > 0
+
+pattern D308b
+# Wedge into the attacker's knight's move from below to get out, even if
+# the wedging stone can be chased.
+diagram
+    X..
+    .*X
+    .O.
+labels
+    X.a
+    .*X
+    .O.
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 60
+constraint owl_escape_value(a) > 0
+
+pattern D309
+# Extend sideways out of the attacker's pincer, towards either side with
+# room.
+diagram
+    X...
+    O*..
+    X...
+labels
+    X.a.
+    O*..
+    X.b.
+anchor O
+trfno 8
+class VALUE
+value 65
+constraint owl_escape_value(a) > 0 || owl_escape_value(b) > 0
+
+pattern D309b
+# Extend the two stones sideways out of the attacker's pincer, towards
+# either side with room.
+diagram
+    XX..
+    OO*.
+    XX..
+labels
+    XX.a
+    OO*.
+    XX.b
+anchor O
+trfno 8
+class VALUE
+value 70
+constraint owl_escape_value(a) > 0 || owl_escape_value(b) > 0
+
+pattern D310a
+# Extend sideways from the capped stone towards room to run.
+diagram
+    .X..
+    .O*.
+    ....
+labels
+    .X..
+    .O*a
+    ....
+anchor O
+class VALUE
+value 75
+constraint owl_escape_value(a) > 0
+
+pattern D310b
+# Extend sideways from the head of the two capped stones towards room to
+# run.
+diagram
+    .X..
+    .O*.
+    .O..
+labels
+    .X..
+    .O*a
+    .O..
+anchor O
+class VALUE
+value 70
+constraint owl_escape_value(a) > 0
+
+pattern D311
+# Diagonal step out away from the attacker's two stones below.
+diagram
+    ...
+    .*.
+    O..
+    XX.
+labels
+    ..a
+    .*.
+    O..
+    XX.
+anchor O
+class VALUE
+value 45
+constraint owl_escape_value(a) > 0
+
+pattern D313
+# Extend out from the stone the attacker presses from both sides.
+diagram
+    X..
+    O*.
+    X..
+anchor O
+class VALUE
+value 55
+
+pattern D314
+# Push out between the attacker's stones on either side of the move.
+diagram
+    .X.
+    O*.
+    .X.
+anchor O
+class VALUE
+value 60
+
+pattern D315
+# Knight's move out under the attacker's capping stone.
+diagram
+    ?X..
+    .O.*
+    ....
+labels
+    ?X..
+    .O.*
+    ...a
+anchor O
+class VALUE
+value 60
+constraint owl_escape_value(a) > 0
+
+pattern D316
+# Jump out past the attacker's stone blocking the straight extension.
+diagram
+    ..X.
+    O...
+    ..*.
+    ....
+labels
+    ..X.
+    O...
+    ..*.
+    ..a.
+anchor O
+class VALUE
+value 50
+constraint owl_escape_value(a) > 0
+
+pattern D317
+# Two-point jump out into the own side.
+diagram
+    X...
+    O..*
+    X...
+anchor O
+class VALUE
+value 60
+constraint owl_escape_value(*) > 1
+
+pattern D318
+# Extend out of atari from the stone the attacker surrounds on three
+# sides, when the extension has liberties.
+diagram
+    .X.
+    XO*
+    .X.
+labels
+    .X.
+    Xa*
+    .X.
+anchor O
+class VALUE
+value 85
+constraint countlib(a) == 1 && accurate_approxlib(*, color) > 2
+
+# ---------------------------------------------------------------------------
+# The corner
+# ---------------------------------------------------------------------------
+
+pattern D400
+# The 2-2 point between the own 2-3 and 3-2 stones, where the attacker's
+# placement would capture one of them.
+diagram
+    |.O..
+    |.*O.
+    |....
+    +----
+labels
+    |.a..
+    |.*b.
+    |....
+    +----
+anchor O
+class VALUE
+value 80
+constraint play_attack_defend2_n(other, 1, 1, *, a, b)
+
+pattern D401
+# Block the attacker's hane at the 3-1 point from the 2-1 point, when the
+# block has liberties.
+diagram
+    |..OX
+    |.*X.
+    +----
+anchor O
+class VALUE
+value 75
+constraint accurate_approxlib(*, color) > 1
+
+pattern D402
+# Descend to the 2-1 point beside the attacker's 3-2 stone.
+diagram
+    |.OX.
+    |.*..
+    +----
+anchor O
+class VALUE
+value 70
+
+pattern D403
+# Block at the 1-2 point the attacker's hane down the side at the 1-3
+# point.
+diagram
+    |XO..
+    |*O..
+    |....
+    +----
+anchor O
+class VALUE
+value 75
+
+pattern D404
+# Descend to the 1-3 point beside the 2-3 stone before the attacker's
+# stone above comes down.
+diagram
+    |.X..
+    |*O..
+    |....
+    |....
+    +----
+anchor O
+class VALUE
+value 77
+
+pattern D405
+# Capture the attacker's stone thrown in at the 1-2 point when it has no
+# other liberty.
+diagram
+    |??.
+    |XO.
+    |*..
+    +---
+labels
+    |??.
+    |aO.
+    |*..
+    +---
+anchor O
+class VALUE
+value 80
+constraint countlib(a) == 1
+
+pattern D406
+# Block the attacker's crawl along the second line into the corner.
+diagram
+    |.OO
+    |.*X
+    |...
+    +---
+anchor O
+class VALUE
+value 77
+
+pattern D407
+# Hane on the first line under the attacker's second-line stone beside
+# the corner.
+diagram
+    |.OX.
+    |..*.
+    +----
+anchor O
+class VALUE
+value 55
+
+pattern D408
+# The 2-2 point joining the own 1-3 and 3-1 stones round the corner eye.
+diagram
+    |O...
+    |.*..
+    |..O.
+    +----
+anchor O
+class VALUE
+value 70
+
+# ---------------------------------------------------------------------------
+# The stones of the goal: cutting points and strings in danger
+# ---------------------------------------------------------------------------
+
+pattern D500
+# Connect at the cutting point the attacker's stones flank.
+diagram
+    ?X?
+    O*O
+    ?X?
+anchor O
+trfno 2
+class VALUE
+value 85
+
+pattern D501
+# Connect the gap of the own one-point jump at which the attacker peeps.
+diagram
+    ?X?
+    O*O
+    ?.?
+anchor O
+trfno 4
+class VALUE
+value 75
+
+pattern D502
+# Connect the stone the attacker has cut off and put in atari back to the
+# group.
+diagram
+    ?X?.
+    XO*O
+    ?X?.
+anchor O
+class VALUE
+value 85
+
+pattern D503
+# Extend the own string in atari along the second line, when the
+# extension gets it liberties.
+diagram
+    ?X?.
+    ?O*.
+    ?X..
+    ----
+labels
+    ?X?.
+    ?a*.
+    ?X..
+    ----
+anchor O
+class VALUE
+value 80
+constraint countlib(a) == 1 && accurate_approxlib(*, color) > 2
+
+pattern D504
+# Capture the attacker's stone that has the own string in atari.
+diagram
+    ?O?
+    OX*
+    ?X?
+labels
+    ?O?
+    Oa*
+    ?X?
+anchor O
+class VALUE
+value 85
+constraint countlib(a) == 1
+
+pattern D505
+# Counter-atari the attacker's stone pressing the own string short of
+# liberties, when the string is then safe.
+diagram
+    ?X.
+    OX*
+    ?O?
+labels
+    ?X.
+    bX*
+    ?a?
+anchor O
+class VALUE
+value 70
+constraint countlib(a) == 2 && !play_attack_defend_n(color, 1, 1, *, a) && !play_attack_defend_n(color, 1, 1, *, b)
+
+pattern D506
+# Solid connection behind the own stone the attacker could cut off and
+# capture.
+diagram
+    ?X?
+    .O.
+    .*X
+    ?O?
+labels
+    ?X?
+    .a.
+    .*X
+    ?O?
+anchor O
+class VALUE
+value 75
+constraint attack_code(a) && !play_attack_defend_n(color, 1, 1, *, a)
+
+pattern D507
+# Jump ahead from the own string that the attacker presses from one side,
+# when the jump saves it: it gets room to run without crawling.
+diagram
+    ?X??
+    O.*.
+    ?.??
+labels
+    ?X??
+    a.*.
+    ?.??
+anchor O
+class VALUE
+value 80
+constraint does_defend(*, a)
+
+pattern D508
+# Descend to the first line from the own second-line stone in atari,
+# when the descent saves it (joining the own first-line stones, or getting
+# liberties along the edge).
+diagram
+    ?X?
+    XOX
+    ?*?
+    ---
+labels
+    ?X?
+    XaX
+    ?*?
+    ---
+anchor O
+class VALUE
+value 75
+constraint countlib(a) == 1 && does_defend(*, a)
+
+pattern D509
+# Save the two own strings the attacker's stone separates with the move
+# that protects both.
+diagram
+    O.
+    X*
+    .O
+labels
+    a.
+    X*
+    .b
+anchor O
+class VALUE
+value 75
+constraint !play_attack_defend2_n(other, 0, 1, *, a, b) && play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D510
+# Defend the own string short of liberties by capturing the attacker's
+# stone beside it.
+diagram
+    ?O?
+    .X*
+    .O?
+labels
+    ?b?
+    .a*
+    .O?
+anchor O
+class VALUE
+value 80
+constraint attack_code(b) && does_attack(*, a)
+
+pattern D511
+# Connect the own stone that the attacker could capture in a ladder back
+# to the group.
+diagram
+    ?X??
+    XO*O
+    ?.??
+labels
+    ?X??
+    Xa*O
+    ?.??
+anchor O
+class VALUE
+value 70
+constraint attack_code(a) && !play_attack_defend_n(color, 1, 1, *, a)
+
+pattern D512
+# Connect solidly under the attacker's two stones pushing into the own
+# shape.
+diagram
+    XX
+    O*
+    ?O
+anchor O
+class VALUE
+value 75
+
+pattern D513
+# Connect the two own stones that the attacker's stones pinch from both
+# sides: the attacker's stone between them would put both in atari.
+diagram
+    XOX
+    .*.
+    XOX
+anchor O
+trfno 2
+class VALUE
+value 85
+
+# ---------------------------------------------------------------------------
+# Eyes
+# ---------------------------------------------------------------------------
+
+pattern D600
+# The 2-2 point that makes the corner eye at the 1-1 point true, before
+# the attacker's stone nearby takes it.
+diagram
+    |??X
+    |O*.
+    |.O?
+    +---
+anchor O
+class VALUE
+value 85
+
+pattern D601
+# Close the eye at its mouth, the point where the attacker's stone would
+# be safe beside its own stone.
+diagram
+    ?O?
+    O.O
+    ?*X
+labels
+    ?O?
+    OaO
+    ?*X
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 90
+constraint !obvious_false_eye(a, color)
+
+pattern D602
+# The bend of the enclosed bent three: two eyes.
+diagram
+    ?OO?
+    O*.O
+    O.O?
+    ?O??
+labels
+    ?OO?
+    a*.O
+    O.O?
+    ?O??
+anchor O
+trfno 8
+class VALUE
+value 90
+constraint owl_eyespace(*, a)
+
+pattern D603
+# The second-line point diagonal to the eye on the first line, before the
+# attacker's stone beside it makes the eye false.
+diagram
+    OO*X
+    O.O?
+    ----
+labels
+    OO*X
+    OaO?
+    ----
+anchor O
+class VALUE
+value 85
+constraint owl_topological_eye(a, color) == 3
+
+pattern D604
+# Take the mouth of the eye, where the attacker's stone would stay
+# connected to its string outside.
+diagram
+    OO?X
+    O.*.
+    ?O??
+labels
+    Ob?c
+    Oa*.
+    ?O??
+anchor O
+class VALUE
+value 35
+constraint owl_eyespace(a, b) && !obvious_false_eye(a, color) && !play_attack_defend_n(other, 1, 1, *, c)
+
+pattern D605
+# Block the attacker's first-line stone at the side of the eye on the
+# edge.
+diagram
+    OOO?
+    O.*X
+    ----
+anchor O
+class VALUE
+value 85
+
+pattern D606
+# The 1-1 point of the bent three in the corner: an eye on each side.
+diagram
+    |OO?
+    |.O?
+    |*.O
+    +---
+labels
+    |aO?
+    |.O?
+    |*.O
+    +---
+anchor O
+class VALUE
+value 80
+constraint owl_eyespace(*, a)
+
+pattern D607
+# The diagonal point that makes the eye in the open true, where the eye
+# would otherwise be half an eye.
+diagram
+    ?O?
+    O.O
+    ?O*
+labels
+    ?O?
+    OaO
+    ?O*
+anchor O
+trfno 8
+class VALUE
+value 85
+constraint owl_topological_eye(a, color) == 3 && !obvious_false_eye(a, color)
+
+pattern D608
+# The middle of the straight three on the first line: an eye at each
+# end.
+diagram
+    ?OOO?
+    O.*.O
+    -----
+labels
+    ?OOO?
+    a.*.O
+    -----
+anchor O
+trfno 8
+class VALUE
+value 90
+constraint owl_eyespace(*, a)
+
+pattern D609
+# The centre of the enclosed crossed five.
+diagram
+    ??O??
+    ?O.O?
+    O.*.O
+    ?O.O?
+    ??O??
+anchor O
+trfno 8
+class VALUE
+value 85
+
+pattern D610
+# The centre of the enclosed pyramid four.
+diagram
+    ?OOO?
+    O.*.O
+    ?O.O?
+    ??O??
+labels
+    ?OOO?
+    a.*.O
+    ?O.O?
+    ??O??
+anchor O
+trfno 8
+class VALUE
+value 90
+constraint owl_eyespace(*, a)
+
+pattern D611
+# The middle of the enclosed straight three.
+diagram
+    ?OOO?
+    O.*.O
+    ?OOO?
+labels
+    ?OOO?
+    a.*.O
+    ?OOO?
+anchor O
+trfno 8
+class VALUE
+value 90
+constraint owl_eyespace(*, a)
+
+pattern D612
+# The bend of the bent three on the edge, on the first line.
+diagram
+    ?OO?
+    O.O?
+    O*.O
+    ----
+anchor O
+class VALUE
+value 85
+
+pattern D613
+# The middle of the straight three on the first line in the corner.
+diagram
+    |OOO?
+    |.*.O
+    +----
+anchor O
+class VALUE
+value 90
+
+pattern D614
+# The vital point of the enclosed bulky five.
+diagram
+    ?OO??
+    O..O?
+    O.*.O
+    ?OOO?
+labels
+    ?OO??
+    a..O?
+    O.*.O
+    ?OOO?
+anchor O
+class VALUE
+value 85
+constraint owl_eyespace(*, a)
+
+pattern D615
+# The centre of the enclosed rabbity six.
+diagram
+    ??O??
+    ?O.O?
+    O.*.O
+    ?O..O
+    ??OO?
+labels
+    ??O??
+    ?a.O?
+    O.*.O
+    ?O..O
+    ??OO?
+anchor O
+trfno 8
+class VALUE
+value 80
+constraint owl_eyespace(*, a)
+
+pattern D616
+# The centre of the pyramid four on the edge.
+diagram
+    ??O??
+    ?O.O?
+    O.*.O
+    -----
+labels
+    ??O??
+    ?a.O?
+    O.*.O
+    -----
+anchor O
+trfno 8
+class VALUE
+value 80
+constraint owl_eyespace(*, a)
+
+pattern D616a
+# The centre of the pyramid four in the corner, at the 1-2 point.
+diagram
+    |?O??
+    |O.O?
+    |.*.O
+    +----
+labels
+    |?O??
+    |a.O?
+    |.*.O
+    +----
+anchor O
+class VALUE
+value 80
+constraint owl_eyespace(*, a)
+
+pattern D617
+# The vital point of the bulky five on the edge.
+diagram
+    ?OO??
+    O..O?
+    O.*.O
+    -----
+labels
+    ?OO??
+    a..O?
+    O.*.O
+    -----
+anchor O
+class VALUE
+value 80
+constraint owl_eyespace(*, a)
+
+pattern D618
+# The vital point of the bulky five in the corner, at the 1-2 point.
+diagram
+    |OO??
+    |..O?
+    |.*.O
+    +----
+labels
+    |aO??
+    |..O?
+    |.*.O
+    +----
+anchor O
+class VALUE
+value 85
+constraint owl_eyespace(*, a)
+
+pattern D619
+# Block the attacker's first-line stone at the 1-2 point, closing the
+# corner eye.
+diagram
+    |OO?
+    |.*X
+    +---
+anchor O
+class VALUE
+value 85
+
+pattern D620
+# Capture the attacker's stone on the diagonal of the eye, which makes
+# the eye true.
+diagram
+    ?O??
+    O.O?
+    ?OX*
+    ??O?
+labels
+    ?O??
+    OeO?
+    ?Oa*
+    ??O?
+anchor O
+class VALUE
+value 80
+constraint countlib(a) == 1 && !obvious_false_eye(e, color)
+
+pattern D621
+# The bend of the bent three on the edge, on the second line.
+diagram
+    ?OO?
+    O*.O
+    O.O?
+    ----
+anchor O
+class VALUE
+value 85
+
+pattern D622
+# Block at the 1-2 point the attacker's first-line stone that would come
+# safely into the corner eye space.
+diagram
+    |O??
+    |.O?
+    |.*X
+    +---
+labels
+    |O??
+    |ab?
+    |.*X
+    +---
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 80
+constraint owl_eyespace(a, b)
+
+pattern D623
+# Capture the attacker's stone at the eye point, unless the attacker's
+# living stones on both far diagonals would leave the eye false.
+diagram
+    ?O?
+    OX*
+    ?O?
+labels
+    aO?
+    OX*
+    bO?
+anchor O
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 95
+constraint !somewhere(other, 0, a) || !somewhere(other, 0, b)
+
+# ---------------------------------------------------------------------------
+# True eyes
+# ---------------------------------------------------------------------------
+
+pattern D700
+# Close the eye on the first line from above, between the own second-line
+# stones on its diagonals.
+diagram
+    O*O
+    O.O
+    ---
+anchor O
+trfno 8
+class VALUE
+value 80
+
+pattern D701
+# Close the eye on the second line beside the true eye on the first line.
+diagram
+    O*??
+    O.O?
+    ?O.O
+    ----
+labels
+    O*??
+    Oba?
+    ?OcO
+    ----
+anchor O
+class VALUE
+value 70
+constraint owl_topological_eye(b, color_of(a)) > 1 && owl_topological_eye(c, color_of(a)) == 2
+
+pattern D702
+# Capture the attacker's stones in atari on the diagonal of the eye on the
+# first line, where the attacker would otherwise run out.
+diagram
+    ??*?
+    OOX?
+    O.O?
+    ----
+labels
+    ??*?
+    OOa?
+    O.O?
+    ----
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 85
+constraint countlib(a) == 1
+
+pattern D703
+# Extend the eye's wall stone that has only the eye and one more liberty:
+# the attacker's atari would capture it and spoil the eye.
+diagram
+    ?OX?
+    O.OX
+    ?O*.
+    ??.?
+labels
+    ?OX?
+    O.aX
+    ?O*.
+    ??.?
+anchor O
+class VALUE
+value 80
+constraint countlib(a) == 2 && accurate_approxlib(*, color) > 2
+
+pattern D704
+# Connect the eye's wall stone that has only the eye and one more
+# liberty to the own stones beside that liberty.
+diagram
+    ?OX?
+    O.OX
+    ?O*O
+labels
+    ?OX?
+    O.aX
+    ?O*O
+anchor O
+class VALUE
+value 80
+constraint countlib(a) == 2 && !play_attack_defend_n(color, 1, 1, *, a)
+
+pattern D705
+# Capture the attacker's stones in atari on the diagonal of the eye on
+# the first line, from beside them.
+diagram
+    ????
+    OOX*
+    O.O?
+    ----
+labels
+    ????
+    OOa*
+    O.O?
+    ----
+anchor O
+class VALUE
+value 80
+constraint countlib(a) == 1
+
+pattern D706
+# Capture the attacker's stone in atari at the 2-2 point, which makes the
+# corner eye false; the attacker would otherwise save it there.
+diagram
+    |.*??
+    |OX??
+    |.O??
+    +----
+labels
+    |.*??
+    |Oa??
+    |.O??
+    +----
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 85
+constraint countlib(a) == 1
+
+pattern D707
+# Capture the attacker's string in atari on the diagonal of the eye in the
+# open.
+diagram
+    ?O??
+    O.O?
+    ?OXX
+    ??*?
+labels
+    ?O??
+    O.O?
+    ?OaX
+    ??*?
+anchor O
+class VALUE
+value 75
+constraint countlib(a) == 1
+
+pattern D709
+# Atari the attacker's stone on the diagonal of the eye in the open, when
+# it cannot get away.
+diagram
+    ?O??
+    O.O?
+    ?OX*
+    ??.?
+labels
+    ?O??
+    O.O?
+    ?Oa*
+    ??.?
+anchor O
+class VALUE
+value 70
+constraint countlib(a) == 2 && does_attack(*, a)
+
+pattern D710
+# Atari the attacker's stone on the second-line diagonal of the eye on the
+# first line, when it cannot get away.
+diagram
+    ??.?
+    OOX*
+    O.O?
+    ----
+labels
+    ??.?
+    OOa*
+    O.O?
+    ----
+anchor O
+class VALUE
+value 75
+constraint countlib(a) == 2 && does_attack(*, a)
+
+pattern D711
+# Capture the attacker's string of three or more stones in atari beside
+# the move: a large eye space where it stood.
+diagram
+    ?X?
+    OX*
+    ?O?
+labels
+    ?X?
+    Oa*
+    ?O?
+anchor O
+class VALUE
+value 25
+constraint countlib(a) == 1 && countstones(a) > 2
+
+pattern D712
+# Atari the attacker's stone at the 2-2 point of the corner eye, when it
+# cannot get away.
+diagram
+    |.??
+    |OX*
+    |.O?
+    +---
+labels
+    |.??
+    |Oa*
+    |.O?
+    +---
+anchor O
+class VALUE
+value 75
+constraint countlib(a) == 2 && does_attack(*, a)
+
+pattern D714
+# Take the second-line diagonal of the eye on the first line, a point the
+# attacker's stone above could safely occupy.
+diagram
+    ??X?
+    OO*?
+    O.O?
+    ----
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 85
+
+# ---------------------------------------------------------------------------
+# Threats to the enclosure
+# ---------------------------------------------------------------------------
+
+pattern D900
+# Peep at the gap of the attacker's one-point jump in the enclosing wall.
+diagram
+    X.X
+    ?*?
+    ?O?
+anchor O
+trfno 8
+class VALUE
+value 45
+
+pattern D901
+# Atari the attacker's enclosing stone from the side it would run to: its
+# other liberty is a self-atari for it.
+diagram
+    ?*?
+    OXO
+    ?.?
+labels
+    ?*?
+    OXO
+    ?a?
+anchor O
+trfno 8
+class VALUE SAFE_FOR_OPPONENT
+value 60
+constraint !safe_move(a, other)
+
+pattern D902
+# Double atari on two enclosing stones that have two liberties each.
+diagram
+    OX?
+    X*.
+    ?.?
+labels
+    Oa?
+    b*.
+    ?.?
+anchor X
+trfno 8
+class VALUE
+value 75
+constraint countlib(a) == 2 && countlib(b) == 2 && accurate_approxlib(*, color) > 1
+
+pattern D903
+# Atari the enclosing stones that have two liberties, when they cannot
+# get away.
+diagram
+    ?O?
+    OX*
+    ?X?
+labels
+    ?O?
+    Oa*
+    ?X?
+anchor O
+trfno 8
+class VALUE
+value 80
+constraint countlib(a) == 2 && does_attack(*, a)
+
+pattern D904
+# Crosscut the attacker's diagonal when one of its stones is short of
+# liberties.
+diagram
+    XO
+    *X
+labels
+    aO
+    *b
+anchor O
+trfno 8
+class VALUE
+value 70
+constraint countlib(a) < 3 || countlib(b) < 3
+
+pattern D905
+# Net the enclosing stone with the move on its diagonal.
+diagram
+    ?O??
+    OX.?
+    ?.*?
+    ????
+labels
+    ?O??
+    Oa.?
+    ?.*?
+    ????
+anchor O
+trfno 8
+class VALUE
+value 71
+constraint does_attack(*, a)
+
+pattern D906
+# Hane at the head of the attacker's two enclosing stones.
+diagram
+    .*.
+    OX.
+    OX.
+anchor O
+trfno 8
+class VALUE
+value 60
+
+pattern D907
+# Jump out to the point between two of the attacker's enclosing stones.
+diagram
+    X.*.X
+    ..O..
+anchor O
+trfno 8
+class VALUE
+value 45
+
+pattern D908
+# Capture the attacker's stones in atari that separate the goal from the
+# own stones outside it.
+diagram
+    ?O?
+    ?X*
+    ?O?
+labels
+    ?b?
+    ?a*
+    ?c?
+anchor O
+trfno 8
+class VALUE
+value 86
+constraint countlib(a) == 1 && owl_goal_dragon(c) && !owl_goal_dragon(b)
+
+# ---------------------------------------------------------------------------
+# Connections out
+# ---------------------------------------------------------------------------
+
+pattern D1000
+# Take the point between own stones that matters to both sides: the
+# attacker's cutting stone there could not be captured.
+diagram
+    O*
+    XO
+labels
+    O*
+    aO
+anchor O
+class VALUE CONNECTION
+value 60
+constraint safe_move(*, other) && !play_attack_defend_n(other, 1, 1, *, a)
+
+# ---------------------------------------------------------------------------
+# Captures of the enclosing stones
+# ---------------------------------------------------------------------------
+
+pattern D1104
+# Capture the attacker's stone that closes the edge: the defender's group
+# lives at once.
+diagram
+    ??oo?
+    .O..O
+    ...*X
+    .....
+    -----
+labels
+    ??oo?
+    .O..O
+    ...*a
+    .....
+    -----
+anchor O
+class VALUE
+value 100
+constraint does_attack(*, a)
+
+# ---------------------------------------------------------------------------
+# Shortage of liberties
+# ---------------------------------------------------------------------------
+
+pattern D1200
+# Connect the three own stones at the point they share: the attacker's
+# stone there would put all three in atari.
+diagram
+    XOX
+    O*O
+    X.X
+anchor O
+trfno 8
+class VALUE
+value 90
+
+# ---------------------------------------------------------------------------
+# Shape in the open
+# ---------------------------------------------------------------------------
+
+pattern D1300
+# Knight's move from the own stone into the open.
+diagram
+    ?..?
+    O...
+    ?.*.
+    ??..
+labels
+    ?..?
+    O...
+    ?.*.
+    ??.a
+anchor O
+class VALUE
+value 45
+constraint owl_escape_value(a) > 0
+
+pattern D1303
+# Diagonal step from the own stone into the open.
+diagram
+    O.?
+    .*.
+    ?..
+labels
+    O.?
+    .*a
+    ?bc
+anchor O
+class VALUE
+value 50
+constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
+
+pattern D1314
+# One-point jump from the own stone into the open, when the point itself
+# lies in open space.
+diagram
+    ?...?
+    O.*..
+    ?...?
+anchor O
+class VALUE
+value 35
+constraint owl_escape_value(*) > 0
+
+pattern D1320
+# Join the goal to the own stone beside it at the point between them, a
+# point the attacker could also use.
+diagram
+    ?.?
+    O*O
+    ?.?
+labels
+    ?.?
+    a*b
+    ?.?
+anchor O
+trfno 2
+class VALUE SAFE_FOR_OPPONENT
+value 35
+constraint !(owl_goal_dragon(a) && owl_goal_dragon(b))

@@ -1,0 +1,40 @@
+# Owl vital-point attack patterns.
+#
+# Matched above level 8 by the owl reader for the side attacking a dragon
+# (the goal), at every stone of the board, with the goal as the matcher's
+# goal restriction, in every node.  Each accepted match marks a point that
+# destroys eye potential: the node counts one eye less for every distinct
+# point so found, and in an attack node the move is a vital candidate.
+# Unless a record has NO_SAFETY_CHECK, its move must be legal and safe for
+# the attacker.
+#
+# Diagram characters, one per point, rows from the top:
+#   O  own stone (the attacker)         X  opponent stone (the defender)
+#   .  empty point                      *  the move (an empty point)
+#   o  own stone or empty               x  opponent stone or empty
+#   ?  any content, but on the board
+#   -  |  +  the board's edge just beyond the pattern (rows, columns, corners)
+# Offsets are (row, column) from the anchor, the first stone of the
+# anchor's kind in reading order: row down, column right.  Labels (letters
+# in the label diagram) name points for constraints; "*" is the move point.
+
+database owl_vital_apat
+
+pattern VA1
+# Play inside the defender's shape where two of its eyes share a capturable
+# stone: the attacker's stone outside keeps its liberties.
+diagram
+    ?x??
+    X.X?
+    .X*O
+    X.X?
+labels
+    ?x??
+    e.b?
+    dX*a
+    XcX?
+anchor X
+trfno 8
+class VALUE
+value 75
+constraint countlib(a) > 2 && play_attack_defend_n(color, 1, 1, *, b) && owl_topological_eye(c, color_of(e)) == 2 && owl_topological_eye(d, color_of(e)) == 2

@@ -1,0 +1,1986 @@
+# The owl defence patterns (owl_defendpat) on the board: each case a
+# position, then queries
+#   match NAME GOAL -> MOVES
+# where GOAL is a stone of the dragon being defended (the defender is its
+# colour) and MOVES are the points at which the record NAME proposes its
+# move, sorted, each with "/" and the transformation when the answer
+# gives them, or "none".  The record must pass the owl's tests as a
+# defence node meets it: its move safe unless the record waives it, its
+# constraint true.
+
+title D1: the hane on the fourth line that captures the wedge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X . . . . . .
+. X . X . . . . .
+. . O . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1 C4 -> E4/0
+
+title D2: capture the stone wedged into the own stones
+boardsize 9
+. . . . . . . . .
+. . X X X X X . .
+. X . . . . . X .
+. X . O O O . X .
+. X . O X O . X .
+. X . . . . . X .
+. . X X X X X . .
+. . . . . . . . .
+. . . . . . . . .
+match D2 E6 -> E4
+
+title D3: capture the stone thrown in on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X O O O O O X .
+. X O O O O O X .
+. X . O X . O X .
+match D3 E2 -> F1
+
+title D100: descend where the attacker beside the second line would hane
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+O O O O O X . . .
+. . . . . . . . .
+match D100 E2 -> E1
+
+title D101: block the attacker's hane under the second line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+O O O O O X . . .
+. . . . X . . . .
+match D101 E2 -> D1
+
+title D102: hane on the first line under the lone second-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X . . . . .
+O O O O . . X . .
+O O O O X . . . .
+. . . . . . . . .
+match D102 D2 -> E1
+
+title D103: block the attacker's crawl under the own wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X X X . . .
+O O O O O X . . .
+O O O O O X . . .
+O O O . X X . . .
+. . . . . . . . .
+match D103 D3 -> D2
+
+title D104, D104b: the hanging connection above the gap of two second-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X X X X X X .
+. X X X . . O O X
+. X O O . O O . X
+. . . . . . . . .
+match D104 D2 -> E3
+match D104b D2 -> E3
+
+title D105: block the attacker's descent to the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+O O O O O X . . .
+. . . . . X . . .
+match D105 D2 -> E1
+
+title D106: extend on the second line under the attacker's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X . . . . . .
+O O O . X . . . .
+O O O . . . . . .
+. . . . . . . . .
+match D106 C2 -> D2
+
+title D107: cut the attacker's hane from its third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X . . . . .
+O O O . X . . . .
+O O O X . . O . .
+. . . . . O . . .
+match D107 C2 -> E2
+
+title D108: diagonal move down under the attacker's third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O . X . . .
+O O O . . . . . .
+. . . . . . . . .
+match D108 D3 -> E2
+
+title D109: jump along the second line towards the attacker
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X . . . . . .
+O O O . . X . . .
+O O O . . . . . .
+. . . . . . . . .
+match D109 C2 -> E2
+
+title D110: block the attacker's monkey jump
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X . . . . .
+O O O O X . . . .
+O O O O . . X . .
+. . . . . X . . .
+match D110 D2 -> E1
+
+title D111: block the attacker's slide to the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X . . . . .
+O O O O X . . . .
+O O O O . X . . .
+. . . . X . . . .
+match D111 D2 -> D1
+
+title D112: hane on the second line under the attacker's third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X . . . . .
+O O O O X . . . .
+O O O O . . . . .
+. . . . . . . . .
+match D112 D2 -> E2
+
+title D113: connect the second-line stones against the peep
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X . .
+O O O . X . O . .
+O O O O . O O . .
+. . . . . . . . .
+match D113 D2 -> E2
+
+title D114: descend from the third line where the attacker blocked it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X . . . . .
+O O O O X . . . .
+O O O . . . . . .
+. . . . . . . . .
+match D114 D3 -> D2
+
+title D115: block the attacker's second-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X . . . . . .
+O O O . . . . . .
+O O O O . X . . .
+. . . . . . . . .
+match D115 D2 -> E2
+
+title D116: hane round the attacker's stone on top of a strong string
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X X X . .
+. . . . X . O X .
+. . O . O O O X .
+. . . . . . . . .
+match D116 E2 -> D3
+
+title D117: block the attacker's crawl on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X X X . . .
+O O O O O X . . .
+O O O O O X . . .
+. . . . X X . . .
+match D117 D2 -> D1
+
+title D118: descend against the attacker's first-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X X X . . .
+. . O O O X . . .
+. X O O O X . . .
+. . . X . . . . .
+match D118 E2 -> C1 E1
+
+title D119: block the attacker's push along the second line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X X X X . . .
+X O O O O X . . .
+O O . O . X . . .
+O O . . X X . . .
+. . . . . . . . .
+match D119 D3 -> D2
+
+title D120: stand on the third line beside the attacker's pushing stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X . . X . . .
+O O O . . X . . .
+O O O . O X . . .
+. . . . . . . . .
+match D120 E2 -> E3
+
+title D121: connect the diagonal where the attacker's stone touches it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+O O O O . X . . .
+. . . . O . . . .
+match D121 D2 -> E2
+
+title D122: hane under the attacker's stone when its cut fails
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X . . . . .
+O O O O X . . . .
+O O O . . . . . .
+. . . . . . . . .
+match D122 D3 -> E2
+
+title D200: extend two points from the stone the attacker attached to
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . X . .
+. . . . . . . . .
+. . X O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D200 D3 -> F3
+
+title D201: jump along the third line from the capped stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D201 D3 -> B3 F3
+
+title D202: extend the two stones under the attacker's fourth-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. X O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D202 C3 -> E3
+
+title D203: meet the approach on the third line in contact
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D203 C3 -> D3
+
+title D204: descend from the fourth line where the attacker blocks
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D204 D4 -> D3
+
+title D205: diagonal down under the attacker's fourth-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O . X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D205 D4 -> E3
+
+title D206: hane on the third line under the attacker's fourth-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. O O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D206 D3 -> E3
+
+title D207: block the crawl on the third line under the fourth-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D207 D4 -> D3
+
+title D208: block the slide to the second line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O . X . . .
+. . . . X . . . .
+. . . . . . . . .
+match D208 D3 -> D2
+
+title D209: the point midway between the third-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . X . .
+. . . . . . . . .
+. . . . . . . . .
+match D209 C3 -> E3
+
+title D209b: extend to the point under the attacker's approaching stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . X . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D209b C3 -> E3
+
+title D210: stand up beside the attacker's third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . X . . .
+. O . . O . . . .
+. . . . . . . . .
+match D210 E2 -> E3
+
+title D211: block the third-line approach under the fourth-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O . . . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D211 D4 -> D3
+
+title D212: hane at the head of the two third-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O X X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D212 C3 -> D4
+
+title D213: jump where the attacker cannot wedge in
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . . . . . . .
+. O O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D213 D3 -> F3
+
+title D214: undercut the attacker's third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. O O . . . . . .
+. . . . . . . . .
+match D214 C2 -> E2
+
+title D215: connect under the stone wedged between the third-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. . . O X O . . .
+. . . . . . . . .
+. . . . . . . . .
+match D215 D3 -> E2
+
+title D216: extend along the second line under the own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O . . . .
+. . . O . . . . .
+. . . . . . . . .
+match D216 D3 -> F2
+
+title D217, D217b: hane under or over the stone attached beside the third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D217 C3 -> D2
+match D217b C3 -> D4
+
+title D218: block the hane under the end of the third-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . X . . .
+. . O O O X . . .
+. . . . X . . . .
+. . . . . . . . .
+match D218 E3 -> D2
+
+title D219: descend under the end of the third-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . X . . .
+. . O O O X . . .
+. . . . . . . . .
+. . . . . . . . .
+match D219 E3 -> E2
+
+title D220: extend towards the own living stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+. O . . . . . . .
+O O O O . . . . .
+. . . . . . O . X
+. . . . . . . . .
+. . . . . . . . .
+match D220 G3 -> E3
+
+title D221: jump down to the second line beside the attacker's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O . . . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D221 D4 -> D2
+
+title D222: block the stone attached under the third-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O . . . .
+. . . X . . . . .
+. . . . . . . . .
+match D222 D3 -> E2
+
+title D223: push along the second line under the attacker's stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X X . . . .
+. O O . . . . . .
+. . . . . . . . .
+match D223 C2 -> D2
+
+title D224: extend along the fourth line from the pressed stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D224 D4 -> B4 F4
+
+title D225: block the push on the fourth line above the own stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. O O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D225 D3 -> D4
+
+
+title D300: jump out between the attacker's stones towards the own side
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+X X X . . . . O .
+X O X . . . . O O
+X O O . . . . O .
+X O X . . . . O O
+X X X . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D300 C5 -> E5
+
+title D301: extend out from the stone pressed on both sides
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+X X X X . . . O .
+X O O X . . . O O
+X O O O . . . O .
+X O O X . . . O O
+X X X X . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D301 D5 -> E5
+
+title D302: break out through the gap
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . X . . . O .
+. . . X O . . O O
+. . . X O X . O .
+. . . X X X . O O
+. . . . . . . O .
+match D302 E4 -> E5
+
+title D303: crosscut the attacker's diagonal to get out
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+X X X X . . . O .
+X O O O X . . O O
+. O O X . . . O .
+X X X . . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D303 D6 -> E5 E7
+
+title D304: hane at the head of the attacker's stone
+boardsize 9
+. . . . . . . O .
+. . . . . O . O O
+. . . . . . . O .
+. X X . . . . O O
+X O O O X . . O .
+X O X X . . . O O
+. X . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D304 D5 -> E6
+
+title D305: knight's move out between the attacker's stones
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+X X X . . . . O .
+X O X . . . . O O
+X O O . . . . O .
+X O X . . . . O O
+X X X . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D305 C5 -> E5
+
+title D306: jump out from the head of the pressed stones
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . X O X . O O
+. . . X O X . O .
+. . . X O X . O O
+. . . X X X . O .
+match D306 E4 -> E6
+
+title D307: knight's move out from the stone pressed from below
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. O O . . . . O .
+X O X . . . . O O
+X X . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D307 C5 -> E6
+
+title D308: squeeze out diagonally at the attacker's connecting point
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . X . X . O .
+. . X . O . . O O
+. . X O O X . O .
+. . X X X X . O O
+. . . . . . . O .
+match D308 E4 -> E5
+
+title D308b: wedge into the attacker's knight's move
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . O . O .
+. . . X . . . O O
+. . . . . X . O .
+. . X . O . . O O
+. . X O O X . O .
+. . X X X X . O O
+. . . . . . . O .
+match D308b E4 -> E5
+
+title D309: extend sideways out of the pincer
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+X X X X . . . O O
+X O O O . . . O .
+X X X X . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D309 D5 -> E5
+
+title D309b: extend the two stones out of the pincer
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. X X X . . . O O
+. X O O . . . O .
+. X X X . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D309b D5 -> E5
+
+title D310a: hane beside the capping stone
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . X . . . O O
+. X . O . . . O .
+. X . . . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D310a D5 -> E5
+
+title D310b: hane beside the stone capping two own stones
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . X . . . O O
+. X . O . . . O .
+. X . O . . . O O
+. . X X . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D310b D5 -> E5
+
+title D311: diagonal step out away from the two attacker stones
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. X O . . . . O .
+. X X X . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D311 C5 -> D6
+
+title D313: extend out from the stone pressed from both sides
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+X X X X . . . O O
+X O O O . . . O .
+X X X X . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D313 D5 -> E5
+
+title D314: push out between the attacker's stones beside the move
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. O O . X . . O O
+. O O O . . . O .
+. O O . X . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D314 D5 -> E5
+
+title D315: knight's move out under the capping stone
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . X . . . O O
+. X . O . . . O .
+. X . . . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D315 D5 -> F5
+
+title D316: jump out past the stone blocking the extension
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+X X . . X . . O .
+X O O . . . . O O
+X X . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D316 C6 -> E5
+
+title D317: two-point jump out into the own side
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+X X X . . . . O O
+X O O . . . . O .
+X X X . . . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D317 C5 -> F5
+
+title D318: extend out of atari towards room
+boardsize 9
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+. . . . X . . O O
+. . . X O . . O .
+. . . . X . . O O
+. . . . . . . O .
+. . . . . . . O O
+. . . . . . . O .
+match D318 E5 -> F5
+
+
+title D404: descend to the 1-3 point before the attacker comes down
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. X . . X . . . .
+. O . . X . . . .
+. . . . X . . . .
+. . . . X . . . .
+match D404 B3 -> A3
+
+title D405: capture the stone thrown in at the 1-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X . . . . . .
+. . O X . . . . .
+O O . X . . . . .
+X O . X . . . . .
+. . . X . . . . .
+match D405 B2 -> A1
+
+title D406: block the crawl along the second line into the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X . . . . . .
+. O O X . . . . .
+. O O O X . . . .
+. . X X . . . . .
+. . . . . . . . .
+match D406 B3 -> B2
+
+title D408: the 2-2 point joining the 1-3 and 3-1 stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X . . . . .
+O O O O X . . . .
+O . . . X . . . .
+. . . . X . . . .
+. . O . X . . . .
+match D408 A3 -> B2
+
+
+title D401: block the hane at the 3-1 point from the 2-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O . . . . . . .
+. . O X . . . . .
+O O O X . . . . .
+. . O X X . . . .
+. . X . . . . . .
+match D401 C2 -> B1
+
+title D407: hane on the first line under the stone beside the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O . . . . . . .
+O O X X . . . . .
+. O X . X . . . .
+. . . . . . . . .
+match D407 B2 -> C1
+
+
+title D400: the 2-2 point between the 2-3 and 3-2 stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+X X X . . . . . .
+. O . . X . . . .
+. . O . X . . . .
+. . . . X . . . .
+match D400 B3 -> B2
+
+title D402: descend to the 2-1 point beside the attacker's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O . X . . . . .
+O O X . . . . . .
+. O X . X . . . .
+. . . . . . . . .
+match D402 B2 -> B1
+
+title D403: block the hane down the side at the 1-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X . O . . . . . .
+X O O O . . . . .
+X O . . X . . . .
+. O . . X . . . .
+. . . . . . . . .
+match D403 B3 -> A2
+
+
+title D500: connect at the cutting point the attacker's stones flank
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . O . O . . . .
+. . O X O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D500 C5 -> D5
+
+title D501: connect the one-point jump against the peep
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . O . O . . . .
+. . O . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D501 C5 -> D5
+
+title D502: connect the stone in atari back to the group
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . O . .
+. . X O . O O . .
+. . . X . . O . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D502 F5 -> E5
+
+title D503: extend the second-line string out of atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X X . . . . .
+X O O O . . . . .
+. X X X . . . . .
+match D503 D2 -> E2
+
+title D504: capture the stones cut into the own shape
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X . . . . .
+. . O X O . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D504 C5 -> E5
+
+title D505: counter-atari the stones pressing the string short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X . . . . .
+. . O X . . . . .
+. . X O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D505 D4 -> E5
+
+title D506: solid connection behind the stone the attacker could cut off
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X X X . . . .
+. X . O . X . . .
+. . . . X . . . .
+. . . O . . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D506 D4 -> D5
+
+title D507: jump ahead from the string the attacker presses from above
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X X . . . . .
+X O O . . . . . .
+. X . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D507 C5 -> C3 E5
+
+title D508: descend from the second-line stone in atari to the stones on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. X O X . . . . .
+. . . O O . . . .
+match D508 C2 -> C1
+
+title D509: the point that saves both strings the attacker's stone separates
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. X O . . . . . .
+. . X . . . . . .
+. . . O X . . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D509 C6 -> D5
+
+title D510: capture the stone beside the string short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X X X . . . .
+. . . O . X . . .
+. O . X . . . . .
+. O . O . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D510 D6 -> E5
+
+title D511: connect the stone the attacker could capture in a ladder
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . O . .
+. . X O . O O . .
+. . X . . . O . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D511 F5 -> E5
+
+title D512: connect under the two stones pushing into the own shape
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X . . . . .
+. . O . . . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D512 C5 -> D5
+
+title D513: connect the stones the attacker pinches from both sides
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O X . . . .
+. . . . . . . . .
+. . X O X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D513 D6 -> D5
+
+
+title D600: the 2-2 point that makes the corner eye true
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+O O X . . . . . .
+O . . X . . . . .
+. O O X . . . . .
+match D600 A2 -> B2
+
+title D601: close the eye at its mouth beside the attacker's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O . . . .
+. O O . O O . . .
+. . O . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D601 D6 -> D4
+
+title D602: the bend of the enclosed bent three
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. O . . O . . . .
+. O . O O . . . .
+. O O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D602 B5 -> C5
+
+title D603: the second-line point diagonal to the eye on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+. O O . X . . . .
+O O . O . . . . .
+match D603 B2 -> D2
+
+title D604: take the mouth of the eye the attacker's stone would reach
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O . X . . .
+. . O . . . . . .
+. . O O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D604 D6 -> E5
+
+title D605: block the first-line stone at the side of the eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O . . . . .
+. O . . X . . . .
+match D605 B2 -> D1
+
+title D606: the 1-1 point of the bent three in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+. O O . . . . . .
+. . O . . . . . .
+match D606 A3 -> A1
+
+title D607: the diagonal point that makes the eye in the open true
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. X X O O . . . .
+. . O . O . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D607 D6 -> E4
+
+
+title D608: the middle of the straight three on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O . . . O . . .
+. O O O O O . . .
+. O . . . O . . .
+match D608 C2 -> D1
+
+title D609: the centre of the crossed five
+boardsize 9
+. . . . . . . . .
+. . . O O O . . .
+. . O O . O O . .
+. . O . . . O . .
+. . O O . O O . .
+. . . O O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D609 E8 -> E6
+
+title D610: the centre of the pyramid four
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O . . .
+. O . . . O . . .
+. O O . O O . . .
+. . O O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D610 C7 -> D6
+
+title D611: the middle of the straight three
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O . . .
+. O . . . O . . .
+. O O O O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D611 B6 -> D5
+
+title D612: the bend of the bent three on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. O . O O . . . .
+. O . . O . . . .
+match D612 B2 -> C1
+
+title D613: the middle of the straight three in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+O O O O . . . . .
+. . . O . . . . .
+match D613 A2 -> B1
+
+title D614: the vital point of the bulky five
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. O . . O O . . .
+. O . . . O . . .
+. O O O O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D614 C7 -> D5
+
+title D615: the centre of the rabbity six
+boardsize 9
+. . . . . . . . .
+. . O O O . . . .
+. O O . O O . . .
+. O . . . O . . .
+. O O . . O . . .
+. . O O O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D615 D8 -> D6
+
+title D616: the centre of the pyramid four on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O . . . .
+. O O . O O . . .
+. O . . . O . . .
+match D616 D3 -> D1
+
+title D616a: the centre of the pyramid four in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+O . O O . . . . .
+. . . O . . . . .
+match D616a A2 -> B1
+
+title D617: the vital point of the bulky five on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. O . . O O . . .
+. O . . . O . . .
+match D617 C3 -> D1
+
+title D618: the vital point of the bulky five in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+. . O O . . . . .
+. . . O . . . . .
+match D618 A3 -> B1
+
+title D619: block the first-line stone at the 1-2 point, closing the corner eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+O O O . . . . . .
+. . X . . . . . .
+match D619 A2 -> B1
+
+title D620: capture the stone on the diagonal of the eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O . . . . .
+. O . O . . . . .
+. O O X . . . . .
+. . . O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D620 C6 -> E4
+
+
+title D621: the bend of the bent three on the second line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. O . . O . . . .
+. O . O O . . . .
+match D621 C3 -> C2
+
+title D622: block the first-line stone at the 1-2 point of the corner eye space
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+O O O . . . . . .
+. O O X . . . . .
+. . X X . . . . .
+match D622 A3 -> B1
+
+title D623: capture the stone at the eye point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O . . . . . .
+. O X . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D623 C6 -> D5
+
+
+title D700: close the eye on the first line from above
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O . O O . . .
+. O O . O O . . .
+. O O . O O . . .
+match D700 C2 -> D2
+
+title D701: close the second-line eye beside the true eye on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. O . X . . . . .
+. O . O O . . . .
+. . O . O . . . .
+match D701 B3 -> C3
+
+title D702: capture the stone on the diagonal of the eye on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . X . . .
+. . . . . . . . .
+. O O X O . . . .
+. O . O . . . . .
+match D702 B2 -> D3
+
+title D703: extend the eye's wall stone that is short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X . . . . .
+. O . O X . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D703 C6 -> D4
+
+title D704: connect the eye's wall stone that is short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X . . . . .
+. O . O X . . . .
+. . O . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D704 C6 -> D4
+
+title D705: capture the stone in atari on the diagonal of the first-line eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. O O X . . . . .
+. O . O . . . . .
+match D705 B2 -> E2
+
+title D706: capture the stone in atari at the 2-2 point of the corner eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O X O . . . . . .
+. O O . . . . . .
+match D706 B1 -> B3
+
+title D707: capture the string in atari on the diagonal of the eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O . O O . . . .
+. . O X X O . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D707 C7 -> D4
+
+title D709: atari the stone on the diagonal of the eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O . O . . . . .
+. . O X . . . . .
+. . O . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D709 C7 -> D4 E5
+
+title D710: atari the stone on the second-line diagonal of the first-line eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O O X . . . . .
+. O . O . . . . .
+match D710 B2 -> E2
+
+title D712: atari the stone at the 2-2 point of the corner eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O . . . . . . .
+. . . . . . . . .
+O X . . . . . . .
+. O . . . . . . .
+match D712 B1 -> C2
+
+title D714: take the second-line diagonal of the first-line eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. O O . . . . . .
+. O . O . . . . .
+match D714 B2 -> D2
+
+
+title D711: capture the three stones in atari beside the move
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O O O . . . .
+. O X X X O . . .
+. O X O . O . . .
+. . O O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D711 B6 -> E5
+
+
+title D900: peep at the gap of the one-point jump in the enclosing wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . X . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D900 D4 -> D5
+
+title D901: atari the enclosing stone from the side it would run to
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X O . . . .
+. . O . O . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D901 C5 -> D6
+
+title D902: double atari on two enclosing stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X . . . . .
+. . X . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D902 C6 -> D5
+
+title D903: atari the enclosing stones that cannot get away
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X . . . . .
+. . O X . O . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D903 D6 -> E4 E5
+
+title D904: crosscut the diagonal whose stone is short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . X O . . . . .
+. . . X . . . . .
+. O . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D904 D6 -> C5
+
+title D905: net the enclosing stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X . O . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D905 D6 -> E4
+
+title D906: hane at the head of the two enclosing stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X . . . . .
+. . O X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D906 C6 -> D4 D7
+
+title D907: jump out between two enclosing stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X . . . X . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D907 D5 -> D6
+
+title D908: capture the stones that separate the goal from the own stones outside
+boardsize 9
+. . . . . . . . .
+. . O O O . . . .
+. X . O X . . . .
+. X O X . . . . .
+. . . O . . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D908 D5 -> E6
+
+
+title D1000: connect at the point the attacker's cut would hold
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X X . . . . .
+. X O O . X . . .
+. X . O . X . . .
+. . . X O O . . .
+. . . X . O . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1000 D5 -> E5/0
+
+title D1104: capture the stone that closes the edge, and live
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X X X X X .
+. X O . . . O X .
+X . O . . . O X .
+X . O . . O O X .
+X . . . . X O X .
+. . . . . . . X .
+match D1104 C3 -> E2/0
+
+title D1200: connect the three stones the attacker's stone would put in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O X . . . .
+. . O . O . . . .
+. . X . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1200 D6 -> D5
+
+title D1300: the knight's move into the open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+X O . . . . . . .
+. X O . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1300 C5 -> E4 E6
+
+title D1303: the diagonal step into the open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. X O . . . . . .
+X O O . . . . . .
+. . . . . . . . .
+. X . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1303 C5 -> D4
+
+title D1314: the one-point jump into the open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . X .
+. . . . . . . . .
+. . O O . . . . .
+. . O . . . . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1314 D5 -> F5
+
+title D1320: join the goal to the own stone beside it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . X . . . .
+. X O . O O . . .
+. . X . X O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1320 C5 -> D5

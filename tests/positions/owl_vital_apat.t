@@ -1,0 +1,20 @@
+# The owl vital-point patterns (owl_vital_apat) on the board: each case a
+# position, then queries
+#   match NAME GOAL -> MOVES
+# where GOAL is a stone of the dragon being attacked (the attacker is the
+# other colour) and MOVES are the points at which the record NAME marks a
+# vital point, sorted, each with "/" and the transformation when the
+# answer gives them, or "none".
+
+title VA1: the point where two eyes share a stone that can be captured
+boardsize 9
+. . . . . . . . .
+. O O O O O . . .
+. O . X O O . . .
+. O X . X O . . .
+. X . X . O . . .
+. X X . X O . . .
+. O X X . O . . .
+. O O O O O . . .
+. . . . . . . . .
+match VA1 C6 -> E5/0
