@@ -55,8 +55,9 @@ void endgame_shapes(int color);
 void shapes_callback(int m, int n, int color, struct pattern *pattern, int ll, void *data);
 
 // ---------------------------------------------------------------------------
-// Opening moves called by the move generator (interim.cpp until the
-// opening book is built).
+// Opening moves (fuseki.cpp): the book move of a 9x9 or 19x19 opening, else
+// the centre of a small empty board and a standard point in each empty
+// corner, posted as minimum move values.
 // ---------------------------------------------------------------------------
 
 void fuseki(int color);

@@ -229,17 +229,19 @@ class TestMode(unittest.TestCase):
                                   r.stdout)
 
     def test_game_moves_are_found_considered_or_drawn(self):
-        # Which moves are considered comes from the stand-ins: see tests/STAND_INS.md.
+        # One seed for the opening draw.  Black's F7 after the centre stone and
+        # White's approach is among the moves considered; White's A1 is not.
         with tempfile.TemporaryDirectory() as work:
-            game = write_game(work, "(;GM[1]SZ[9];B[cc];W[ai])")
-            r = run("-l", game, "--testmode", "game")
+            game = write_game(work, "(;GM[1]SZ[9];B[ee];W[gc];B[fc];W[ai])")
+            r = run("-l", game, "--testmode", "game", "--seed", "1")
             self.assertEqual(r.returncode, 0, r.stderr)
-            self.assertEqual(reports(r.stdout), [(1, "Black", "C7", "CONSIDERED"),
-                                                 (2, "White", "A1", None)], r.stdout)
+            self.assertEqual(reports(r.stdout)[2:], [(3, "Black", "F7", "CONSIDERED"),
+                                                     (4, "White", "A1", None)], r.stdout)
             # The game move nobody considered comes with a diagram of the
             # position, the move in the mover's colour in lower case.
             rows = ["." * 9 for _ in range(9)]
-            rows[2] = "..X......"
+            rows[2] = ".....XO.."
+            rows[4] = "....X...."
             rows[8] = "o........"
             diagram = "// Start\n" + "".join("//  %s\n" % row for row in rows) + "// End\n"
             self.assertIn(diagram, r.stdout)
