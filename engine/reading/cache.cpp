@@ -60,6 +60,7 @@ void hashtable_clear(Hashtable *table)
 void hashtable_init(Hashtable *table, int tablesize, int num_nodes, int num_results)
 {
   table->hashtablesize = tablesize;
+  table->bucket_multiplier = tablesize > 0 ? UINT64_MAX / (uint64_t)tablesize + 1 : 0;
   table->num_nodes = num_nodes;
   table->num_results = num_results;
   hashtable_clear(table);
@@ -86,9 +87,18 @@ Hashtable *hashtable_new(int tablesize, int num_nodes, int num_results)
   return table;
 }
 
+// hashval modulo the number of buckets.  The lookup waits for this index
+// before it can load the bucket, so it uses the multiplications that give
+// the remainder of a 32-bit value exactly, instead of a division.
+inline int bucket_of(const Hashtable *table, Hashvalue hashval)
+{
+  uint64_t fraction = table->bucket_multiplier * (uint64_t)hashval;
+  return (int)(((unsigned __int128)fraction * (uint64_t)table->hashtablesize) >> 64);
+}
+
 Hashnode *hashtable_search(Hashtable *table, const Hash_data *hd)
 {
-  int bucket = (int)(hd->hashval % (unsigned)table->hashtablesize);
+  int bucket = bucket_of(table, hd->hashval);
   for (Hashnode *node = table->hashtable[bucket]; node; node = node->next)
     if (node->key.hashval == hd->hashval
         && hashposition_compare(&node->key.hashpos, &hd->hashpos) == 0)
@@ -107,7 +117,7 @@ Hashnode *hashtable_enter_position(Hashtable *table, const Hash_data *hd)
   Hashnode *node = &table->all_nodes[table->free_node++];
   node->key = *hd;
   node->results = nullptr;
-  int bucket = (int)(hd->hashval % (unsigned)table->hashtablesize);
+  int bucket = bucket_of(table, hd->hashval);
   node->next = table->hashtable[bucket];
   table->hashtable[bucket] = node;
   stats.position_entered++;
@@ -181,6 +191,28 @@ void print_clear_statistics(int counts[][20])
   }
 }
 
+// The walk below is bound by memory latency: the nodes and results it
+// visits lie scattered over the table.  Ahead of the bucket being walked,
+// the first node of a later bucket and, a little nearer, the first result
+// of a nearer bucket's first node are fetched, so that their loads
+// overlap.
+constexpr int NODE_PREFETCH_DISTANCE = 16;
+constexpr int RESULT_PREFETCH_DISTANCE = 8;
+
+inline void prefetch_ahead(const Hashtable *table, int bucket)
+{
+  if (bucket + NODE_PREFETCH_DISTANCE < table->hashtablesize) {
+    const Hashnode *node = table->hashtable[bucket + NODE_PREFETCH_DISTANCE];
+    if (node)
+      __builtin_prefetch(node);
+  }
+  if (bucket + RESULT_PREFETCH_DISTANCE < table->hashtablesize) {
+    const Hashnode *node = table->hashtable[bucket + RESULT_PREFETCH_DISTANCE];
+    if (node && node->results)
+      __builtin_prefetch(node->results);
+  }
+}
+
 // Walks every bucket, so that every linked node is seen, including one
 // that was entered without getting a result.  Returns the number of
 // results freed.
@@ -190,6 +222,7 @@ int hashtable_partially_clear(Hashtable *table)
   DEBUG(DEBUG_READING_PERFORMANCE, "Hashtable cleared because it was full.\n");
   int counts[NUM_CACHED_ROUTINES][20] = {};
   for (int bucket = 0; bucket < table->hashtablesize; bucket++) {
+    prefetch_ahead(table, bucket);
     Hashnode **link = &table->hashtable[bucket];
     while (*link) {
       Hashnode *node = *link;

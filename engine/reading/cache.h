@@ -61,16 +61,21 @@ struct read_result_t {
 };
 using Read_result = read_result_t;
 
-// One position.
+// One position.  The chain links come first and the key's hash value
+// right after them, so that walking a bucket touches one cache line per
+// node; the image behind them is read only on a matching value.
 struct hashnode_t {
-  Hash_data key;                // the position
   Read_result *results;         // first result; null while the node is vacant
   hashnode_t *next;             // next node of the same bucket
+  Hash_data key;                // the position
 };
 using Hashnode = hashnode_t;
 
 struct hashtable {
   int hashtablesize;            // number of buckets
+  // 2^64 / hashtablesize rounded up (0 without buckets): turns the bucket
+  // modulo into two multiplications (see bucket_of in cache.cpp).
+  uint64_t bucket_multiplier;
   Hashnode **hashtable;         // bucket heads
   int num_nodes;
   Hashnode *all_nodes;
