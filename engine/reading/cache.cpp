@@ -87,15 +87,6 @@ Hashtable *hashtable_new(int tablesize, int num_nodes, int num_results)
   return table;
 }
 
-// hashval modulo the number of buckets.  The lookup waits for this index
-// before it can load the bucket, so it uses the multiplications that give
-// the remainder of a 32-bit value exactly, instead of a division.
-inline int bucket_of(const Hashtable *table, Hashvalue hashval)
-{
-  uint64_t fraction = table->bucket_multiplier * (uint64_t)hashval;
-  return (int)(((unsigned __int128)fraction * (uint64_t)table->hashtablesize) >> 64);
-}
-
 Hashnode *hashtable_search(Hashtable *table, const Hash_data *hd)
 {
   int bucket = bucket_of(table, hd->hashval);

@@ -195,3 +195,22 @@ const char *routine_name(int routine);
 // (sgf_trace.cpp); callers call it only while sgf_dumptree is set.
 void sgf_trace(const char *func, int si, int sj, int i, int j, int result,
                const char *message);
+
+// hashval modulo the number of buckets.  A lookup waits for this index
+// before it can load the bucket, so it uses the multiplications that give
+// the remainder of a 32-bit value exactly, instead of a division.
+inline int bucket_of(const Hashtable *table, Hashvalue hashval)
+{
+  uint64_t fraction = table->bucket_multiplier * (uint64_t)hashval;
+  return (int)(((unsigned __int128)fraction * (uint64_t)table->hashtablesize) >> 64);
+}
+
+// Starts loading the bucket a lookup of a position with this value reads
+// first.  The board calls it when a trial move has set the new stone's
+// key, so that the load overlaps the rest of the move's bookkeeping and
+// the reader's first steps.
+inline void reading_cache_prefetch(Hashvalue hashval)
+{
+  if (movehash && movehash->bucket_multiplier)
+    __builtin_prefetch(&movehash->hashtable[bucket_of(movehash, hashval)]);
+}
