@@ -58,6 +58,9 @@ struct read_result_t {
   // Number of the top-level read during which the entry was made (see
   // reading_cache_begin_read); tells a hit on an earlier read's work.
   unsigned read_serial;
+  // Index of the node whose list holds the entry, while it is not vacant;
+  // lets the partial clear rebuild the lists in one pass over the results.
+  int owner;
 };
 using Read_result = read_result_t;
 
