@@ -2205,3 +2205,68 @@ anchor O
 trfno 8
 class VALUE
 value 90
+
+# ---------------------------------------------------------------------------
+# Shape in the open
+# ---------------------------------------------------------------------------
+
+pattern D1300
+# Knight's move from the own stone into the open.
+diagram
+    ?..?
+    O...
+    ?.*.
+    ??..
+labels
+    ?..?
+    O...
+    ?.*.
+    ??.a
+anchor O
+class VALUE
+value 45
+constraint owl_escape_value(a) > 0
+
+pattern D1303
+# Diagonal step from the own stone into the open.
+diagram
+    O.?
+    .*.
+    ?..
+labels
+    O.?
+    .*a
+    ?bc
+anchor O
+class VALUE
+value 50
+constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
+
+pattern D1314
+# One-point jump from the own stone into the open, when the point itself
+# lies in open space.
+diagram
+    ?...?
+    O.*..
+    ?...?
+anchor O
+class VALUE
+value 35
+constraint owl_escape_value(*) > 0
+
+pattern D1320
+# Join the goal to the own stone beside it at the point between them, a
+# point the attacker could also use.
+diagram
+    ?.?
+    O*O
+    ?.?
+labels
+    ?.?
+    a*b
+    ?.?
+anchor O
+trfno 2
+class VALUE SAFE_FOR_OPPONENT
+value 35
+constraint !(owl_goal_dragon(a) && owl_goal_dragon(b))

@@ -161,13 +161,18 @@ class Score(unittest.TestCase):
                         self.assertIn("C[%s wins by %s points\n]" % (m.group(1), margin),
                                       f.read())
 
-    def test_aftermath_says_the_score_is_estimated(self):
-        # The aftermath is a stand-in: see tests/STAND_INS.md.
-        r = run("-l", GAME9, "--score", "aftermath")
-        self.assertEqual(r.returncode, 0, r.stderr)
-        self.assertRegex(r.stdout, r"^(Black|White) wins by \d+\.\d points\n$|^Jigo\n$")
-        self.assertIn("quorvin: the aftermath is not available yet; the score is estimated\n",
-                      r.stderr)
+    def test_aftermath_scores_the_finished_game_and_compares_with_the_file(self):
+        # 5x5: Black's column B against White's columns C and D3, a dead
+        # white stone at A3 inside Black's side.
+        game = ("(;GM[1]FF[4]SZ[5]KM[0]RE[%s]AB[ba][bb][bc][bd][be]"
+                "AW[ca][cb][cc][cd][ce][dc][ac])")
+        with tempfile.TemporaryDirectory() as work:
+            for result, verdict in (("W+3", "identical"), ("B+3", "different")):
+                with self.subTest(result):
+                    r = run("-l", write_game(work, game % result), "--score", "aftermath")
+                    self.assertEqual(r.returncode, 0, r.stderr)
+                    self.assertEqual(r.stdout, "White wins by 3.0 points\nResult from file: 3.0\n"
+                                     "Quorvin result and result from file are %s\n" % verdict)
 
     def test_unloadable_file_ends_with_status_one(self):
         r = run("-l", os.path.join(SGF, "bad", "move_occupied.sgf"), "--score", "end")

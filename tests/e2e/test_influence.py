@@ -47,9 +47,6 @@ class Maps(unittest.TestCase):
         self.assertEqual(at(m["white"], "E5", 9), 0.0)
         self.assertEqual(at(m["regions"], "E5", 9), -3)
 
-    # The owl reads the stone dead either way: its defence database has no
-    # record yet for running into the open (see tests/STAND_INS.md).
-    @unittest.expectedFailure
     def test_stone_in_atari_is_dead_only_with_the_opponent_to_move(self):
         setup = "boardsize 9\nblack E5\nwhite D5\nwhite F5\nwhite E6\n"
         out, _ = gtp(setup + "influence white\ninfluence black\n")
@@ -139,9 +136,6 @@ class Displays(unittest.TestCase):
         _, err = gtp("boardsize 9\nwhite E5\ngenmove_black\n", "-m", "1")
         self.assertIn(" 5 w w w w O w w w w 5 \n", err)
 
-    # The owl reads Black's lone stone dead: its defence database has no
-    # record yet for running into the open (see tests/STAND_INS.md).
-    @unittest.expectedFailure
     def test_terminal_mode_shows_area_moyo_and_territory(self):
         proc = subprocess.run([PROGRAM, "--mode", "ascii", "--quiet", "--seed", "1", "--boardsize", "9"],
                               input="e5\nshowarea\nshowmoyo\nshowterri\nquit\n",

@@ -72,3 +72,16 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 genmove black -> E4
+
+title save a string in atari by capturing a neighbour
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+O . X X X O . . .
+. O O O X O . . .
+. . . X O X . . .
+. . . . . . . . .
+. . . . . . . . .
+genmove black -> E2

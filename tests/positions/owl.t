@@ -147,4 +147,4 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 owl_attack E5 -> 0
-owl_defend E5 -> 1 PASS
+owl_defend E5 -> 1 PASS | 1 C3 | 1 C4 | 1 C5 | 1 C6 | 1 C7 | 1 D3 | 1 D4 | 1 D5 | 1 D6 | 1 D7 | 1 E3 | 1 E4 | 1 E6 | 1 E7 | 1 F3 | 1 F4 | 1 F5 | 1 F6 | 1 F7 | 1 G3 | 1 G4 | 1 G5 | 1 G6 | 1 G7

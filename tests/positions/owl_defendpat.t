@@ -1932,3 +1932,55 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match D1200 D6 -> D5
+
+title D1300: the knight's move into the open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+X O . . . . . . .
+. X O . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1300 C5 -> E4 E6
+
+title D1303: the diagonal step into the open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. X O . . . . . .
+X O O . . . . . .
+. . . . . . . . .
+. X . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1303 C5 -> D4
+
+title D1314: the one-point jump into the open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . X .
+. . . . . . . . .
+. . O O . . . . .
+. . O . . . . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1314 D5 -> F5
+
+title D1320: join the goal to the own stone beside it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . X . . . .
+. X O . O O . . .
+. . X . X O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1320 C5 -> D5

@@ -22,11 +22,10 @@ boardsize 9
 . . . . . . . . .
 genmove black -> F5
 
-# Saving the strings in atari by extending and by capturing: the owl finds
-# no running move for the saved string (its defence database holds only
-# the records written so far, none for running into the open) and reads
-# it dead, so the defence gains little; the escape records of the owl's
-# defence database should settle both.
+# Saving the four stones in atari by extending: the owl finds no running
+# move for the saved string and reads it dead, so the defence gains
+# little; more of the owl defence database's records for running into
+# the open should settle it.
 title save four stones in atari by extending
 boardsize 9
 . . . . . . . . .
@@ -40,15 +39,19 @@ boardsize 9
 . . . . . . . . .
 genmove black -> G5
 
-title save a string in atari by capturing a neighbour
+# Capturing the four stones in atari: the owl finds no running move for
+# them after White's extension to G5 and reads them dead inside Black's
+# position, so their capture gains nothing; the escape records of the owl's
+# defence database should settle it.
+title capture four stones in atari before they escape
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 . . . . . . . . .
-. O O O O . . . .
-O . X X X O . . .
-. O O O X O . . .
-. . . X O X . . .
+. . X X X X . . .
+. X O O O O . . .
+. . X X X X . . .
 . . . . . . . . .
 . . . . . . . . .
-genmove black -> E2
+. . . . . . . . .
+genmove black -> G5
