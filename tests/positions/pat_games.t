@@ -9950,6 +9950,45 @@ boardsize 9
 . . . . . . . . .
 pat black J19 -> F3
 
+title J20: Hon-83-1.mgt move 23, Black played here
+boardsize 9
+. . . . . . . . .
+. . . O . . . . .
+. . O X . . . . .
+. . O X . . . . .
+. O X . . . . . .
+. X . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat black J20 -> E8
+
+title J21: Hon-71-4.mgt move 27, Black played here
+boardsize 10
+. . . X . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . X . X O . . .
+. . . . . O . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat black J21 -> E3
+
+title J22: Hon-57-2.mgt move 31, Black played here
+boardsize 8
+. . . . . X . .
+. . . . . . . .
+. . . . . . . .
+. . . . O O . .
+. . . . . X . .
+. . . . X . . .
+. . . . . . . .
+. . . . . . . .
+pat black J22 -> D4
+
 title J27: Hon-78-1.mgt move 39, Black played here
 boardsize 11
 . . . . . . . . . . .
