@@ -10042,20 +10042,6 @@ boardsize 7
 . . . . . . .
 pat black J30 -> F6
 
-title EJ1: Hon-57-1.mgt move 66, White played here
-boardsize 10
-. . . . . . . . . .
-. . . . . . . . . .
-. . . . . . . . . .
-. . . . . . . . . .
-. . . . . . . . . .
-. . . . . . . . . .
-O . . . . . O . . .
-. . . . . . X . . .
-. . . . . . . . . .
-. . . . . . . . . .
-pat white EJ1 -> F3
-
 title EJ2: Hon-45-2.sgf move 24, White played here
 boardsize 11
 . . . . . . X . X . .
@@ -10084,6 +10070,77 @@ boardsize 10
 . . . . . . . . . .
 . . . . . . X . . .
 pat black EJ3 -> H6
+
+title EJ5: Hon-53-2.mgt move 49, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . X . . . .
+. . . O . . . X
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black EJ5 -> E5
+
+title EJ6: Hon-41-2.mgt move 101, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . X . . . .
+X . . O . . . X
+. . . . . . . .
+. . . . . . . .
+O . X . . . . .
+. O . . . . . .
+pat black EJ6 -> E6
+
+title EJ8: Hon-47-3.mgt move 69, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . O X . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black EJ8 -> C5
+
+title EJ9: Hon-45--5.sgf move 90, White played here
+boardsize 8
+. . . . . O O .
+. . . . . . . .
+. . . . . . . .
+. . . . . O . .
+. . . . X . . .
+. . . . . . . .
+. X . . . . . .
+. X O . O . . .
+pat white EJ9 -> F4
+
+title EJ10: Hon-41-2.mgt move 48, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . O . .
+. . . . X . . .
+X . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat white EJ10 -> E5
+
+title EJ11: Hon-57-1.mgt move 68, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . O . . .
+. . . O X X . .
+. . . . . . . .
+. . . . . . . .
+pat white EJ11 -> F4
 
 title HH1: Hon-45-p1.sgf move 44, White played here
 boardsize 9
