@@ -11350,6 +11350,18 @@ diagram
 anchor X
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
+pattern J15
+# Hane on the second line under the opponent's stone that attaches below the own 3-4 stone, its approach stone two points above.
+diagram
+    |?.X.??
+    |.....?
+    |..XO..
+    |..*...
+    |......
+    +------
+anchor X
+class NO_SAFETY_CHECK STRATEGICAL_ATTACK BLOCK_TERRITORY JOSEKI_STANDARD
+
 pattern J16
 # Extend beside the own small knight's approach stone after the opponent attaches under it.
 diagram
@@ -11451,6 +11463,56 @@ diagram
 anchor O
 class STRATEGICAL_DEFENSE JOSEKI_LESS_URGENT
 
+pattern J23
+# The same hane under the attachment when the opponent has also pressed on the own stone from above.
+diagram
+    |?.X.??
+    |...X.?
+    |..XOO.
+    |..*...
+    |......
+    +------
+anchor X
+class NO_SAFETY_CHECK STRATEGICAL_ATTACK BLOCK_TERRITORY JOSEKI_LESS_URGENT
+
+pattern J24
+# Hane under the attachment beside the own 3-4 stone when the opponent's approach stands high, two points above the own stone.
+diagram
+    |?..X??
+    |.....?
+    |..XO..
+    |..*...
+    |......
+    +------
+anchor X
+class NO_SAFETY_CHECK STRATEGICAL_ATTACK EXPAND_TERRITORY JOSEKI_LESS_URGENT
+
+pattern J25
+# Diagonal step to the 2-2 point from the own 3-3 stone under the opponent's wall: the eye shape that lives in the corner.
+diagram
+    |...??
+    |.OXX?
+    |..OX.
+    |.*...
+    |.....
+    +-----
+anchor O
+class NO_SAFETY_CHECK STRATEGICAL_DEFENSE SHAPE JOSEKI_STANDARD
+shape 5
+
+pattern J26
+# Connect on the second line between the own stones under the opponent's wall: the cut there would capture the corner stones.
+diagram
+    |?...??
+    |..XX.?
+    |.XOX.O
+    |.O*O..
+    |......
+    +------
+anchor O
+value 35
+class NO_SAFETY_CHECK STRATEGICAL_DEFENSE VALUE JOSEKI_URGENT
+
 pattern J27
 # Block the 3-3 invasion on the side where an opponent stone stands three or four points away, so the wall faces it.
 diagram
@@ -11520,6 +11582,134 @@ diagram
     +------
 anchor O
 action add_antisuji_move(*)
+
+pattern J31
+# Descend from the own hane stone to the second line, closing the corner against the opponent's 3-3 stones.
+diagram
+    |...??
+    |..O.?
+    |.OXX.
+    |.*...
+    |.....
+    +-----
+anchor X
+class STRATEGICAL_ATTACK EXPAND_TERRITORY JOSEKI_LESS_URGENT
+
+pattern J32
+# Atari from below on the opponent's cutting stone at the 3-3 point, between the own stones above and beside it.
+diagram
+    |?...??
+    |.XOO.?
+    |..XO..
+    |.X*...
+    |......
+    +------
+anchor X
+value 30
+class NO_SAFETY_CHECK STRATEGICAL_DEFENSE VALUE JOSEKI_STANDARD
+
+pattern J33
+# Diagonal step to the 3-3 point from the own 4-4 stone with an own side stone beside it, shutting the opponent's side stones out of the corner.
+diagram
+    |?.X.??
+    |.....?
+    |.X.O.?
+    |..*...
+    |......
+    |.....?
+    +------
+labels
+    |?.X.?b
+    |.....?
+    |.X.O.a
+    |..*...
+    |......
+    |.....?
+    +------
+anchor O
+class STRATEGICAL_DEFENSE EXPAND_TERRITORY EXPAND_MOYO JOSEKI_LESS_URGENT
+constraint somewhere(color, 1, a, b)
+
+pattern J34
+# Extend down to the second line from the own stone under the opponent's third-line stones, keeping the own wall connected to the corner.
+diagram
+    |?.O.??
+    |.XXOO?
+    |..OXXX
+    |..*...
+    |......
+    +------
+anchor O
+value 32
+class NO_SAFETY_CHECK STRATEGICAL_DEFENSE EXPAND_MOYO VALUE JOSEKI_STANDARD
+
+pattern J35
+# Connect on the second line under the opponent's third-line stones, where its push would cut the own wall from the stone beside it.
+diagram
+    ..X??
+    .OX.?
+    .OX.O
+    .*OX.
+    .....
+    -----
+anchor X
+class STRATEGICAL_DEFENSE EXPAND_MOYO JOSEKI_STANDARD
+
+pattern J36
+# Descend to the second line from the own third-line stone the opponent has hane'd at from above: solid but slow.
+diagram
+    ...??
+    .X..?
+    XO.O.
+    .*...
+    .....
+    -----
+anchor O
+class STRATEGICAL_DEFENSE EXPAND_MOYO SHAPE JOSEKI_LESS_URGENT
+shape -1
+
+pattern J37
+# Invade at the 3-3 point under the opponent's 4-4 stone with an own stone already on the side; the 2-2 point beside it is never the invasion.
+diagram
+    |?.O.??
+    |.....?
+    |...X..
+    |..*...
+    |......
+    |.....?
+    +------
+labels
+    |?.O.??
+    |.....?
+    |...X..
+    |..*...
+    |.a....
+    |.....?
+    +------
+anchor O
+class NO_SAFETY_CHECK EXPAND_TERRITORY JOSEKI_MINOR
+action add_antisuji_move(a)
+
+pattern J38
+# Hane under the opponent's hane beside the own two stones on the third line from the edge, making room along the side.
+diagram
+    |...??
+    |..XX?
+    |.XOO.
+    |.*...
+anchor X
+class NO_SAFETY_CHECK STRATEGICAL_DEFENSE EXPAND_MOYO SHAPE JOSEKI_LESS_URGENT
+shape 2
+
+pattern J39
+# Descend from the own hane stone toward the edge beside the opponent's two stones, blocking them along the side.
+diagram
+    |?...??
+    |...O.?
+    |..OXX.
+    |..*...
+anchor O
+class STRATEGICAL_DEFENSE EXPAND_MOYO JOSEKI_LESS_URGENT
 
 # ---------------------------------------------------------------------------
 # EJ: joseki-like moves at the edge (the edge is below)

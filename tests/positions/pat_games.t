@@ -9899,6 +9899,17 @@ boardsize 8
 . . . . . . . .
 pat black J14 -> B5
 
+title J15: Hon-45--5.sgf move 20, White played here
+boardsize 7
+. . . . . . .
+. . . O . . .
+. . . . . . .
+. . O . . . .
+. . X . X . .
+. . . . . . .
+. . . . . . .
+pat white J15 -> B3
+
 title J16: Hon-53-3.mgt move 37, Black played here
 boardsize 8
 . . . . . . . .
@@ -9989,6 +10000,50 @@ boardsize 8
 . . . . . . . .
 pat black J22 -> D4
 
+title J23: Hon-53-3.mgt move 18, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X . X . .
+. . O X . X .
+. . O . O . .
+. . . . . . .
+. . . . . . .
+pat white J23 -> B5
+
+title J24: Hon-41-2.mgt move 8, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . O . X . .
+. . X . . . .
+. . . . . . .
+. . . . . . .
+pat white J24 -> B3
+
+title J25: Hon-52-1.mgt move 72, White played here
+boardsize 7
+. . . X . . .
+. . . . O . .
+. . . . . . .
+. X . X X O .
+. . . X O . .
+. . . . . . .
+. . . . . . .
+pat white J25 -> F2
+
+title J26: Hon-52-1.mgt move 74, White played here
+boardsize 7
+. . . X . . .
+. . . . O . .
+. . . . . . .
+. X . X X O .
+. . . X O . .
+. . . . X O .
+. . . . . . .
+pat white J26 -> F3
+
 title J27: Hon-78-1.mgt move 39, Black played here
 boardsize 11
 . . . . . . . . . . .
@@ -10041,6 +10096,105 @@ boardsize 7
 . . . . . . .
 . . . . . . .
 pat black J30 -> F6
+
+title J31: Hon-41-6.mgt move 30, White played here
+boardsize 7
+. . . . . . .
+. . O . . . .
+. . X O . . O
+. . X . . O .
+. . . X . . X
+. . . . . . .
+. . . X . X .
+pat white J31 -> B6
+
+title J32: Hon-52-1.mgt move 73, Black played here
+boardsize 7
+. . . X . . .
+. . . . O . .
+. . . . . . .
+. X . X X O .
+. . . X O . .
+. . . . . O .
+. . . . . . .
+pat black J32 -> E2
+
+title J33: Hon-54-3.mgt move 55, Black played here
+boardsize 7
+. . . . . . .
+. . . . O . .
+. . . . . . .
+. X . X . O .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black J33 -> E3
+
+title J34: Hon-47-3.mgt move 15, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . X . .
+O X X X O O .
+. O O O X . .
+. . . . . . .
+. . . . . . .
+pat black J34 -> E2
+
+title J35: Hon-57-4.mgt move 22, White played here
+boardsize 7
+. . . . . . .
+. . X O . . .
+. O . X O . .
+. . . X O . .
+. . . X . . .
+. . . . . . .
+. . . . . . .
+pat white J35 -> E6
+
+title J36: Hon-53-1.mgt move 48, White played here
+boardsize 7
+. . X . . . .
+. . . . . . .
+. . O . . O .
+. . . . . . .
+. . O X . . X
+. . X . . . .
+. . . . . . .
+pat white J36 -> B3
+
+title J37: Hon-53-4.mgt move 20, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . X . . .
+. O . . . . .
+. . . . . . .
+. . . . . . .
+pat white J37 -> E3
+
+title J38: Hon-41-5.mgt move 28, White played here
+boardsize 7
+. . O . . . .
+. X O . . . .
+. X O . . . .
+. . X O . . .
+. . X O . . .
+. . . X . . .
+. . . . . . .
+pat white J38 -> E2
+
+title J39: Hon-41-1.mgt move 64, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . X . . .
+. . O X . . .
+. . . O . X .
+. . . . . . .
+. . . . . . .
+pat white J39 -> E3
 
 title EJ2: Hon-45-2.sgf move 24, White played here
 boardsize 11
