@@ -11715,6 +11715,19 @@ class STRATEGICAL_DEFENSE EXPAND_MOYO JOSEKI_LESS_URGENT
 # EJ: joseki-like moves at the edge (the edge is below)
 # ---------------------------------------------------------------------------
 
+pattern EJ1
+# Block directly under the own fourth-line stone against the opponent's third-line stone beside it.
+diagram
+    ??...??
+    ?.....?
+    ...O...
+    ...*X..
+    .......
+    ?.....?
+    -------
+anchor O
+class BLOCK_TERRITORY JOSEKI_STANDARD
+
 pattern EJ2
 # Jump to the fifth line from the own third-line side stone the opponent approaches at one point's distance.
 diagram
@@ -11819,6 +11832,195 @@ diagram
     -------
 anchor X
 class BLOCK_TERRITORY JOSEKI_LESS_URGENT
+
+pattern EJ16
+# Extend along the third line from the own stone the opponent attaches to on top and beside, toward the own fourth-line stone.
+diagram
+    ??...??
+    ?.....?
+    ..O.X..
+    ...*OX.
+    .......
+    ?.....?
+    -------
+anchor O
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ17
+# Push along the third line from the own stone under the opponent's two fourth-line stones.
+diagram
+    ??...??
+    ?.....?
+    ...XX..
+    ...*O..
+    .......
+    ?.....?
+    -------
+anchor O
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ21
+# Connect underneath between the own fourth-line stone and the own third-line stone below the opponent's two stones.
+diagram
+    ??...??
+    ?.....?
+    ..OXX..
+    ...*O..
+    .......
+    ?.....?
+    -------
+anchor O
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ22
+# Hane in front of the opponent's third-line stone that crawls under the own two-stone wall.
+diagram
+    ??...??
+    ?...OX?
+    ....OX.
+    ...*X..
+    .......
+    ?.....?
+    -------
+anchor X
+class BLOCK_TERRITORY STRATEGICAL_ATTACK JOSEKI_STANDARD
+
+pattern EJ23
+# Hane in front of the opponent's second-line stone that crawls under the own wall on the third and fourth lines.
+diagram
+    ??...??
+    ?...OX?
+    ....OX.
+    ...*X..
+    .......
+    -------
+anchor X
+class BLOCK_TERRITORY STRATEGICAL_ATTACK JOSEKI_STANDARD
+
+pattern EJ24
+# Extend along the third line from the own stones under the opponent's three-stone fourth-line wall.
+diagram
+    ??...??
+    ?.....?
+    ....XXX
+    ...*O.O
+    .......
+    ?.....?
+    -------
+anchor O
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ25
+# Hane on the second line under the opponent's third-line stone that has pushed in between the own stones.
+diagram
+    ??.?.??
+    ?.?X..?
+    ..OX.O.
+    ...*...
+    .......
+    -------
+anchor X
+class BLOCK_TERRITORY STRATEGICAL_ATTACK JOSEKI_LESS_URGENT
+
+pattern EJ26
+# Hane in front of the opponent's two third-line stones crawling under the own fourth-line stones.
+diagram
+    ??...??
+    ?.....?
+    ....OO.
+    ...*XX.
+    .......
+    ?.....?
+    -------
+anchor X
+class BLOCK_TERRITORY STRATEGICAL_ATTACK JOSEKI_LESS_URGENT
+
+pattern EJ27
+# Hane on the second line under the opponent's stone attached beside the own third-line stone.
+diagram
+    ??..X??
+    ?.....?
+    ...XO..
+    ...*...
+    .......
+    -------
+anchor X
+class STRATEGICAL_ATTACK JOSEKI_STANDARD
+
+pattern EJ28
+# Block on the third line under the own fourth-line stone between the opponent's third-line stones, splitting them.
+diagram
+    ??...??
+    ?.....?
+    ...O...
+    ..X*.X.
+    .......
+    ?.....?
+    -------
+anchor X
+class STRATEGICAL_ATTACK EXPAND_MOYO JOSEKI_LESS_URGENT
+
+pattern EJ29
+# Hane in front of the opponent's second-line stone crawling under the own third-line stone and the own stones above it.
+diagram
+    ??...??
+    ?...?O?
+    ....OXX
+    ...*X..
+    .......
+    -------
+anchor X
+class BLOCK_TERRITORY STRATEGICAL_ATTACK JOSEKI_STANDARD
+
+pattern EJ33
+# Connect the own second-line stone to the own wall, where the opponent's stone beside would cut it off.
+diagram
+    ??...??
+    ?...O.?
+    ....OX.
+    ..X*OX.
+    ...OXX.
+    ?.....?
+    -------
+anchor X
+class STRATEGICAL_DEFENSE CONNECTION JOSEKI_STANDARD
+
+pattern EJ34
+# Connect the own fourth-line stone the opponent has surrounded on three sides down to the own third-line stone.
+diagram
+    ??.?.??
+    ?..X..?
+    ..XOX..
+    ...*O..
+    .......
+    ?.....?
+    -------
+anchor X
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ35
+# Diagonal step on the second line from the own third-line stone under the opponent's wall, making a base.
+diagram
+    ??..X??
+    ?....X?
+    ....OX.
+    ...*.O.
+    .......
+    -------
+anchor O
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ36
+# Descend to the second line under the own third-line stone the opponent has attached to beside, securing the base.
+diagram
+    ??.O.??
+    ?....X?
+    ...OX..
+    ...*...
+    .......
+    -------
+anchor O
+class STRATEGICAL_DEFENSE JOSEKI_LESS_URGENT
 
 # ---------------------------------------------------------------------------
 # HH: opening moves while the opponent has no stone on the board (the helper

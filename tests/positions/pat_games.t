@@ -10196,6 +10196,18 @@ boardsize 7
 . . . . . . .
 pat white J39 -> E3
 
+title EJ1: Hon-41-5.mgt move 20, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . O . . . .
+. . X . . . . .
+. . . . . . . .
+. . . . . . . .
+pat white EJ1 -> D3
+
 title EJ2: Hon-45-2.sgf move 24, White played here
 boardsize 11
 . . . . . . X . X . .
@@ -10295,6 +10307,199 @@ boardsize 8
 . . . . . . . .
 . . . . . . . .
 pat white EJ11 -> F4
+
+title EJ16: Hon-41-2.mgt move 9, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . O . X . . .
+. O X . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black EJ16 -> D3
+
+title EJ17: Hon-41-5.mgt move 21, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . O . . . .
+. . X O . . . .
+. . . . . . . .
+. . . . . . . .
+pat black EJ17 -> C4
+
+title EJ21: Hon-45-4.sgf move 11, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . X . . . .
+. . . O . . . .
+. . X O . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black EJ21 -> C5
+
+title EJ22: Hon-45-4.sgf move 12, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . X O . . . . .
+. . X O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white EJ22 -> E7
+
+title EJ23: Hon-41-5.mgt move 28, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. X O . . . . . .
+. X O . . . . . .
+. . X O . . . . .
+. . X O . . . . .
+. . . X . . . . .
+. . . . . . . . .
+pat white EJ23 -> E2
+
+title EJ24: Hon-57-4.mgt move 28, White played here
+boardsize 11
+. . . . . . . . . . .
+. . . . . . X O O . .
+. X . . . O X X O . .
+. . . . . . . X O . .
+. . . . . O . X . . .
+. . . . . . . X O . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+pat white EJ24 -> J5
+
+title EJ25: Hon-47-1.mgt move 48, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . X . .
+. . . . . . . .
+. . . . X . . .
+. . O . X O . .
+. . . . . . . .
+. . . . . . . .
+pat white EJ25 -> E2
+
+title EJ26: Hon-41-5.mgt move 22, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O . . . . .
+. . X O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white EJ26 -> C5
+
+title EJ27: Hon-58-3.mgt move 20, White played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . O . . . . . O
+. . . . . O . . . .
+. . O . X . . . . .
+. . X . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat white EJ27 -> B5
+
+title EJ28: Hon-57-4.mgt move 17, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . O . . O . .
+. . . . X . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black EJ28 -> E6
+
+title EJ29: Hon-52-2.mgt move 38, White played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . X O . . . O . O
+. . X O . . . . X X
+. X O . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat white EJ29 -> B5
+
+title EJ33: Hon-57-4.mgt move 23, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . X O O . .
+. . . O . X O . .
+. . . . . X O . .
+. . . . . X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat black EJ33 -> E7
+
+title EJ34: Hon-50-3.sgf move 13, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . X . . .
+. . O X O . . .
+. . . O . . . .
+. . . X . . . .
+. . . . . . . .
+. . . . . . . .
+pat black EJ34 -> D6
+
+title EJ35: Hon-41-2.mgt move 10, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . X . . . .
+. O X X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white EJ35 -> B5
+
+title EJ36: Hon-58-1.mgt move 21, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . O . .
+. . O . . . . . .
+. . X . X . X . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . . . . . . .
+pat black EJ36 -> B5
 
 title HH1: Hon-45-p1.sgf move 44, White played here
 boardsize 9
