@@ -12022,6 +12022,69 @@ diagram
 anchor O
 class STRATEGICAL_DEFENSE JOSEKI_LESS_URGENT
 
+pattern EJ37
+# Descend to the second line from the own third-line stone wedged between opponent stones, so it cannot be cut off from below.
+diagram
+    ??.XO??
+    ?..XO.?
+    ..XOX..
+    ...*...
+    .......
+    -------
+anchor O
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ38
+# Extend along the third line from the own two stones under the opponent's two fourth-line stones.
+diagram
+    ??...??
+    ?.....?
+    ....XXO
+    ...*OO.
+    .......
+    ?.....?
+    -------
+anchor O
+class STRATEGICAL_DEFENSE EXPAND_MOYO JOSEKI_LESS_URGENT
+
+pattern EJ40
+# Two-point extension along the third line from the own stones the opponent has capped from above.
+diagram
+    ??...??
+    ?....X?
+    ......O
+    ...*.O.
+    .......
+    ?.....?
+    -------
+anchor O
+class STRATEGICAL_DEFENSE EXPAND_MOYO JOSEKI_LESS_URGENT
+
+pattern EJ42
+# One-point jump along the third line from the own stones under the opponent's fourth-line wall, making a base.
+diagram
+    ??...??
+    ?.....?
+    ....XXX
+    ...*.OO
+    .......
+    ?.....?
+    -------
+anchor O
+class STRATEGICAL_DEFENSE JOSEKI_LESS_URGENT
+
+pattern EJ43
+# Knight's-move slide to the second line from the own stones beside the opponent's fourth-line wall.
+diagram
+    ??..X??
+    ?...XO?
+    .....O.
+    ...*...
+    .......
+    -------
+anchor X
+class STRATEGICAL_DEFENSE EXPAND_TERRITORY JOSEKI_STANDARD
+
 # ---------------------------------------------------------------------------
 # HH: opening moves while the opponent has no stone on the board (the helper
 # tests that); the values are minimum move values

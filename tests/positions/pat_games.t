@@ -10501,6 +10501,74 @@ boardsize 9
 . . . . . . . . .
 pat black EJ36 -> B5
 
+title EJ37: Hon-47-3.mgt move 14, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . X . .
+. O X X X O . .
+. . O O O X . .
+. . . . . . . .
+. . . . . . . .
+pat white EJ37 -> G4
+
+title EJ38: Hon-47-3.mgt move 10, White played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . X . .
+. . . . . X X O . .
+. . . . . O O . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat white EJ38 -> E3
+
+title EJ40: Hon-58-2.mgt move 11, Black played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . O X . . .
+. . X . . O . X . .
+. . . O . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat black EJ40 -> H5
+
+title EJ42: Hon-45-4.sgf move 15, Black played here
+boardsize 11
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . X X O . . . . . .
+. . X O . . . . . . .
+. . X O . . . . . . .
+. . . O . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+pat black EJ42 -> C5
+
+title EJ43: Hon-62-5.sgf move 20, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X X . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white EJ43 -> B5
+
 title HH1: Hon-45-p1.sgf move 44, White played here
 boardsize 9
 . . . . . . X . .
