@@ -11350,6 +11350,18 @@ diagram
 anchor X
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
+pattern J15
+# Hane on the second line under the opponent's stone that attaches below the own 3-4 stone, its approach stone two points above.
+diagram
+    |?.X.??
+    |.....?
+    |..XO..
+    |..*...
+    |......
+    +------
+anchor X
+class NO_SAFETY_CHECK STRATEGICAL_ATTACK BLOCK_TERRITORY JOSEKI_STANDARD
+
 pattern J16
 # Extend beside the own small knight's approach stone after the opponent attaches under it.
 diagram
@@ -11408,6 +11420,98 @@ diagram
     +--------
 anchor X
 class STRATEGICAL_ATTACK BLOCK_TERRITORY JOSEKI_LESS_URGENT
+
+pattern J20
+# Block the opponent's second-line hane under the own block after the hanes at the head of its 3-3 stones.
+diagram
+    |.......
+    |.......
+    |.O.....
+    |.XO....
+    |..XO...
+    |..XO...
+    |...X*..
+    |.......
+    +-------
+anchor X
+class BLOCK_TERRITORY JOSEKI_STANDARD
+
+pattern J21
+# Hane inside under the opponent's approach stone after its hane around the own attachment on top.
+diagram
+    |.........
+    |.........
+    |...O.OX..
+    |....*X...
+    |.........
+    |.........
+    +---------
+anchor O
+class NO_SAFETY_CHECK BLOCK_TERRITORY JOSEKI_LESS_URGENT
+
+pattern J22
+# Diagonal move from the own 3-4 stone after the opponent extends its approach stone over the own attachment.
+diagram
+    |.......
+    |.......
+    |..XX...
+    |..O.*..
+    |...O...
+    |.......
+    |.......
+    +-------
+anchor O
+class STRATEGICAL_DEFENSE JOSEKI_LESS_URGENT
+
+pattern J23
+# The same hane under the attachment when the opponent has also pressed on the own stone from above.
+diagram
+    |?.X.??
+    |...X.?
+    |..XOO.
+    |..*...
+    |......
+    +------
+anchor X
+class NO_SAFETY_CHECK STRATEGICAL_ATTACK BLOCK_TERRITORY JOSEKI_LESS_URGENT
+
+pattern J24
+# Hane under the attachment beside the own 3-4 stone when the opponent's approach stands high, two points above the own stone.
+diagram
+    |?..X??
+    |.....?
+    |..XO..
+    |..*...
+    |......
+    +------
+anchor X
+class NO_SAFETY_CHECK STRATEGICAL_ATTACK EXPAND_TERRITORY JOSEKI_LESS_URGENT
+
+pattern J25
+# Diagonal step to the 2-2 point from the own 3-3 stone under the opponent's wall: the eye shape that lives in the corner.
+diagram
+    |...??
+    |.OXX?
+    |..OX.
+    |.*...
+    |.....
+    +-----
+anchor O
+class NO_SAFETY_CHECK STRATEGICAL_DEFENSE SHAPE JOSEKI_STANDARD
+shape 5
+
+pattern J26
+# Connect on the second line between the own stones under the opponent's wall: the cut there would capture the corner stones.
+diagram
+    |?...??
+    |..XX.?
+    |.XOX.O
+    |.O*O..
+    |......
+    +------
+anchor O
+value 35
+class NO_SAFETY_CHECK STRATEGICAL_DEFENSE VALUE JOSEKI_URGENT
 
 pattern J27
 # Block the 3-3 invasion on the side where an opponent stone stands three or four points away, so the wall faces it.
@@ -11479,21 +11583,149 @@ diagram
 anchor O
 action add_antisuji_move(*)
 
+pattern J31
+# Descend from the own hane stone to the second line, closing the corner against the opponent's 3-3 stones.
+diagram
+    |...??
+    |..O.?
+    |.OXX.
+    |.*...
+    |.....
+    +-----
+anchor X
+class STRATEGICAL_ATTACK EXPAND_TERRITORY JOSEKI_LESS_URGENT
+
+pattern J32
+# Atari from below on the opponent's cutting stone at the 3-3 point, between the own stones above and beside it.
+diagram
+    |?...??
+    |.XOO.?
+    |..XO..
+    |.X*...
+    |......
+    +------
+anchor X
+value 30
+class NO_SAFETY_CHECK STRATEGICAL_DEFENSE VALUE JOSEKI_STANDARD
+
+pattern J33
+# Diagonal step to the 3-3 point from the own 4-4 stone with an own side stone beside it, shutting the opponent's side stones out of the corner.
+diagram
+    |?.X.??
+    |.....?
+    |.X.O.?
+    |..*...
+    |......
+    |.....?
+    +------
+labels
+    |?.X.?b
+    |.....?
+    |.X.O.a
+    |..*...
+    |......
+    |.....?
+    +------
+anchor O
+class STRATEGICAL_DEFENSE EXPAND_TERRITORY EXPAND_MOYO JOSEKI_LESS_URGENT
+constraint somewhere(color, 1, a, b)
+
+pattern J34
+# Extend down to the second line from the own stone under the opponent's third-line stones, keeping the own wall connected to the corner.
+diagram
+    |?.O.??
+    |.XXOO?
+    |..OXXX
+    |..*...
+    |......
+    +------
+anchor O
+value 32
+class NO_SAFETY_CHECK STRATEGICAL_DEFENSE EXPAND_MOYO VALUE JOSEKI_STANDARD
+
+pattern J35
+# Connect on the second line under the opponent's third-line stones, where its push would cut the own wall from the stone beside it.
+diagram
+    ..X??
+    .OX.?
+    .OX.O
+    .*OX.
+    .....
+    -----
+anchor X
+class STRATEGICAL_DEFENSE EXPAND_MOYO JOSEKI_STANDARD
+
+pattern J36
+# Descend to the second line from the own third-line stone the opponent has hane'd at from above: solid but slow.
+diagram
+    ...??
+    .X..?
+    XO.O.
+    .*...
+    .....
+    -----
+anchor O
+class STRATEGICAL_DEFENSE EXPAND_MOYO SHAPE JOSEKI_LESS_URGENT
+shape -1
+
+pattern J37
+# Invade at the 3-3 point under the opponent's 4-4 stone with an own stone already on the side; the 2-2 point beside it is never the invasion.
+diagram
+    |?.O.??
+    |.....?
+    |...X..
+    |..*...
+    |......
+    |.....?
+    +------
+labels
+    |?.O.??
+    |.....?
+    |...X..
+    |..*...
+    |.a....
+    |.....?
+    +------
+anchor O
+class NO_SAFETY_CHECK EXPAND_TERRITORY JOSEKI_MINOR
+action add_antisuji_move(a)
+
+pattern J38
+# Hane under the opponent's hane beside the own two stones on the third line from the edge, making room along the side.
+diagram
+    |...??
+    |..XX?
+    |.XOO.
+    |.*...
+anchor X
+class NO_SAFETY_CHECK STRATEGICAL_DEFENSE EXPAND_MOYO SHAPE JOSEKI_LESS_URGENT
+shape 2
+
+pattern J39
+# Descend from the own hane stone toward the edge beside the opponent's two stones, blocking them along the side.
+diagram
+    |?...??
+    |...O.?
+    |..OXX.
+    |..*...
+anchor O
+class STRATEGICAL_DEFENSE EXPAND_MOYO JOSEKI_LESS_URGENT
+
 # ---------------------------------------------------------------------------
 # EJ: joseki-like moves at the edge (the edge is below)
 # ---------------------------------------------------------------------------
 
 pattern EJ1
-# Hane under the opponent's third-line attachment beneath the own fourth-line side stone.
+# Block directly under the own fourth-line stone against the opponent's third-line stone beside it.
 diagram
-    .........
-    .........
-    ...O.....
-    ...X*....
-    .........
-    .........
-    ---------
-anchor X
+    ??...??
+    ?.....?
+    ...O...
+    ...*X..
+    .......
+    ?.....?
+    -------
+anchor O
 class BLOCK_TERRITORY JOSEKI_STANDARD
 
 pattern EJ2
@@ -11522,6 +11754,336 @@ diagram
     ---------
 anchor X
 class BLOCK_TERRITORY JOSEKI_STANDARD
+
+pattern EJ5
+# Hane at the head of the opponent's attachment on top of the own third-line stone.
+diagram
+    ......
+    ......
+    ..X*..
+    ..O...
+    ......
+    ......
+    ------
+anchor X
+class STRATEGICAL_ATTACK JOSEKI_STANDARD
+
+pattern EJ6
+# Extend along the third line from the own stone the opponent has attached to on top.
+diagram
+    ......
+    ......
+    ..X...
+    ..O*..
+    ......
+    ......
+    ------
+anchor X
+class STRATEGICAL_DEFENSE JOSEKI_LESS_URGENT
+
+pattern EJ8
+# Hane under the opponent's third-line attachment from the other side of the own fourth-line stone.
+diagram
+    ......
+    ......
+    ...O..
+    ..*X..
+    ......
+    ......
+    ------
+anchor X
+class BLOCK_TERRITORY JOSEKI_STANDARD
+
+pattern EJ9
+# Push along the third line under the opponent's shoulder hit on the own third-line stone.
+diagram
+    ......
+    ......
+    ...X..
+    ..O*..
+    ......
+    ......
+    ------
+anchor X
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ10
+# Stand up to the fourth line beside the opponent's shoulder hit on the own third-line stone.
+diagram
+    ......
+    ......
+    ..*X..
+    ..O...
+    ......
+    ......
+    ------
+anchor X
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ11
+# Block above the opponent's second hane under the own fourth-line stone after the own hane under its attachment.
+diagram
+    .......
+    .......
+    ..*O...
+    ..XXO..
+    .......
+    .......
+    -------
+anchor X
+class BLOCK_TERRITORY JOSEKI_LESS_URGENT
+
+pattern EJ16
+# Extend along the third line from the own stone the opponent attaches to on top and beside, toward the own fourth-line stone.
+diagram
+    ??...??
+    ?.....?
+    ..O.X..
+    ...*OX.
+    .......
+    ?.....?
+    -------
+anchor O
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ17
+# Push along the third line from the own stone under the opponent's two fourth-line stones.
+diagram
+    ??...??
+    ?.....?
+    ...XX..
+    ...*O..
+    .......
+    ?.....?
+    -------
+anchor O
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ21
+# Connect underneath between the own fourth-line stone and the own third-line stone below the opponent's two stones.
+diagram
+    ??...??
+    ?.....?
+    ..OXX..
+    ...*O..
+    .......
+    ?.....?
+    -------
+anchor O
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ22
+# Hane in front of the opponent's third-line stone that crawls under the own two-stone wall.
+diagram
+    ??...??
+    ?...OX?
+    ....OX.
+    ...*X..
+    .......
+    ?.....?
+    -------
+anchor X
+class BLOCK_TERRITORY STRATEGICAL_ATTACK JOSEKI_STANDARD
+
+pattern EJ23
+# Hane in front of the opponent's second-line stone that crawls under the own wall on the third and fourth lines.
+diagram
+    ??...??
+    ?...OX?
+    ....OX.
+    ...*X..
+    .......
+    -------
+anchor X
+class BLOCK_TERRITORY STRATEGICAL_ATTACK JOSEKI_STANDARD
+
+pattern EJ24
+# Extend along the third line from the own stones under the opponent's three-stone fourth-line wall.
+diagram
+    ??...??
+    ?.....?
+    ....XXX
+    ...*O.O
+    .......
+    ?.....?
+    -------
+anchor O
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ25
+# Hane on the second line under the opponent's third-line stone that has pushed in between the own stones.
+diagram
+    ??.?.??
+    ?.?X..?
+    ..OX.O.
+    ...*...
+    .......
+    -------
+anchor X
+class BLOCK_TERRITORY STRATEGICAL_ATTACK JOSEKI_LESS_URGENT
+
+pattern EJ26
+# Hane in front of the opponent's two third-line stones crawling under the own fourth-line stones.
+diagram
+    ??...??
+    ?.....?
+    ....OO.
+    ...*XX.
+    .......
+    ?.....?
+    -------
+anchor X
+class BLOCK_TERRITORY STRATEGICAL_ATTACK JOSEKI_LESS_URGENT
+
+pattern EJ27
+# Hane on the second line under the opponent's stone attached beside the own third-line stone.
+diagram
+    ??..X??
+    ?.....?
+    ...XO..
+    ...*...
+    .......
+    -------
+anchor X
+class STRATEGICAL_ATTACK JOSEKI_STANDARD
+
+pattern EJ28
+# Block on the third line under the own fourth-line stone between the opponent's third-line stones, splitting them.
+diagram
+    ??...??
+    ?.....?
+    ...O...
+    ..X*.X.
+    .......
+    ?.....?
+    -------
+anchor X
+class STRATEGICAL_ATTACK EXPAND_MOYO JOSEKI_LESS_URGENT
+
+pattern EJ29
+# Hane in front of the opponent's second-line stone crawling under the own third-line stone and the own stones above it.
+diagram
+    ??...??
+    ?...?O?
+    ....OXX
+    ...*X..
+    .......
+    -------
+anchor X
+class BLOCK_TERRITORY STRATEGICAL_ATTACK JOSEKI_STANDARD
+
+pattern EJ33
+# Connect the own second-line stone to the own wall, where the opponent's stone beside would cut it off.
+diagram
+    ??...??
+    ?...O.?
+    ....OX.
+    ..X*OX.
+    ...OXX.
+    ?.....?
+    -------
+anchor X
+class STRATEGICAL_DEFENSE CONNECTION JOSEKI_STANDARD
+
+pattern EJ34
+# Connect the own fourth-line stone the opponent has surrounded on three sides down to the own third-line stone.
+diagram
+    ??.?.??
+    ?..X..?
+    ..XOX..
+    ...*O..
+    .......
+    ?.....?
+    -------
+anchor X
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ35
+# Diagonal step on the second line from the own third-line stone under the opponent's wall, making a base.
+diagram
+    ??..X??
+    ?....X?
+    ....OX.
+    ...*.O.
+    .......
+    -------
+anchor O
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ36
+# Descend to the second line under the own third-line stone the opponent has attached to beside, securing the base.
+diagram
+    ??.O.??
+    ?....X?
+    ...OX..
+    ...*...
+    .......
+    -------
+anchor O
+class STRATEGICAL_DEFENSE JOSEKI_LESS_URGENT
+
+pattern EJ37
+# Descend to the second line from the own third-line stone wedged between opponent stones, so it cannot be cut off from below.
+diagram
+    ??.XO??
+    ?..XO.?
+    ..XOX..
+    ...*...
+    .......
+    -------
+anchor O
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ38
+# Extend along the third line from the own two stones under the opponent's two fourth-line stones.
+diagram
+    ??...??
+    ?.....?
+    ....XXO
+    ...*OO.
+    .......
+    ?.....?
+    -------
+anchor O
+class STRATEGICAL_DEFENSE EXPAND_MOYO JOSEKI_LESS_URGENT
+
+pattern EJ40
+# Two-point extension along the third line from the own stones the opponent has capped from above.
+diagram
+    ??...??
+    ?....X?
+    ......O
+    ...*.O.
+    .......
+    ?.....?
+    -------
+anchor O
+class STRATEGICAL_DEFENSE EXPAND_MOYO JOSEKI_LESS_URGENT
+
+pattern EJ42
+# One-point jump along the third line from the own stones under the opponent's fourth-line wall, making a base.
+diagram
+    ??...??
+    ?.....?
+    ....XXX
+    ...*.OO
+    .......
+    ?.....?
+    -------
+anchor O
+class STRATEGICAL_DEFENSE JOSEKI_LESS_URGENT
+
+pattern EJ43
+# Knight's-move slide to the second line from the own stones beside the opponent's fourth-line wall.
+diagram
+    ??..X??
+    ?...XO?
+    .....O.
+    ...*...
+    .......
+    -------
+anchor X
+class STRATEGICAL_DEFENSE EXPAND_TERRITORY JOSEKI_STANDARD
 
 # ---------------------------------------------------------------------------
 # HH: opening moves while the opponent has no stone on the board (the helper

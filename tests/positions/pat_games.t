@@ -9887,6 +9887,17 @@ boardsize 8
 . . . . . . . .
 pat black J14 -> B5
 
+title J15: Hon-45--5.sgf move 20, White played here
+boardsize 7
+. . . . . . .
+. . . O . . .
+. . . . . . .
+. . O . . . .
+. . X . X . .
+. . . . . . .
+. . . . . . .
+pat white J15 -> B3
+
 title J16: Hon-53-3.mgt move 37, Black played here
 boardsize 8
 . . . . . . . .
@@ -9937,6 +9948,89 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 pat black J19 -> F3
+
+title J20: Hon-83-1.mgt move 23, Black played here
+boardsize 9
+. . . . . . . . .
+. . . O . . . . .
+. . O X . . . . .
+. . O X . . . . .
+. O X . . . . . .
+. X . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat black J20 -> E8
+
+title J21: Hon-71-4.mgt move 27, Black played here
+boardsize 10
+. . . X . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . X . X O . . .
+. . . . . O . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat black J21 -> E3
+
+title J22: Hon-57-2.mgt move 31, Black played here
+boardsize 8
+. . . . . X . .
+. . . . . . . .
+. . . . . . . .
+. . . . O O . .
+. . . . . X . .
+. . . . X . . .
+. . . . . . . .
+. . . . . . . .
+pat black J22 -> D4
+
+title J23: Hon-53-3.mgt move 18, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . X . X . .
+. . O X . X .
+. . O . O . .
+. . . . . . .
+. . . . . . .
+pat white J23 -> B5
+
+title J24: Hon-41-2.mgt move 8, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . O . X . .
+. . X . . . .
+. . . . . . .
+. . . . . . .
+pat white J24 -> B3
+
+title J25: Hon-52-1.mgt move 72, White played here
+boardsize 7
+. . . X . . .
+. . . . O . .
+. . . . . . .
+. X . X X O .
+. . . X O . .
+. . . . . . .
+. . . . . . .
+pat white J25 -> F2
+
+title J26: Hon-52-1.mgt move 74, White played here
+boardsize 7
+. . . X . . .
+. . . . O . .
+. . . . . . .
+. X . X X O .
+. . . X O . .
+. . . . X O .
+. . . . . . .
+pat white J26 -> F3
 
 title J27: Hon-78-1.mgt move 39, Black played here
 boardsize 11
@@ -9991,19 +10085,116 @@ boardsize 7
 . . . . . . .
 pat black J30 -> F6
 
-title EJ1: Hon-57-1.mgt move 66, White played here
-boardsize 10
-. . . . . . . . . .
-. . . . . . . . . .
-. . . . . . . . . .
-. . . . . . . . . .
-. . . . . . . . . .
-. . . . . . . . . .
-O . . . . . O . . .
-. . . . . . X . . .
-. . . . . . . . . .
-. . . . . . . . . .
-pat white EJ1 -> F3
+title J31: Hon-41-6.mgt move 30, White played here
+boardsize 7
+. . . . . . .
+. . O . . . .
+. . X O . . O
+. . X . . O .
+. . . X . . X
+. . . . . . .
+. . . X . X .
+pat white J31 -> B6
+
+title J32: Hon-52-1.mgt move 73, Black played here
+boardsize 7
+. . . X . . .
+. . . . O . .
+. . . . . . .
+. X . X X O .
+. . . X O . .
+. . . . . O .
+. . . . . . .
+pat black J32 -> E2
+
+title J33: Hon-54-3.mgt move 55, Black played here
+boardsize 7
+. . . . . . .
+. . . . O . .
+. . . . . . .
+. X . X . O .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black J33 -> E3
+
+title J34: Hon-47-3.mgt move 15, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . X . .
+O X X X O O .
+. O O O X . .
+. . . . . . .
+. . . . . . .
+pat black J34 -> E2
+
+title J35: Hon-57-4.mgt move 22, White played here
+boardsize 7
+. . . . . . .
+. . X O . . .
+. O . X O . .
+. . . X O . .
+. . . X . . .
+. . . . . . .
+. . . . . . .
+pat white J35 -> E6
+
+title J36: Hon-53-1.mgt move 48, White played here
+boardsize 7
+. . X . . . .
+. . . . . . .
+. . O . . O .
+. . . . . . .
+. . O X . . X
+. . X . . . .
+. . . . . . .
+pat white J36 -> B3
+
+title J37: Hon-53-4.mgt move 20, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . . X . . .
+. O . . . . .
+. . . . . . .
+. . . . . . .
+pat white J37 -> E3
+
+title J38: Hon-41-5.mgt move 28, White played here
+boardsize 7
+. . O . . . .
+. X O . . . .
+. X O . . . .
+. . X O . . .
+. . X O . . .
+. . . X . . .
+. . . . . . .
+pat white J38 -> E2
+
+title J39: Hon-41-1.mgt move 64, White played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . X . . .
+. . O X . . .
+. . . O . X .
+. . . . . . .
+. . . . . . .
+pat white J39 -> E3
+
+title EJ1: Hon-41-5.mgt move 20, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . O . . . .
+. . X . . . . .
+. . . . . . . .
+. . . . . . . .
+pat white EJ1 -> D3
 
 title EJ2: Hon-45-2.sgf move 24, White played here
 boardsize 11
@@ -10033,6 +10224,338 @@ boardsize 10
 . . . . . . . . . .
 . . . . . . X . . .
 pat black EJ3 -> H6
+
+title EJ5: Hon-53-2.mgt move 49, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . X . . . .
+. . . O . . . X
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black EJ5 -> E5
+
+title EJ6: Hon-41-2.mgt move 101, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . X . . . .
+X . . O . . . X
+. . . . . . . .
+. . . . . . . .
+O . X . . . . .
+. O . . . . . .
+pat black EJ6 -> E6
+
+title EJ8: Hon-47-3.mgt move 69, Black played here
+boardsize 7
+. . . . . . .
+. . . . . . .
+. . . . . . .
+. . O X . . .
+. . . . . . .
+. . . . . . .
+. . . . . . .
+pat black EJ8 -> C5
+
+title EJ9: Hon-45--5.sgf move 90, White played here
+boardsize 8
+. . . . . O O .
+. . . . . . . .
+. . . . . . . .
+. . . . . O . .
+. . . . X . . .
+. . . . . . . .
+. X . . . . . .
+. X O . O . . .
+pat white EJ9 -> F4
+
+title EJ10: Hon-41-2.mgt move 48, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . O . .
+. . . . X . . .
+X . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat white EJ10 -> E5
+
+title EJ11: Hon-57-1.mgt move 68, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . O . . .
+. . . O X X . .
+. . . . . . . .
+. . . . . . . .
+pat white EJ11 -> F4
+
+title EJ16: Hon-41-2.mgt move 9, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . O . X . . .
+. O X . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black EJ16 -> D3
+
+title EJ17: Hon-41-5.mgt move 21, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . O . . . .
+. . X O . . . .
+. . . . . . . .
+. . . . . . . .
+pat black EJ17 -> C4
+
+title EJ21: Hon-45-4.sgf move 11, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . X . . . .
+. . . O . . . .
+. . X O . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black EJ21 -> C5
+
+title EJ22: Hon-45-4.sgf move 12, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . X O . . . . .
+. . X O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white EJ22 -> E7
+
+title EJ23: Hon-41-5.mgt move 28, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. X O . . . . . .
+. X O . . . . . .
+. . X O . . . . .
+. . X O . . . . .
+. . . X . . . . .
+. . . . . . . . .
+pat white EJ23 -> E2
+
+title EJ24: Hon-57-4.mgt move 28, White played here
+boardsize 11
+. . . . . . . . . . .
+. . . . . . X O O . .
+. X . . . O X X O . .
+. . . . . . . X O . .
+. . . . . O . X . . .
+. . . . . . . X O . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+pat white EJ24 -> J5
+
+title EJ25: Hon-47-1.mgt move 48, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . X . .
+. . . . . . . .
+. . . . X . . .
+. . O . X O . .
+. . . . . . . .
+. . . . . . . .
+pat white EJ25 -> E2
+
+title EJ26: Hon-41-5.mgt move 22, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O . . . . .
+. . X O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white EJ26 -> C5
+
+title EJ27: Hon-58-3.mgt move 20, White played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . O . . . . . O
+. . . . . O . . . .
+. . O . X . . . . .
+. . X . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat white EJ27 -> B5
+
+title EJ28: Hon-57-4.mgt move 17, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . O . . O . .
+. . . . X . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black EJ28 -> E6
+
+title EJ29: Hon-52-2.mgt move 38, White played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . X O . . . O . O
+. . X O . . . . X X
+. X O . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat white EJ29 -> B5
+
+title EJ33: Hon-57-4.mgt move 23, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . X O O . .
+. . . O . X O . .
+. . . . . X O . .
+. . . . . X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat black EJ33 -> E7
+
+title EJ34: Hon-50-3.sgf move 13, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . X . . .
+. . O X O . . .
+. . . O . . . .
+. . . X . . . .
+. . . . . . . .
+. . . . . . . .
+pat black EJ34 -> D6
+
+title EJ35: Hon-41-2.mgt move 10, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . X . . . .
+. O X X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white EJ35 -> B5
+
+title EJ36: Hon-58-1.mgt move 21, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . O . .
+. . O . . . . . .
+. . X . X . X . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . . . . . . .
+pat black EJ36 -> B5
+
+title EJ37: Hon-47-3.mgt move 14, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . X . .
+. O X X X O . .
+. . O O O X . .
+. . . . . . . .
+. . . . . . . .
+pat white EJ37 -> G4
+
+title EJ38: Hon-47-3.mgt move 10, White played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . X . .
+. . . . . X X O . .
+. . . . . O O . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat white EJ38 -> E3
+
+title EJ40: Hon-58-2.mgt move 11, Black played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . O X . . .
+. . X . . O . X . .
+. . . O . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat black EJ40 -> H5
+
+title EJ42: Hon-45-4.sgf move 15, Black played here
+boardsize 11
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . X X O . . . . . .
+. . X O . . . . . . .
+. . X O . . . . . . .
+. . . O . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+pat black EJ42 -> C5
+
+title EJ43: Hon-62-5.sgf move 20, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X X . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white EJ43 -> B5
 
 title HH1: Hon-45-p1.sgf move 44, White played here
 boardsize 9

@@ -418,6 +418,28 @@ const std::vector<ConstraintRow> &rows()
       . . X . . X . . .
       . . . . . . . . .
       . . . . . . . . .)", "D3", WHITE, nullptr, false},
+    // J33: an own stone two points along the side from the own 4-4 stone,
+    // on its line or two lines higher.
+    {"J33", "the own stone two points along", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . X . . . . . .
+      . . . . . . . . .
+      . X . O . O . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "C3", WHITE, nullptr, true},
+    {"J33", "the own stone three points along", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . X . . . . . .
+      . . . . . . . . .
+      . X . O . . O . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "C3", WHITE, nullptr, false},
   };
   return table;
 }
@@ -465,6 +487,30 @@ TEST_F(PatConstraints, ActionOnlyRecordMarksItsMoveAntisuji)
   EXPECT_FALSE(is_antisuji_move(m.i, m.j));
   EXPECT_EQ(rec->autohelper(rec, 0, m.i, m.j, WHITE, 0), 0);
   EXPECT_TRUE(is_antisuji_move(m.i, m.j));
+}
+
+// J37 proposes the 3-3 invasion and marks the 2-2 point beside it, not
+// its own move, never to be played.
+TEST_F(PatConstraints, InvasionActionMarksTheTwoTwoPoint)
+{
+  load_position(R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . O . . . . . .
+    . . . . . . . . .
+    . . . X . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)");
+  struct pattern *rec = find_pattern(pat, "J37");
+  ASSERT_NE(rec, nullptr);
+  ASSERT_EQ(rec->autohelper_flag, AUTOHELPER_ACTION);
+  Vertex m = vertex("C3");
+  Vertex two_two = vertex("B2");
+  rec->autohelper(rec, 0, m.i, m.j, WHITE, 0);
+  EXPECT_TRUE(is_antisuji_move(two_two.i, two_two.j));
+  EXPECT_FALSE(is_antisuji_move(m.i, m.j));
 }
 
 }  // namespace
