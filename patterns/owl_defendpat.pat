@@ -1876,6 +1876,24 @@ class VALUE
 value 80
 constraint countlib(a) == 2 && !play_attack_defend_n(color, 1, 1, *, a)
 
+pattern D704b
+# Connect the wall stone of the first-line eye that has only the eye and
+# one more liberty to the own stone beside that liberty.
+diagram
+    ?X??
+    XO*O
+    O.O?
+    ----
+labels
+    ?X??
+    Xa*O
+    O.O?
+    ----
+anchor X
+class VALUE
+value 80
+constraint countlib(a) == 2 && !play_attack_defend_n(color, 1, 1, *, a)
+
 pattern D705
 # Capture the attacker's stones in atari on the diagonal of the eye on
 # the first line, from beside them.
@@ -1929,6 +1947,22 @@ anchor O
 class VALUE
 value 75
 constraint countlib(a) == 1
+
+pattern D708
+# Take the empty diagonal of the half eye in the open whose other
+# diagonal the attacker holds: the eye becomes true.
+diagram
+    XO*
+    O.O
+    ?O?
+labels
+    XO*
+    OeO
+    ?O?
+anchor X
+class VALUE
+value 75
+constraint owl_topological_eye(e, color) == 3
 
 pattern D709
 # Atari the attacker's stone on the diagonal of the eye in the open, when
@@ -2000,6 +2034,18 @@ class VALUE
 value 75
 constraint countlib(a) == 2 && does_attack(*, a)
 
+pattern D713
+# Take the 2-2 point of the eye at the 1-1 point, which the attacker
+# could occupy safely and make the eye false.
+diagram
+    |O*?
+    |.O?
+    +---
+anchor O
+class VALUE
+value 86
+constraint safe_move(*, other)
+
 pattern D714
 # Take the second-line diagonal of the eye on the first line, a point the
 # attacker's stone above could safely occupy.
@@ -2015,6 +2061,22 @@ value 85
 # ---------------------------------------------------------------------------
 # Threats to the enclosure
 # ---------------------------------------------------------------------------
+
+pattern D715
+# Fill the inside of a two-eye space beside the own stone that is short
+# of liberties: the attacker's stone there would not be a self-atari.
+diagram
+    ?X??
+    XO*.
+    ??..
+labels
+    ?X??
+    Xa*.
+    ??..
+anchor X
+class VALUE
+value 35
+constraint countlib(a) == 2 && accurate_approxlib(*, other) > 1 && owl_big_eyespace(*, a)
 
 pattern D900
 # Peep at the gap of the attacker's one-point jump in the enclosing wall.

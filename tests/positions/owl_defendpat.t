@@ -1670,6 +1670,19 @@ boardsize 9
 . . . . . . . . .
 match D704 C6 -> D4
 
+title D704b: connect the first-line eye's wall stone that is short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. X O . O . . . .
+. O . O O . . . .
+match D704b D1 -> D2
+
 title D705: capture the stone in atari on the diagonal of the first-line eye
 boardsize 9
 . . . . . . . . .
@@ -1708,6 +1721,19 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match D707 C7 -> D4
+
+title D708: take the empty diagonal of the half eye in the open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . X X . . . .
+. . X X O . X . .
+. . . O . O . . .
+. . . O O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D708 E4 -> F6
 
 title D709: atari the stone on the diagonal of the eye
 boardsize 9
@@ -1748,6 +1774,19 @@ O X . . . . . . .
 . O . . . . . . .
 match D712 B1 -> C2
 
+title D713: take the 2-2 point of the eye at the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+O . . X . . . . .
+O . X . . . . . .
+. O . X . . . . .
+match D713 A2 -> B2
+
 title D714: take the second-line diagonal of the first-line eye
 boardsize 9
 . . . . . . . . .
@@ -1760,6 +1799,19 @@ boardsize 9
 . O O . . . . . .
 . O . O . . . . .
 match D714 B2 -> D2
+
+title D715: fill the two-eye space beside the wall stone short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X . .
+X X O O O O X . .
+X O . . . O X . .
+X O . . . O X . .
+match D715 B2 -> C2
 
 
 title D711: capture the three stones in atari beside the move
