@@ -2232,6 +2232,71 @@ constraint safe_move(*, other) && !play_attack_defend_n(other, 1, 1, *, a)
 # Captures of the enclosing stones
 # ---------------------------------------------------------------------------
 
+pattern D1100
+# Cut the attacker's diagonal at the crossing point opposite the own
+# stone when the attacker cannot save both cut strings and either
+# capture gives the goal an eye.
+diagram
+    X*
+    OX
+labels
+    a*
+    Ob
+anchor X
+trfno 4
+class VALUE CUT
+value 90
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b) && vital_chain(a) && vital_chain(b)
+
+pattern D1101
+# Push into the gap of the attacker's one-point jump: after the block on
+# the far side the defender still breaks through the three stones.
+diagram
+    ...
+    X*X
+    ?O?
+labels
+    .r.
+    a*b
+    ?O?
+anchor X
+trfno 4
+class VALUE
+value 95
+constraint play_break_through_n(color, 2, *, r, a, r, b) == WIN
+
+pattern D1102
+# Capture the enclosing string in atari whose capture gives the goal an
+# eye.
+diagram
+    ?O?
+    OX*
+labels
+    ?O?
+    Oa*
+anchor X
+class VALUE
+value 90
+constraint countlib(a) == 1 && vital_chain(a)
+
+pattern D1103
+# Atari the attacker's enclosing stone on the second line toward the
+# edge, when it cannot get away.
+diagram
+    ?O??
+    OX*?
+    ?..?
+    ----
+labels
+    ?O??
+    Oa*?
+    ?..?
+    ----
+anchor X
+class VALUE
+value 80
+constraint countlib(a) == 2 && does_attack(*, a)
+
 pattern D1104
 # Capture the attacker's stone that closes the edge: the defender's group
 # lives at once.
@@ -2251,6 +2316,32 @@ anchor O
 class VALUE
 value 100
 constraint does_attack(*, a)
+
+pattern D1105
+# Wedge into the attacker's one-point jump between two own stones: it
+# cuts the jump and joins the two.
+diagram
+    ?O?
+    X*X
+    ?O?
+anchor X
+trfno 8
+class VALUE CUT
+value 80
+
+pattern D1106
+# Capture the attacker's cutting stone in atari between two own stones.
+diagram
+    OXO
+    ?*?
+labels
+    OaO
+    ?*?
+anchor X
+trfno 8
+class VALUE
+value 90
+constraint countlib(a) == 1
 
 # ---------------------------------------------------------------------------
 # Shortage of liberties
@@ -2300,6 +2391,7 @@ labels
     .*a
     ?bc
 anchor O
+trfno 8
 class VALUE
 value 50
 constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
@@ -2312,6 +2404,7 @@ diagram
     O.*..
     ?...?
 anchor O
+trfno 8
 class VALUE
 value 35
 constraint owl_escape_value(*) > 0

@@ -1959,6 +1959,58 @@ boardsize 9
 . . . . . . . . .
 match D1000 D5 -> E5/0
 
+title D1100: cut the diagonal where one of the two vital cut strings falls
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X . . . . .
+. . . O X O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1100 D4 -> E5
+
+title D1101: push into the gap of the one-point jump and break through
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X . X O . .
+. . . O O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1101 E4 -> E5
+
+title D1102: capture the vital enclosing stone in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X . . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1102 D6 -> E5
+
+title D1103: atari the enclosing stone on the second line toward the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O X . . . . . .
+. . . . . . . . .
+match D1103 B2 -> D2
+
 title D1104: capture the stone that closes the edge, and live
 boardsize 9
 . . . . . . . . .
@@ -1971,6 +2023,32 @@ X . O . . O O X .
 X . . . . X O X .
 . . . . . . . X .
 match D1104 C3 -> E2/0
+
+title D1105: wedge into the one-point jump between two own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . X . X . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1105 E4 -> E5
+
+title D1106: capture the cutting stone in atari between two own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . O X O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1106 D5 -> E4
 
 title D1200: connect the three stones the attacker's stone would put in atari
 boardsize 9
