@@ -2343,6 +2343,115 @@ class VALUE
 value 90
 constraint countlib(a) == 1
 
+pattern D1107
+# Capture the attacker's two first-line stones in atari under the own
+# stones: their point becomes an eye.
+diagram
+    ?OO?
+    OXX*
+    ----
+anchor X
+class VALUE
+value 81
+
+pattern D1108
+# Cut the attacker's first-line stone from its second-line stone when
+# the attacker cannot save both.
+diagram
+    ?X*?
+    ?OX?
+    ----
+labels
+    ?a*?
+    ?Ob?
+    ----
+anchor X
+class VALUE CUT
+value 90
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1108b
+# Cut the attacker's diagonal above the goal's stone when the attacker
+# cannot save both cut strings.
+diagram
+    X*.
+    OX.
+    ?O?
+labels
+    a*.
+    Ob.
+    ?g?
+anchor X
+class VALUE CUT
+value 95
+constraint owl_goal_dragon(g) && !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1109
+# Atari the attacker's two stones wedged between own stones, when they
+# cannot get away.
+diagram
+    OXO
+    ?X*
+labels
+    OXO
+    ?a*
+anchor X
+class VALUE
+value 80
+constraint countlib(a) == 2 && does_attack(*, a)
+
+pattern D1110
+# Cut off the attacker's first-line stone by connecting along the first
+# line, when the stone cut off can then be captured.
+diagram
+    ?OX?
+    ?X*O
+    ----
+labels
+    ?OX?
+    ?a*O
+    ----
+anchor X
+class VALUE CUT
+value 80
+constraint play_attack_defend_n(color, 1, 1, *, a)
+
+pattern D1112
+# Crosscut the attacker's diagonal when the attacker cannot save both of
+# its stones.
+diagram
+    OX
+    X*
+labels
+    Oa
+    b*
+anchor X
+trfno 8
+class VALUE CUT
+value 90
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1115
+# Capture the attacker's two cutting stones in atari between own stones.
+diagram
+    ?OO?
+    OXX*
+    ?OO?
+anchor X
+trfno 8
+class VALUE
+value 82
+
+pattern D1118
+# Capture the attacker's stone at the 1-1 point in atari.
+diagram
+    |O?
+    |X*
+    +--
+anchor X
+class VALUE
+value 81
+
 # ---------------------------------------------------------------------------
 # Shortage of liberties
 # ---------------------------------------------------------------------------

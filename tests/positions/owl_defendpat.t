@@ -2050,6 +2050,110 @@ boardsize 9
 . . . . . . . . .
 match D1106 D5 -> E4
 
+title D1107: capture the two first-line stones in atari under the own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O . . . . .
+. O X X . . . . .
+match D1107 C2 -> E1
+
+title D1108: cut the first-line stone from the second-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O X . . . . . .
+. O O X . . . . .
+match D1108 B2 -> D2
+
+title D1108b: cut the diagonal above the goal's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O X . . . . .
+. . . O X . . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1108b E5 -> E7
+
+title D1109: atari the two stones wedged between own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . O X O . . .
+. . O . X . . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1109 D6 -> D5 F5
+
+title D1110: cut off the first-line stone by connecting along the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O X . O . . .
+. . X . O O . . .
+match D1110 E1 -> D1
+
+title D1112: crosscut when the attacker cannot save both stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . O X . . . .
+. . O X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1112 D6 -> E5
+
+title D1115: capture the two cutting stones in atari between own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . O O . . . .
+. . O X X . . . .
+. . . O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1115 D7 -> F6
+
+title D1118: capture the stone at the 1-1 point in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O . . . . . . . .
+X . . . . . . . .
+match D1118 A2 -> B1
+
 title D1200: connect the three stones the attacker's stone would put in atari
 boardsize 9
 . . . . . . . . .
