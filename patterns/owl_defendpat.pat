@@ -2442,6 +2442,39 @@ trfno 8
 class VALUE
 value 82
 
+pattern D1116
+# Atari the attacker's enclosing stone from the open side, onto the
+# goal's stones, when it cannot get away.
+diagram
+    .*.
+    ?X?
+    ?O?
+labels
+    .*.
+    ?a?
+    ?O?
+anchor X
+trfno 8
+class VALUE
+value 80
+constraint countlib(a) == 2 && does_attack(*, a)
+
+pattern D1117
+# Capture the attacker's first-line stone in atari under the own stone,
+# from beside it.
+diagram
+    O?
+    X*
+    --
+labels
+    O?
+    a*
+    --
+anchor X
+class VALUE
+value 80
+constraint countlib(a) == 1
+
 pattern D1118
 # Capture the attacker's stone at the 1-1 point in atari.
 diagram
@@ -2451,6 +2484,40 @@ diagram
 anchor X
 class VALUE
 value 81
+
+pattern D1124
+# Crosscut on the first line under the attacker's diagonal when the
+# attacker cannot save both of its stones.
+diagram
+    OX?
+    X*?
+    ---
+labels
+    Oa?
+    b*?
+    ---
+anchor X
+class VALUE CUT
+value 90
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1125
+# Push into the gap between two enclosing stones toward the open.
+diagram
+    ???
+    ?.?
+    X*X
+    ?O?
+labels
+    abc
+    ?.?
+    X*X
+    ?O?
+anchor X
+trfno 8
+class VALUE
+value 79
+constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
 
 # ---------------------------------------------------------------------------
 # Shortage of liberties

@@ -2141,6 +2141,32 @@ boardsize 9
 . . . . . . . . .
 match D1115 D7 -> F6
 
+title D1116: atari the enclosing stone from the open side onto the goal
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O X . O . .
+. . . . O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1116 E5 -> E7
+
+title D1117: capture the first-line stone in atari from beside it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O X . . . . . .
+match D1117 C2 -> D1
+
 title D1118: capture the stone at the 1-1 point in atari
 boardsize 9
 . . . . . . . . .
@@ -2153,6 +2179,32 @@ boardsize 9
 O . . . . . . . .
 X . . . . . . . .
 match D1118 A2 -> B1
+
+title D1124: crosscut on the first line under the diagonal
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O X O . . . . .
+. X . O . . . . .
+match D1124 B2 -> C1
+
+title D1125: push into the gap between two enclosing stones toward the own stone beyond
+boardsize 9
+. . . . . . . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . X . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1125 E4 -> E5
 
 title D1200: connect the three stones the attacker's stone would put in atari
 boardsize 9
