@@ -2556,6 +2556,56 @@ class VALUE
 value 45
 constraint owl_escape_value(a) > 0
 
+pattern D1300b
+# Knight's move from the own stone under the attacker's stone on top of
+# it, into the open.
+diagram
+    X..?
+    O...
+    ?.*.
+    ??..
+labels
+    X..?
+    O...
+    ?.*.
+    ??.a
+anchor X
+class VALUE
+value 45
+constraint owl_escape_value(a) > 0
+
+pattern D1301
+# Hane at the head of the attacker's stone beside the own stone, toward
+# the open.
+diagram
+    ?.?
+    .*.
+    OX?
+labels
+    ?a?
+    .*.
+    OX?
+anchor X
+class VALUE
+value 45
+constraint owl_escape_value(a) > 0
+
+pattern D1302
+# Join two own stones diagonally where the attacker's cut could be
+# captured, unless both are in the goal already.
+diagram
+    O.?
+    .*O
+    ?.?
+labels
+    a.?
+    c*b
+    ?.?
+anchor O
+class VALUE
+value 80
+constraint !(owl_goal_dragon(a) && owl_goal_dragon(b)) && play_attack_defend_n(color, 1, 2, *, c, c)
+
 pattern D1303
 # Diagonal step from the own stone into the open.
 diagram
@@ -2571,6 +2621,98 @@ trfno 8
 class VALUE
 value 50
 constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
+
+pattern D1304
+# Large knight's move from the own stone into the open (never to the
+# edge, where it would only fill the own eye space).
+diagram
+    O...?
+    ?..*.
+    ??...
+anchor O
+class VALUE
+value 35
+constraint owl_escape_value(*) > 0
+
+pattern D1305
+# Extend ahead of the own two stones along the attacker's two stones,
+# toward the open.
+diagram
+    XX.?
+    OO*.
+    ??..
+labels
+    XX.?
+    OO*a
+    ??..
+anchor X
+class VALUE
+value 45
+constraint owl_escape_value(a) > 0
+
+pattern D1306
+# Two-point jump from the own stone into the open.
+diagram
+    ?...?
+    O..*.
+    ?...?
+anchor O
+trfno 8
+class VALUE
+value 36
+constraint owl_escape_value(*) > 0
+
+pattern D1307
+# One-point jump away from the own stone that the attacker's stone
+# presses from above.
+diagram
+    X...
+    O.*.
+    ?...
+anchor X
+class VALUE
+value 40
+constraint owl_escape_value(*) > 0
+
+pattern D1308
+# Diagonal step from the own stone away from the attacker's stone
+# beside it, toward the open.
+diagram
+    XO..
+    ?.*.
+    ?...
+labels
+    XO..
+    ?.*a
+    ?.b.
+anchor X
+class VALUE
+value 45
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
+
+pattern D1309
+# One-point jump ahead of the own two stones into the open.
+diagram
+    ?...?
+    OO.*.
+    ?...?
+anchor O
+trfno 8
+class VALUE
+value 45
+constraint owl_escape_value(*) > 0
+
+pattern D1309b
+# One-point jump ahead of the own two stones along the attacker's two
+# stones, into the open.
+diagram
+    XX...
+    OO.*.
+    ??...
+anchor X
+class VALUE
+value 36
+constraint owl_escape_value(*) > 0
 
 pattern D1314
 # One-point jump from the own stone into the open, when the point itself

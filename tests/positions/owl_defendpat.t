@@ -2232,6 +2232,45 @@ X O . . . . . . .
 . . . . . . . . .
 match D1300 C5 -> E4 E6
 
+title D1300b: knight's move under the attacker's stone into the open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1300b C5 -> E4
+
+title D1301: hane at the head of the attacker's stone toward the open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1301 C5 -> D4 D6
+
+title D1302: join two stones diagonally where the cut could be captured
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . X . . .
+. . O . . O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1302 F5 -> E5
+
 title D1303: the diagonal step into the open
 boardsize 9
 . . . . . . . . .
@@ -2244,6 +2283,97 @@ X O O . . . . . .
 . . . . . . . . .
 . . . . . . . . .
 match D1303 C5 -> D4
+
+title D1304: large knight's move into the open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1304 C5 -> B2 B8 D2 D8 F4 F6
+
+title D1305: extend ahead of the two stones along the attacker's two stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X . . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1305 C5 -> B5 E5
+
+title D1306: two-point jump into the open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1306 C5 -> C2 C8 F5
+
+title D1307: one-point jump away from the stone pressed from above
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1307 C5 -> E5
+
+title D1308: diagonal step away from the attacker's stone beside
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1308 D5 -> E4 E6
+
+title D1309: one-point jump ahead of the two stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1309 C5 -> F5
+
+title D1309b: one-point jump ahead of the two stones along the attacker's two stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X . . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1309b C5 -> F5
 
 title D1314: the one-point jump into the open
 boardsize 9
