@@ -2714,6 +2714,60 @@ class VALUE
 value 36
 constraint owl_escape_value(*) > 0
 
+pattern D1310
+# Diagonal step from the end of the own two stones into the open.
+diagram
+    OO.?
+    ??*.
+    ??..
+labels
+    OO.?
+    ??*a
+    ??bc
+anchor O
+class VALUE
+value 45
+constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
+
+pattern D1311
+# Knight's move from the end of the own two stones into the open.
+diagram
+    OO..?
+    ??.*.
+    ???..
+anchor O
+class VALUE
+value 35
+constraint owl_escape_value(*) > 0
+
+pattern D1312
+# One-point jump from the own stone beneath the attacker's stone on the
+# diagonal of the gap.
+diagram
+    ?X..
+    O.*.
+    ?...
+anchor X
+class VALUE
+value 35
+constraint owl_escape_value(*) > 0
+
+pattern D1313
+# Extend from the own stone beside the attacker's stone that sits on top
+# of it, toward the open.
+diagram
+    X..
+    O*.
+    ?..
+labels
+    X..
+    O*a
+    ?..
+anchor X
+class VALUE
+value 35
+constraint owl_escape_value(a) > 0
+
 pattern D1314
 # One-point jump from the own stone into the open, when the point itself
 # lies in open space.
@@ -2726,6 +2780,23 @@ trfno 8
 class VALUE
 value 35
 constraint owl_escape_value(*) > 0
+
+pattern D1316
+# Take the point between the own stone and the attacker's stone that
+# both sides would use to get out.
+diagram
+    ?..
+    O*X
+    ?..
+labels
+    ?.a
+    O*X
+    ?.b
+anchor X
+trfno 8
+class VALUE SAFE_FOR_OPPONENT
+value 35
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
 pattern D1320
 # Join the goal to the own stone beside it at the point between them, a

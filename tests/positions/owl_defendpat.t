@@ -2375,6 +2375,58 @@ boardsize 9
 . . . . . . . . .
 match D1309b C5 -> F5
 
+title D1310: diagonal step from the end of the two stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1310 C5 -> B4 B6 E4 E6
+
+title D1311: knight's move from the end of the two stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1311 C5 -> F4 F6
+
+title D1312: one-point jump beneath the stone on the gap's diagonal, toward the own stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . O . . . . . .
+. . . . . . O . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1312 C5 -> E5
+
+title D1313: extend beside the stone on top toward the open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1313 C5 -> B5 D5
+
 title D1314: the one-point jump into the open
 boardsize 9
 . . . . . . . . .
@@ -2387,6 +2439,19 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match D1314 D5 -> F5
+
+title D1316: the point between the own stone and the attacker's stone, toward the own stones beyond
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . O . . .
+. . . . . . . . .
+. . O . X . . . .
+. . . . . . . . .
+. . . . . O . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1316 C5 -> D5
 
 title D1320: join the goal to the own stone beside it
 boardsize 9
