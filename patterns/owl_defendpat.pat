@@ -2814,3 +2814,20 @@ trfno 2
 class VALUE SAFE_FOR_OPPONENT
 value 35
 constraint !(owl_goal_dragon(a) && owl_goal_dragon(b))
+
+pattern D1321
+# Jump to the point midway between the own stone and the attacker's
+# stone, which the attacker would also jump to.
+diagram
+    ?...?
+    O.*.X
+    ?...?
+labels
+    ?.a.?
+    O.*.X
+    ?.b.?
+anchor X
+trfno 8
+class VALUE SAFE_FOR_OPPONENT
+value 35
+constraint owl_escape_value(a) + owl_escape_value(b) > 0

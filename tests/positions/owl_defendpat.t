@@ -2465,3 +2465,16 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match D1320 C5 -> D5
+
+title D1321: jump midway between the own stone and the attacker's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . X . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1321 C5 -> E5
