@@ -3,9 +3,11 @@
 // and depths after a play-out, and the game position scored after a
 // play-out that went before the count.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "analysis_support.h"
@@ -151,12 +153,21 @@ TEST_F(Aftermath, LevelAndDepthsAreRestoredWhenALevelFileChangesThem)
   set_depth_values(level);
   int saved_depth = depth;
   int saved_aa_depth = aa_depth;
+  // The level file is read from the working directory: write it in a
+  // directory of this test's own, so that programs the other tests run
+  // meanwhile from the shared one never read it.
+  std::filesystem::path old_dir = std::filesystem::current_path();
+  std::filesystem::path dir = std::filesystem::temp_directory_path()
+                              / ("quorvin_aftermath_level_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::filesystem::current_path(dir);
   FILE *f = std::fopen("level", "w");
   ASSERT_NE(f, nullptr);
   std::fputs("3\n", f);
   std::fclose(f);
   aftermath_compute_score(BLACK, 0.0);
-  std::remove("level");
+  std::filesystem::current_path(old_dir);
+  std::filesystem::remove_all(dir);
   EXPECT_EQ(level, 10);
   EXPECT_EQ(depth, saved_depth);
   EXPECT_EQ(aa_depth, saved_aa_depth);
