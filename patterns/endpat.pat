@@ -123,6 +123,26 @@ trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY MIN_TERRITORY
 minterritory 0.1
 
+pattern EE6
+# In the corner, block the opponent's second-line crawl under our
+# third-line stone, when his first-line hane under the block cannot
+# capture it.
+diagram
+    |?O??
+    |.*X?
+    |....
+    +----
+labels
+    |?O??
+    |a*X?
+    |.b..
+    +----
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY MIN_TERRITORY
+minterritory 2.0
+constraint proper_eye_space(a) && play_attack_defend_n(color, 0, 2, *, b, *)
+
 pattern EE101
 # Extend on the second line from our stone toward the opponent's
 # second-line stone, guarding the first-line territory behind it.
@@ -176,6 +196,41 @@ trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 1.0
 constraint proper_eye_space(a)
+
+pattern EE103b
+# Near the corner, the first-line diagonal from our second-line stone
+# toward the opponent's stone one line from the edge: it holds, but the
+# corner left behind him keeps the gain to two points.
+diagram
+    |.X.O?
+    |..*..
+    +-----
+labels
+    |.X.O?
+    |.b*a.
+    +-----
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MAX_TERRITORY
+maxterritory 2.0
+constraint proper_eye_space(a) && play_attack_defend_n(color, 0, 2, *, b, *)
+
+pattern EE103c
+# The first-line diagonal from our second-line stone toward the
+# opponent's stone on the edge's second line: it holds and takes a point.
+diagram
+    |X.O?
+    |.*..
+    +----
+labels
+    |X.O?
+    |b*a.
+    +----
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MAX_TERRITORY
+maxterritory 1.0
+constraint proper_eye_space(a) && play_attack_defend_n(color, 0, 2, *, b, *)
 
 pattern EE104
 # Slide to the first line with the large knight's move from our
@@ -261,6 +316,26 @@ minterritory 1.0
 reverse_followup 1.0
 constraint marginal_eye_space(*)
 
+pattern EE203
+# Slide to the first line with the small knight's move from our
+# second-line stone under the opponent's second-line stone: it threatens
+# to go on, and his block there would be sente.
+diagram
+    ?O..X
+    ...*.
+    -----
+labels
+    ?O..X
+    a..*.
+    -----
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY FOLLOWUP REVERSE_FOLLOWUP
+minterritory 1.0
+followup 4.0
+reverse_followup 2.0
+constraint proper_eye_space(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
 pattern EE204
 # Hane on the first line under the opponent's second-line stone, at the
 # margin of his area, when the hane stone holds.
@@ -292,6 +367,41 @@ trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 2.0
 constraint marginal_eye_space(*) && proper_eye_space(a)
+
+pattern EE301
+# In the corner, block the opponent's first-line hane under our
+# second-line stone, when his atari from above cannot capture the block.
+diagram
+    |..OX
+    |.*X?
+    +----
+labels
+    |abOX
+    |.*X?
+    +----
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY MIN_TERRITORY
+minterritory 1.0
+constraint proper_eye_space(a) && play_attack_defend_n(color, 0, 2, *, b, *)
+
+pattern EE302
+# Descend to the first line under our second-line stone before the
+# opponent's monkey jump from his distant second-line stone comes in.
+diagram
+    ?O...X
+    .*....
+    ------
+labels
+    ?O...X
+    a*b...
+    ------
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY MIN_TERRITORY REVERSE_FOLLOWUP
+minterritory 2.0
+reverse_followup 5.0
+constraint proper_eye_space(a) && !play_attack_defend_n(other, 1, 1, b, b)
 
 pattern EE401
 # Descend to the second line under our third-line stone that the
@@ -332,6 +442,20 @@ anchor X
 trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 1.0
+constraint marginal_eye_space(*)
+
+pattern EE404
+# Capture the opponent's first-line hane stone left in atari under our
+# block, from his side of the margin; no safety reading is needed, since
+# the capturing stone can always connect back through the captured point.
+diagram
+    ?OX?
+    OX*.
+    ----
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD NO_SAFETY_CHECK EXPAND_TERRITORY MIN_TERRITORY
+minterritory 0.5
 constraint marginal_eye_space(*)
 
 pattern EE405
@@ -537,6 +661,25 @@ anchor X
 trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 2.5
+
+pattern EE802
+# Descend to the first line under our second-line stone that faces the
+# opponent's second-line stone across a gap, our territory behind.
+diagram
+    |.?
+    |*O
+    |..
+    |.X
+labels
+    |a?
+    |*O
+    |..
+    |.X
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 2.0
+constraint proper_eye_space(a)
 
 pattern EE803
 # Hane at the 2-1 point under the opponent's blocking stone in the

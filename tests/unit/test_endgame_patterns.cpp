@@ -46,19 +46,26 @@ const Record expected_records[] = {
     {"EE2c", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x2000005, 8, 1.0f, 0.0f, 0.0f, 0.0f},
     {"EE4", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x12000805, 8, 1.0f, 0.0f, 1.0f, 0.0f},
     {"EE5", EDGE_BOTTOM, ANCHOR_OWN, 0x2000805, 8, 0.1f, 0.0f, 0.0f, 0.0f},
+    {"EE6", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OWN, 0x2000805, 8, 2.0f, 0.0f, 0.0f, 0.0f},
     {"EE101", EDGE_BOTTOM, ANCHOR_OWN, 0x2001005, 8, 2.0f, 0.0f, 0.0f, 0.0f},
     {"EE102", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x12001005, 8, 2.0f, 0.0f, 7.0f, 0.0f},
     {"EE103", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x2001005, 8, 1.0f, 0.0f, 0.0f, 0.0f},
+    {"EE103b", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OPPONENT, 0x4001005, 8, 0.0f, 2.0f, 0.0f, 0.0f},
+    {"EE103c", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OPPONENT, 0x4001005, 8, 0.0f, 1.0f, 0.0f, 0.0f},
     {"EE104", EDGE_BOTTOM, ANCHOR_OWN, 0x2001005, 8, 2.0f, 0.0f, 0.0f, 0.0f},
     {"EE105", EDGE_BOTTOM, ANCHOR_OWN, 0x12001005, 8, 2.0f, 0.0f, 6.0f, 0.0f},
     {"EE106", EDGE_BOTTOM, ANCHOR_OWN, 0x22001005, 8, 2.0f, 0.0f, 0.0f, 6.0f},
     {"EE201", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OWN, 0x2001005, 8, 1.0f, 0.0f, 0.0f, 0.0f},
     {"EE202", EDGE_BOTTOM, ANCHOR_OWN, 0x22001005, 8, 1.0f, 0.0f, 0.0f, 1.0f},
+    {"EE203", EDGE_BOTTOM, ANCHOR_OWN, 0x32001005, 8, 1.0f, 0.0f, 4.0f, 2.0f},
     {"EE204", EDGE_BOTTOM, ANCHOR_OWN, 0x2001005, 8, 2.0f, 0.0f, 0.0f, 0.0f},
     {"EE205", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OPPONENT, 0x2001005, 8, 2.0f, 0.0f, 0.0f, 0.0f},
+    {"EE301", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OWN, 0x2000805, 8, 1.0f, 0.0f, 0.0f, 0.0f},
+    {"EE302", EDGE_BOTTOM, ANCHOR_OWN, 0x22000805, 8, 2.0f, 0.0f, 0.0f, 5.0f},
     {"EE401", EDGE_BOTTOM, ANCHOR_OWN, 0x2009005, 8, 2.0f, 0.0f, 0.0f, 0.0f},
     {"EE402", EDGE_BOTTOM, ANCHOR_OWN, 0x22009005, 8, 3.0f, 0.0f, 0.0f, 5.0f},
     {"EE403", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x2001005, 8, 1.0f, 0.0f, 0.0f, 0.0f},
+    {"EE404", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x2001015, 8, 0.5f, 0.0f, 0.0f, 0.0f},
     {"EE405", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x2000805, 8, 1.0f, 0.0f, 0.0f, 0.0f},
     {"EE406", EDGE_BOTTOM, ANCHOR_OWN, 0x2000805, 8, 0.1f, 0.0f, 0.0f, 0.0f},
     {"EE407", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OWN, 0x2000004, 8, 0.5f, 0.0f, 0.0f, 0.0f},
@@ -73,6 +80,7 @@ const Record expected_records[] = {
     {"EE502", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OPPONENT, 0x2000011, 8, 0.5f, 0.0f, 0.0f, 0.0f},
     {"EE504", EDGE_BOTTOM, ANCHOR_OWN, 0x2001001, 8, 2.0f, 0.0f, 0.0f, 0.0f},
     {"EE801", EDGE_LEFT, ANCHOR_OPPONENT, 0x2001005, 8, 2.5f, 0.0f, 0.0f, 0.0f},
+    {"EE802", EDGE_LEFT, ANCHOR_OWN, 0x2001005, 8, 2.0f, 0.0f, 0.0f, 0.0f},
     {"EE803", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OPPONENT, 0x2001005, 8, 2.0f, 0.0f, 0.0f, 0.0f},
     {"EE804", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x2001005, 8, 0.5f, 0.0f, 0.0f, 0.0f},
     {"EE805", EDGE_BOTTOM, ANCHOR_OWN, 0x2001005, 8, 0.1f, 0.0f, 0.0f, 0.0f},
@@ -858,6 +866,94 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
        ". . . O X . . . .\n"
        ". . . . . . . . .\n",
        "EE204 D1"},
+      {"EE6: block the second-line crawl into the corner",
+       ". . X O . . . . .\n"
+       ". . X O . . . . .\n"
+       ". . X O . . . . .\n"
+       ". . X O . . . . .\n"
+       ". . X O . . . . .\n"
+       ". . X O . . . . .\n"
+       "X X X O . . . . .\n"
+       ". . O O . . . . .\n"
+       ". . . . . . . . .\n",
+       "EE6 B2"},
+      {"EE103b: the first-line diagonal toward the stone by the corner",
+       ". O X . . . . . .\n"
+       ". O X . . . . . .\n"
+       ". O X . . . . . .\n"
+       ". O X . . . . . .\n"
+       ". O X . . . . . .\n"
+       ". O X . . . . . .\n"
+       ". O X X . . . . .\n"
+       ". O . X . . . . .\n"
+       ". . . . . . . . .\n",
+       "EE103b C1"},
+      {"EE103c: the first-line diagonal toward the stone on the edge",
+       ". . O X . . . . .\n"
+       ". . O X . . . . .\n"
+       ". . O X . . . . .\n"
+       ". . O X . . . . .\n"
+       ". . O X . . . . .\n"
+       "O O O X . . . . .\n"
+       "O X X X . . . . .\n"
+       "O . X . . . . . .\n"
+       ". . . . . . . . .\n",
+       "EE103c B1"},
+      {"EE203: the small knight's slide",
+       ". . . X . . O . .\n"
+       ". . . X . . O . .\n"
+       ". . . X . . O . .\n"
+       ". . . X . . O . .\n"
+       ". . . X . . O . .\n"
+       ". . . X . . O . .\n"
+       ". . . X . . O . .\n"
+       ". . . X . . O . .\n"
+       ". . . . . . . . .\n",
+       "EE203 F1"},
+      {"EE301: block the first-line hane in the corner",
+       ". . X O . . . . .\n"
+       ". . X O . . . . .\n"
+       ". . X O . . . . .\n"
+       ". . X O . . . . .\n"
+       ". . X O . . . . .\n"
+       ". . X O . . . . .\n"
+       "X X X O . . . . .\n"
+       ". . X O . . . . .\n"
+       ". . O . . . . . .\n",
+       "EE301 B1"},
+      {"EE302: the descent that stops the monkey jump",
+       ". . X . . . O . .\n"
+       ". . X . . . O . .\n"
+       ". . X . . . O . .\n"
+       ". . X . . . O . .\n"
+       ". . X . . . O . .\n"
+       ". . X . . . O . .\n"
+       ". . X . . . O . .\n"
+       ". . X . . . O . .\n"
+       ". . . . . . . . .\n",
+       "EE302 C1"},
+      {"EE404: capture the hane stone left in atari",
+       ". . . X O . . . .\n"
+       ". . . X O . . . .\n"
+       ". . . X O . . . .\n"
+       ". . . X O . . . .\n"
+       ". . . X O . . . .\n"
+       ". . . X O . . . .\n"
+       ". . . X O . . . .\n"
+       ". . . X O . . . .\n"
+       ". . X O . . . . .\n",
+       "EE404 E1"},
+      {"EE802: the descent facing the stone across a gap, along the side",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". X X X X X X X X\n"
+       ". X . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". O O O O O O O O\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n",
+       "EE802 A6"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
