@@ -841,6 +841,60 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD FOLLOWUP
 followup 4.0
 constraint somewhere(color, 0, a) && play_attack_defend_n(color, 0, 1, *, *)
 
+pattern EF2
+# Descend to the first line under our second-line stone next to the
+# opponent's stone by the corner: the first-line hane under his stone
+# that the descent prepares takes the corner's last points.
+diagram
+    |.XO?
+    |..*?
+    +----
+labels
+    |.XO?
+    |cb*?
+    +----
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD FOLLOWUP
+followup 2.0
+constraint eye_space(c) && !play_attack_defend_n(color, 1, 3, *, pass, b, b)
+
+pattern EF2b
+# Descend to the first line under our second-line stone next to the
+# opponent's stone two lines from the corner: the first-line hane that
+# follows cuts into his corner.
+diagram
+    |..XO?
+    |...*?
+    +-----
+labels
+    |..XO?
+    |.cb*?
+    +-----
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD FOLLOWUP
+followup 4.0
+constraint eye_space(c) && !play_attack_defend_n(color, 1, 3, *, pass, b, b)
+
+pattern EF2c
+# Descend to the first line under our second-line stone next to the
+# opponent's stone three lines from the corner: the first-line hane that
+# follows reaches deep into his corner.
+diagram
+    |...XO?
+    |....*?
+    +------
+labels
+    |...XO?
+    |..cb*?
+    +------
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD FOLLOWUP
+followup 6.0
+constraint eye_space(c) && !play_attack_defend_n(color, 1, 3, *, pass, b, b)
+
 pattern EF101
 # Descend to the first line under our second-line stone where the
 # opponent's hane would hold: the descent takes away his sente hane.

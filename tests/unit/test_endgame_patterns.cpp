@@ -90,6 +90,9 @@ const Record expected_records[] = {
     {"EE1001", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x12001005, 8, 1.0f, 0.0f, 3.0f, 0.0f},
     {"EE1002", EDGE_BOTTOM, ANCHOR_OWN, 0x22000805, 8, 1.0f, 0.0f, 0.0f, 4.0f},
     {"EF1", EDGE_BOTTOM, ANCHOR_OWN, 0x10000005, 8, 0.0f, 0.0f, 4.0f, 0.0f},
+    {"EF2", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OWN, 0x10000005, 8, 0.0f, 0.0f, 2.0f, 0.0f},
+    {"EF2b", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OWN, 0x10000005, 8, 0.0f, 0.0f, 4.0f, 0.0f},
+    {"EF2c", EDGE_BOTTOM | EDGE_LEFT, ANCHOR_OWN, 0x10000005, 8, 0.0f, 0.0f, 6.0f, 0.0f},
     {"EF101", EDGE_BOTTOM, ANCHOR_OPPONENT, 0x20000005, 8, 0.0f, 0.0f, 0.0f, 4.0f},
     {"CE1", 0, ANCHOR_OPPONENT, 0x2000004, 4, 0.5f, 0.0f, 0.0f, 0.0f},
     {"CE2", 0, ANCHOR_OPPONENT, 0x2000011, 4, 0.5f, 0.0f, 0.0f, 0.0f},
@@ -967,6 +970,58 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
                                        " matched at " + at + "\n") == 0;
     EXPECT_TRUE(found) << match << "\n" << matches;
     EXPECT_EQ(stackp, 0);
+  }
+}
+
+// Black's block at B1 of White's hane C1, connected to D1 here: White's
+// atari at B2 captures the block unless Black holds B3 as well.
+TEST(EndgamePatterns, TheCornerBlockNeedsTheAtariAboveItToFail)
+{
+  struct Case {
+    const char *b3;
+    bool accepted;
+  };
+  for (const Case &c : {Case{".", false}, Case{"X", true}}) {
+    SCOPED_TRACE(std::string("B3 ") + c.b3);
+    std::string diagram;
+    for (int row = 9; row >= 4; row--)
+      diagram += ". . X O . . . . .\n";
+    diagram += std::string("X ") + c.b3 + " X O . . . . .\n";
+    diagram += ". . X O . . . . .\n";
+    diagram += ". . O O . . . . .\n";
+    std::string matches = endgame_matches(diagram.c_str(), BLACK);
+    EXPECT_EQ(matches.find("pattern 'EE301'+0 matched at B1\n") != std::string::npos, c.accepted)
+        << matches;
+  }
+}
+
+// The descents beside the opponent's stone by the corner: each record
+// fits one distance of the stone from the corner, so the one accepted at
+// the descent is the only one that gives its followup.
+TEST(EndgamePatterns, TheCornerDescentsKeepToTheirDistance)
+{
+  struct Case {
+    const char *row;
+    const char *record;
+    const char *descent;
+  };
+  const Case cases[] = {{". O X . . . . . .\n", "EF2", "C1"},
+                        {". . O X . . . . .\n", "EF2b", "D1"},
+                        {". . . O X . . . .\n", "EF2c", "E1"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.record);
+    std::string diagram;
+    for (int row = 9; row >= 2; row--)
+      diagram += c.row;
+    diagram += ". . . . . . . . .\n";
+    std::string matches = endgame_matches(diagram.c_str(), BLACK);
+    EXPECT_NE(matches.find(std::string("pattern '") + c.record + "'+0 matched at " + c.descent),
+              std::string::npos)
+        << matches;
+    for (const char *name : {"EF2", "EF2b", "EF2c"})
+      EXPECT_EQ(matches.find(std::string("pattern '") + name + "'+") != std::string::npos,
+                std::string(name) == c.record)
+          << name << "\n" << matches;
   }
 }
 
