@@ -987,6 +987,21 @@ trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 0.1
 
+pattern CE9
+# Take the margin point beside a point of the opponent's area that we
+# cannot enter, before it becomes an eye for him.
+diagram
+    .X
+    *O
+labels
+    aX
+    *O
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD SAFE_FOR_OPPONENT EXPAND_TERRITORY MIN_TERRITORY
+minterritory 1.0
+constraint marginal_eye_space(*) && !safe_move(a, color) && !obvious_false_eye(a, other)
+
 pattern CE12
 # Fill the dame between our stone and the opponent's on one line.
 diagram
@@ -995,6 +1010,38 @@ anchor X
 trfno 4
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 0.1
+
+pattern CE13
+# Stretch from our stone along the opponent's stone beside it, keeping
+# the boundary straight, our area behind.
+diagram
+    .*.
+    .OX
+labels
+    .*.
+    aOX
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 1.0
+constraint proper_eye_space(a)
+
+pattern CE14
+# Close the two-point gap in our wall on the side the opponent's stone
+# faces, our area behind.
+diagram
+    ?X??
+    O*.O
+    ?.??
+labels
+    ?X??
+    O*.O
+    ?a??
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 2.0
+constraint proper_eye_space(a)
 
 pattern CE15
 # Push from our wall toward the hole in the opponent's wall, at the margin
@@ -1014,6 +1061,23 @@ minterritory 1.0
 followup 2.0
 constraint marginal_eye_space(*) && proper_eye_space(a)
 
+pattern CE15b
+# Push from our wall into the knight's-move gap of the opponent's wall,
+# at the margin of our area.
+diagram
+    ??.X
+    .O*.
+    ??X?
+labels
+    ??.X
+    aO*.
+    ??X?
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 1.0
+constraint marginal_eye_space(*) && proper_eye_space(a)
+
 pattern CE16
 # Block the opponent's stone that has pushed into the gap between the
 # walls, our blocking string keeping three liberties or more.
@@ -1025,6 +1089,42 @@ labels
     ??.?
     aO*X
     ?OX?
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY FOLLOWUP
+minterritory 1.0
+followup 2.0
+constraint proper_eye_space(a) && accurate_approxlib(*, color) > 2
+
+pattern CE16b
+# Block behind the opponent's stone that wedged into the gap of our wall,
+# the block keeping three liberties: his push on would cut in.
+diagram
+    ??O?
+    .*X.
+    ??O?
+labels
+    ??O?
+    a*X.
+    ??O?
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY REVERSE_FOLLOWUP
+minterritory 1.0
+reverse_followup 2.0
+constraint proper_eye_space(a) && accurate_approxlib(*, color) > 2
+
+pattern CE17
+# Hane at the head of the opponent's stone that pushes against our wall,
+# the hane keeping three liberties: it threatens to capture the stone.
+diagram
+    ?o*.
+    .OX?
+    ?O.?
+labels
+    ?o*.
+    aOX?
+    ?O.?
 anchor X
 trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY FOLLOWUP
@@ -1046,6 +1146,41 @@ labels
 anchor X
 trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY MIN_TERRITORY REVERSE_FOLLOWUP
+minterritory 1.0
+reverse_followup 2.0
+constraint marginal_eye_space(*) && proper_eye_space(a)
+
+pattern CE19
+# Wedge from our stone into the one-point gap of the opponent's wall,
+# when his block behind it cannot capture the wedge.
+diagram
+    ?O?
+    X*X
+    ?.?
+labels
+    ?O?
+    X*X
+    ?a?
+anchor X
+trfno 4
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 1.0
+constraint eye_space(a) && play_attack_defend_n(color, 0, 2, *, a, *)
+
+pattern CE20
+# Block the opponent's stone in front of the gap of our one-point jump,
+# at the margin of our area: his push there would cut in.
+diagram
+    O.O
+    .*.
+    ?X?
+labels
+    OaO
+    .*.
+    ?X?
+anchor O
+trfno 4
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD SAFE_FOR_OPPONENT BLOCK_TERRITORY MIN_TERRITORY REVERSE_FOLLOWUP
 minterritory 1.0
 reverse_followup 2.0
 constraint marginal_eye_space(*) && proper_eye_space(a)
@@ -1080,6 +1215,21 @@ trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 1.0
 
+pattern CE23
+# Extend along the boundary toward the opponent's stone, one point short
+# of it, our area behind.
+diagram
+    O*.X
+    ?.??
+labels
+    O*.X
+    ?a??
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 2.0
+constraint proper_eye_space(a)
+
 pattern CE24
 # Cut off the opponent's stone that has pushed into a moyo of ours, next
 # to our string with two liberties that the cut secures.
@@ -1096,6 +1246,23 @@ trfno 8
 class OPPONENT_NOT_DEAD MIN_TERRITORY
 minterritory 5.0
 constraint influence_moyo_color(a) == color && countlib(b) == 2
+
+pattern CF1
+# Peep at the one-point gap of the opponent's wall in front of his area:
+# the peep threatens to cut through.
+diagram
+    ?.?
+    X.X
+    ?*?
+labels
+    ?a?
+    X.X
+    ?*?
+anchor X
+trfno 4
+class OPPONENT_NOT_DEAD FOLLOWUP
+followup 1.0
+constraint proper_eye_space(a)
 
 pattern EY1
 # Take the point next to the opponent's half eye, beside a living group of

@@ -99,13 +99,23 @@ const Record expected_records[] = {
     {"CE3", 0, ANCHOR_OWN, 0x2001005, 8, 1.0f, 0.0f, 0.0f, 0.0f},
     {"CE4", 0, ANCHOR_OWN, 0x22000805, 8, 1.0f, 0.0f, 0.0f, 2.0f},
     {"CE6", 0, ANCHOR_OWN, 0x2001005, 8, 0.1f, 0.0f, 0.0f, 0.0f},
+    {"CE9", 0, ANCHOR_OPPONENT, 0x2001025, 8, 1.0f, 0.0f, 0.0f, 0.0f},
     {"CE12", 0, ANCHOR_OPPONENT, 0x2001005, 4, 0.1f, 0.0f, 0.0f, 0.0f},
+    {"CE13", 0, ANCHOR_OWN, 0x2001005, 8, 1.0f, 0.0f, 0.0f, 0.0f},
+    {"CE14", 0, ANCHOR_OWN, 0x2001005, 8, 2.0f, 0.0f, 0.0f, 0.0f},
     {"CE15", 0, ANCHOR_OWN, 0x12001005, 8, 1.0f, 0.0f, 2.0f, 0.0f},
+    {"CE15b", 0, ANCHOR_OWN, 0x2001005, 8, 1.0f, 0.0f, 0.0f, 0.0f},
     {"CE16", 0, ANCHOR_OPPONENT, 0x12001005, 8, 1.0f, 0.0f, 2.0f, 0.0f},
+    {"CE16b", 0, ANCHOR_OPPONENT, 0x22001005, 8, 1.0f, 0.0f, 0.0f, 2.0f},
+    {"CE17", 0, ANCHOR_OPPONENT, 0x12001005, 8, 1.0f, 0.0f, 2.0f, 0.0f},
     {"CE18", 0, ANCHOR_OPPONENT, 0x22000805, 8, 1.0f, 0.0f, 0.0f, 2.0f},
+    {"CE19", 0, ANCHOR_OPPONENT, 0x2001005, 4, 1.0f, 0.0f, 0.0f, 0.0f},
+    {"CE20", 0, ANCHOR_OWN, 0x22000825, 4, 1.0f, 0.0f, 0.0f, 2.0f},
     {"CE21", 0, ANCHOR_OPPONENT, 0x22000825, 8, 1.0f, 0.0f, 0.0f, 2.0f},
     {"CE22", 0, ANCHOR_OPPONENT, 0x2001005, 8, 1.0f, 0.0f, 0.0f, 0.0f},
+    {"CE23", 0, ANCHOR_OWN, 0x2001005, 8, 2.0f, 0.0f, 0.0f, 0.0f},
     {"CE24", 0, ANCHOR_OWN, 0x2000004, 8, 5.0f, 0.0f, 0.0f, 0.0f},
+    {"CF1", 0, ANCHOR_OPPONENT, 0x10000004, 4, 0.0f, 0.0f, 1.0f, 0.0f},
     {"EY1", 0, ANCHOR_OPPONENT, 0x2001025, 8, 1.0f, 0.0f, 0.0f, 0.0f},
     {"EY2", 0, ANCHOR_OPPONENT, 0x2001025, 4, 1.0f, 0.0f, 0.0f, 0.0f},
     {"EY3", 0, ANCHOR_OPPONENT, 0x2001025, 8, 1.0f, 0.0f, 0.0f, 0.0f},
@@ -957,6 +967,116 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
        ". . . . . . . . .\n"
        ". . . . . . . . .\n",
        "EE802 A6"},
+      {"CE9: the margin beside the point we cannot enter",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       "O O O O O O O O O\n"
+       "O O O . O O O O O\n"
+       ". . . . X X X X X\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n",
+       "CE9 D4"},
+      {"CE13: stretch along the stone beside ours",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       "X X X . . . O O O\n"
+       ". . . . X O . . .\n"
+       ". . . . X O . . .\n"
+       ". . . . X O . . .\n"
+       ". . . . X O . . .\n"
+       ". . . . X O . . .\n",
+       "CE13 E6"},
+      {"CE14: close the two-point gap on the side the stone faces",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       "O O O O O O O O O\n"
+       ". . . O . . . . .\n"
+       "X X X . . X X X X\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n",
+       "CE14 D5"},
+      {"CE15b: push into the knight's-move gap",
+       ". . X . O . . . .\n"
+       ". . X . O . . . .\n"
+       ". . X . O . . . .\n"
+       ". . X . O . . . .\n"
+       ". . X . . . . . .\n"
+       ". . X O . . . . .\n"
+       ". . X O . . . . .\n"
+       ". . X O . . . . .\n"
+       ". . X O . . . . .\n",
+       "CE15b D5"},
+      {"CE16b: block behind the wedge in our wall",
+       ". . . . X . O . .\n"
+       ". . . . X . O . .\n"
+       ". . . . X . O . .\n"
+       ". . . . X . O . .\n"
+       ". . . . O . O . .\n"
+       ". . . . X . O . .\n"
+       ". . . . X . O . .\n"
+       ". . . . X . O . .\n"
+       ". . . . X . O . .\n",
+       "CE16b D5"},
+      {"CE17: hane at the head of the pushing stone",
+       ". . . X . . O . .\n"
+       ". . . X . . O . .\n"
+       ". . . X . . O . .\n"
+       ". . . X . . O . .\n"
+       ". . . X O . O . .\n"
+       ". . . X . . O . .\n"
+       ". . . X . . O . .\n"
+       ". . . X . . O . .\n"
+       ". . . X . . O . .\n",
+       "CE17 E6"},
+      {"CE19: wedge into the gap of the wall",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       "X X X X X X X X X\n"
+       ". . . . X . . . .\n"
+       "O O O O . O O O O\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n",
+       "CE19 E5"},
+      {"CE20: block in front of the jump's gap",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       "X X X X . X X X X\n"
+       ". . . . . . . . .\n"
+       "O O O O O O O O O\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n",
+       "CE20 E5"},
+      {"CE23: extend toward the stone, one point short",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       "O O O O O O O . .\n"
+       ". . . . . . O . .\n"
+       "X X X X . . O . .\n"
+       ". . . . . X O . .\n"
+       ". . . . . X O . .\n"
+       ". . . . . X O . .\n"
+       ". . . . . X O . .\n",
+       "CE23 E5"},
+      {"CF1: peep at the gap of the wall",
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n"
+       "O O O O . O O O O\n"
+       ". . . . . . . . .\n"
+       "X X X X X X X X X\n"
+       ". . . . . . . . .\n"
+       ". . . . . . . . .\n",
+       "CF1 E4"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
@@ -1022,6 +1142,31 @@ TEST(EndgamePatterns, TheCornerDescentsKeepToTheirDistance)
       EXPECT_EQ(matches.find(std::string("pattern '") + name + "'+") != std::string::npos,
                 std::string(name) == c.record)
           << name << "\n" << matches;
+  }
+}
+
+// Black's D4 under White's pocket at D5, a point where a black stone
+// would be captured: while one diagonal below the pocket is open, D5 may
+// still become White's eye and the margin point is worth taking; with
+// Black on both diagonals it is plainly a false eye already.
+TEST(EndgamePatterns, TheMarginBesideAPocketCountsWhileThePocketMayBecomeAnEye)
+{
+  struct Case {
+    const char *c4;
+    bool accepted;
+  };
+  for (const Case &c : {Case{".", true}, Case{"X", false}}) {
+    SCOPED_TRACE(std::string("C4 ") + c.c4);
+    std::string diagram = ". . . . . . . . .\n"
+                          ". . . . . . . . .\n"
+                          ". . . . . . . . .\n"
+                          "O O O O O O O O O\n"
+                          "O O O . O O O O O\n";
+    diagram += std::string(". . ") + c.c4 + " . X X X X X\n";
+    for (int row = 3; row >= 1; row--)
+      diagram += ". . . . . . . . .\n";
+    std::string matches = endgame_matches(diagram.c_str(), BLACK);
+    EXPECT_EQ(matches.find("pattern 'CE9'+") != std::string::npos, c.accepted) << matches;
   }
 }
 
