@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -199,6 +203,140 @@ TEST(EndgamePatterns, TheTableKeepsItsProportions)
       EXPECT_EQ(count, t.full);
     }
   }
+}
+
+// The functions each constraint of the source calls, by pattern name.
+std::map<std::string, std::set<std::string>> constraint_calls()
+{
+  std::ifstream in(test_data_dir() + "/../patterns/endpat.pat");
+  EXPECT_TRUE(in.good()) << "patterns/endpat.pat not found";
+  std::map<std::string, std::set<std::string>> calls;
+  const std::regex call(R"(([A-Za-z_]\w*)\s*\()");
+  std::string line, name;
+  bool in_constraint = false;
+  while (std::getline(in, line)) {
+    bool continued = !line.empty() && (line[0] == ' ' || line[0] == '\t');
+    if (!continued)
+      in_constraint = false;
+    if (line.rfind("pattern ", 0) == 0)
+      name = line.substr(8);
+    if (line.rfind("constraint ", 0) == 0)
+      in_constraint = true;
+    if (!in_constraint)
+      continue;
+    for (std::sregex_iterator m(line.begin(), line.end(), call), end; m != end; ++m)
+      calls[name].insert((*m)[1]);
+  }
+  return calls;
+}
+
+// The families of constraints: which records, the calls each needs (one
+// of every group) and every call they may make.
+struct Family {
+  const char *what;
+  const char *names;
+  std::vector<std::set<std::string>> needs;
+  std::set<std::string> allowed;
+};
+
+std::vector<std::string> words_of(const char *text)
+{
+  std::vector<std::string> out;
+  std::string word;
+  for (const char *c = text;; c++) {
+    if (*c == ' ' || *c == '\0') {
+      if (!word.empty())
+        out.push_back(word);
+      word.clear();
+      if (*c == '\0')
+        return out;
+    }
+    else
+      word += *c;
+  }
+}
+
+TEST(EndgamePatterns, EachConstraintKeepsToItsFamily)
+{
+  const std::string proper = "proper_eye_space", marginal = "marginal_eye_space";
+  const std::string reading = "play_attack_defend_n", reading2 = "play_attack_defend2_n";
+  const std::set<std::string> eye_tests = {"eye_space", proper, marginal, "max_eye_value"};
+  std::set<std::string> eye_and_reading = eye_tests;
+  eye_and_reading.insert({reading, reading2});
+  const std::vector<Family> families = {
+      {"proper eye space", "EE101 EE103 EE104 EE802 EE803 CE13 CE14 CE23 CF1", {{proper}}, {proper}},
+      {"marginal eye space", "EE4 EE202 EE403 EE404 EE405 EE804", {{marginal}}, {marginal}},
+      {"both eye-space tests", "EE205 EE901 EE902 CE4 CE15 CE15b CE18 CE20",
+       {{proper}, {marginal}}, {proper, marginal}},
+      {"both and the eye value", "EE201", {{proper}, {marginal}, {"max_eye_value"}},
+       {proper, marginal, "max_eye_value"}},
+      {"eye space and reading",
+       "EE1 EE2b EE6 EE103b EE103c EE105 EE106 EE203 EE204 EE301 EE302 EF2 EF2b EF2c EF101 CE19",
+       {{"eye_space", proper, marginal}, {reading, reading2}}, eye_and_reading},
+      {"reading", "EE2 EE851", {{reading}}, {reading}},
+      {"reading and somewhere", "EE2c EF1", {{reading}, {"somewhere"}}, {reading, "somewhere"}},
+      {"liberties", "EE102 EE1002", {{"countlib"}}, {"countlib"}},
+      {"liberties after the move", "EE1001", {{"accurate_approxlib"}}, {"accurate_approxlib"}},
+      {"eye space and liberties after the move", "CE16 CE16b CE17",
+       {{"eye_space", proper, marginal}, {"accurate_approxlib"}},
+       {"eye_space", proper, marginal, "accurate_approxlib"}},
+      {"eye space and liberties", "CE21", {{proper}, {"countlib"}}, {proper, "countlib"}},
+      {"dragon status", "EE407 EE408 EE409 EE410 EE501 EE502 CE1 CE2", {{"matcher_status"}},
+       {"matcher_status"}},
+      {"influence", "EE504", {{"influence_moyo_color"}}, {"influence_moyo_color"}},
+      {"influence and liberties", "CE24", {{"influence_moyo_color"}, {"countlib"}},
+       {"influence_moyo_color", "countlib"}},
+      {"half eye and safety", "EY1 EY2", {{"halfeye"}, {"lives"}}, {"halfeye", "lives"}},
+      {"half eye", "EY3 EY4", {{"halfeye"}}, {"halfeye"}},
+      {"half eye and reading", "EY5", {{"halfeye"}, {reading}}, {"halfeye", reading}},
+      {"safety", "CE9", {{"safe_move"}, {"obvious_false_eye"}},
+       {marginal, "safe_move", "obvious_false_eye"}},
+  };
+  std::map<std::string, std::set<std::string>> calls = constraint_calls();
+  std::map<std::string, const Family *> family_of;
+  for (const Family &f : families)
+    for (const std::string &name : words_of(f.names)) {
+      EXPECT_EQ(family_of.count(name), 0u) << name << " in two families";
+      family_of[name] = &f;
+    }
+  for (const struct pattern *p : records(endpat)) {
+    SCOPED_TRACE(p->name);
+    auto f = family_of.find(p->name);
+    ASSERT_EQ(f != family_of.end(), p->autohelper_flag != 0);
+    if (f == family_of.end())
+      continue;
+    SCOPED_TRACE(f->second->what);
+    const std::set<std::string> &used = calls[p->name];
+    for (const std::string &call : used)
+      EXPECT_EQ(f->second->allowed.count(call), 1u) << call;
+    for (const std::set<std::string> &group : f->second->needs)
+      EXPECT_TRUE(std::any_of(group.begin(), group.end(),
+                              [&used](const std::string &c) { return used.count(c) == 1; }))
+          << "needs one of " << *group.begin();
+  }
+}
+
+// The class words of the table and its minimum territorial values, with
+// the number of records holding each.
+TEST(EndgamePatterns, TheTableKeepsItsClassWordsAndMinimumValues)
+{
+  const std::map<int, int> class_words = {
+      {0x2001005, 22}, {0x2000805, 6},  {0x12001005, 6}, {0x2001025, 6},  {0x2000004, 5},
+      {0x2000005, 4},  {0x22001005, 4}, {0x22000805, 4}, {0x2000011, 4},  {0x10000005, 4},
+      {0x12000805, 2}, {0x4001005, 2},  {0x2009005, 2},  {0x22000825, 2}, {0x32001005, 1},
+      {0x22009005, 1}, {0x2001015, 1},  {0x12000005, 1}, {0x22000005, 1}, {0x2001001, 1},
+      {0x20000005, 1}, {0x10000004, 1}};
+  const std::map<float, int> minimum_values = {{0.1f, 7}, {0.5f, 11}, {1.0f, 35}, {2.0f, 15},
+                                               {2.5f, 1}, {3.0f, 2},  {5.0f, 1},  {8.0f, 1}};
+  std::map<int, int> words;
+  std::map<float, int> minima;
+  for (const struct pattern *p : records(endpat)) {
+    words[p->class_]++;
+    if (p->class_ & CLASS_MIN_TERRITORY)
+      minima[p->minterritory]++;
+  }
+  EXPECT_EQ(words, class_words);
+  EXPECT_EQ(minima, minimum_values);
 }
 
 // The trace lines "pattern 'NAME'+ll matched at V" of one endgame scan for
