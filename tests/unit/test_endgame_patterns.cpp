@@ -264,7 +264,8 @@ TEST(EndgamePatterns, EachConstraintKeepsToItsFamily)
   std::set<std::string> eye_and_reading = eye_tests;
   eye_and_reading.insert({reading, reading2});
   const std::vector<Family> families = {
-      {"proper eye space", "EE101 EE103 EE104 EE802 EE803 CE13 CE14 CE23 CF1", {{proper}}, {proper}},
+      {"proper eye space", "EE101 EE103 EE104 EE802 EE803 CE13 CE14 CE23 CF1", {{proper}},
+       {proper}},
       {"marginal eye space", "EE4 EE202 EE403 EE404 EE405 EE804", {{marginal}}, {marginal}},
       {"both eye-space tests", "EE205 EE901 EE902 CE4 CE15 CE15b CE18 CE20",
        {{proper}, {marginal}}, {proper, marginal}},
@@ -1231,28 +1232,6 @@ TEST(EndgamePatterns, EachRecordIsAcceptedAtItsMove)
   }
 }
 
-// Black's block at B1 of White's hane C1, connected to D1 here: White's
-// atari at B2 captures the block unless Black holds B3 as well.
-TEST(EndgamePatterns, TheCornerBlockNeedsTheAtariAboveItToFail)
-{
-  struct Case {
-    const char *b3;
-    bool accepted;
-  };
-  for (const Case &c : {Case{".", false}, Case{"X", true}}) {
-    SCOPED_TRACE(std::string("B3 ") + c.b3);
-    std::string diagram;
-    for (int row = 9; row >= 4; row--)
-      diagram += ". . X O . . . . .\n";
-    diagram += std::string("X ") + c.b3 + " X O . . . . .\n";
-    diagram += ". . X O . . . . .\n";
-    diagram += ". . O O . . . . .\n";
-    std::string matches = endgame_matches(diagram.c_str(), BLACK);
-    EXPECT_EQ(matches.find("pattern 'EE301'+0 matched at B1\n") != std::string::npos, c.accepted)
-        << matches;
-  }
-}
-
 // The descents beside the opponent's stone by the corner: each record
 // fits one distance of the stone from the corner, so the one accepted at
 // the descent is the only one that gives its followup.
@@ -1283,28 +1262,56 @@ TEST(EndgamePatterns, TheCornerDescentsKeepToTheirDistance)
   }
 }
 
-// Black's D4 under White's pocket at D5, a point where a black stone
-// would be captured: while one diagonal below the pocket is open, D5 may
-// still become White's eye and the margin point is worth taking; with
-// Black on both diagonals it is plainly a false eye already.
-TEST(EndgamePatterns, TheMarginBesideAPocketCountsWhileThePocketMayBecomeAnEye)
+// One point of the position decides a constraint.  Black's block at B1
+// of White's hane C1 (connected to D1): White's atari at B2 captures the
+// block unless Black holds B3 as well.  Black's D4 under White's pocket
+// D5, where a black stone would be captured: while a diagonal below the
+// pocket is open it may still become White's eye and the margin point is
+// worth taking; with Black on both diagonals it is plainly false already.
+TEST(EndgamePatterns, OnePointDecidesTheConstraint)
 {
+  const char *const corner_walls =
+      ". . X O . . . . .\n"
+      ". . X O . . . . .\n"
+      ". . X O . . . . .\n"
+      ". . X O . . . . .\n"
+      ". . X O . . . . .\n"
+      ". . X O . . . . .\n";
+  const char *const corner_bottom =
+      ". . X O . . . . .\n"
+      ". . O O . . . . .\n";
+  const char *const pocket =
+      ". . . . . . . . .\n"
+      ". . . . . . . . .\n"
+      ". . . . . . . . .\n"
+      "O O O O O O O O O\n"
+      "O O O . O O O O O\n";
+  const char *const open_rows =
+      ". . . . . . . . .\n"
+      ". . . . . . . . .\n"
+      ". . . . . . . . .\n";
   struct Case {
-    const char *c4;
+    const char *what;
+    const char *top;     // the rows above those that differ
+    const char *rows;    // the rows that differ
+    const char *bottom;  // the rows below them
+    const char *match;   // the line of the record accepted for Black
     bool accepted;
   };
-  for (const Case &c : {Case{".", true}, Case{"X", false}}) {
-    SCOPED_TRACE(std::string("C4 ") + c.c4);
-    std::string diagram = ". . . . . . . . .\n"
-                          ". . . . . . . . .\n"
-                          ". . . . . . . . .\n"
-                          "O O O O O O O O O\n"
-                          "O O O . O O O O O\n";
-    diagram += std::string(". . ") + c.c4 + " . X X X X X\n";
-    for (int row = 3; row >= 1; row--)
-      diagram += ". . . . . . . . .\n";
+  const Case cases[] = {
+      {"EE301 with B3 empty", corner_walls, "X . X O . . . . .\n", corner_bottom,
+       "pattern 'EE301'+0 matched at B1\n", false},
+      {"EE301 with B3 black", corner_walls, "X X X O . . . . .\n", corner_bottom,
+       "pattern 'EE301'+0 matched at B1\n", true},
+      {"CE9 with C4 empty", pocket, ". . . . X X X X X\n", open_rows,
+       "pattern 'CE9'+0 matched at D4\n", true},
+      {"CE9 with C4 black", pocket, ". . X . X X X X X\n", open_rows, "pattern 'CE9'+", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string diagram = std::string(c.top) + c.rows + c.bottom;
     std::string matches = endgame_matches(diagram.c_str(), BLACK);
-    EXPECT_EQ(matches.find("pattern 'CE9'+") != std::string::npos, c.accepted) << matches;
+    EXPECT_EQ(matches.find(c.match) != std::string::npos, c.accepted) << matches;
   }
 }
 
