@@ -198,9 +198,9 @@ minterritory 1.0
 constraint proper_eye_space(a)
 
 pattern EE103b
-# Near the corner, the first-line diagonal from our second-line stone
-# toward the opponent's stone one line from the edge: it holds, but the
-# corner left behind him keeps the gain to two points.
+# In the corner, the first-line diagonal at the 1-3 point from our stone
+# at the 2-4 point toward the opponent's stone at the 2-2 point: it holds,
+# but the corner left behind him keeps the gain to two points.
 diagram
     |.X.O?
     |..*..
@@ -216,8 +216,9 @@ maxterritory 2.0
 constraint proper_eye_space(a) && play_attack_defend_n(color, 0, 2, *, b, *)
 
 pattern EE103c
-# The first-line diagonal from our second-line stone toward the
-# opponent's stone on the edge's second line: it holds and takes a point.
+# In the corner, the first-line diagonal at the 1-2 point from our stone
+# at the 2-3 point toward the opponent's stone at the 2-1 point: it holds
+# and takes a point at most.
 diagram
     |X.O?
     |.*..
@@ -445,9 +446,10 @@ minterritory 1.0
 constraint marginal_eye_space(*)
 
 pattern EE404
-# Capture the opponent's first-line hane stone left in atari under our
-# block, from his side of the margin; no safety reading is needed, since
-# the capturing stone can always connect back through the captured point.
+# Capture the opponent's first-line hane stone left in atari between our
+# block and our second-line stone, from his side of the margin; no safety
+# reading is needed, since the capturing stone can always connect back
+# through the captured point.
 diagram
     ?OX?
     OX*.
@@ -842,9 +844,10 @@ followup 4.0
 constraint somewhere(color, 0, a) && play_attack_defend_n(color, 0, 1, *, *)
 
 pattern EF2
-# Descend to the first line under our second-line stone next to the
-# opponent's stone by the corner: the first-line hane under his stone
-# that the descent prepares takes the corner's last points.
+# In the corner, descend to the 1-3 point under our stone at the 2-3
+# point, beside the opponent's stone at the 2-2 point: the descent
+# prepares the first-line hane under his stone, which takes the corner's
+# last points.
 diagram
     |.XO?
     |..*?
@@ -860,9 +863,9 @@ followup 2.0
 constraint eye_space(c) && !play_attack_defend_n(color, 1, 3, *, pass, b, b)
 
 pattern EF2b
-# Descend to the first line under our second-line stone next to the
-# opponent's stone two lines from the corner: the first-line hane that
-# follows cuts into his corner.
+# In the corner, descend to the 1-4 point under our stone at the 2-4
+# point, beside the opponent's stone at the 2-3 point: the first-line
+# hane that the descent prepares cuts into his corner.
 diagram
     |..XO?
     |...*?
@@ -878,9 +881,9 @@ followup 4.0
 constraint eye_space(c) && !play_attack_defend_n(color, 1, 3, *, pass, b, b)
 
 pattern EF2c
-# Descend to the first line under our second-line stone next to the
-# opponent's stone three lines from the corner: the first-line hane that
-# follows reaches deep into his corner.
+# In the corner, descend to the 1-5 point under our stone at the 2-5
+# point, beside the opponent's stone at the 2-4 point: the first-line
+# hane that the descent prepares reaches deep into his corner.
 diagram
     |...XO?
     |....*?
