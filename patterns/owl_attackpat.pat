@@ -26,6 +26,18 @@ database owl_attackpat
 # The edge: the second and first lines
 # ---------------------------------------------------------------------------
 
+pattern A2
+# Block the defender's second-line stone from the attacker's third-line
+# stone: the hane down to the second line stops its crawl.
+diagram
+    ?O.?
+    o*X?
+    ?..?
+    ----
+anchor O
+class VALUE
+value 55
+
 pattern A102
 # Descend to the first line from the attacker's second-line stone beside
 # the defender's: the defender's hane there is stopped.
@@ -124,6 +136,19 @@ diagram
 anchor O
 class VALUE
 value 55
+
+pattern A202
+# Descend to the first line from the attacker's stone pushed in under the
+# defender's wall: the edge point is taken from the eye space before the
+# defender blocks there, and the stone threatens to crawl further under.
+diagram
+    ??X?
+    ?XOo
+    ?.*?
+    ----
+anchor O
+class VALUE
+value 45
 
 pattern A212
 # Descend along the edge below the attacker's stone: the forced move that

@@ -8,6 +8,19 @@
 # attack node meets it: its move safe unless the record waives it, its
 # constraint true.
 
+title A2: the hane down from the third line blocks the second-line crawl
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . X X . . .
+. . . X X X . . .
+. . . . . . . . .
+match A2 D2 -> C2
+
 title A102: the descent beside the attacker's second-line stone
 boardsize 9
 . . . . . . . . .
@@ -111,6 +124,19 @@ boardsize 9
 . X X . O . . . .
 . . . . . . . . .
 match A110 C2 -> D2
+
+title A202: the descent from the stone pushed in under the wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . O . . .
+. X X X X O . . .
+. X X O O O . . .
+. . . . . . . . .
+match A202 C2 -> D1
 
 title A212: block between the third-line stone and the fourth-line stone
 boardsize 9
