@@ -150,6 +150,30 @@ anchor O
 class VALUE
 value 45
 
+pattern A203
+# Crawl along the first line under the defender's second-line stone,
+# from the attacker's first-line stone: the edge point is taken from the
+# eye space.
+diagram
+    ?X?
+    O*.
+    ---
+anchor O
+class VALUE
+value 50
+
+pattern A204
+# Atari from the first line on the defender's stone beside its false eye
+# on the edge: the defender fills the eye to connect, or loses the stone
+# and the eye with it.
+diagram
+    ?OX?
+    *X.X
+    ----
+anchor X
+class VALUE
+value 45
+
 pattern A212
 # Descend along the edge below the attacker's stone: the forced move that
 # stops the defender's eye on the side.

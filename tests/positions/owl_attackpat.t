@@ -138,6 +138,32 @@ boardsize 9
 . . . . . . . . .
 match A202 C2 -> D1
 
+title A203: the first-line crawl under the second-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O . . . . . .
+. O X X X . . . .
+. O X X X . . . .
+. O . . . . . . .
+match A203 C2 -> C1
+
+title A204: the atari beside the false eye on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X X X . . .
+. O O X X X . . .
+. . X . X X . . .
+match A204 D2 -> B1
+
 title A212: block between the third-line stone and the fourth-line stone
 boardsize 9
 . . . . . . . . .
