@@ -174,6 +174,19 @@ anchor X
 class VALUE
 value 45
 
+pattern A205
+# Wedge from above into the defender's one-point jump on the second line,
+# the first line open under it: the defender connects underneath, or is
+# cut apart.
+diagram
+    ?O?
+    X*X
+    ?..
+    ---
+anchor O
+class VALUE
+value 45
+
 pattern A212
 # Descend along the edge below the attacker's stone: the forced move that
 # stops the defender's eye on the side.

@@ -164,6 +164,19 @@ boardsize 9
 . . X . X X . . .
 match A204 D2 -> B1
 
+title A205: the wedge into the second-line one-point jump
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O . . . .
+. X X . O X X . .
+. X X X . X X . .
+. . . . . . . . .
+match A205 D2 -> E2
+
 title A212: block between the third-line stone and the fourth-line stone
 boardsize 9
 . . . . . . . . .
