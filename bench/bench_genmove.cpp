@@ -1,8 +1,10 @@
 // Move generation benchmark: seconds per generated move (median and
-// maximum) over fixed 9x9 and 19x19 positions, and the times of the worm
+// maximum) over fixed 9x9 and 19x19 positions, the times of the worm
 // analysis and of the dragon analysis (with the initial influence it
-// needs) per position.  The positions come from seeded random play that
-// avoids self-ataris, from the opening to a crowded board.  Prints the
+// needs) per position, and the time of the shape matching alone (on the
+// analysis the move generation left, with an empty reading cache so that
+// its readings count in full).  The positions come from seeded random play
+// that avoids self-ataris, from the opening to a crowded board.  Prints the
 // figures.  Usage: bench_genmove [LEVEL [SIZE]]: the level (default 10,
 // clamped as the front ends clamp it) and one board size instead of both.
 #include <algorithm>
@@ -12,8 +14,11 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "cache.h"
 #include "influence.h"
 #include "liberty.h"
+#include "move_reasons.h"
+#include "movegen.h"
 #include "random.h"
 
 namespace {
@@ -46,8 +51,9 @@ int main(int argc, char **argv)
     std::vector<double> genmove_times;
     std::vector<double> worm_times;
     std::vector<double> dragon_times;
+    std::vector<double> shape_times;
     std::printf("%dx%d positions at level %d\n", size, size, level);
-    std::printf("  moves  strings  worms (s)  dragons (s)  genmove (s)  move\n");
+    std::printf("  moves  strings  worms (s)  dragons (s)  genmove (s)  shapes (s)  move\n");
     for (const fixed_position &fp : positions) {
       if (fp.size != size)
         continue;
@@ -73,8 +79,14 @@ int main(int argc, char **argv)
         genmove(&mi, &mj, color);
         double t = seconds_since(start);
         genmove_times.push_back(t);
-        std::printf("  %5d  %7d  %9.4f  %11.4f  %11.4f  %s %s\n", fp.moves, strings, worms,
-                    dragons, t,
+        clear_move_reasons();
+        reading_cache_clear();
+        start = std::chrono::steady_clock::now();
+        shapes(color);
+        double s = seconds_since(start);
+        shape_times.push_back(s);
+        std::printf("  %5d  %7d  %9.4f  %11.4f  %11.4f  %10.4f  %s %s\n", fp.moves, strings,
+                    worms, dragons, t, s,
                     color == BLACK ? "B" : "W", mi < 0 ? "PASS" : location_to_string(mi, mj));
       }
       worm_times.push_back(worms);
@@ -83,6 +95,8 @@ int main(int argc, char **argv)
     std::printf("  genmove seconds per move: median %.4f, maximum %.4f\n",
                 median(genmove_times),
                 *std::max_element(genmove_times.begin(), genmove_times.end()));
+    std::printf("  shape matching seconds per move: median %.4f, maximum %.4f\n",
+                median(shape_times), *std::max_element(shape_times.begin(), shape_times.end()));
     std::printf("  worm analysis seconds per position: median %.4f, maximum %.4f\n",
                 median(worm_times), *std::max_element(worm_times.begin(), worm_times.end()));
     std::printf("  dragon analysis seconds per position: median %.4f, maximum %.4f\n\n",

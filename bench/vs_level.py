@@ -10,11 +10,12 @@ The program plays at --level (default 10), its opponent is the same
 program at --opponent-level (default 1).  The games alternate colours:
 the program takes Black in the even games and White in the odd ones.  A
 game ends after two passes in a row (or after --max-moves moves) and is
-scored by area (stones plus empty regions that touch one colour only, the
-stones left on the board counted as they stand) with komi for White.
+judged by the program's own final_score; the table also shows our count
+by area (stones plus empty regions that touch one colour only, the stones
+left on the board counted as they stand, komi for White).
 Every move is checked for legality on our own board; an illegal move, a
 refused command or a dead process is a failure.  The board, the engine
-driver and the scoring are vs_random.py's.
+driver and the table are vs_random.py's.
 """
 import argparse
 import os
@@ -23,8 +24,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from vs_random import (BLACK, WHITE, Board, Engine, other, parse_vertex, play_games,  # noqa: E402
-                       vertex)
+from vs_random import (BLACK, WHITE, Board, Engine, other, parse_score, parse_vertex,  # noqa: E402
+                       play_games, vertex)
 
 
 def start_engine(args, level, seed):
@@ -65,13 +66,13 @@ def play_moves(args, program_color, engines):
         passes = passes + 1 if p is None else 0
         moves += 1
         color = other(color)
+    score = parse_score(engines[program_color].send("final_score"))
     for engine in engines.values():
         status = engine.close()
         if status != 0:
             raise RuntimeError("a player exited with status %d" % status)
-    score = board.area_score(args.komi)
-    program_wins = (score < 0) == (program_color == BLACK)
-    return program_color, score, moves, program_wins, times
+    program_wins = score != 0 and (score < 0) == (program_color == BLACK)
+    return program_color, score, board.area_score(args.komi), moves, program_wins, times
 
 
 def main():

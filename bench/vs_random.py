@@ -9,8 +9,9 @@ The games alternate colours: the program takes Black in the even games and
 White in the odd ones.  The random player picks uniformly among its legal
 moves that do not fill one of its own eyes and passes when there is none.
 A game ends after two passes in a row (or after --max-moves moves) and is
-scored by area (stones plus empty regions that touch one colour only) with
-komi for White.  Every move of the program is checked for legality on our
+judged by the program's own final_score; the table also shows our count by
+area (stones plus empty regions that touch one colour only, komi for
+White), which takes every stone left on the board as alive.  Every move of the program is checked for legality on our
 own board; an illegal move, a refused command or a dead process is a
 failure.  The exit status is 0 when the program won every game.
 """
@@ -177,6 +178,19 @@ class Engine:
         return self.proc.returncode
 
 
+def parse_score(text):
+    """A final_score answer ("W+3.5", "B+0.5", "0") as white minus black."""
+    if text == "0":
+        return 0.0
+    value = float(text[2:])
+    return value if text.startswith("W+") else -value
+
+
+def score_text(v):
+    """A score as white minus black in the table's form."""
+    return ("W+%.1f" % v) if v > 0 else ("B+%.1f" % -v) if v < 0 else "0"
+
+
 def play_game(args, game, rng):
     engine = Engine([args.program, "--mode", "gtp", "--quiet", "--level", str(args.level),
                      "--seed", str(args.seed + game)])
@@ -214,33 +228,33 @@ def play_moves(args, game, rng, engine):
         passes = passes + 1 if p is None else 0
         moves += 1
         color = other(color)
+    score = parse_score(engine.send("final_score"))
     status = engine.close()
     if status != 0:
         raise RuntimeError("program exited with status %d" % status)
-    score = board.area_score(args.komi)
-    program_wins = (score < 0) == (program_color == BLACK)
-    return program_color, score, moves, program_wins, times
+    program_wins = score != 0 and (score < 0) == (program_color == BLACK)
+    return program_color, score, board.area_score(args.komi), moves, program_wins, times
 
 
 def play_games(games, play):
-    """Plays the games by play(game) -> (program colour, score, moves, won,
-    seconds of each program move), printing the result table; returns the
-    wins, the failed games and all the seconds."""
-    print("game  program  moves  result    program  s/move(max)")
+    """Plays the games by play(game) -> (program colour, score, area count,
+    moves, won, seconds of each program move), printing the result table;
+    returns the wins, the failed games and all the seconds."""
+    print("game  program  moves  result    program  area count  s/move(max)")
     wins, failures, all_times = 0, 0, []
     for game in range(games):
         try:
-            color, score, moves, won, times = play(game)
+            color, score, area, moves, won, times = play(game)
         except RuntimeError as e:
             failures += 1
             print("%4d  FAILED: %s" % (game + 1, e))
             continue
         all_times += times
         wins += won
-        result = ("W+%.1f" % score) if score > 0 else ("B+%.1f" % -score)
-        print("%4d  %-7s  %5d  %-8s  %-7s  %.3f (%.3f)" % (
-            game + 1, "black" if color == BLACK else "white", moves, result,
-            "wins" if won else "LOSES", sum(times) / max(len(times), 1), max(times or [0])))
+        print("%4d  %-7s  %5d  %-8s  %-7s  %-10s  %.3f (%.3f)" % (
+            game + 1, "black" if color == BLACK else "white", moves, score_text(score),
+            "wins" if won else "LOSES", score_text(area), sum(times) / max(len(times), 1),
+            max(times or [0])))
         sys.stdout.flush()
     return wins, failures, all_times
 

@@ -49,6 +49,25 @@ add_custom_command(OUTPUT ${QV_PATTERN_INDEX}
   VERBATIM)
 list(APPEND QV_GENERATED_SOURCES ${QV_PATTERN_INDEX})
 
+# Databases whose move-generator callback has not landed yet wait under
+# patterns/pending/: compiled the same way into the library
+# qv_pending_patterns, which the unit tests and the shape miner link and the
+# program does not (the index above lists patterns/*.pat only).  The
+# library also holds patterns/pending/*.cpp: link stubs for the vocabulary
+# their functions call that is not built yet.
+file(GLOB QV_PENDING_PATTERN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/patterns/pending/*.pat)
+file(GLOB QV_PENDING_LINK_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/patterns/pending/*.cpp)
+set(QV_PENDING_GENERATED_SOURCES "")
+file(MAKE_DIRECTORY ${QV_GENERATED_DIR}/pending)
+foreach(source ${QV_PENDING_PATTERN_SOURCES})
+  qv_compile_patterns(${source} ${QV_GENERATED_DIR}/pending QV_PENDING_GENERATED_SOURCES)
+endforeach()
+if(QV_PENDING_GENERATED_SOURCES)
+  add_library(qv_pending_patterns STATIC ${QV_PENDING_GENERATED_SOURCES} ${QV_PENDING_LINK_SOURCES})
+  target_link_libraries(qv_pending_patterns PUBLIC qv_patterns)
+  target_include_directories(qv_pending_patterns PRIVATE ${CMAKE_SOURCE_DIR}/patterns/vocabulary)
+endif()
+
 if(QV_TESTS)
   file(GLOB QV_TEST_PATTERN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/patterns/*.pat)
   set(QV_TEST_GENERATED_SOURCES "")

@@ -1115,12 +1115,38 @@ void nngs_endgame(Gameinfo *gameinfo)
     }
 }
 
+// The stones the aftermath finds dead are marked dead for the count and
+// the display, every other stone alive: the analysis of the finished
+// position, with the dead stones the play-out settled.
+void mark_dead_stones_by_aftermath(Gameinfo *gameinfo)
+{
+  Position *pos = &gameinfo->position;
+  position_to_globals(pos);
+  static int status[MAX_BOARD][MAX_BOARD];
+  doing_scoring = 1;
+  for (int i = 0; i < pos->boardsize; i++)
+    for (int j = 0; j < pos->boardsize; j++)
+      status[i][j] = aftermath_final_status(gameinfo->to_move, i, j);
+  doing_scoring = 0;
+  {
+    verbose_guard saved_verbose;
+    verbose = 0;
+    examine_position(gameinfo->to_move, EXAMINE_DRAGONS);
+  }
+  for (int i = 0; i < pos->boardsize; i++)
+    for (int j = 0; j < pos->boardsize; j++)
+      if (pos->board[i][j] != EMPTY)
+        dragon[i][j].matcher_status = status[i][j] == DEAD ? DEAD : ALIVE;
+}
+
 // The dialog after a game; returns true when the person asks for another.
 bool end_dialog(ascii_session &s, bool after_two_passes)
 {
   Gameinfo *gameinfo = s.gameinfo;
-  if (after_two_passes)
+  if (after_two_passes) {
+    mark_dead_stones_by_aftermath(gameinfo);
     quorvin_who_wins(&gameinfo->position, gameinfo->computer_player, gameinfo->komi, stdout);
+  }
   std::printf("\nIf you disagree, we may count the game together.\n");
   std::printf("You may optionally save the game as an SGF file.\n");
   char line[80];

@@ -2,6 +2,7 @@
 // play and take back moves and answer questions about the board.  The
 // handlers work on the engine's global board directly and keep their own
 // list of played moves for undo.
+#include <cassert>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -494,6 +495,28 @@ int gtp_decrease_depths(char *, int id)
   return gtp_success(id, "%s", "");
 }
 
+// The first move of the colour's best combination of ataris, on the
+// analysis for black of the whole position; PASS when there is none.
+int gtp_combination_attack(char *s, int id)
+{
+  int color;
+  if (!gtp_decode_color(s, &color))
+    return gtp_failure(id, "invalid color");
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  int save_verbose = verbose;
+  {
+    verbose_guard saved_verbose;
+    verbose = 0;
+    examine_position(BLACK, EXAMINE_ALL);
+  }
+  int i, j;
+  atari_atari(color, &i, &j, save_verbose);
+  gtp_printid(id, 0);
+  gtp_print_vertex(i, j);
+  return gtp_finish_response();
+}
+
 // ---------------------------------------------------------------------------
 // Move generation
 // ---------------------------------------------------------------------------
@@ -543,6 +566,222 @@ int gtp_genmove(char *s, int id)
   gtp_printid(id, 0);
   gtp_print_vertex(i, j);
   return gtp_finish_response();
+}
+
+// ---------------------------------------------------------------------------
+// Scoring
+// ---------------------------------------------------------------------------
+
+// What a play-out's answer depends on.  The seed and the stones let
+// final_status reuse the play-out of final_score; the board size, komi,
+// captures and rules are there so that changing any of them never answers
+// a stale score.
+struct scoring_key {
+  unsigned int seed;
+  int size;
+  float komi;
+  int white_captured;
+  int black_captured;
+  int chinese_rules;
+  int board[MAX_BOARD][MAX_BOARD];
+};
+
+// The key of the last play-out; has_scoring_result is false before the
+// first, so that no seed can be mistaken for "none yet".
+bool has_scoring_result = false;
+scoring_key scoring_result_key;
+// White minus black from the last play-out, and the final status of every
+// point.
+float final_score = 0.0;
+int final_status[MAX_BOARD][MAX_BOARD];
+
+const int status_numbers[6] = {ALIVE, DEAD, ALIVE_IN_SEKI, WHITE_TERRITORY, BLACK_TERRITORY, DAME};
+const char *const status_names[6] = {"alive",           "dead",            "seki",
+                                     "white_territory", "black_territory", "dame"};
+
+scoring_key current_scoring_key(unsigned int seed)
+{
+  scoring_key key;
+  std::memset(&key, 0, sizeof key);
+  key.seed = seed;
+  key.size = board_size;
+  key.komi = komi;
+  key.white_captured = white_captured;
+  key.black_captured = black_captured;
+  key.chinese_rules = chinese_rules;
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      key.board[i][j] = p[i][j];
+  return key;
+}
+
+bool same_scoring_key(const scoring_key &a, const scoring_key &b)
+{
+  return a.seed == b.seed && a.size == b.size && a.komi == b.komi
+         && a.white_captured == b.white_captured && a.black_captured == b.black_captured
+         && a.chinese_rules == b.chinese_rules
+         && std::memcmp(a.board, b.board, sizeof a.board) == 0;
+}
+
+// Both sides' careful moves from Black's, to two passes in a row or one
+// move per point of the board; returns the colour to move after it.
+int play_out_game()
+{
+  int color = BLACK;
+  int passes = 0;
+  int moves = 0;
+  while (passes < 2 && moves < board_size * board_size) {
+    int i, j;
+    if (genmove_conservative(&i, &j, color) < 0) {
+      i = -1;
+      j = -1;
+    }
+    play_move(i, j, color);
+    DEBUG(DEBUG_SCORING, "%d %C move %m\n", movenum, color, i, j);
+    if (i == -1)
+      passes++;
+    else {
+      passes = 0;
+      moves++;
+    }
+    color = OTHER_COLOR(color);
+  }
+  return color;
+}
+
+// Fills final_score and final_status for the current board: the game is
+// played out on it, scored by the aftermath, and the board restored.
+void finish_and_score_game(unsigned int seed)
+{
+  scoring_key key = current_scoring_key(seed);
+  if (has_scoring_result && same_scoring_key(key, scoring_result_key))
+    return;
+  scoring_result_key = key;
+  has_scoring_result = true;
+
+  doing_scoring = 1;
+  Position saved;
+  store_position(&saved);
+  {
+    playout_settings_guard settings;
+    int next = play_out_game();
+    final_score = score_after_playout(&saved, next, komi, final_status);
+  }
+  doing_scoring = 0;
+}
+
+// The seed after the other arguments, 0 when there is none.
+unsigned int read_seed(const char *s)
+{
+  unsigned int seed = 0;
+  if (std::sscanf(s, "%u", &seed) != 1)
+    seed = 0;
+  return seed;
+}
+
+void score_with_seed(unsigned int seed)
+{
+  qv_srand(seed);
+  finish_and_score_game(seed);
+}
+
+int answer_score(int id, float value)
+{
+  if (value > 0.0)
+    return gtp_success(id, "W+%3.1f", value);
+  if (value < 0.0)
+    return gtp_success(id, "B+%3.1f", -value);
+  return gtp_success(id, "0");
+}
+
+int gtp_final_score(char *s, int id)
+{
+  unsigned int seed = read_seed(s);
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  score_with_seed(seed);
+  return answer_score(id, final_score);
+}
+
+int gtp_final_status(char *s, int id)
+{
+  int i, j;
+  int n = gtp_decode_coord(s, &i, &j);
+  if (!n)
+    return gtp_failure(id, "invalid coordinate");
+  unsigned int seed = read_seed(s + n);
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  score_with_seed(seed);
+  for (int k = 0; k < 6; k++)
+    if (final_status[i][j] == status_numbers[k])
+      return gtp_success(id, "%s", status_names[k]);
+  assert(!"final status outside the table");
+  return gtp_failure(id, "%s", "");
+}
+
+int gtp_final_status_list(char *s, int id)
+{
+  char word[64];
+  int n = 0;
+  if (std::sscanf(s, " %63s%n", word, &n) < 1)
+    return gtp_failure(id, "missing status");
+  int status = -1;
+  for (int k = 0; k < 6; k++)
+    if (std::strcmp(word, status_names[k]) == 0)
+      status = status_numbers[k];
+  if (status == -1)
+    return gtp_failure(id, "invalid status");
+  unsigned int seed = read_seed(s + n);
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  score_with_seed(seed);
+
+  gtp_printid(id, 0);
+  bool first = true;
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      if (final_status[i][j] != status)
+        continue;
+      if (p[i][j] == EMPTY) {
+        if (!first)
+          gtp_printf(" ");
+        gtp_print_vertex(i, j);
+        first = false;
+        continue;
+      }
+      int oi, oj;
+      find_origin(i, j, &oi, &oj);
+      if (oi != i || oj != j)
+        continue;
+      static int stonei[MAX_BOARD * MAX_BOARD], stonej[MAX_BOARD * MAX_BOARD];
+      int stones = findstones(i, j, board_size * board_size, stonei, stonej);
+      if (!first)
+        gtp_printf("\n");
+      gtp_print_vertices(stones, stonei, stonej);
+      first = false;
+    }
+  return gtp_finish_response();
+}
+
+// The quick estimate on the analysis for White, without traces.
+int gtp_estimate_score(char *, int id)
+{
+  if (trial_moves_pending(id))
+    return GTP_OK;
+  {
+    verbose_guard saved_verbose;
+    verbose = 0;
+    examine_position(WHITE, EXAMINE_DRAGONS);
+  }
+  score = estimate_score(komi, &upper_bound, &lower_bound);
+  if (score > 0.0)
+    return gtp_success(id, "W+%3.1f (upper bound: %3.1f, lower: %3.1f)", score, upper_bound,
+                       lower_bound);
+  if (score < 0.0)
+    return gtp_success(id, "B+%3.1f (upper bound: %3.1f, lower: %3.1f)", -score, upper_bound,
+                       lower_bound);
+  return gtp_success(id, "0");
 }
 
 // ---------------------------------------------------------------------------
@@ -960,6 +1199,7 @@ const gtp_command commands[] = {
   {"black", gtp_playblack},
   {"boardsize", gtp_set_boardsize},
   {"color", gtp_what_color},
+  {"combination_attack", gtp_combination_attack},
   {"countlib", gtp_countlib},
   {"debug_influence", gtp_debug_influence},
   {"debug_move_influence", gtp_debug_move_influence},
@@ -969,7 +1209,11 @@ const gtp_command commands[] = {
   {"dragon_status", gtp_dragon_status},
   {"dump_stack", gtp_dump_stack},
   {"echo", gtp_echo},
+  {"estimate_score", gtp_estimate_score},
   {"eval_eye", gtp_eval_eye},
+  {"final_score", gtp_final_score},
+  {"final_status", gtp_final_status},
+  {"final_status_list", gtp_final_status_list},
   {"findlib", gtp_findlib},
   {"fixed_handicap", gtp_fixed_handicap},
   {"genmove_black", gtp_genmove_black},
@@ -988,6 +1232,7 @@ const gtp_command commands[] = {
   {"loadsgf", gtp_loadsgf},
   {"move_influence", gtp_move_influence},
   {"name", gtp_name},
+  {"new_score", gtp_estimate_score},
   {"owl_attack", gtp_owl_attack},
   {"owl_defend", gtp_owl_defend},
   {"popgo", gtp_popgo},

@@ -74,15 +74,6 @@ void print_solo_report(int moves_played, double seconds, const solo_totals &t)
   std::printf("%10lld owl nodes\n", t.owl_nodes);
 }
 
-// The score of the finished game after its dead stones are settled.  The
-// aftermath that settles them is not built yet, so the score is the
-// engine's estimate, and the error stream says so.
-float aftermath_score(float komi)
-{
-  std::fprintf(stderr, "quorvin: the aftermath is not available yet; the score is estimated\n");
-  return estimate_score(komi, nullptr, nullptr);
-}
-
 // "Black wins by 3.5 points", "White wins by ..." or "Jigo".
 void format_winner(float game_score, char *text, int size)
 {
@@ -264,10 +255,16 @@ int load_and_score_sgf_file(SGFTree *tree, Gameinfo *gameinfo, const char *until
   bool aftermath = until && std::strcmp(until, "aftermath") == 0;
   bool end = until && std::strcmp(until, "end") == 0;
   if (aftermath || end) {
+    playout_settings_guard settings;
+    Position before;
+    store_position(&before);
     int passes = play_out_game(tree, gameinfo, &color);
-    if (passes >= 2)
-      report_final_score(tree, aftermath ? aftermath_score(komi)
-                                         : estimate_score(komi, nullptr, nullptr));
+    if (passes >= 2 && aftermath) {
+      static int status[MAX_BOARD][MAX_BOARD];
+      report_final_score(tree, score_after_playout(&before, color, komi, status));
+    }
+    else if (passes >= 2)
+      report_final_score(tree, estimate_score(komi, nullptr, nullptr));
   }
   doing_scoring = 0;
   if (aftermath)

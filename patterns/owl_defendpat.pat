@@ -1876,6 +1876,24 @@ class VALUE
 value 80
 constraint countlib(a) == 2 && !play_attack_defend_n(color, 1, 1, *, a)
 
+pattern D704b
+# Connect the wall stone of the first-line eye that has only the eye and
+# one more liberty to the own stone beside that liberty.
+diagram
+    ?X??
+    XO*O
+    O.O?
+    ----
+labels
+    ?X??
+    Xa*O
+    O.O?
+    ----
+anchor X
+class VALUE
+value 80
+constraint countlib(a) == 2 && !play_attack_defend_n(color, 1, 1, *, a)
+
 pattern D705
 # Capture the attacker's stones in atari on the diagonal of the eye on
 # the first line, from beside them.
@@ -1929,6 +1947,22 @@ anchor O
 class VALUE
 value 75
 constraint countlib(a) == 1
+
+pattern D708
+# Take the empty diagonal of the half eye in the open whose other
+# diagonal the attacker holds: the eye becomes true.
+diagram
+    XO*
+    O.O
+    ?O?
+labels
+    XO*
+    OeO
+    ?O?
+anchor X
+class VALUE
+value 75
+constraint owl_topological_eye(e, color) == 3
 
 pattern D709
 # Atari the attacker's stone on the diagonal of the eye in the open, when
@@ -2000,6 +2034,18 @@ class VALUE
 value 75
 constraint countlib(a) == 2 && does_attack(*, a)
 
+pattern D713
+# Take the 2-2 point of the eye at the 1-1 point, which the attacker
+# could occupy safely and make the eye false.
+diagram
+    |O*?
+    |.O?
+    +---
+anchor O
+class VALUE
+value 86
+constraint safe_move(*, other)
+
 pattern D714
 # Take the second-line diagonal of the eye on the first line, a point the
 # attacker's stone above could safely occupy.
@@ -2015,6 +2061,22 @@ value 85
 # ---------------------------------------------------------------------------
 # Threats to the enclosure
 # ---------------------------------------------------------------------------
+
+pattern D715
+# Fill the inside of a two-eye space beside the own stone that is short
+# of liberties: the attacker's stone there would not be a self-atari.
+diagram
+    ?X??
+    XO*.
+    ??..
+labels
+    ?X??
+    Xa*.
+    ??..
+anchor X
+class VALUE
+value 35
+constraint countlib(a) == 2 && accurate_approxlib(*, other) > 1 && owl_big_eyespace(*, a)
 
 pattern D900
 # Peep at the gap of the attacker's one-point jump in the enclosing wall.
@@ -2170,6 +2232,71 @@ constraint safe_move(*, other) && !play_attack_defend_n(other, 1, 1, *, a)
 # Captures of the enclosing stones
 # ---------------------------------------------------------------------------
 
+pattern D1100
+# Cut the attacker's diagonal at the crossing point opposite the own
+# stone when the attacker cannot save both cut strings and either
+# capture gives the goal an eye.
+diagram
+    X*
+    OX
+labels
+    a*
+    Ob
+anchor X
+trfno 4
+class VALUE CUT
+value 90
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b) && vital_chain(a) && vital_chain(b)
+
+pattern D1101
+# Push into the gap of the attacker's one-point jump: after the block on
+# the far side the defender still breaks through the three stones.
+diagram
+    ...
+    X*X
+    ?O?
+labels
+    .r.
+    a*b
+    ?O?
+anchor X
+trfno 4
+class VALUE
+value 95
+constraint play_break_through_n(color, 2, *, r, a, r, b) == WIN
+
+pattern D1102
+# Capture the enclosing string in atari whose capture gives the goal an
+# eye.
+diagram
+    ?O?
+    OX*
+labels
+    ?O?
+    Oa*
+anchor X
+class VALUE
+value 90
+constraint countlib(a) == 1 && vital_chain(a)
+
+pattern D1103
+# Atari the attacker's enclosing stone on the second line toward the
+# edge, when it cannot get away.
+diagram
+    ?O??
+    OX*?
+    ?..?
+    ----
+labels
+    ?O??
+    Oa*?
+    ?..?
+    ----
+anchor X
+class VALUE
+value 80
+constraint countlib(a) == 2 && does_attack(*, a)
+
 pattern D1104
 # Capture the attacker's stone that closes the edge: the defender's group
 # lives at once.
@@ -2189,6 +2316,208 @@ anchor O
 class VALUE
 value 100
 constraint does_attack(*, a)
+
+pattern D1105
+# Wedge into the attacker's one-point jump between two own stones: it
+# cuts the jump and joins the two.
+diagram
+    ?O?
+    X*X
+    ?O?
+anchor X
+trfno 8
+class VALUE CUT
+value 80
+
+pattern D1106
+# Capture the attacker's cutting stone in atari between two own stones.
+diagram
+    OXO
+    ?*?
+labels
+    OaO
+    ?*?
+anchor X
+trfno 8
+class VALUE
+value 90
+constraint countlib(a) == 1
+
+pattern D1107
+# Capture the attacker's two first-line stones in atari under the own
+# stones: their point becomes an eye.
+diagram
+    ?OO?
+    OXX*
+    ----
+anchor X
+class VALUE
+value 81
+
+pattern D1108
+# Cut the attacker's first-line stone from its second-line stone when
+# the attacker cannot save both.
+diagram
+    ?X*?
+    ?OX?
+    ----
+labels
+    ?a*?
+    ?Ob?
+    ----
+anchor X
+class VALUE CUT
+value 90
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1108b
+# Cut the attacker's diagonal above the goal's stone when the attacker
+# cannot save both cut strings.
+diagram
+    X*.
+    OX.
+    ?O?
+labels
+    a*.
+    Ob.
+    ?g?
+anchor X
+class VALUE CUT
+value 95
+constraint owl_goal_dragon(g) && !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1109
+# Atari the attacker's two stones wedged between own stones, when they
+# cannot get away.
+diagram
+    OXO
+    ?X*
+labels
+    OXO
+    ?a*
+anchor X
+class VALUE
+value 80
+constraint countlib(a) == 2 && does_attack(*, a)
+
+pattern D1110
+# Cut off the attacker's first-line stone by connecting along the first
+# line, when the stone cut off can then be captured.
+diagram
+    ?OX?
+    ?X*O
+    ----
+labels
+    ?OX?
+    ?a*O
+    ----
+anchor X
+class VALUE CUT
+value 80
+constraint play_attack_defend_n(color, 1, 1, *, a)
+
+pattern D1112
+# Crosscut the attacker's diagonal when the attacker cannot save both of
+# its stones.
+diagram
+    OX
+    X*
+labels
+    Oa
+    b*
+anchor X
+trfno 8
+class VALUE CUT
+value 90
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1115
+# Capture the attacker's two cutting stones in atari between own stones.
+diagram
+    ?OO?
+    OXX*
+    ?OO?
+anchor X
+trfno 8
+class VALUE
+value 82
+
+pattern D1116
+# Atari the attacker's enclosing stone from the open side, onto the
+# goal's stones, when it cannot get away.
+diagram
+    .*.
+    ?X?
+    ?O?
+labels
+    .*.
+    ?a?
+    ?O?
+anchor X
+trfno 8
+class VALUE
+value 80
+constraint countlib(a) == 2 && does_attack(*, a)
+
+pattern D1117
+# Capture the attacker's first-line stone in atari under the own stone,
+# from beside it.
+diagram
+    O?
+    X*
+    --
+labels
+    O?
+    a*
+    --
+anchor X
+class VALUE
+value 80
+constraint countlib(a) == 1
+
+pattern D1118
+# Capture the attacker's stone at the 1-1 point in atari.
+diagram
+    |O?
+    |X*
+    +--
+anchor X
+class VALUE
+value 81
+
+pattern D1124
+# Crosscut on the first line under the attacker's diagonal when the
+# attacker cannot save both of its stones.
+diagram
+    OX?
+    X*?
+    ---
+labels
+    Oa?
+    b*?
+    ---
+anchor X
+class VALUE CUT
+value 90
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1125
+# Push into the gap between two enclosing stones toward the open.
+diagram
+    ???
+    ?.?
+    X*X
+    ?O?
+labels
+    abc
+    ?.?
+    X*X
+    ?O?
+anchor X
+trfno 8
+class VALUE
+value 79
+constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
 
 # ---------------------------------------------------------------------------
 # Shortage of liberties
@@ -2227,6 +2556,56 @@ class VALUE
 value 45
 constraint owl_escape_value(a) > 0
 
+pattern D1300b
+# Knight's move from the own stone under the attacker's stone on top of
+# it, into the open.
+diagram
+    X..?
+    O...
+    ?.*.
+    ??..
+labels
+    X..?
+    O...
+    ?.*.
+    ??.a
+anchor X
+class VALUE
+value 45
+constraint owl_escape_value(a) > 0
+
+pattern D1301
+# Hane at the head of the attacker's stone beside the own stone, toward
+# the open.
+diagram
+    ?.?
+    .*.
+    OX?
+labels
+    ?a?
+    .*.
+    OX?
+anchor X
+class VALUE
+value 45
+constraint owl_escape_value(a) > 0
+
+pattern D1302
+# Join two own stones diagonally where the attacker's cut could be
+# captured, unless both are in the goal already.
+diagram
+    O.?
+    .*O
+    ?.?
+labels
+    a.?
+    c*b
+    ?.?
+anchor O
+class VALUE
+value 80
+constraint !(owl_goal_dragon(a) && owl_goal_dragon(b)) && play_attack_defend_n(color, 1, 2, *, c, c)
+
 pattern D1303
 # Diagonal step from the own stone into the open.
 diagram
@@ -2238,9 +2617,156 @@ labels
     .*a
     ?bc
 anchor O
+trfno 8
 class VALUE
 value 50
 constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
+
+pattern D1304
+# Large knight's move from the own stone into the open (never to the
+# edge, where it would only fill the own eye space).
+diagram
+    O...?
+    ?..*.
+    ??...
+anchor O
+class VALUE
+value 35
+constraint owl_escape_value(*) > 0
+
+pattern D1305
+# Extend ahead of the own two stones along the attacker's two stones,
+# toward the open.
+diagram
+    XX.?
+    OO*.
+    ??..
+labels
+    XX.?
+    OO*a
+    ??..
+anchor X
+class VALUE
+value 45
+constraint owl_escape_value(a) > 0
+
+pattern D1306
+# Two-point jump from the own stone into the open.
+diagram
+    ?...?
+    O..*.
+    ?...?
+anchor O
+trfno 8
+class VALUE
+value 36
+constraint owl_escape_value(*) > 0
+
+pattern D1307
+# One-point jump away from the own stone that the attacker's stone
+# presses from above.
+diagram
+    X...
+    O.*.
+    ?...
+anchor X
+class VALUE
+value 40
+constraint owl_escape_value(*) > 0
+
+pattern D1308
+# Diagonal step from the own stone away from the attacker's stone
+# beside it, toward the open.
+diagram
+    XO..
+    ?.*.
+    ?...
+labels
+    XO..
+    ?.*a
+    ?.b.
+anchor X
+class VALUE
+value 45
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
+
+pattern D1309
+# One-point jump ahead of the own two stones into the open.
+diagram
+    ?...?
+    OO.*.
+    ?...?
+anchor O
+trfno 8
+class VALUE
+value 45
+constraint owl_escape_value(*) > 0
+
+pattern D1309b
+# One-point jump ahead of the own two stones along the attacker's two
+# stones, into the open.
+diagram
+    XX...
+    OO.*.
+    ??...
+anchor X
+class VALUE
+value 36
+constraint owl_escape_value(*) > 0
+
+pattern D1310
+# Diagonal step from the end of the own two stones into the open.
+diagram
+    OO.?
+    ??*.
+    ??..
+labels
+    OO.?
+    ??*a
+    ??bc
+anchor O
+class VALUE
+value 45
+constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
+
+pattern D1311
+# Knight's move from the end of the own two stones into the open.
+diagram
+    OO..?
+    ??.*.
+    ???..
+anchor O
+class VALUE
+value 35
+constraint owl_escape_value(*) > 0
+
+pattern D1312
+# One-point jump from the own stone beneath the attacker's stone on the
+# diagonal of the gap.
+diagram
+    ?X..
+    O.*.
+    ?...
+anchor X
+class VALUE
+value 35
+constraint owl_escape_value(*) > 0
+
+pattern D1313
+# Extend from the own stone beside the attacker's stone that sits on top
+# of it, toward the open.
+diagram
+    X..
+    O*.
+    ?..
+labels
+    X..
+    O*a
+    ?..
+anchor X
+class VALUE
+value 35
+constraint owl_escape_value(a) > 0
 
 pattern D1314
 # One-point jump from the own stone into the open, when the point itself
@@ -2250,9 +2776,27 @@ diagram
     O.*..
     ?...?
 anchor O
+trfno 8
 class VALUE
 value 35
 constraint owl_escape_value(*) > 0
+
+pattern D1316
+# Take the point between the own stone and the attacker's stone that
+# both sides would use to get out.
+diagram
+    ?..
+    O*X
+    ?..
+labels
+    ?.a
+    O*X
+    ?.b
+anchor X
+trfno 8
+class VALUE SAFE_FOR_OPPONENT
+value 35
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
 pattern D1320
 # Join the goal to the own stone beside it at the point between them, a
@@ -2270,3 +2814,20 @@ trfno 2
 class VALUE SAFE_FOR_OPPONENT
 value 35
 constraint !(owl_goal_dragon(a) && owl_goal_dragon(b))
+
+pattern D1321
+# Jump to the point midway between the own stone and the attacker's
+# stone, which the attacker would also jump to.
+diagram
+    ?...?
+    O.*.X
+    ?...?
+labels
+    ?.a.?
+    O.*.X
+    ?.b.?
+anchor X
+trfno 8
+class VALUE SAFE_FOR_OPPONENT
+value 35
+constraint owl_escape_value(a) + owl_escape_value(b) > 0

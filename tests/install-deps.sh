@@ -20,6 +20,10 @@ command -v sgf2dg >/dev/null || need+=(sgf2dg)
 # GMP mode plays full games through (tests/e2e/test_gmp_cgoban.py).
 command -v tmux >/dev/null || need+=(tmux)
 [ -x /usr/games/cgoban ] || need+=(cgoban)
+# The professional game records: the joseki records are matched in the
+# positions they were mined from (tests/unit/test_joseki.cpp), and the
+# prediction benchmark replays them.
+[ -d /usr/share/goban ] || need+=(goban-original-games)
 fi
 if [ ${#need[@]} -gt 0 ]; then
   sudo_cmd=""

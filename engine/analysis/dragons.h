@@ -62,6 +62,13 @@ extern int number_of_dragons;
 // The dragon2 record of the dragon at (i, j), or null when the point has
 // none: a cave, a stone placed since the analysis, or no dragons made.
 dragon_data2 *dragon2_of(int i, int j);
+// The dragon2 safety of the stone at (i, j), -1 when dragon2_of has no
+// record for it.
+inline int dragon_safety_at(int i, int j)
+{
+  const dragon_data2 *d = dragon2_of(i, j);
+  return d ? d->safety : -1;
+}
 
 // ---------------------------------------------------------------------------
 // The pipeline (dragon.cpp)

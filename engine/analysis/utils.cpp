@@ -836,8 +836,8 @@ int confirm_safety(int i, int j, int color, int size, int *di, int *dj)
 
   int ai, aj;
   if (!atari_atari_confirm_safety(color, i, j, &ai, &aj, size)) {
-    ASSERT_ON_BOARD(ai, aj);
-    if (di) {
+    // A combination the search found no defence against reports none.
+    if (di && ON_BOARD(ai, aj)) {
       *di = ai;
       *dj = aj;
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board_internal.h"
+#include "cache.h"
 #include "sgftree.h"
 #include "vertex_text.h"
 
@@ -495,6 +496,7 @@ void do_play_move(int i, int j, int color)
   push_vertex(i, j);
   p[i][j] = (Intersection)color;
   hashdata_invert_stone(&hashdata, i, j, color);
+  reading_cache_prefetch(hashdata.hashval);
 
   string_mark++;
   int allies = 0;

@@ -52,6 +52,7 @@ void hashtable_clear(Hashtable *table)
     table->all_results[k].result_ri_rj = 0;
     table->all_results[k].next = nullptr;
     table->all_results[k].read_serial = 0;
+    table->all_results[k].owner = -1;
   }
   table->free_node = 0;
   table->free_result = 0;
@@ -60,6 +61,7 @@ void hashtable_clear(Hashtable *table)
 void hashtable_init(Hashtable *table, int tablesize, int num_nodes, int num_results)
 {
   table->hashtablesize = tablesize;
+  table->bucket_multiplier = tablesize > 0 ? UINT64_MAX / (uint64_t)tablesize + 1 : 0;
   table->num_nodes = num_nodes;
   table->num_results = num_results;
   hashtable_clear(table);
@@ -88,7 +90,7 @@ Hashtable *hashtable_new(int tablesize, int num_nodes, int num_results)
 
 Hashnode *hashtable_search(Hashtable *table, const Hash_data *hd)
 {
-  int bucket = (int)(hd->hashval % (unsigned)table->hashtablesize);
+  int bucket = bucket_of(table, hd->hashval);
   for (Hashnode *node = table->hashtable[bucket]; node; node = node->next)
     if (node->key.hashval == hd->hashval
         && hashposition_compare(&node->key.hashpos, &hd->hashpos) == 0)
@@ -107,7 +109,7 @@ Hashnode *hashtable_enter_position(Hashtable *table, const Hash_data *hd)
   Hashnode *node = &table->all_nodes[table->free_node++];
   node->key = *hd;
   node->results = nullptr;
-  int bucket = (int)(hd->hashval % (unsigned)table->hashtablesize);
+  int bucket = bucket_of(table, hd->hashval);
   node->next = table->hashtable[bucket];
   table->hashtable[bucket] = node;
   stats.position_entered++;
@@ -134,33 +136,51 @@ Read_result *hashnode_new_result(Hashtable *table, Hashnode *node, uint32_t key)
   r->compressed_data = key;
   r->result_ri_rj = 1 << 24;
   r->read_serial = current_read_serial;
+  r->owner = (int)(node - table->all_nodes);
   r->next = node->results;
   node->results = r;
   return r;
 }
 
-// Unlinks and frees the closed tactical results at stack level 3 and
-// deeper; returns the node's remaining list and counts the results freed.
-Read_result *hashtable_unlink_closed_results(Read_result *results, int counts[][20],
-                                             int *released)
+// Whether the partial clear drops a result: closed tactical results at
+// stack level 3 and deeper.
+bool released_by_partial_clear(const Read_result *r)
 {
-  Read_result **link = &results;
-  while (*link) {
-    Read_result *r = *link;
-    int routine = rr_get_routine(r);
+  int routine = rr_get_routine(r);
+  return rr_get_status(r) == 2 && rr_get_stackp(r) >= 3 && routine != OWL_ATTACK
+         && routine != OWL_DEFEND;
+}
+
+// Frees the results the clear drops and links every other result in use
+// back to its node, in one pass over the result array: every result in use
+// is on its node's list and every vacant one on none, so the pass sees
+// exactly the results a walk of the lists would, without chasing the
+// scattered links.  The order of a node's results does not matter: a
+// question has at most one entry per position.  Returns the number of
+// results freed and counts every result seen.
+int hashtable_unlink_closed_results(Hashtable *table, int counts[][20])
+{
+  for (int k = 0; k < table->num_nodes; k++)
+    table->all_nodes[k].results = nullptr;
+  int released = 0;
+  for (int k = table->num_results - 1; k >= 0; k--) {
+    Read_result *r = &table->all_results[k];
+    if (rr_get_status(r) == 0)
+      continue;
     int level = rr_get_stackp(r);
-    counts[routine][level < 19 ? level : 19]++;
-    if (rr_get_status(r) == 2 && level >= 3 && routine != OWL_ATTACK
-        && routine != OWL_DEFEND) {
-      *link = r->next;
+    counts[rr_get_routine(r)][level < 19 ? level : 19]++;
+    if (released_by_partial_clear(r)) {
       r->result_ri_rj = 0;
       r->next = nullptr;
-      (*released)++;
+      r->owner = -1;
+      released++;
+      continue;
     }
-    else
-      link = &r->next;
+    Hashnode *node = &table->all_nodes[r->owner];
+    r->next = node->results;
+    node->results = r;
   }
-  return results;
+  return released;
 }
 
 void print_clear_statistics(int counts[][20])
@@ -181,19 +201,33 @@ void print_clear_statistics(int counts[][20])
   }
 }
 
+// The bucket walk below is bound by memory latency: the nodes it visits
+// lie scattered over the table.  The first node of a bucket a little
+// ahead is fetched, so that the loads overlap.
+constexpr int NODE_PREFETCH_DISTANCE = 16;
+
+inline void prefetch_ahead(const Hashtable *table, int bucket)
+{
+  if (bucket + NODE_PREFETCH_DISTANCE < table->hashtablesize) {
+    const Hashnode *node = table->hashtable[bucket + NODE_PREFETCH_DISTANCE];
+    if (node)
+      __builtin_prefetch(node);
+  }
+}
+
 // Walks every bucket, so that every linked node is seen, including one
 // that was entered without getting a result.  Returns the number of
 // results freed.
 int hashtable_partially_clear(Hashtable *table)
 {
-  int released = 0;
   DEBUG(DEBUG_READING_PERFORMANCE, "Hashtable cleared because it was full.\n");
   int counts[NUM_CACHED_ROUTINES][20] = {};
+  int released = hashtable_unlink_closed_results(table, counts);
   for (int bucket = 0; bucket < table->hashtablesize; bucket++) {
+    prefetch_ahead(table, bucket);
     Hashnode **link = &table->hashtable[bucket];
     while (*link) {
       Hashnode *node = *link;
-      node->results = hashtable_unlink_closed_results(node->results, counts, &released);
       if (node->results == nullptr) {
         *link = node->next;
         node->next = nullptr;

@@ -58,19 +58,27 @@ struct read_result_t {
   // Number of the top-level read during which the entry was made (see
   // reading_cache_begin_read); tells a hit on an earlier read's work.
   unsigned read_serial;
+  // Index of the node whose list holds the entry, while it is not vacant;
+  // lets the partial clear rebuild the lists in one pass over the results.
+  int owner;
 };
 using Read_result = read_result_t;
 
-// One position.
+// One position.  The chain links come first and the key's hash value
+// right after them, so that walking a bucket touches one cache line per
+// node; the image behind them is read only on a matching value.
 struct hashnode_t {
-  Hash_data key;                // the position
   Read_result *results;         // first result; null while the node is vacant
   hashnode_t *next;             // next node of the same bucket
+  Hash_data key;                // the position
 };
 using Hashnode = hashnode_t;
 
 struct hashtable {
   int hashtablesize;            // number of buckets
+  // 2^64 / hashtablesize rounded up (0 without buckets): turns the bucket
+  // modulo into two multiplications (see bucket_of in cache.cpp).
+  uint64_t bucket_multiplier;
   Hashnode **hashtable;         // bucket heads
   int num_nodes;
   Hashnode *all_nodes;
@@ -190,3 +198,22 @@ const char *routine_name(int routine);
 // (sgf_trace.cpp); callers call it only while sgf_dumptree is set.
 void sgf_trace(const char *func, int si, int sj, int i, int j, int result,
                const char *message);
+
+// hashval modulo the number of buckets.  A lookup waits for this index
+// before it can load the bucket, so it uses the multiplications that give
+// the remainder of a 32-bit value exactly, instead of a division.
+inline int bucket_of(const Hashtable *table, Hashvalue hashval)
+{
+  uint64_t fraction = table->bucket_multiplier * (uint64_t)hashval;
+  return (int)(((unsigned __int128)fraction * (uint64_t)table->hashtablesize) >> 64);
+}
+
+// Starts loading the bucket a lookup of a position with this value reads
+// first.  The board calls it when a trial move has set the new stone's
+// key, so that the load overlaps the rest of the move's bookkeeping and
+// the reader's first steps.
+inline void reading_cache_prefetch(Hashvalue hashval)
+{
+  if (movehash && movehash->bucket_multiplier)
+    __builtin_prefetch(&movehash->hashtable[bucket_of(movehash, hashval)]);
+}

@@ -125,8 +125,28 @@ void proper_superstring_chainlinks(int m, int n, int *num_adj, int *adji, int *a
                                    int liberty_cap);
 
 // ---------------------------------------------------------------------------
-// Combination attacks (interim.cpp until the combination reader is built).
+// Combination attacks (combination.cpp): ataris in a row after which a
+// string the tactical reader calls safe falls.  Asked at stack level 0
+// after the worms and dragons of the position are made; aa_depth below 2
+// finds none.  The value of a combination is the size of the smallest
+// string it involves.
 // ---------------------------------------------------------------------------
 
+// The value of color's best combination, its first move in (*i, *j)
+// (either may be null; (-1, -1) when none).
 int atari_atari(int color, int *i, int *j, int save_verbose);
+// 1 when after color's move at (ti, tj) the opponent has no combination
+// that wins a string of color of at least minsize stones (0: any); else 0
+// with a defence against it in (*i, *j).  An illegal move answers 1.
 int atari_atari_confirm_safety(int color, int ti, int tj, int *i, int *j, int minsize);
+// The value of a combination for color from its atari stone at (ai, aj)
+// after color plays there and the opponent at (bi, bj); 0 when either
+// move is illegal.
+int atari_atari_try_combination(int color, int ai, int aj, int bi, int bj);
+// The search's status of the worm at (m, n); a stone placed during the
+// search takes the first status of its string's other stones.
+int get_aa_status(int m, int n);
+// The recursive search for color; (ci, cj) is the last atari stone,
+// (-1, -1) at the top.  Outputs may be null.
+int do_atari_atari(int color, int *attacki, int *attackj, int *defendi, int *defendj, int ci,
+                   int cj, int save_verbose, int minsize);

@@ -10,8 +10,6 @@
 #include "liberty.h"
 #include "move_reasons.h"
 #include "patterns.h"
-// The analysis units that have not landed yet; see that header.
-#include "pending_vocabulary.h"
 
 // The dragon at (i, j) lives: its safety is ALIVE, STRONGLY_ALIVE or
 // INVINCIBLE.  A point without a dragon record (a stone placed during

@@ -53,3 +53,8 @@ class GtpSession:
         except (RuntimeError, BrokenPipeError):
             pass
         self.proc.wait(timeout=60)
+        for f in (self.proc.stdin, self.proc.stdout, self.err):
+            try:
+                f.close()
+            except BrokenPipeError:
+                pass

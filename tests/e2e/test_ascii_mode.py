@@ -326,6 +326,28 @@ class AsciiMode(unittest.TestCase):
         t.wait_for("Thanks! for playing Quorvin.")
         self.assertEqual(t.exit_status(), 0)
 
+    def test_dead_stones_of_the_aftermath_are_marked_for_the_count(self):
+        # 5x5: Black's column B against White's columns C and D3, a dead
+        # white stone at A3; komi 0: White wins by 3 by territory.
+        t = self.start("--boardsize", "5", "--level", "1", "--komi", "0")
+        t.wait_for("Black(1):")
+        for moves in (("b1", "c1", "b2", "c2", "b3", "c3"), ("b4", "c4", "b5", "c5"),
+                      ("pass", "d3", "pass", "a3", "pass", "pass")):
+            t.type(";".join("force " + m for m in moves))
+        screen = t.wait_for('"game " to play again')
+        self.assertIn("Result: W+3.0", screen)
+        t.type("count")
+        screen = t.wait_for("to toggle its state or \"done\".")
+        counted = screen[screen.index("Game over"):]
+        # A3, the last move, is drawn in brackets.
+        self.assertRegex(counted, r"(?m)^  3\(o\)X O O \. 3$")
+        self.assertRegex(counted, r"(?m)^  2 \. X O \+ \. 2$")
+        t.type("done")
+        screen = t.wait_for('"game " to play again', count=2)
+        self.assertEqual(screen.count("Result: W+3.0"), 2, screen)
+        t.type("quit")
+        self.assertEqual(t.exit_status(), 0)
+
     def test_end_of_input_opens_the_dialog_and_ends(self):
         t = self.start("--boardsize", "9", "--level", "1")
         t.wait_for("Black(1):")

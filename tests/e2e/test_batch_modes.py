@@ -22,7 +22,10 @@ STATISTICS = [r"%10d moves played in \d+\.\d{3} seconds", r"%10.3f seconds/move"
 
 
 def run(*args):
-    r = subprocess.run([PROGRAM, "--quiet", "--level", "1"] + list(args),
+    # A fixed seed unless the case sets its own: the opening moves are drawn
+    # at random, and the default seed is the time.
+    seed = [] if "--seed" in args else ["--seed", "1"]
+    r = subprocess.run([PROGRAM, "--quiet", "--level", "1"] + seed + list(args),
                        capture_output=True, text=True, timeout=120)
     return r
 
@@ -161,13 +164,18 @@ class Score(unittest.TestCase):
                         self.assertIn("C[%s wins by %s points\n]" % (m.group(1), margin),
                                       f.read())
 
-    def test_aftermath_says_the_score_is_estimated(self):
-        # The aftermath is a stand-in: see tests/STAND_INS.md.
-        r = run("-l", GAME9, "--score", "aftermath")
-        self.assertEqual(r.returncode, 0, r.stderr)
-        self.assertRegex(r.stdout, r"^(Black|White) wins by \d+\.\d points\n$|^Jigo\n$")
-        self.assertIn("quorvin: the aftermath is not available yet; the score is estimated\n",
-                      r.stderr)
+    def test_aftermath_scores_the_finished_game_and_compares_with_the_file(self):
+        # 5x5: Black's column B against White's columns C and D3, a dead
+        # white stone at A3 inside Black's side.
+        game = ("(;GM[1]FF[4]SZ[5]KM[0]RE[%s]AB[ba][bb][bc][bd][be]"
+                "AW[ca][cb][cc][cd][ce][dc][ac])")
+        with tempfile.TemporaryDirectory() as work:
+            for result, verdict in (("W+3", "identical"), ("B+3", "different")):
+                with self.subTest(result):
+                    r = run("-l", write_game(work, game % result), "--score", "aftermath")
+                    self.assertEqual(r.returncode, 0, r.stderr)
+                    self.assertEqual(r.stdout, "White wins by 3.0 points\nResult from file: 3.0\n"
+                                     "Quorvin result and result from file are %s\n" % verdict)
 
     def test_unloadable_file_ends_with_status_one(self):
         r = run("-l", os.path.join(SGF, "bad", "move_occupied.sgf"), "--score", "end")
@@ -205,8 +213,9 @@ class TestMode(unittest.TestCase):
                  (["--testmode", "annotation"], every_node[1:4] + every_node[5:6])]
         for args, expected in cases:
             with self.subTest(args):
-                r = subprocess.run([PROGRAM, "--level", "1", "-l", MARKED, "--mode", "test"]
-                                   + args, capture_output=True, text=True, timeout=120)
+                r = subprocess.run([PROGRAM, "--level", "1", "--seed", "1", "-l", MARKED,
+                                    "--mode", "test"] + args,
+                                   capture_output=True, text=True, timeout=120)
                 self.assertEqual(r.returncode, 0, r.stderr)
                 self.assertTrue(r.stdout.startswith(self.HEADER), r.stdout)
                 self.assertEqual(reports(r.stdout), expected, r.stdout)
@@ -220,17 +229,19 @@ class TestMode(unittest.TestCase):
                                   r.stdout)
 
     def test_game_moves_are_found_considered_or_drawn(self):
-        # Which moves are considered comes from the stand-ins: see tests/STAND_INS.md.
+        # One seed for the opening draw.  Black's F7 after the centre stone and
+        # White's approach is among the moves considered; White's A1 is not.
         with tempfile.TemporaryDirectory() as work:
-            game = write_game(work, "(;GM[1]SZ[9];B[cc];W[ai])")
-            r = run("-l", game, "--testmode", "game")
+            game = write_game(work, "(;GM[1]SZ[9];B[ee];W[gc];B[fc];W[ai])")
+            r = run("-l", game, "--testmode", "game", "--seed", "1")
             self.assertEqual(r.returncode, 0, r.stderr)
-            self.assertEqual(reports(r.stdout), [(1, "Black", "C7", "CONSIDERED"),
-                                                 (2, "White", "A1", None)], r.stdout)
+            self.assertEqual(reports(r.stdout)[2:], [(3, "Black", "F7", "CONSIDERED"),
+                                                     (4, "White", "A1", None)], r.stdout)
             # The game move nobody considered comes with a diagram of the
             # position, the move in the mover's colour in lower case.
             rows = ["." * 9 for _ in range(9)]
-            rows[2] = "..X......"
+            rows[2] = ".....XO.."
+            rows[4] = "....X...."
             rows[8] = "o........"
             diagram = "// Start\n" + "".join("//  %s\n" % row for row in rows) + "// End\n"
             self.assertIn(diagram, r.stdout)

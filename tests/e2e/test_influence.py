@@ -137,14 +137,16 @@ class Displays(unittest.TestCase):
         self.assertIn(" 5 w w w w O w w w w 5 \n", err)
 
     def test_terminal_mode_shows_area_moyo_and_territory(self):
-        proc = subprocess.run([PROGRAM, "--mode", "ascii", "--quiet", "--seed", "1", "--boardsize", "9"],
+        proc = subprocess.run([PROGRAM, "--mode", "ascii", "--quiet", "--seed", "1", "--boardsize", "9",
+                               "--nofusekidb"],
                               input="e5\nshowarea\nshowmoyo\nshowterri\nquit\n",
                               capture_output=True, text=True, timeout=120)
         text = proc.stdout + proc.stderr
         self.assertNotIn("not available", text)
-        # Black's centre stone and White's answer: the three maps draw their
-        # rows from a single blank (the board display indents by two), and
-        # the area map gives Black a region around E5.
+        # Black's centre stone and White's answer in a corner (no opening
+        # book, whose answers come close): the three maps draw their rows
+        # from a single blank (the board display indents by two), and the
+        # area map gives Black a region around E5.
         rows = [line for line in text.splitlines() if re.match(r"^ 5 [wbXO. ]+ 5 ?$", line)]
         self.assertEqual(len(rows), 3, text[-1500:])
         self.assertIn("b X b", rows[0])

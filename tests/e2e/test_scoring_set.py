@@ -2,7 +2,8 @@
 """The hand-scored set (tests/scoring/*.t, the grammar at the top of each
 file) through GTP: for each finished position, under territory rules and
 then under area rules (--chinese-rules), final_score and the lists of dead
-and seki stones that final_status_list gives.
+and seki stones that final_status_list gives; then the score that
+--score aftermath gives for the position written as a game record.
 
 Before that the files are checked against themselves: each declared score
 is counted again from the position, the captures and the declared dead and
@@ -12,7 +13,9 @@ the rest is reported as "skipped: final_score not available".
 
 Usage: test_scoring_set.py PROGRAM [FILE...]"""
 import os
+import subprocess
 import sys
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -22,6 +25,12 @@ from gtp_session import GtpSession  # noqa: E402
 
 SCORING = os.path.join(HERE, "..", "scoring")
 RULES = {"japanese": [], "chinese": ["--chinese-rules"]}
+
+# Positions the program scores wrong only because of a stand-in (see
+# tests/STAND_INS.md), by title; none at present.  Their answers are shown
+# but do not fail the run; one that comes out right says so, to be taken
+# off here.
+PINNED_BY_STAND_INS = set()
 
 
 def neighbours(n, i, j):
@@ -181,6 +190,43 @@ def ask(session, case, rules):
     return not faults, "%s %s%s" % (rules, score, (": " + ", ".join(faults)) if faults else "")
 
 
+def game_record(case):
+    """The position as an SGF game: the set-up of set_up played as moves
+    (consecutive moves of one colour are allowed), so that the captured
+    stones are taken off and counted."""
+    def sgf_point(v):
+        i, j = point(case.size, v)
+        return "abcdefghijklmnopqrs"[j] + "abcdefghijklmnopqrs"[i]
+    moves = []
+    for _, keyword, words in case.directives:
+        if keyword == "captured":
+            moves += [(words[0], v) for v in words[1:]]
+    for colour in ("black", "white"):
+        moves += [(c, v) for c, v in case.stones() if c == colour]
+    nodes = "".join(";%s[%s]" % ("B" if c == "black" else "W", sgf_point(v)) for c, v in moves)
+    return "(;GM[1]FF[4]SZ[%d]KM[%s]%s)" % (case.size, case.directive("komi")[0], nodes)
+
+
+def aftermath_text(score_text):
+    """The winner line of --score aftermath for a final_score text."""
+    if score_text == "0":
+        return "Jigo"
+    return "%s wins by %s points" % ("White" if score_text[0] == "W" else "Black", score_text[2:])
+
+
+def ask_aftermath(program, case, rules, work):
+    """(right, text) of --score aftermath on one case under one rule set."""
+    path = os.path.join(work, "case.sgf")
+    with open(path, "w") as f:
+        f.write(game_record(case))
+    r = subprocess.run([program, "--quiet", "--seed", "1", "-l", path, "--score", "aftermath"]
+                       + RULES[rules], capture_output=True, text=True, timeout=300)
+    got = r.stdout.split("\n")[0]
+    want = aftermath_text(expected(case, "final_score", rules))
+    return got == want and r.returncode == 0, "%s --score aftermath: %s%s" % (
+        rules, got, "" if got == want else " expected " + want)
+
+
 def main():
     program = sys.argv[1]
     files, cases, faults = read_suite(sys.argv[2:], SCORING, case_problems)
@@ -189,7 +235,17 @@ def main():
         return 1
     print("%d positions in %d files; every declared score agrees with the count"
           % (len(cases), len(files)))
-    right = wrong = 0
+    counts = {"right": 0, "wrong": 0, "pinned": 0}
+
+    def tally(case, good, text):
+        if case.title in PINNED_BY_STAND_INS:
+            counts["pinned"] += 1
+            label = "right now, take it off the stand-in list" if good else "stand-in"
+            print("%s %s  %s" % (label, case.where(), text))
+            return
+        counts["right" if good else "wrong"] += 1
+        print("%-5s %s  %s" % ("ok" if good else "wrong", case.where(), text))
+
     for rules, options in RULES.items():
         session = GtpSession(program, options)
         try:
@@ -200,13 +256,16 @@ def main():
                 print("skipped: final_score not available")
                 return 0
             for case in cases:
-                good, text = ask(session, case, rules)
-                right, wrong = right + good, wrong + (not good)
-                print("%-5s %s  %s" % ("ok" if good else "wrong", case.where(), text))
+                tally(case, *ask(session, case, rules))
         finally:
             session.close()
-    print("%d right, %d wrong (both rule sets)" % (right, wrong))
-    return 1 if wrong else 0
+    with tempfile.TemporaryDirectory() as work:
+        for rules in RULES:
+            for case in cases:
+                tally(case, *ask_aftermath(program, case, rules, work))
+    print("%d right, %d wrong, %d pinned by stand-ins (both rule sets, final_score and "
+          "--score aftermath)" % (counts["right"], counts["wrong"], counts["pinned"]))
+    return 1 if counts["wrong"] else 0
 
 
 if __name__ == "__main__":

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """A short match against a random legal player (the full one is in bench/):
-two games on 7x7 and two on 9x9, one with each colour on each board; the
-program must win all four without an illegal move, a refused command or a
-crash.  The games are won with the
+two games on 7x7 and two on 9x9, one with each colour on each board,
+judged by the program's own final_score; the program must win all four
+without an illegal move, a refused command or a crash.  The games are won
+with the
 stand-ins of the move generation: see tests/STAND_INS.md."""
 import os
 import subprocess

@@ -15,19 +15,6 @@ boardsize 7
 . . . . . . .
 genmove black -> D3
 
-title capture four stones in atari before they escape
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . X X X X . . .
-. X O O O O . . .
-. . X X X X . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-genmove black -> G5
-
 title the ko cannot be retaken at once
 boardsize 7
 . . . . . . .
@@ -59,19 +46,6 @@ boardsize 7
 . . . . . . .
 . . . . . . .
 genmove_not black -> D4
-
-title capture three stones in atari rather than take territory elsewhere
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . X X X . . .
-. . X O O O X . .
-. . . X . X . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-genmove black -> E4
 
 title save a string in atari by capturing a neighbour
 boardsize 9

@@ -1670,6 +1670,19 @@ boardsize 9
 . . . . . . . . .
 match D704 C6 -> D4
 
+title D704b: connect the first-line eye's wall stone that is short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. X O . O . . . .
+. O . O O . . . .
+match D704b D1 -> D2
+
 title D705: capture the stone in atari on the diagonal of the first-line eye
 boardsize 9
 . . . . . . . . .
@@ -1708,6 +1721,19 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match D707 C7 -> D4
+
+title D708: take the empty diagonal of the half eye in the open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . X X . . . .
+. . X X O . X . .
+. . . O . O . . .
+. . . O O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D708 E4 -> F6
 
 title D709: atari the stone on the diagonal of the eye
 boardsize 9
@@ -1748,6 +1774,19 @@ O X . . . . . . .
 . O . . . . . . .
 match D712 B1 -> C2
 
+title D713: take the 2-2 point of the eye at the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+O . . X . . . . .
+O . X . . . . . .
+. O . X . . . . .
+match D713 A2 -> B2
+
 title D714: take the second-line diagonal of the first-line eye
 boardsize 9
 . . . . . . . . .
@@ -1760,6 +1799,19 @@ boardsize 9
 . O O . . . . . .
 . O . O . . . . .
 match D714 B2 -> D2
+
+title D715: fill the two-eye space beside the wall stone short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X . .
+X X O O O O X . .
+X O . . . O X . .
+X O . . . O X . .
+match D715 B2 -> C2
 
 
 title D711: capture the three stones in atari beside the move
@@ -1907,6 +1959,58 @@ boardsize 9
 . . . . . . . . .
 match D1000 D5 -> E5/0
 
+title D1100: cut the diagonal where one of the two vital cut strings falls
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X . . . . .
+. . . O X O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1100 D4 -> E5
+
+title D1101: push into the gap of the one-point jump and break through
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X . X O . .
+. . . O O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1101 E4 -> E5
+
+title D1102: capture the vital enclosing stone in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X . . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1102 D6 -> E5
+
+title D1103: atari the enclosing stone on the second line toward the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O X . . . . . .
+. . . . . . . . .
+match D1103 B2 -> D2
+
 title D1104: capture the stone that closes the edge, and live
 boardsize 9
 . . . . . . . . .
@@ -1919,6 +2023,188 @@ X . O . . O O X .
 X . . . . X O X .
 . . . . . . . X .
 match D1104 C3 -> E2/0
+
+title D1105: wedge into the one-point jump between two own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . X . X . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1105 E4 -> E5
+
+title D1106: capture the cutting stone in atari between two own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . O X O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1106 D5 -> E4
+
+title D1107: capture the two first-line stones in atari under the own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O . . . . .
+. O X X . . . . .
+match D1107 C2 -> E1
+
+title D1108: cut the first-line stone from the second-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O X . . . . . .
+. O O X . . . . .
+match D1108 B2 -> D2
+
+title D1108b: cut the diagonal above the goal's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O X . . . . .
+. . . O X . . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1108b E5 -> E7
+
+title D1109: atari the two stones wedged between own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . O X O . . .
+. . O . X . . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1109 D6 -> D5 F5
+
+title D1110: cut off the first-line stone by connecting along the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O X . O . . .
+. . X . O O . . .
+match D1110 E1 -> D1
+
+title D1112: crosscut when the attacker cannot save both stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . O X . . . .
+. . O X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1112 D6 -> E5
+
+title D1115: capture the two cutting stones in atari between own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . O O . . . .
+. . O X X . . . .
+. . . O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1115 D7 -> F6
+
+title D1116: atari the enclosing stone from the open side onto the goal
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O X . O . .
+. . . . O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1116 E5 -> E7
+
+title D1117: capture the first-line stone in atari from beside it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O X . . . . . .
+match D1117 C2 -> D1
+
+title D1118: capture the stone at the 1-1 point in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O . . . . . . . .
+X . . . . . . . .
+match D1118 A2 -> B1
+
+title D1124: crosscut on the first line under the diagonal
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O X O . . . . .
+. X . O . . . . .
+match D1124 B2 -> C1
+
+title D1125: push into the gap between two enclosing stones toward the own stone beyond
+boardsize 9
+. . . . . . . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . X . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1125 E4 -> E5
 
 title D1200: connect the three stones the attacker's stone would put in atari
 boardsize 9
@@ -1946,6 +2232,45 @@ X O . . . . . . .
 . . . . . . . . .
 match D1300 C5 -> E4 E6
 
+title D1300b: knight's move under the attacker's stone into the open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1300b C5 -> E4
+
+title D1301: hane at the head of the attacker's stone toward the open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1301 C5 -> D4 D6
+
+title D1302: join two stones diagonally where the cut could be captured
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . X . . .
+. . O . . O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1302 F5 -> E5
+
 title D1303: the diagonal step into the open
 boardsize 9
 . . . . . . . . .
@@ -1958,6 +2283,149 @@ X O O . . . . . .
 . . . . . . . . .
 . . . . . . . . .
 match D1303 C5 -> D4
+
+title D1304: large knight's move into the open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1304 C5 -> B2 B8 D2 D8 F4 F6
+
+title D1305: extend ahead of the two stones along the attacker's two stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X . . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1305 C5 -> B5 E5
+
+title D1306: two-point jump into the open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1306 C5 -> C2 C8 F5
+
+title D1307: one-point jump away from the stone pressed from above
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1307 C5 -> E5
+
+title D1308: diagonal step away from the attacker's stone beside
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1308 D5 -> E4 E6
+
+title D1309: one-point jump ahead of the two stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1309 C5 -> F5
+
+title D1309b: one-point jump ahead of the two stones along the attacker's two stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X . . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1309b C5 -> F5
+
+title D1310: diagonal step from the end of the two stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1310 C5 -> B4 B6 E4 E6
+
+title D1311: knight's move from the end of the two stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1311 C5 -> F4 F6
+
+title D1312: one-point jump beneath the stone on the gap's diagonal, toward the own stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . O . . . . . .
+. . . . . . O . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1312 C5 -> E5
+
+title D1313: extend beside the stone on top toward the open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1313 C5 -> B5 D5
 
 title D1314: the one-point jump into the open
 boardsize 9
@@ -1972,6 +2440,19 @@ boardsize 9
 . . . . . . . . .
 match D1314 D5 -> F5
 
+title D1316: the point between the own stone and the attacker's stone, toward the own stones beyond
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . O . . .
+. . . . . . . . .
+. . O . X . . . .
+. . . . . . . . .
+. . . . . O . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1316 C5 -> D5
+
 title D1320: join the goal to the own stone beside it
 boardsize 9
 . . . . . . . . .
@@ -1984,3 +2465,16 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match D1320 C5 -> D5
+
+title D1321: jump midway between the own stone and the attacker's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . X . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1321 C5 -> E5

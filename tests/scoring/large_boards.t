@@ -49,12 +49,12 @@ final_status_list dead ->
 final_status_list seki ->
 
 title 13x13 quarters with a dead string in each of two quarters
-# territory count: black 53 points + 2 prisoners = 55, white 52 + 1 = 53; white -2, komi 6.5: W+4.5
+# territory count: black 53 points + 3 prisoners = 56, white 52 + 0 = 52; white -4, komi 6.5: W+2.5
 # area count: black 85 stones and points, white 84; white -1, komi 6.5: W+5.5
 boardsize 13
 . . . . . X O . . . . . .
 . X . . X X O O . . O . .
-. . X . . X O . . . . . .
+. . O . . X O . . . . . .
 . . . . . X O . . . . . .
 . X . . X X O O . . O . .
 X X X X X X O O O O O O O
@@ -66,7 +66,7 @@ O O O O O O X X X X X X X
 . . . . . O X . . O . . .
 . . . . . O X . . . . . .
 komi 6.5
-final_score japanese -> W+4.5
+final_score japanese -> W+2.5
 final_score chinese -> W+5.5
 final_status_list dead -> C11; K3 K2
 final_status_list seki ->
@@ -101,13 +101,13 @@ final_status_list dead ->
 final_status_list seki ->
 
 title 19x19 quarters with dead stones
-# territory count: black 127 points + 1 prisoners = 128, white 126 + 2 = 128; white +0, komi 7.5: W+7.5
+# territory count: black 127 points + 3 prisoners = 130, white 126 + 0 = 126; white -4, komi 7.5: W+3.5
 # area count: black 181 stones and points, white 180; white -1, komi 7.5: W+6.5
 boardsize 19
 . . . . . . . . X O . . . . . . . . .
 . X . . X . . X X O O . . O . . O . .
-. . X . . . . . X O . . . . . . . . .
-. . . X . . . . X O . . . . . . . . .
+. . O . . . . . X O . . . . . . . . .
+. . . O . . . . X O . . . . . . . . .
 . X . . X . . X X O O . . O . . O . .
 . . . . . . . . X O . . . . . . . . .
 . . . . . . . . X O . . . . . . . . .
@@ -124,7 +124,7 @@ O O O O O O O O O X X X X X X X X X X
 . . . . . . . . O X . . . . . . . . .
 . . . . . . . . O X . . . . . . . . .
 komi 7.5
-final_score japanese -> W+7.5
+final_score japanese -> W+3.5
 final_score chinese -> W+6.5
 final_status_list dead -> C17; D16; Q3
 final_status_list seki ->

@@ -16,7 +16,7 @@ void reset_pattern_test(int size)
   // The matcher refits edge-constrained extents to each new board size;
   // every test starts from the records as compiled.
   for (struct pattern_db *db :
-       {&testpat_db, &attpat_db, &defpat_db, &influencepat_db, &barrierspat_db})
+       {&testpat_db, &attpat_db, &defpat_db, &influencepat_db, &barrierspat_db, &pat_db})
     unfit_pattern_db(db);
 }
 
@@ -28,6 +28,8 @@ struct pattern_db *database_by_name(const std::string &name)
     return &attpat_db;
   if (name == "defpat")
     return &defpat_db;
+  if (name == "pat")
+    return &pat_db;
   return nullptr;
 }
 

@@ -21,7 +21,7 @@ extern struct eye_graph testgraphs[];
 // dragon's matcher status UNKNOWN and the node counter 0.
 void reset_pattern_test(int size);
 
-// "testpat", "attpat" or "defpat"; null for any other name.
+// "testpat", "attpat", "defpat" or "pat"; null for any other name.
 struct pattern_db *database_by_name(const std::string &name);
 struct pattern *find_pattern(struct pattern *table, const std::string &name);
 // The records of a table, up to its end marker.

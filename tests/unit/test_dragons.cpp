@@ -12,6 +12,7 @@
 #include "dragon_internal.h"
 #include "influence.h"
 #include "liberty.h"
+#include "owl_support.h"
 #include "pattern_support.h"
 
 namespace {
@@ -157,16 +158,7 @@ TEST(Dragons, StoppingBeforeTheOwlLeavesMatcherStatusAndSafetyUnset)
 TEST(Dragons, ADeadStoneIsDeadToTheOwlAndToTheMatcher)
 {
   // The white stone D1 can be captured at C1 and not saved.
-  setup_dragons(
-      ". . . . . . . . .\n"
-      ". . . . . . . . .\n"
-      ". . . . . . . . .\n"
-      ". . . . . . . . .\n"
-      ". . . . . . . . .\n"
-      ". . . . . . . . .\n"
-      ". . . . . . . . .\n"
-      "X X X X X . . . .\n"
-      ". X . O X . . . .\n");
+  setup_dragons(owl_dead_stone);
   const dragon_data &d = dragon_at("D1");
   EXPECT_EQ(d.status, DEAD);
   EXPECT_EQ(d.owl_status, DEAD);

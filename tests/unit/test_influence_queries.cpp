@@ -290,18 +290,12 @@ TEST_F(InfluenceQueries, MoyoSizeOfTheRegionAtAPoint)
 // ---------------------------------------------------------------------------
 
 // Saves and restores the dragon tables a test rewrites.
+// The tests below poke ids and safeties into the dragon tables; on the way
+// out the tables are rebuilt from the worms, so nothing poked outlives the
+// test.  (The records of an earlier analysis cannot be put back: every
+// dragon analysis frees them.)
 struct dragon_tables {
-  dragon_data saved_dragon[MAX_BOARD][MAX_BOARD];
-  dragon_data2 *saved_dragon2 = dragon2;
-  int saved_count = number_of_dragons;
-
-  dragon_tables() { std::memcpy(saved_dragon, dragon, sizeof dragon); }
-  ~dragon_tables()
-  {
-    std::memcpy(dragon, saved_dragon, sizeof dragon);
-    dragon2 = saved_dragon2;
-    number_of_dragons = saved_count;
-  }
+  ~dragon_tables() { clear_dragons(); }
 };
 
 TEST_F(InfluenceQueries, StrengthFollowsTheDragonsSafetyAndStaysInTheTable)

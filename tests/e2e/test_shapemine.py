@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""The shape miner (tools/shapemine): it reads only the mining records
+(names starting with "Hon", "hon", "M" or "Nih") and never a Tengen record,
+lists the shapes of the moves it replays, and matches the general
+move-pattern table on every replayed position."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+MINER = None
+
+# A short 19x19 game: a few opening moves, a hane and a block.
+GAME = "(;GM[1]SZ[19];B[pd];W[dp];B[pp];W[dd];B[fq];W[cn];B[dr];W[cq];B[qj])"
+
+
+def write(directory, name, text):
+    with open(os.path.join(directory, name), "w") as f:
+        f.write(text)
+
+
+class ShapeMiner(unittest.TestCase):
+    def setUp(self):
+        self.games = tempfile.mkdtemp()
+        self.out = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.games)
+        self.addCleanup(shutil.rmtree, self.out)
+        write(self.games, "Hon-1.sgf", GAME)
+        write(self.games, "M-2.mgt", GAME)
+        # Held out for measurement: malformed on purpose, so reading it
+        # would show in the summary.
+        write(self.games, "T-3.sgf", "(;GM[1]SZ[19];B[zz")
+        write(self.games, "Other.sgf", GAME)
+
+    def run_miner(self, *args):
+        return subprocess.run([MINER] + list(args), capture_output=True, text=True, timeout=300)
+
+    def test_mines_only_the_mining_records(self):
+        r = self.run_miner("mine", "--games", self.games, "--out", self.out)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with open(os.path.join(self.out, "summary.txt")) as f:
+            summary = f.read()
+        self.assertIn("records 2 read 2 moves 18\n", summary)
+        self.assertNotIn("T-3", summary)
+        self.assertNotIn("skipped", summary)
+        with open(os.path.join(self.out, "candidates-near-open.txt")) as f:
+            self.assertIn("count", f.read())
+
+    def test_fixture_pass_counts_every_record(self):
+        stats = os.path.join(self.out, "stats.txt")
+        fixtures = os.path.join(self.out, "fixtures.t")
+        r = self.run_miner("fixtures", "--games", self.games, "--stats", stats,
+                           "--fixtures", fixtures)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with open(stats) as f:
+            lines = [l for l in f if not l.startswith("#")]
+        self.assertEqual(lines[0].split()[0], "CC1")
+        self.assertTrue(all(len(l.split()) >= 5 for l in lines))
+        with open(fixtures) as f:
+            text = f.read()
+        self.assertIn("boardsize ", text)
+        self.assertIn("\npat ", text)
+
+    def test_refuses_an_empty_directory(self):
+        empty = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, empty)
+        r = self.run_miner("mine", "--games", empty, "--out", self.out)
+        self.assertEqual(r.returncode, 1)
+        self.assertIn("no mining records", r.stderr)
+
+
+if __name__ == "__main__":
+    MINER = os.path.join(os.environ.get("QV_BUILD_DIR", "build"), "tools", "shapemine", "shapemine")
+    unittest.main(argv=[sys.argv[0]])

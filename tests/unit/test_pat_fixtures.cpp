@@ -1,0 +1,71 @@
+// The general move patterns on their fixture positions: every record has a
+// position where the matcher finds it with its move at the point named
+// (tests/positions/pat_games.t, windows of professional games written by
+// the shape miner, and pat_hand.t for shapes those games do not show).
+#include <set>
+
+#include "board_diagram.h"
+#include "pattern_support.h"
+#include "test_support.h"
+
+namespace {
+
+class PatFixtures : public ::testing::Test {
+protected:
+  void SetUp() override { reset_pattern_test(19); }
+};
+
+int parse_color(const std::string &word)
+{
+  return word == "white" ? WHITE : word == "black" ? BLACK : EMPTY;
+}
+
+// The move points, as vertices, at which the matcher finds the pattern.
+std::set<std::string> moves_of(const std::vector<PatternMatch> &matches, const std::string &name)
+{
+  std::set<std::string> out;
+  for (const PatternMatch &m : matches)
+    if (m.name == name)
+      out.insert(vertex_name(m.ti, m.tj));
+  return out;
+}
+
+// Runs the queries "pat COLOUR PATTERN -> MOVE" of a fixture file and
+// returns the patterns they cover.
+std::set<std::string> run_fixture_file(const std::string &file)
+{
+  std::set<std::string> covered;
+  for (const PositionCase &c : load_position_file(file)) {
+    setup_position(c.diagram);
+    for (int i = 0; i < MAX_BOARD; i++)
+      for (int j = 0; j < MAX_BOARD; j++)
+        dragon[i][j].matcher_status = UNKNOWN;
+    for (const PositionQuery &q : c.queries) {
+      SCOPED_TRACE(c.where(q.line));
+      EXPECT_EQ(q.routine, "pat");
+      if (q.routine != "pat" || q.args.size() != 2 || q.expected.size() != 1) {
+        ADD_FAILURE() << "a query is \"pat COLOUR PATTERN -> MOVE\"";
+        continue;
+      }
+      int color = parse_color(q.args[0]);
+      EXPECT_NE(color, EMPTY) << q.args[0];
+      EXPECT_NE(find_pattern(pat, q.args[1]), nullptr) << q.args[1] << " is not in the table";
+      std::set<std::string> moves = moves_of(match_all(&pat_db, color), q.args[1]);
+      EXPECT_TRUE(moves.count(q.expected[0])) << q.args[1] << " does not match with its move at "
+                                              << q.expected[0];
+      covered.insert(q.args[1]);
+    }
+  }
+  return covered;
+}
+
+TEST_F(PatFixtures, EveryRecordMatchesOnItsFixture)
+{
+  std::set<std::string> covered = run_fixture_file("pat_games.t");
+  for (const std::string &name : run_fixture_file("pat_hand.t"))
+    covered.insert(name);
+  for (const struct pattern *p = pat; p->patn; p++)
+    EXPECT_TRUE(covered.count(p->name)) << p->name << " has no fixture";
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+// Matching the general move patterns on professional positions: counts per
+// record and fixture positions cut out around a match.
+#include "pattern_fixtures.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <vector>
+
+#include "game_records.h"
+#include "pattern_vocabulary.h"
+#include "vertex_text.h"
+
+namespace shapemine {
+
+namespace {
+
+struct Extent {
+  int mini, minj, maxi, maxj;
+};
+
+// A fixture candidate: the window of the board that shows one match.
+struct Fixture {
+  bool found = false;
+  bool played = false;          // the professional played the move
+  std::string game;
+  int number = 0;
+  int color = EMPTY;
+  int top = 0, left = 0, side = 0;
+  std::vector<std::string> rows; // the window, X black, O white
+  int move_i = 0, move_j = 0;   // the move inside the window
+};
+
+struct RecordCount {
+  long matches = 0;             // positions where the shape stood, move point free
+  long hits = 0;                // of those, the professional played the move
+  Fixture fixture;
+};
+
+struct PassState {
+  std::vector<Extent> compiled;  // the extents as compiled, before any refit
+  std::vector<RecordCount> counts;
+  const GameMove *move = nullptr;
+  std::set<std::pair<int, long>> seen; // (record, move point) of this position
+};
+
+int record_index(const struct pattern *pattern)
+{
+  return (int)(pattern - pat);
+}
+
+// The board box that holds the match's elements and compiled extent, one
+// point wider, reaching the edge where it comes within two points of it,
+// then made square (at least 7 points, moved to stay on the board).
+void crop_box(const struct pattern *pattern, const Extent &e, int m, int n, int ll, int *top,
+              int *left, int *side)
+{
+  int lo_i = m, hi_i = m, lo_j = n, hi_j = n;
+  auto take = [&](int x, int y) {
+    int bi, bj;
+    offset(x, y, m, n, &bi, &bj, ll);
+    lo_i = std::min(lo_i, bi);
+    hi_i = std::max(hi_i, bi);
+    lo_j = std::min(lo_j, bj);
+    hi_j = std::max(hi_j, bj);
+  };
+  for (int k = 0; k < pattern->patlen; k++)
+    take(pattern->patn[k].x, pattern->patn[k].y);
+  take(e.mini, e.minj);
+  take(e.maxi, e.maxj);
+  lo_i = std::max(0, lo_i - 1);
+  lo_j = std::max(0, lo_j - 1);
+  hi_i = std::min(board_size - 1, hi_i + 1);
+  hi_j = std::min(board_size - 1, hi_j + 1);
+  if (lo_i <= 2)
+    lo_i = 0;
+  if (lo_j <= 2)
+    lo_j = 0;
+  if (hi_i >= board_size - 3)
+    hi_i = board_size - 1;
+  if (hi_j >= board_size - 3)
+    hi_j = board_size - 1;
+  int s = std::max({hi_i - lo_i + 1, hi_j - lo_j + 1, 7});
+  auto place = [&](int lo, int hi) {
+    int start = lo - (s - (hi - lo + 1)) / 2;
+    if (hi == board_size - 1)
+      start = board_size - s;
+    if (lo == 0)
+      start = 0;
+    return std::clamp(start, 0, board_size - s);
+  };
+  *top = place(lo_i, hi_i);
+  *left = place(lo_j, hi_j);
+  *side = s;
+}
+
+Fixture make_fixture(const struct pattern *pattern, const Extent &e, int m, int n, int ll,
+                     int ti, int tj, const GameMove &move, bool played)
+{
+  Fixture f;
+  f.found = true;
+  f.played = played;
+  f.game = move.game;
+  f.number = move.number;
+  f.color = move.color;
+  crop_box(pattern, e, m, n, ll, &f.top, &f.left, &f.side);
+  for (int i = f.top; i < f.top + f.side; i++) {
+    std::string row;
+    for (int j = f.left; j < f.left + f.side; j++) {
+      if (j > f.left)
+        row += ' ';
+      row += p[i][j] == BLACK ? 'X' : p[i][j] == WHITE ? 'O' : '.';
+    }
+    f.rows.push_back(row);
+  }
+  f.move_i = ti - f.top;
+  f.move_j = tj - f.left;
+  return f;
+}
+
+PassState *state = nullptr;
+
+void count_match(int m, int n, int color, struct pattern *pattern, int ll, void *)
+{
+  int ti, tj;
+  offset(pattern->movei, pattern->movej, m, n, &ti, &tj, ll);
+  int k = record_index(pattern);
+  if (!state->seen.insert({k, (long)ti * MAX_BOARD + tj}).second)
+    return;
+  RecordCount &c = state->counts[k];
+  const GameMove &move = *state->move;
+  bool played = ti == move.i && tj == move.j;
+  c.matches++;
+  c.hits += played;
+  // The first time the professional played the move, else the first time
+  // the shape stood on the board.
+  if (!c.fixture.found || (played && !c.fixture.played))
+    c.fixture = make_fixture(pattern, state->compiled[k], m, n, ll, ti, tj, move, played);
+  (void)color;
+}
+
+void match_position(const GameMove &move)
+{
+  state->move = &move;
+  state->seen.clear();
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      if (p[i][j] != EMPTY)
+        matchpat(i, j, count_match, move.color, &pat_db, nullptr, nullptr);
+}
+
+std::string vertex_in(int i, int j, int side)
+{
+  char text[8];
+  std::snprintf(text, sizeof text, "%c%d", column_letter(j), side - i);
+  return text;
+}
+
+void write_stats(const PassState &s, const std::string &path, long positions)
+{
+  std::ofstream out(path);
+  out << "# The general move patterns on " << positions
+      << " professional positions: matches (the shape stood, its move free, the colour\n"
+      << "# to move matched for), hits (the professional played the move), rate, and\n"
+      << "# where the fixture comes from.\n";
+  for (size_t k = 0; k < s.counts.size(); k++) {
+    const RecordCount &c = s.counts[k];
+    char rate[32];
+    std::snprintf(rate, sizeof rate, "%.3f", c.matches ? (double)c.hits / c.matches : 0.0);
+    out << pat[k].name << " " << c.matches << " " << c.hits << " " << rate << " ";
+    if (c.fixture.found)
+      out << c.fixture.game << ":" << c.fixture.number << (c.fixture.played ? " played" : " stood");
+    else
+      out << "none";
+    out << "\n";
+  }
+}
+
+void write_fixtures(const PassState &s, const std::string &path)
+{
+  std::ofstream out(path);
+  out << "# Fixtures of the general move patterns found in professional games (written\n"
+      << "# by the shape miner, `shapemine fixtures`): each case is a window of a game\n"
+      << "# position, X black and O white, and the query\n"
+      << "#   pat COLOUR PATTERN -> MOVE\n"
+      << "# says that matching the table for COLOUR at every stone finds PATTERN with\n"
+      << "# its move at MOVE.  The title names the game, the move number and whether\n"
+      << "# the professional played that move.  Records no game shows have their\n"
+      << "# fixtures in pat_hand.t.\n";
+  for (size_t k = 0; k < s.counts.size(); k++) {
+    const Fixture &f = s.counts[k].fixture;
+    if (!f.found)
+      continue;
+    const char *mover = f.color == BLACK ? "Black" : "White";
+    out << "\ntitle " << pat[k].name << ": " << f.game << " move " << f.number << ", " << mover
+        << (f.played ? " played here" : " played elsewhere") << "\n";
+    out << "boardsize " << f.side << "\n";
+    for (const std::string &row : f.rows)
+      out << row << "\n";
+    out << "pat " << (f.color == BLACK ? "black" : "white") << " " << pat[k].name << " -> "
+        << vertex_in(f.move_i, f.move_j, f.side) << "\n";
+  }
+}
+
+}  // namespace
+
+int run_fixtures(const FixtureOptions &options)
+{
+  std::vector<std::string> files = mining_files(options.games_dir);
+  if (files.empty())
+    return report_no_mining_files(options.games_dir);
+  PassState s;
+  for (struct pattern *q = pat; q->patn; q++)
+    s.compiled.push_back({q->mini, q->minj, q->maxi, q->maxj});
+  s.counts.resize(s.compiled.size());
+  state = &s;
+  for (int i = 0; i < MAX_BOARD; i++)
+    for (int j = 0; j < MAX_BOARD; j++)
+      dragon[i][j].matcher_status = UNKNOWN;
+
+  long positions = 0;
+  for (const std::string &name : files)
+    replay_game(options.games_dir, name, [&](const GameMove &m) {
+      if (m.number % options.every)
+        return;
+      positions++;
+      match_position(m);
+    });
+  write_stats(s, options.stats_path, positions);
+  if (!options.fixtures_path.empty())
+    write_fixtures(s, options.fixtures_path);
+  state = nullptr;
+  return 0;
+}
+
+}  // namespace shapemine
