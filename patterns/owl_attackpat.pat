@@ -187,6 +187,30 @@ anchor O
 class VALUE
 value 45
 
+pattern A205b
+# Wedge into the defender's one-point jump on the second line from the
+# attacker's first-line stone below the gap, that stone free on one side
+# along the edge: the two stones are cut apart.
+diagram
+    ?.?
+    X*X
+    ?Oo
+    ---
+anchor X
+class VALUE
+value 45
+
+pattern A206
+# Take the shoulder of the defender's eye on the first line: with an
+# attacker stone on one of its two diagonals the eye is false.
+diagram
+    .*Xx
+    ?X.X
+    ----
+anchor X
+class VALUE
+value 50
+
 pattern A212
 # Descend along the edge below the attacker's stone: the forced move that
 # stops the defender's eye on the side.

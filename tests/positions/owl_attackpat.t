@@ -8,19 +8,6 @@
 # attack node meets it: its move safe unless the record waives it, its
 # constraint true.
 
-title A2: the hane down from the third line blocks the second-line crawl
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . O . X X . . .
-. . . X X X . . .
-. . . . . . . . .
-match A2 D2 -> C2
-
 title A102: the descent beside the attacker's second-line stone
 boardsize 9
 . . . . . . . . .
@@ -124,58 +111,6 @@ boardsize 9
 . X X . O . . . .
 . . . . . . . . .
 match A110 C2 -> D2
-
-title A202: the descent from the stone pushed in under the wall
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . O . . .
-. X X X X O . . .
-. X X O O O . . .
-. . . . . . . . .
-match A202 C2 -> D1
-
-title A203: the first-line crawl under the second-line stones
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. O O . . . . . .
-. O X X X . . . .
-. O X X X . . . .
-. O . . . . . . .
-match A203 C2 -> C1
-
-title A204: the atari beside the false eye on the edge
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . O X X X . . .
-. O O X X X . . .
-. . X . X X . . .
-match A204 D2 -> B1
-
-title A205: the wedge into the second-line one-point jump
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . O O . . . .
-. X X . O X X . .
-. X X X . X X . .
-. . . . . . . . .
-match A205 D2 -> E2
 
 title A212: block between the third-line stone and the fourth-line stone
 boardsize 9
@@ -281,3 +216,96 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match D1346 D7 -> E6/0
+
+# Records A1, A2, A101, A107, A201 to A416 and D1346 (D1346, given, is above)
+
+title A2: the hane down from the third line blocks the second-line crawl
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . X X . . .
+. . . X X X . . .
+. . . . . . . . .
+match A2 D2 -> C2
+
+title A202: the descent from the stone pushed in under the wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . O . . .
+. X X X X O . . .
+. X X O O O . . .
+. . . . . . . . .
+match A202 C2 -> D1
+
+title A203: the first-line crawl under the second-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O . . . . . .
+. O X X X . . . .
+. O X X X . . . .
+. O . . . . . . .
+match A203 C2 -> C1
+
+title A204: the atari beside the false eye on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X X X . . .
+. O O X X X . . .
+. . X . X X . . .
+match A204 D2 -> B1
+
+title A205: the wedge into the second-line one-point jump
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O . . . .
+. X X . O X X . .
+. X X X . X X . .
+. . . . . . . . .
+match A205 D2 -> E2
+
+title A205b: the wedge above the first-line stone under the gap
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . O . .
+. X X . X X O . .
+. X X . X X O . .
+. . . O O O O . .
+match A205b C2 -> D2
+
+title A206: the shoulder of the eye on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O O O O .
+. . . . X X X O .
+. . . X . X . X O
+match A206 E2 -> D2
