@@ -234,6 +234,62 @@ anchor X
 class VALUE
 value 99
 
+# ---------------------------------------------------------------------------
+# Blocking the way out
+# ---------------------------------------------------------------------------
+
+pattern A401
+# Hane at the head of the defender's two stones beside two attacker
+# stones, where the defender's way out lies beyond.
+diagram
+    ...
+    .*.
+    OX?
+    OX?
+labels
+    abc
+    .*.
+    OX?
+    OX?
+anchor X
+class VALUE
+value 70
+constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
+
+pattern A402
+# Hane at the head of the defender's stone that the attacker's stone
+# presses from the side, when the defender would get out that way.
+diagram
+    ...
+    .*.
+    OX.
+labels
+    abc
+    .*.
+    OX.
+anchor X
+class VALUE
+value 55
+constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
+
+pattern A403
+# Cap the defender's stone from one point above, where an attacker stone
+# presses it from the side, blocking its way out towards the open.
+diagram
+    ...
+    .*.
+    ...
+    OX?
+labels
+    abc
+    .*.
+    ...
+    OX?
+anchor X
+class VALUE
+value 45
+constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
+
 pattern D1346
 # Block the defender's way out along the third line.
 diagram
