@@ -290,6 +290,41 @@ class VALUE
 value 45
 constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
 
+pattern A405
+# The net (geta) that shuts in the defender's two-liberty stone, pressed
+# from the side and from below, when the net captures it.
+diagram
+    ?.*.
+    OX..
+    ?O??
+labels
+    ?.*.
+    OA..
+    ?O??
+anchor X
+class VALUE
+value 75
+constraint countlib(A) == 2 && play_attack_defend_n(color, 1, 1, *, A)
+
+pattern A406
+# Wedge into the defender's one-point jump from the attacker's stone
+# beside the gap, when afterwards one of the two stones can be captured.
+diagram
+    ?.?
+    X*X
+    ?O?
+    ?.?
+labels
+    ?.?
+    a*b
+    ?O?
+    ?.?
+anchor X
+trfno 8
+class VALUE
+value 70
+constraint play_attack_defend2_n(color, 1, 1, *, a, b)
+
 pattern D1346
 # Block the defender's way out along the third line.
 diagram
