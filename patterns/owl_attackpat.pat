@@ -211,6 +211,23 @@ anchor X
 class VALUE
 value 50
 
+pattern A209
+# Atari from the second line on the defender's first-line stone beside
+# its eye on the edge: the defender fills the eye to connect, and the
+# atari stone stands afterwards.
+diagram
+    ?*X?
+    OX.X
+    ----
+labels
+    ?*X?
+    OXeX
+    ----
+anchor X
+class VALUE
+value 50
+constraint !play_attack_defend_n(color, 1, 2, *, e, *)
+
 pattern A212
 # Descend along the edge below the attacker's stone: the forced move that
 # stops the defender's eye on the side.
@@ -324,6 +341,31 @@ trfno 8
 class VALUE
 value 70
 constraint play_attack_defend2_n(color, 1, 1, *, a, b)
+
+pattern A407
+# Capture the defender's crosscut stone in atari between two attacker
+# stones: the wall is joined where the defender had cut it.
+diagram
+    XO?
+    OX*
+    ?O?
+anchor X
+class VALUE
+value 60
+
+pattern A408
+# Save the attacker's boundary stone that the defender has put in atari:
+# captured, it would open the wall.
+diagram
+    O*
+    X?
+labels
+    a*
+    X?
+anchor X
+class VALUE
+value 80
+constraint countlib(a) == 1 && does_defend(*, a)
 
 pattern D1346
 # Block the defender's way out along the third line.

@@ -310,6 +310,19 @@ boardsize 9
 . . . X . X . X O
 match A206 E2 -> D2
 
+title A209: the second-line atari on the first-line stone beside the eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O O O O .
+. . O . X X X O .
+. . O X . X X . O
+match A209 E2 -> D2
+
 title A401: the hane at the head of two stones on the way out
 boardsize 13
 . . . . . . . . . . . . .
@@ -394,3 +407,37 @@ boardsize 13
 . . . . . . . . . . . . .
 . . . . . . . . . . . . .
 match A406 D4 -> E4
+
+title A407: the capture of the crosscut stone in atari
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . X . . . . . . . . .
+. . X X O . . . . . . . .
+. . . O X . . . . . . . .
+. . . . O . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+match A407 D7 -> F6
+
+title A408: save the boundary stone in atari
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . X . . . . . . . .
+. . . X O X . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+match A408 D6 -> E5
