@@ -251,6 +251,38 @@ anchor X
 class VALUE
 value 99
 
+pattern A214
+# Hane down to the second line under the defender's third-line stone from
+# the attacker's third-line stone beside it, when the defender's cut
+# behind the hane would not capture it.
+diagram
+    ?OX?
+    ?.*.
+    ?...
+    ----
+labels
+    ?OX?
+    ?b*.
+    ?...
+    ----
+anchor X
+class VALUE
+value 55
+constraint !play_attack_defend_n(color, 1, 2, *, b, *)
+
+pattern A216
+# Crawl along the second line under the defender's third-line stones from
+# the attacker's second-line stone: each point taken is one less of its
+# eye space.
+diagram
+    ?XX?
+    O*.?
+    ?..?
+    ----
+anchor X
+class VALUE
+value 45
+
 # ---------------------------------------------------------------------------
 # Blocking the way out
 # ---------------------------------------------------------------------------
@@ -366,6 +398,22 @@ anchor X
 class VALUE
 value 80
 constraint countlib(a) == 1 && does_defend(*, a)
+
+pattern A410
+# Close the one-point gap in the attacker's wall that the defender pushes
+# at, where the defender would get out beyond it.
+diagram
+    ?X?
+    O*O
+    ?.?
+labels
+    ?X?
+    O*O
+    ?a?
+anchor X
+class VALUE
+value 80
+constraint owl_escape_value(a) > 0
 
 pattern D1346
 # Block the defender's way out along the third line.

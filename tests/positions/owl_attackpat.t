@@ -323,6 +323,32 @@ boardsize 9
 . . O X . X X . O
 match A209 E2 -> D2
 
+title A214: the hane down under the third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X X . . . .
+. . O X X X . . .
+. O . . . . . . .
+. . . . . . . . .
+match A214 D3 -> D2
+
+title A216: the second-line crawl under the third-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X X . . . .
+. . O X X X . . .
+. . O . . . . . .
+. . . . . . . . .
+match A216 D3 -> D2
+
 title A401: the hane at the head of two stones on the way out
 boardsize 13
 . . . . . . . . . . . . .
@@ -441,3 +467,20 @@ boardsize 13
 . . . . . . . . . . . . .
 . . . . . . . . . . . . .
 match A408 D6 -> E5
+
+title A410: close the gap in the wall between the defender and its stones outside
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . X X X . . . . . .
+. . . . . X . . . . . . .
+. . . . O . O . . . . . .
+. . . . . . . . . . . . .
+. . . . . X . . . . . . .
+. . . . X . X . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+match A410 F8 -> F7
