@@ -26,6 +26,18 @@ database owl_attackpat
 # The edge: the second and first lines
 # ---------------------------------------------------------------------------
 
+pattern A1
+# Block on the second line next to the defender's stone, one point short
+# of the attacker's stone: the defender would extend there itself to
+# widen its eye space on the edge.
+diagram
+    X*.O
+    ....
+    ----
+anchor X
+class VALUE SAFE_FOR_OPPONENT
+value 50
+
 pattern A2
 # Block the defender's second-line stone from the attacker's third-line
 # stone: the hane down to the second line stops its crawl.
@@ -398,6 +410,20 @@ anchor X
 class VALUE
 value 80
 constraint countlib(a) == 1 && does_defend(*, a)
+
+pattern A409
+# Cut through the defender's knight's move beside the attacker's stone,
+# when afterwards one of the two defender stones can be captured.
+diagram
+    XO?
+    ?*X
+labels
+    aO?
+    ?*b
+anchor X
+class VALUE
+value 70
+constraint play_attack_defend2_n(color, 1, 1, *, a, b)
 
 pattern A410
 # Close the one-point gap in the attacker's wall that the defender pushes

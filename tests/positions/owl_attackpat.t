@@ -219,6 +219,19 @@ match D1346 D7 -> E6/0
 
 # Records A1, A2, A101, A107, A201 to A416 and D1346 (D1346, given, is above)
 
+title A1: block the extension on the second line short of the attacker's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X . . O . . .
+. X X . . O . . .
+. . . . . . . . .
+match A1 C2 -> D2
+
 title A2: the hane down from the third line blocks the second-line crawl
 boardsize 9
 . . . . . . . . .
@@ -467,6 +480,23 @@ boardsize 13
 . . . . . . . . . . . . .
 . . . . . . . . . . . . .
 match A408 D6 -> E5
+
+title A409: the cut through the knight's move that leaves a stone to capture
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . X X O . . . . . . .
+. . . X . . X . . . . . .
+. . . . . O O . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+match A409 E7 -> F6
 
 title A410: close the gap in the wall between the defender and its stones outside
 boardsize 13
