@@ -333,24 +333,6 @@ class VALUE
 value 55
 constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
 
-pattern A403
-# Cap the defender's stone from one point above, where an attacker stone
-# presses it from the side, blocking its way out towards the open.
-diagram
-    ...
-    .*.
-    ...
-    OX?
-labels
-    abc
-    .*.
-    ...
-    OX?
-anchor X
-class VALUE
-value 45
-constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
-
 pattern A405
 # The net (geta) that shuts in the defender's two-liberty stone, pressed
 # from the side and from below, when the net captures it.

@@ -396,23 +396,6 @@ boardsize 13
 . . . . . . . . . . . . .
 match A402 D4 -> D5 E4
 
-title A403: the cap above the stone on the way out
-boardsize 13
-. . . . . . . . . . . . .
-. . . . . . . . . . . . .
-. . . . . . . . . . . . .
-. . . . . . . . . . . . .
-. . . . . . . . . . . . .
-. . . . . . . . . . . . .
-. . . . . . . . . . . . .
-. . . . . . . . . . . . .
-. . . . . . . . . . . . .
-. . O X . O . . . . . . .
-. . . O . . . . . . . . .
-. . . . . . . . . . . . .
-. . . . . . . . . . . . .
-match A403 D4 -> D6
-
 title A405: the net that shuts in the stone pressed from two sides
 boardsize 13
 . . . . . . . . . . . . .
