@@ -484,3 +484,42 @@ boardsize 9
 . . . . . . . O O
 . . . . . . . O .
 pat white Temp6 -> J1
+
+title EJ30: the block beside the opponent's stone cut in under the own third-line stones joins them and cuts it off
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. . . O O . . . .
+. . O . X . O . .
+. . . . . . . . .
+pat white EJ30 -> F2
+
+title EJ39: the first-line descent under the own lone second-line stone is never played
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white EJ39 -> A5
+
+title EJ41: the first-line point under the opponent's lone second-line stone is never played
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. . . . . . . . .
+pat white EJ41 -> E1

@@ -6,6 +6,7 @@
 // each position is drawn in the record's own orientation.
 #include <functional>
 
+#include "analysis_support.h"
 #include "board_diagram.h"
 #include "move_reasons.h"
 #include "pattern_support.h"
@@ -440,6 +441,37 @@ const std::vector<ConstraintRow> &rows()
       . . . . . . . . .
       . . . . . . . . .
       . . . . . . . . .)", "C3", WHITE, nullptr, false},
+    // EJ12: after the own slide the opponent's block above is captured in
+    // both lines of the fight (the wedge and the atari behind it, and the
+    // sacrifice of the slide for the knight's-move stone).
+    {"EJ12", "the own stones above and beside catch the blocking stone", R"(
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . O . . . .
+      . . . . O X . . . O . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .)", "H3", WHITE, nullptr, true},
+    {"EJ12", "a stone of the opponent's breaks the ladder of the blocking stone", R"(
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . X . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . X . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .)", "H3", WHITE, nullptr, false},
   };
   return table;
 }
@@ -510,6 +542,36 @@ TEST_F(PatConstraints, InvasionActionMarksTheTwoTwoPoint)
   Vertex two_two = vertex("B2");
   rec->autohelper(rec, 0, m.i, m.j, WHITE, 0);
   EXPECT_TRUE(is_antisuji_move(two_two.i, two_two.j));
+  EXPECT_FALSE(is_antisuji_move(m.i, m.j));
+}
+
+// EJ30 has only an action: the block joins the own stones on both sides of
+// the cutting stone, cuts that stone from its fourth-line stone, and marks
+// the first-line point on the cutting stone's other side never to be played.
+// The position keeps each pair two dragons, so both reasons are posted.
+TEST_F(PatConstraints, BlockBesideTheCuttingStoneConnectsCutsAndMarksTheFirstLine)
+{
+  setup_analysis(R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . X . . . .
+    . . . . O . . . .
+    . . O . X . O . .
+    . . . . . . . . .)");
+  make_worms();
+  make_dragons(WHITE, 1);
+  struct pattern *rec = find_pattern(pat, "EJ30");
+  ASSERT_NE(rec, nullptr);
+  ASSERT_EQ(rec->autohelper_flag, AUTOHELPER_ACTION);
+  Vertex m = vertex("F2");
+  Vertex first_line = vertex("D1");
+  EXPECT_EQ(rec->autohelper(rec, 0, m.i, m.j, WHITE, 0), 0);
+  EXPECT_TRUE(move_reason_known(m.i, m.j, CONNECTION_MOVE, -1));
+  EXPECT_TRUE(move_reason_known(m.i, m.j, CUT_MOVE, -1));
+  EXPECT_TRUE(is_antisuji_move(first_line.i, first_line.j));
   EXPECT_FALSE(is_antisuji_move(m.i, m.j));
 }
 
