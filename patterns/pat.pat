@@ -12863,6 +12863,88 @@ shape -3
 constraint lives(a)
 
 # ---------------------------------------------------------------------------
+# S: seki moves in the corner (the corner is lower left); each shape is the
+# whole local area, the string's liberty count says it has no liberty
+# outside, and the seki test that nothing around it can be captured
+# ---------------------------------------------------------------------------
+
+pattern S1
+# Take the point the own string shares with the opponent's corner stones: the string keeps its eye and the two live in seki; the opponent's move here would capture the string.
+diagram
+    |XXXX
+    |OOOX
+    |OOOX
+    |O.OX
+    |.*OX
+    |XXOX
+    |.XOX
+    +----
+labels
+    |XXXX
+    |OOOX
+    |aOOX
+    |O.OX
+    |.*OX
+    |XXOX
+    |.XOX
+    +----
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 14
+constraint countlib(a) == 3 && seki_helper(a)
+
+pattern S2
+# Take the point the opponent needs for seki between its string and the own corner stones: the string is left one eye short and dies.
+diagram
+    |OOOO
+    |XXXO
+    |XXXO
+    |X.XO
+    |.*XO
+    |OOXO
+    |.OXO
+    +----
+labels
+    |OOOO
+    |XXXO
+    |aXXO
+    |X.XO
+    |.*XO
+    |OOXO
+    |.OXO
+    +----
+anchor X
+class OPPONENT_NOT_DEAD NO_SAFETY_CHECK BLOCK_TERRITORY MIN_TERRITORY REVERSE_FOLLOWUP
+minterritory 14
+reverse_followup 20
+constraint countlib(a) == 3 && seki_helper(a)
+
+pattern S3
+# Play on the edge beside the own corner stones, under the opponent's string: the string cannot make its seki and dies.
+diagram
+    |OOOO
+    |XXXO
+    |XXXO
+    |X.XO
+    |*.XO
+    |OOXO
+    |.OXO
+    +----
+labels
+    |OOOO
+    |XXXO
+    |XXXO
+    |a.XO
+    |*.XO
+    |OOXO
+    |.OXO
+    +----
+anchor X
+class OPPONENT_NOT_DEAD NO_SAFETY_CHECK BLOCK_TERRITORY MIN_TERRITORY
+minterritory 14
+constraint countlib(a) == 3 && seki_helper(a)
+
+# ---------------------------------------------------------------------------
 # HH: opening moves while the opponent has no stone on the board (the helper
 # tests that); the values are minimum move values
 # ---------------------------------------------------------------------------

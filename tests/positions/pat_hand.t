@@ -523,3 +523,42 @@ boardsize 9
 . . . . X . . . .
 . . . . . . . . .
 pat white EJ41 -> E1
+
+title S1: the connection on the shared point makes seki of the own string with its one eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X O . . . . .
+X X X O . . . . .
+X . X O . . . . .
+. . X O . . . . .
+O O X O . . . . .
+. O X O . . . . .
+pat black S1 -> B3
+
+title S2: the shared point taken first leaves the opponent's string dead
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X O . . . . .
+X X X O . . . . .
+X . X O . . . . .
+. . X O . . . . .
+O O X O . . . . .
+. O X O . . . . .
+pat white S2 -> B3
+
+title S3: the edge point under the opponent's string leaves it dead
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X O . . . . .
+X X X O . . . . .
+X . X O . . . . .
+. . X O . . . . .
+O O X O . . . . .
+. O X O . . . . .
+pat white S3 -> A3

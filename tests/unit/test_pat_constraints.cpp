@@ -472,6 +472,33 @@ const std::vector<ConstraintRow> &rows()
       . . . . . . . . . . . . .
       . . . . . . . . . . . . .
       . . . . . . . . . . . . .)", "H3", WHITE, nullptr, false},
+    // S1: the own string at two up and one left has exactly three
+    // liberties, and nothing next to it can be captured.
+    {"S1", "the corner string's three liberties are all inside", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      O O O O . . . . .
+      X X X O . . . . .
+      X X X O . . . . .
+      X . X O . . . . .
+      . . X O . . . . .
+      O O X O . . . . .
+      . O X O . . . . .)", "B3", BLACK, nullptr, true},
+    {"S1", "the opponent's stones beside the string can be captured", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      O O O O . . . . .
+      X X X O . . . . .
+      X X X O . . . . .
+      X . X O . . . . .
+      . . X O . . . . .
+      O O X O . . . . .
+      . O X O . . . . .)", "B3", BLACK,
+     [] {
+       for (const char *v : {"A2", "B2", "B1"})
+         set_codes(v, 3, 3);
+     },
+     false},
   };
   return table;
 }
@@ -573,6 +600,40 @@ TEST_F(PatConstraints, BlockBesideTheCuttingStoneConnectsCutsAndMarksTheFirstLin
   EXPECT_TRUE(move_reason_known(m.i, m.j, CUT_MOVE, -1));
   EXPECT_TRUE(is_antisuji_move(first_line.i, first_line.j));
   EXPECT_FALSE(is_antisuji_move(m.i, m.j));
+}
+
+// A seki record fails when its string has another number of liberties
+// than it names, even where the seki test accepts: here the corner string
+// has a fourth liberty outside the wall.
+TEST_F(PatConstraints, SekiRecordNeedsItsExactLibertyCount)
+{
+  struct Case {
+    const char *pattern;
+    int color;
+    const char *move;
+  };
+  const Case cases[] = {{"S1", BLACK, "B3"}, {"S2", WHITE, "B3"}, {"S3", WHITE, "A3"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.pattern);
+    load_position(R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      O O O O . . . . .
+      X X X O . . . . .
+      X X X . . . . . .
+      X . X O . . . . .
+      . . X O . . . . .
+      O O X O . . . . .
+      . O X O . . . . .)");
+    make_worms();
+    Vertex string = vertex("A5");
+    ASSERT_EQ(countlib(string.i, string.j), 4);
+    EXPECT_TRUE(seki_helper(string.i, string.j));
+    struct pattern *rec = find_pattern(pat, c.pattern);
+    ASSERT_NE(rec, nullptr);
+    Vertex m = vertex(c.move);
+    EXPECT_EQ(rec->autohelper(rec, 0, m.i, m.j, c.color, 0), 0);
+  }
 }
 
 }  // namespace
