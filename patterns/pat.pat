@@ -12944,6 +12944,107 @@ class OPPONENT_NOT_DEAD NO_SAFETY_CHECK BLOCK_TERRITORY MIN_TERRITORY
 minterritory 14
 constraint countlib(a) == 3 && seki_helper(a)
 
+pattern S4
+# Take the shared point first against the opponent's corner string that has two liberties outside the wall as well: it is left one eye short and dies.
+diagram
+    |OOOO?
+    |XXX.O
+    |XXX.O
+    |X.XO?
+    |.*XO?
+    |OOXO?
+    |.OXO?
+    +-----
+labels
+    |OOOO?
+    |XXX.O
+    |aXX.O
+    |X.XO?
+    |.*XO?
+    |OOXO?
+    |.OXO?
+    +-----
+anchor X
+class OPPONENT_NOT_DEAD NO_SAFETY_CHECK BLOCK_TERRITORY MIN_TERRITORY
+minterritory 14
+constraint countlib(a) == 5 && seki_helper(a)
+
+pattern S6
+# Take the point the own string shares with the opponent's corner stones, where the string has one more liberty outside the wall: it keeps its eye and the two live in seki.
+diagram
+    |XXXX?
+    |OOOX?
+    |OOO.X
+    |O.OX?
+    |.*OX?
+    |XXOX?
+    |.XOX?
+    +-----
+labels
+    |XXXX?
+    |OOOX?
+    |aOO.X
+    |O.OX?
+    |.*OX?
+    |XXOX?
+    |.XOX?
+    +-----
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 14
+constraint countlib(a) == 4 && seki_helper(a)
+
+pattern S6b
+# Take the shared point first against the opponent's corner string that has one liberty outside the wall: it is left one eye short and dies.
+diagram
+    |OOOO?
+    |XXXO?
+    |XXX.O
+    |X.XO?
+    |.*XO?
+    |OOXO?
+    |.OXO?
+    +-----
+labels
+    |OOOO?
+    |XXXO?
+    |aXX.O
+    |X.XO?
+    |.*XO?
+    |OOXO?
+    |.OXO?
+    +-----
+anchor X
+class OPPONENT_NOT_DEAD NO_SAFETY_CHECK BLOCK_TERRITORY MIN_TERRITORY REVERSE_FOLLOWUP
+minterritory 14
+reverse_followup 14
+constraint countlib(a) == 4 && seki_helper(a)
+
+pattern S6c
+# Take the point the own string shares with the opponent's corner stones, where the string has two more liberties outside the wall: it keeps its eye and the two live in seki.
+diagram
+    |XXXX?
+    |OOO.X
+    |OOO.X
+    |O.OX?
+    |.*OX?
+    |XXOX?
+    |.XOX?
+    +-----
+labels
+    |XXXX?
+    |OOO.X
+    |aOO.X
+    |O.OX?
+    |.*OX?
+    |XXOX?
+    |.XOX?
+    +-----
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 14
+constraint countlib(a) == 5 && seki_helper(a)
+
 # ---------------------------------------------------------------------------
 # HH: opening moves while the opponent has no stone on the board (the helper
 # tests that); the values are minimum move values

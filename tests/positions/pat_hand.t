@@ -562,3 +562,55 @@ X . X O . . . . .
 O O X O . . . . .
 . O X O . . . . .
 pat white S3 -> A3
+
+title S4: the shared point taken first leaves the opponent's string dead though it has two liberties outside
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X . O . . . .
+X X X . O . . . .
+X . X O . . . . .
+. . X O . . . . .
+O O X O . . . . .
+. O X O . . . . .
+pat white S4 -> B3
+
+title S6: the connection on the shared point makes seki of the own string with one liberty outside
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X O . . . . .
+X X X . O . . . .
+X . X O . . . . .
+. . X O . . . . .
+O O X O . . . . .
+. O X O . . . . .
+pat black S6 -> B3
+
+title S6b: the shared point taken first leaves the opponent's string with one liberty outside dead
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X O . . . . .
+X X X . O . . . .
+X . X O . . . . .
+. . X O . . . . .
+O O X O . . . . .
+. O X O . . . . .
+pat white S6b -> B3
+
+title S6c: the connection on the shared point makes seki of the own string with two liberties outside
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X . O . . . .
+X X X . O . . . .
+X . X O . . . . .
+. . X O . . . . .
+O O X O . . . . .
+. O X O . . . . .
+pat black S6c -> B3

@@ -499,6 +499,17 @@ const std::vector<ConstraintRow> &rows()
          set_codes(v, 3, 3);
      },
      false},
+    // S6: as S1 with four liberties, one of them outside the wall.
+    {"S6", "the corner string has one liberty outside the wall", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      O O O O . . . . .
+      X X X O . . . . .
+      X X X . O . . . .
+      X . X O . . . . .
+      . . X O . . . . .
+      O O X O . . . . .
+      . O X O . . . . .)", "B3", BLACK, nullptr, true},
   };
   return table;
 }
@@ -603,31 +614,50 @@ TEST_F(PatConstraints, BlockBesideTheCuttingStoneConnectsCutsAndMarksTheFirstLin
 }
 
 // A seki record fails when its string has another number of liberties
-// than it names, even where the seki test accepts: here the corner string
-// has a fourth liberty outside the wall.
+// than it names, even where the seki test accepts: the corner string of
+// the three-liberty records is given a fourth liberty through the wall,
+// and the records of four and five liberties are shown the string with
+// three and four.
 TEST_F(PatConstraints, SekiRecordNeedsItsExactLibertyCount)
 {
-  struct Case {
-    const char *pattern;
-    int color;
-    const char *move;
-  };
-  const Case cases[] = {{"S1", BLACK, "B3"}, {"S2", WHITE, "B3"}, {"S3", WHITE, "A3"}};
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.pattern);
-    load_position(R"(
+  const char *three = R"(
       . . . . . . . . .
       . . . . . . . . .
       O O O O . . . . .
       X X X O . . . . .
-      X X X . . . . . .
+      X X X O . . . . .
       X . X O . . . . .
       . . X O . . . . .
       O O X O . . . . .
-      . O X O . . . . .)");
+      . O X O . . . . .)";
+  const char *four = R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      O O O O . . . . .
+      X X X O . . . . .
+      X X X . O . . . .
+      X . X O . . . . .
+      . . X O . . . . .
+      O O X O . . . . .
+      . O X O . . . . .)";
+  struct Case {
+    const char *pattern;
+    int color;
+    const char *move;
+    const char *diagram;
+    int liberties;
+  };
+  const Case cases[] = {
+      {"S1", BLACK, "B3", four, 4},  {"S2", WHITE, "B3", four, 4}, {"S3", WHITE, "A3", four, 4},
+      {"S6", BLACK, "B3", three, 3}, {"S6b", WHITE, "B3", three, 3},
+      {"S4", WHITE, "B3", four, 4},  {"S6c", BLACK, "B3", four, 4},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.pattern);
+    load_position(c.diagram);
     make_worms();
     Vertex string = vertex("A5");
-    ASSERT_EQ(countlib(string.i, string.j), 4);
+    ASSERT_EQ(countlib(string.i, string.j), c.liberties);
     EXPECT_TRUE(seki_helper(string.i, string.j));
     struct pattern *rec = find_pattern(pat, c.pattern);
     ASSERT_NE(rec, nullptr);
