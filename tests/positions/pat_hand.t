@@ -524,7 +524,7 @@ boardsize 9
 . . . . . . . . .
 pat white EJ41 -> E1
 
-title S1: the connection on the shared point makes seki of the own string with its one eye
+title S1, S2, S3: the corner string with its one eye sharing two points with the opponent's corner stones: the own string takes one for seki, the opponent takes either to kill
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -536,34 +536,10 @@ X . X O . . . . .
 O O X O . . . . .
 . O X O . . . . .
 pat black S1 -> B3
-
-title S2: the shared point taken first leaves the opponent's string dead
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-O O O O . . . . .
-X X X O . . . . .
-X X X O . . . . .
-X . X O . . . . .
-. . X O . . . . .
-O O X O . . . . .
-. O X O . . . . .
 pat white S2 -> B3
-
-title S3: the edge point under the opponent's string leaves it dead
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-O O O O . . . . .
-X X X O . . . . .
-X X X O . . . . .
-X . X O . . . . .
-. . X O . . . . .
-O O X O . . . . .
-. O X O . . . . .
 pat white S3 -> A3
 
-title S4: the shared point taken first leaves the opponent's string dead though it has two liberties outside
+title S4, S6c: the same corner string with two liberties outside the wall
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -575,8 +551,9 @@ X . X O . . . . .
 O O X O . . . . .
 . O X O . . . . .
 pat white S4 -> B3
+pat black S6c -> B3
 
-title S6: the connection on the shared point makes seki of the own string with one liberty outside
+title S6, S6b: the same corner string with one liberty outside the wall
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -588,29 +565,4 @@ X . X O . . . . .
 O O X O . . . . .
 . O X O . . . . .
 pat black S6 -> B3
-
-title S6b: the shared point taken first leaves the opponent's string with one liberty outside dead
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-O O O O . . . . .
-X X X O . . . . .
-X X X . O . . . .
-X . X O . . . . .
-. . X O . . . . .
-O O X O . . . . .
-. O X O . . . . .
 pat white S6b -> B3
-
-title S6c: the connection on the shared point makes seki of the own string with two liberties outside
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-O O O O . . . . .
-X X X . O . . . .
-X X X . O . . . .
-X . X O . . . . .
-. . X O . . . . .
-O O X O . . . . .
-. O X O . . . . .
-pat black S6c -> B3

@@ -49,6 +49,30 @@ void set_threat_status(const char *v, int status)
   dragon[p.i][p.j].owl_threat_status = status;
 }
 
+// The corner shape of the seki records: the black string in the corner
+// has one eye and shares two points with the white corner stones; in the
+// second the wall beside the string has a gap, its fourth liberty.
+const char *const seki_corner = R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      O O O O . . . . .
+      X X X O . . . . .
+      X X X O . . . . .
+      X . X O . . . . .
+      . . X O . . . . .
+      O O X O . . . . .
+      . O X O . . . . .)";
+const char *const seki_corner_outside = R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      O O O O . . . . .
+      X X X O . . . . .
+      X X X . O . . . .
+      X . X O . . . . .
+      . . X O . . . . .
+      O O X O . . . . .
+      . O X O . . . . .)";
+
 const std::vector<ConstraintRow> &rows()
 {
   static const std::vector<ConstraintRow> table = {
@@ -474,42 +498,17 @@ const std::vector<ConstraintRow> &rows()
       . . . . . . . . . . . . .)", "H3", WHITE, nullptr, false},
     // S1: the own string at two up and one left has exactly three
     // liberties, and nothing next to it can be captured.
-    {"S1", "the corner string's three liberties are all inside", R"(
-      . . . . . . . . .
-      . . . . . . . . .
-      O O O O . . . . .
-      X X X O . . . . .
-      X X X O . . . . .
-      X . X O . . . . .
-      . . X O . . . . .
-      O O X O . . . . .
-      . O X O . . . . .)", "B3", BLACK, nullptr, true},
-    {"S1", "the opponent's stones beside the string can be captured", R"(
-      . . . . . . . . .
-      . . . . . . . . .
-      O O O O . . . . .
-      X X X O . . . . .
-      X X X O . . . . .
-      X . X O . . . . .
-      . . X O . . . . .
-      O O X O . . . . .
-      . O X O . . . . .)", "B3", BLACK,
+    {"S1", "the corner string's three liberties are all inside", seki_corner, "B3", BLACK, nullptr,
+     true},
+    {"S1", "the opponent's stones beside the string can be captured", seki_corner, "B3", BLACK,
      [] {
        for (const char *v : {"A2", "B2", "B1"})
          set_codes(v, 3, 3);
      },
      false},
     // S6: as S1 with four liberties, one of them outside the wall.
-    {"S6", "the corner string has one liberty outside the wall", R"(
-      . . . . . . . . .
-      . . . . . . . . .
-      O O O O . . . . .
-      X X X O . . . . .
-      X X X . O . . . .
-      X . X O . . . . .
-      . . X O . . . . .
-      O O X O . . . . .
-      . O X O . . . . .)", "B3", BLACK, nullptr, true},
+    {"S6", "the corner string has one liberty outside the wall", seki_corner_outside, "B3", BLACK,
+     nullptr, true},
   };
   return table;
 }
@@ -620,26 +619,6 @@ TEST_F(PatConstraints, BlockBesideTheCuttingStoneConnectsCutsAndMarksTheFirstLin
 // three and four.
 TEST_F(PatConstraints, SekiRecordNeedsItsExactLibertyCount)
 {
-  const char *three = R"(
-      . . . . . . . . .
-      . . . . . . . . .
-      O O O O . . . . .
-      X X X O . . . . .
-      X X X O . . . . .
-      X . X O . . . . .
-      . . X O . . . . .
-      O O X O . . . . .
-      . O X O . . . . .)";
-  const char *four = R"(
-      . . . . . . . . .
-      . . . . . . . . .
-      O O O O . . . . .
-      X X X O . . . . .
-      X X X . O . . . .
-      X . X O . . . . .
-      . . X O . . . . .
-      O O X O . . . . .
-      . O X O . . . . .)";
   struct Case {
     const char *pattern;
     int color;
@@ -648,9 +627,9 @@ TEST_F(PatConstraints, SekiRecordNeedsItsExactLibertyCount)
     int liberties;
   };
   const Case cases[] = {
-      {"S1", BLACK, "B3", four, 4},  {"S2", WHITE, "B3", four, 4}, {"S3", WHITE, "A3", four, 4},
-      {"S6", BLACK, "B3", three, 3}, {"S6b", WHITE, "B3", three, 3},
-      {"S4", WHITE, "B3", four, 4},  {"S6c", BLACK, "B3", four, 4},
+      {"S1", BLACK, "B3", seki_corner_outside, 4},  {"S2", WHITE, "B3", seki_corner_outside, 4}, {"S3", WHITE, "A3", seki_corner_outside, 4},
+      {"S6", BLACK, "B3", seki_corner, 3}, {"S6b", WHITE, "B3", seki_corner, 3},
+      {"S4", WHITE, "B3", seki_corner_outside, 4},  {"S6c", BLACK, "B3", seki_corner_outside, 4},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.pattern);
