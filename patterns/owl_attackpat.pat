@@ -181,6 +181,220 @@ class VALUE SAFE_FOR_OPPONENT
 value 80
 constraint (owl_escape_value(a) >= 1 || owl_escape_value(b) >= 1) && !play_attack_defend2_n(color, 1, 1, *, *, c)
 
+pattern A1001b
+# The same cut with room for the cutting stone: the cut cannot be
+# captured and the attacker's stone beside it holds.
+diagram
+    ?XO
+    .*X
+    ?.?
+labels
+    ?ac
+    .*b
+    ?.?
+anchor X
+trfno 4
+class VALUE SAFE_FOR_OPPONENT
+value 80
+constraint (owl_escape_value(a) >= 1 || owl_escape_value(b) >= 1) && !play_attack_defend_n(color, 1, 1, *, *) && countlib(c) > 1
+
+pattern A1002
+# Wedge into the defender's one-point jump under the attacker's stone,
+# when one side of the jump is the defender's way out and the wedge
+# cannot be captured.
+diagram
+    ?O?
+    X*X
+    ?.?
+labels
+    ?O?
+    a*b
+    ?.?
+anchor X
+trfno 8
+class VALUE
+value 70
+constraint (owl_escape_value(a) >= 1 || owl_escape_value(b) >= 1) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern A1003
+# Cut through the defender's knight's move next to the attacker's wedged
+# stone, when neither cutting stone can be captured.
+diagram
+    X*.
+    ?OX
+labels
+    a*.
+    ?cb
+anchor X
+class VALUE
+value 65
+constraint (owl_escape_value(a) >= 1 || owl_escape_value(b) >= 1) && !play_attack_defend2_n(color, 1, 1, *, *, c)
+
+pattern A1004
+# Hane at the head of two defender stones beside the attacker's two
+# stones, where the defender's way out lies.
+diagram
+    ?.?
+    ?*.
+    OX.
+    OX?
+labels
+    ?a?
+    ?*.
+    OX.
+    OX?
+anchor O
+class VALUE
+value 75
+constraint owl_escape_value(a) > 0
+
+pattern A1005
+# Hane at the head of one defender stone beside the attacker's stone,
+# where the defender's way out lies and its cut behind the hane fails.
+diagram
+    ?.?
+    .*.
+    OX.
+labels
+    ?a?
+    c*.
+    OX.
+anchor O
+class VALUE
+value 60
+constraint owl_escape_value(a) > 0 && !play_attack_defend_n(color, 1, 2, *, c, *)
+
+pattern A1006
+# Hane at the head of two defender stones from the attacker's wall, with
+# no cut behind the hane.
+diagram
+    O*.
+    OX.
+    OX.
+anchor O
+class VALUE
+value 65
+
+pattern A1007
+# Wedge between the attacker's stones into the defender's one-point jump
+# that leads to its way out.
+diagram
+    ?O?
+    X*X
+    ?O?
+labels
+    ?O?
+    a*b
+    ?O?
+anchor X
+class VALUE
+value 80
+constraint owl_escape_value(a) >= 1 || owl_escape_value(b) >= 1
+
+pattern A1008
+# Block in front of the defender's stone that emerges between two
+# attacker stones towards its way out.
+diagram
+    ?.?
+    .*.
+    OXO
+labels
+    ?a?
+    .*.
+    OXO
+anchor X
+class VALUE
+value 65
+constraint owl_escape_value(a) > 0
+
+pattern A1008b
+# Block one point away from the defender's stone that emerges between
+# two attacker stones, when the stone is short of liberties.
+diagram
+    .*.
+    ...
+    OXO
+labels
+    .*.
+    ...
+    ObO
+anchor X
+trfno 8
+class VALUE
+value 50
+constraint countlib(b) < 3 && owl_escape_value(*) > 0
+
+pattern A1009
+# Net the defender's two-liberty stone that tries to run out between the
+# attacker's stones.
+diagram
+    ..*
+    OX.
+    ?O?
+labels
+    ..*
+    Oa.
+    ?O?
+anchor X
+class VALUE
+value 75
+constraint countlib(a) == 2 && play_attack_defend_n(color, 1, 1, *, a)
+
+pattern A1010
+# The cut between the defender's diagonal stones that also captures one
+# of them.
+diagram
+    XO
+    *X
+labels
+    XO
+    *b
+anchor X
+trfno 8
+class VALUE
+value 70
+constraint does_attack(*, b) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern A1011
+# Block the head of the defender's two stones in the attacker's tube,
+# where the defender's way out lies.
+diagram
+    ?.?
+    .*.
+    OXO
+    OXO
+labels
+    ?a?
+    .*.
+    OXO
+    OXO
+anchor X
+class VALUE
+value 70
+constraint owl_escape_value(a) > 0
+
+pattern A1012
+# Shoulder hit on the defender's third-line stone from above, pressing it
+# down when its way out lies above.
+diagram
+    ?..?
+    ?.*.
+    ?X..
+    ?...
+    ?...
+    ----
+labels
+    ?a.?
+    ?.*.
+    ?X..
+    ?...
+    ?...
+    ----
+anchor X
+class VALUE
+value 45
+constraint owl_escape_value(a) > 0
+
 pattern A1101
 # Take the point between two attacker stones where the defender would break
 # through the wall.

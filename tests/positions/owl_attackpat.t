@@ -216,3 +216,176 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match D1346 D7 -> E6/0
+
+# ---------------------------------------------------------------------------
+# The records from A1001b to the end of the table
+# ---------------------------------------------------------------------------
+
+title A1001b: the crosscut with room for the cutting stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X O . . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1001b D6 -> D5
+
+title A1002: the wedge into the one-point jump towards the living group
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . X . X X X X
+. . . . . X . X .
+. . . . . X X X X
+. . . . . . . . .
+. . . . . . . . .
+match A1002 D5 -> E5
+
+title A1003: cut through the knight's move beside the wedged stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . . . O X X X X
+. . . . . X . X .
+. . . . . X X X X
+. . . . . . . . .
+. . . . . . . . .
+match A1003 D6 -> E6
+
+title A1004: hane at the head of two stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O X . . . .
+. . . O X . . . .
+. . . O X . . . .
+. . . . . . . . .
+match A1004 E4 -> E5
+
+title A1005: hane at the head of one stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O X . . . .
+. . . . X X . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1005 E4 -> E5
+
+title A1006: hane at the head of two stones from the wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . O X . . . .
+. . . O X . . . .
+. . . . X X . . .
+. . . . . . . . .
+match A1006 E4 -> E5
+
+title A1007: the wedge between the attacker's stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . X . X X X X
+. . . . O X . X .
+. . . . . X X X X
+. . . . . . . . .
+. . . . . . . . .
+match A1007 D5 -> E5
+
+title A1008: block the stone emerging between the attacker's stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O X O . . .
+. . . . X . . . .
+. . . . . . . . .
+match A1008 E3 -> E4
+
+title A1008b: block one point away from the emerging stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O X O . . .
+. . . O X O . . .
+. . . . O . . . .
+match A1008b E3 -> E5
+
+title A1009: the net on the stone running out
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O X . . . .
+. . . . O . . . .
+. . . . . . . . .
+match A1009 E3 -> F4
+
+title A1010: the cut that captures
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X O . . . .
+. . . . X O . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1010 D6 -> D5
+
+title A1011: block the head of two stones in the tube
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O X O . . .
+. . . O X O . . .
+. . . . X . . . .
+. . . . . . . . .
+match A1011 E4 -> E5
+
+title A1012: the shoulder hit on the third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1012 E3 -> D4 | F4 | D4 F4
