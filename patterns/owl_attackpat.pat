@@ -428,6 +428,69 @@ class VALUE
 value 94
 constraint play_break_through_n(other, 2, *, r, a, r, b) == WIN && countlib(a) < 5 && countlib(b) <= 4
 
+pattern A1102
+# Save the attacker's wall stone in atari: its capture would let the
+# defender out or give it an eye.
+diagram
+    ?X?
+    XO*
+    ?X?
+labels
+    ?X?
+    Xa*
+    ?X?
+anchor O
+trfno 8
+class VALUE
+value 75
+constraint countlib(a) == 1 && does_defend(*, a)
+
+pattern A1103
+# Close the gap between two attacker stones against the defender's
+# two-stone push.
+diagram
+    O*O
+    ?X?
+    ?X?
+anchor O
+trfno 8
+class VALUE
+value 70
+
+pattern A1104
+# Capture the defender's stones pushed into the gap of the attacker's
+# wall while they are in atari.
+diagram
+    ?X?
+    OXO
+    ?*?
+labels
+    ?X?
+    OaO
+    ?*?
+anchor X
+trfno 8
+class VALUE
+value 85
+constraint countlib(a) == 1
+
+pattern A1105
+# Block beyond the defender's stone that pushed into the gap of the
+# wall, when the block captures it.
+diagram
+    ?X?
+    OXO
+    .*.
+labels
+    ?X?
+    OaO
+    .*.
+anchor X
+trfno 8
+class VALUE
+value 80
+constraint countlib(a) == 2 && play_attack_defend_n(color, 1, 1, *, a)
+
 pattern A1107
 # Prevent the defender's cut that would capture one of two attacker
 # strings and give the goal an eye.
@@ -442,6 +505,58 @@ trfno 4
 class VALUE
 value 95
 constraint !play_attack_defend2_n(other, 0, 1, *, a, b) && vital_chain(a) && vital_chain(b)
+
+pattern A1108
+# Connect the attacker's diagonal in the wall where the defender's cut
+# could not be captured.
+diagram
+    .O*
+    ?XO
+anchor O
+class VALUE
+value 80
+constraint !play_attack_defend_n(other, 1, 1, *, *)
+
+pattern A1110
+# Block the defender's crawl on the first line under the end of the
+# attacker's wall.
+diagram
+    OOO
+    XX*
+    ---
+anchor O
+class VALUE
+value 65
+
+pattern A1111
+# Block the defender's crawl on the second line under the end of the
+# attacker's third-line wall.
+diagram
+    OOO
+    XX*
+    ...
+    ---
+anchor O
+class VALUE
+value 70
+
+pattern A1112
+# Hane in front of the defender's second-line crawl under the attacker's
+# wall, when the defender's cut behind the hane fails.
+diagram
+    OO.
+    XX*
+    ...
+    ---
+labels
+    OOc
+    XX*
+    ...
+    ---
+anchor O
+class VALUE
+value 75
+constraint !play_attack_defend_n(color, 1, 2, *, c, *)
 
 pattern A1501
 # Take the ko that finishes the defender's two-liberty string.

@@ -389,3 +389,107 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match A1012 E3 -> D4 | F4 | D4 F4
+
+title A1102: save the wall stone in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . O O . . .
+. . . . X O . . .
+. . . X O . O . .
+. . . . X X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1102 E4 -> F5
+
+title A1103: close the gap against the two-stone push
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . O . . .
+. . . . X . . . .
+. . . . X . . . .
+. . . . X X . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1103 E5 -> E6
+
+title A1104: capture the stones pushed into the gap
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O X O . . .
+. . . O X O . . .
+. . . O X O . . .
+. . . . O . . . .
+. . . . . . . . .
+match A1104 E5 -> E6
+
+title A1105: block beyond the stone in the gap
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O X O . . .
+. . . O X O . . .
+. . . O X O . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1105 E5 -> E2 E6
+
+title A1108: connect the wall's diagonal where the cut could not be captured
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . X X O . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1108 D5 -> F6
+
+title A1110: block the first-line crawl under the end of the wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O . . .
+. . X X X . . . .
+match A1110 C1 -> B1 F1
+
+title A1111: block the second-line crawl under the third-line wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O O . . .
+. . X X X . . . .
+. . . . . . . . .
+match A1111 C2 -> F2
+
+title A1112: hane in front of the second-line crawl
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O . O . .
+. . X X X . . . .
+. . . . . . . . .
+match A1112 C2 -> F2
