@@ -558,6 +558,18 @@ class VALUE
 value 75
 constraint !play_attack_defend_n(color, 1, 2, *, c, *)
 
+pattern A1302
+# Placement on the first line at the second point from the end that the
+# defender's first-line stone closes: the eye space cannot be split in
+# two there.
+diagram
+    XXXX
+    .*.X
+    ----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 75
+
 pattern A1501
 # Take the ko that finishes the defender's two-liberty string.
 diagram

@@ -493,3 +493,16 @@ boardsize 9
 . . X X X . . . .
 . . . . . . . . .
 match A1112 C2 -> F2
+
+title A1302: the placement at the second point from the closed end
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O O
+. O X X X X X X O
+. O . . . . . X O
+match A1302 D2 -> F1
