@@ -558,6 +558,19 @@ class VALUE
 value 75
 constraint !play_attack_defend_n(color, 1, 2, *, c, *)
 
+pattern A1301
+# Hane on the first line under the defender's second-line stone from the
+# attacker's second-line stone, taking the edge out of the eye space,
+# when the hane stone has liberties.
+diagram
+    ?OX.
+    ?.*.
+    ----
+anchor O
+class VALUE
+value 60
+constraint accurate_approxlib(*, color) > 1
+
 pattern A1302
 # Placement on the first line at the second point from the end that the
 # defender's first-line stone closes: the eye space cannot be split in
@@ -569,6 +582,41 @@ diagram
 anchor X
 class VALUE NO_SAFETY_CHECK
 value 75
+
+pattern A1303
+# Placement in the middle of a first-line space of three points closed
+# by the defender's first-line stones: the vital point of the straight
+# three.
+diagram
+    XXXXX
+    X.*.X
+    -----
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 80
+
+pattern A1303b
+# Placement in the middle of a first-line space of three points from the
+# corner to the defender's first-line stone.
+diagram
+    |XXXX
+    |.*.X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 80
+
+pattern A1305b
+# Crawl on the first line from the attacker's first-line stone to one
+# point short of the defender's first-line stone.
+diagram
+    ?XXX
+    O*.X
+    ----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 55
 
 pattern A1501
 # Take the ko that finishes the defender's two-liberty string.

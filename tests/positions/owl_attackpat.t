@@ -506,3 +506,55 @@ boardsize 9
 . O X X X X X X O
 . O . . . . . X O
 match A1302 D2 -> F1
+
+title A1301: the first-line hane under the second-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X X X . . .
+. . O X . X . . .
+. . . . . . . . .
+match A1301 D2 -> D1
+
+title A1303: the placement in the middle of a first-line straight three
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O O O O .
+. . O X X X X X O
+. . O X . . . X O
+match A1303 D2 -> F1
+
+title A1303b: the placement in the middle of a straight three in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+match A1303b B2 -> B1
+
+title A1305b: the crawl on the first line to one point short of the end
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X X O
+. O O . . X . X O
+match A1305b D2 -> D1
