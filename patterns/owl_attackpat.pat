@@ -618,6 +618,19 @@ anchor O
 class VALUE NO_SAFETY_CHECK
 value 55
 
+pattern A1311
+# Descend to the first line from the attacker's stone wedged into the
+# defender's second-line stones: the stones grow into a dead shape the
+# defender must capture inside its eye space.
+diagram
+    XOX
+    .*.
+    ---
+anchor O
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 45
+
 pattern A1501
 # Take the ko that finishes the defender's two-liberty string.
 diagram
@@ -630,6 +643,40 @@ anchor O
 class VALUE
 value 35
 constraint countlib(a) == 2 && accurate_approxlib(*, color) > 1 && finish_ko_helper(a)
+
+pattern A1502
+# Fill the defender's outside liberty between two attacker stones, so
+# that the defender's ko capture does not save the string.
+diagram
+    ?O
+    X*
+    ?O
+labels
+    ?O
+    a*
+    ?O
+anchor O
+trfno 4
+class VALUE
+value 35
+constraint countlib(a) == 2 && accurate_approxlib(*, color) > 1 && finish_ko_helper(a)
+
+pattern A1503
+# Take the ko that removes the defender's eye: the capture of the stone
+# in atari leaves the capturing stone with one liberty.
+diagram
+    ?OX?
+    OX*X
+    ?OX?
+labels
+    ?OX?
+    Oa*X
+    ?OX?
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 60
+constraint countlib(a) == 1 && accurate_approxlib(*, color) == 1
 
 pattern A1606
 # Reduce the defender's string on the edge from the side: with a second

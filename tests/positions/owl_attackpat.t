@@ -558,3 +558,42 @@ boardsize 9
 . O X X X X X X O
 . O O . . X . X O
 match A1305b D2 -> D1
+
+title A1311: descend from the stone wedged into the second-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X X X X . .
+. . X X O X X . .
+. . . . . . . . .
+match A1311 D2 -> E1
+
+title A1502: fill the outside liberty between two attacker stones before the ko
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O X O O . . . .
+O . O X . . . . .
+. O X . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1502 D5 -> E5
+
+title A1503: take the ko that removes the eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O X . . . .
+. . O X . X . . .
+. . . O X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1503 E6 -> E5
