@@ -38,3 +38,23 @@ trfno 8
 class VALUE
 value 75
 constraint countlib(a) > 2 && play_attack_defend_n(color, 1, 1, *, b) && owl_topological_eye(c, color_of(e)) == 2 && owl_topological_eye(d, color_of(e)) == 2
+
+pattern VA2
+# The 2-1 point of the rectangular six in the corner with one outside
+# liberty: the placement there takes the second eye (it makes ko).
+diagram
+    |XXX?
+    |..X?
+    |*.X?
+    |..X?
+    +----
+labels
+    |aXX?
+    |..X?
+    |*.X?
+    |..X?
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint countlib(a) == 5

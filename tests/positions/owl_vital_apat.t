@@ -18,3 +18,20 @@ boardsize 9
 . O O O O O . . .
 . . . . . . . . .
 match VA1 C6 -> E5/0
+
+# ---------------------------------------------------------------------------
+# The records from VA2 to the end of the table
+# ---------------------------------------------------------------------------
+
+title VA2: the 2-1 point of the rectangular six in the corner with one outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X . . . . . .
+. . X O . . . . .
+. . X O . . . . .
+. . X O . . . . .
+match VA2 C4 -> A2
