@@ -631,6 +631,30 @@ trfno 8
 class VALUE NO_SAFETY_CHECK
 value 45
 
+pattern A1313
+# Diagonal slide to the second line from the attacker's third-line
+# stone, under the side of the defender's third-line stone.
+diagram
+    O.X?
+    .*..
+    ....
+    ----
+anchor O
+class VALUE
+value 50
+
+pattern A1315
+# Knight's slide to the second line from the attacker's third-line stone
+# under the defender's third-line stone.
+diagram
+    O..X
+    ..*.
+    ....
+    ----
+anchor O
+class VALUE
+value 45
+
 pattern A1501
 # Take the ko that finishes the defender's two-liberty string.
 diagram

@@ -597,3 +597,29 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match A1503 E6 -> E5
+
+title A1313: the diagonal slide under the third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X X . . .
+. . O . X . X . .
+. . . . . . . . .
+. . . . . . . . .
+match A1313 E3 -> D2
+
+title A1315: the knight's slide under the third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X X . . .
+. O . . X . X . .
+. . . . . . . . .
+. . . . . . . . .
+match A1315 E3 -> D2
