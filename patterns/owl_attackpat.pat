@@ -230,40 +230,6 @@ class VALUE
 value 65
 constraint (owl_escape_value(a) >= 1 || owl_escape_value(b) >= 1) && !play_attack_defend2_n(color, 1, 1, *, *, c)
 
-pattern A1004
-# Hane at the head of two defender stones beside the attacker's two
-# stones, where the defender's way out lies.
-diagram
-    ?.?
-    ?*.
-    OX.
-    OX?
-labels
-    ?a?
-    ?*.
-    OX.
-    OX?
-anchor O
-class VALUE
-value 75
-constraint owl_escape_value(a) > 0
-
-pattern A1005
-# Hane at the head of one defender stone beside the attacker's stone,
-# where the defender's way out lies and its cut behind the hane fails.
-diagram
-    ?.?
-    .*.
-    OX.
-labels
-    ?a?
-    c*.
-    OX.
-anchor O
-class VALUE
-value 60
-constraint owl_escape_value(a) > 0 && !play_attack_defend_n(color, 1, 2, *, c, *)
-
 pattern A1006
 # Hane at the head of two defender stones from the attacker's wall, with
 # no cut behind the hane.
@@ -324,22 +290,6 @@ class VALUE
 value 50
 constraint countlib(b) < 3 && owl_escape_value(*) > 0
 
-pattern A1009
-# Net the defender's two-liberty stone that tries to run out between the
-# attacker's stones.
-diagram
-    ..*
-    OX.
-    ?O?
-labels
-    ..*
-    Oa.
-    ?O?
-anchor X
-class VALUE
-value 75
-constraint countlib(a) == 2 && play_attack_defend_n(color, 1, 1, *, a)
-
 pattern A1010
 # The cut between the defender's diagonal stones that also captures one
 # of them.
@@ -371,28 +321,6 @@ labels
 anchor X
 class VALUE
 value 70
-constraint owl_escape_value(a) > 0
-
-pattern A1012
-# Shoulder hit on the defender's third-line stone from above, pressing it
-# down when its way out lies above.
-diagram
-    ?..?
-    ?.*.
-    ?X..
-    ?...
-    ?...
-    ----
-labels
-    ?a.?
-    ?.*.
-    ?X..
-    ?...
-    ?...
-    ----
-anchor X
-class VALUE
-value 45
 constraint owl_escape_value(a) > 0
 
 pattern A1101
@@ -558,19 +486,6 @@ class VALUE
 value 75
 constraint !play_attack_defend_n(color, 1, 2, *, c, *)
 
-pattern A1301
-# Hane on the first line under the defender's second-line stone from the
-# attacker's second-line stone, taking the edge out of the eye space,
-# when the hane stone has liberties.
-diagram
-    ?OX.
-    ?.*.
-    ----
-anchor O
-class VALUE
-value 60
-constraint accurate_approxlib(*, color) > 1
-
 pattern A1302
 # Placement on the first line at the second point from the end that the
 # defender's first-line stone closes: the eye space cannot be split in
@@ -629,30 +544,6 @@ diagram
 anchor O
 trfno 8
 class VALUE NO_SAFETY_CHECK
-value 45
-
-pattern A1313
-# Diagonal slide to the second line from the attacker's third-line
-# stone, under the side of the defender's third-line stone.
-diagram
-    O.X?
-    .*..
-    ....
-    ----
-anchor O
-class VALUE
-value 50
-
-pattern A1315
-# Knight's slide to the second line from the attacker's third-line stone
-# under the defender's third-line stone.
-diagram
-    O..X
-    ..*.
-    ....
-    ----
-anchor O
-class VALUE
 value 45
 
 pattern A1501

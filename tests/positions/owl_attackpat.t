@@ -260,32 +260,6 @@ boardsize 9
 . . . . . . . . .
 match A1003 D6 -> E6
 
-title A1004: hane at the head of two stones
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . O X . . . .
-. . . O X . . . .
-. . . O X . . . .
-. . . . . . . . .
-match A1004 E4 -> E5
-
-title A1005: hane at the head of one stone
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . O X . . . .
-. . . . X X . . .
-. . . . . . . . .
-. . . . . . . . .
-match A1005 E4 -> E5
-
 title A1006: hane at the head of two stones from the wall
 boardsize 9
 . . . . . . . . .
@@ -338,19 +312,6 @@ boardsize 9
 . . . . O . . . .
 match A1008b E3 -> E5
 
-title A1009: the net on the stone running out
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . O X . . . .
-. . . . O . . . .
-. . . . . . . . .
-match A1009 E3 -> F4
-
 title A1010: the cut that captures
 boardsize 9
 . . . . . . . . .
@@ -376,19 +337,6 @@ boardsize 9
 . . . . X . . . .
 . . . . . . . . .
 match A1011 E4 -> E5
-
-title A1012: the shoulder hit on the third-line stone
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . X . . . .
-. . . . . . . . .
-. . . . . . . . .
-match A1012 E3 -> D4 | F4 | D4 F4
 
 title A1102: save the wall stone in atari
 boardsize 9
@@ -507,19 +455,6 @@ boardsize 9
 . O . . . . . X O
 match A1302 D2 -> F1
 
-title A1301: the first-line hane under the second-line stone
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . O X X X . . .
-. . O X . X . . .
-. . . . . . . . .
-match A1301 D2 -> D1
-
 title A1303: the placement in the middle of a first-line straight three
 boardsize 9
 . . . . . . . . .
@@ -598,28 +533,3 @@ boardsize 9
 . . . . . . . . .
 match A1503 E6 -> E5
 
-title A1313: the diagonal slide under the third-line stone
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . X X . . .
-. . O . X . X . .
-. . . . . . . . .
-. . . . . . . . .
-match A1313 E3 -> D2
-
-title A1315: the knight's slide under the third-line stone
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . X X . . .
-. O . . X . X . .
-. . . . . . . . .
-. . . . . . . . .
-match A1315 E3 -> D2
