@@ -58,3 +58,20 @@ anchor X
 class VALUE NO_SAFETY_CHECK
 value 45
 constraint countlib(a) == 5
+
+pattern VA6
+# Atari from outside on the first-line stone that walls the defender's
+# eye and has no liberty but the eye: saving it fills the eye.
+diagram
+    ?XO?
+    X.X*
+    ----
+labels
+    ?XO?
+    X.b*
+    ----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint countlib(b) == 2 && accurate_approxlib(*, color) > 1 && play_attack_defend_n(color, 1, 1, *, b)
+

@@ -35,3 +35,16 @@ X X X . . . . . .
 . . X O . . . . .
 . . X O . . . . .
 match VA2 C4 -> A2
+
+title VA6: the atari from outside on the first-line stone that walls the eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X O O . . . .
+. X . X . . . . .
+match VA6 B2 -> E1
