@@ -488,8 +488,8 @@ constraint !play_attack_defend_n(color, 1, 2, *, c, *)
 
 pattern A1302
 # Placement on the first line at the second point from the end that the
-# defender's first-line stone closes: the eye space cannot be split in
-# two there.
+# defender's first-line stone closes: the defender can no longer split
+# the space into two eyes.
 diagram
     XXXX
     .*.X
