@@ -2831,3 +2831,158 @@ trfno 8
 class VALUE SAFE_FOR_OPPONENT
 value 35
 constraint owl_escape_value(a) + owl_escape_value(b) > 0
+
+# ---------------------------------------------------------------------------
+# Ko
+# ---------------------------------------------------------------------------
+
+pattern D1400
+# Fill the ko beside the own stones: the attacker's capture of the own
+# stone in atari there would be a ko.  Not when a stone around it is in
+# atari, which the defender would rather capture.
+diagram
+    ?OX?
+    O*OX
+    ?OX?
+labels
+    ?Ob?
+    O*Od
+    ?Oc?
+anchor X
+trfno 8
+class VALUE
+value 45
+constraint countlib(b) > 1 && countlib(c) > 1 && countlib(d) > 1
+
+pattern D1400b
+# Fill the ko on the first line beside the own stones, unless a stone
+# around the own stone in atari can be captured.
+diagram
+    ?OX?
+    O*OX
+    ----
+labels
+    ?Ob?
+    O*Oc
+    ----
+anchor X
+trfno 8
+class VALUE
+value 45
+constraint countlib(b) > 1 && countlib(c) > 1
+
+pattern D1402
+# Take the ko on the second line that turns the first-line half eye
+# beside it into a true eye; when the ko cannot be taken now, it is
+# offered as a ko the defender needs a threat for.
+diagram
+    |OOX?
+    |.OX?
+    |OX*X
+    |?OX?
+labels
+    |OOX?
+    |esX?
+    |OX*X
+    |?OX?
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint (is_legal(*, color) && owl_topological_eye(e, color_of(s)) == 3) || (!is_legal(*, color) && owl_topological_eye(e, color_of(s)) == 2)
+
+pattern D1403
+# Take the ko: capture the attacker's stone wedged into the own stones.
+diagram
+    ?XO?
+    X*XO
+    ?XO?
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 35
+
+pattern D1404
+# Take the ko on the first line, when both own stones beside the
+# attacker's stone belong to the goal.
+diagram
+    ?XO?
+    X*XO
+    ----
+labels
+    ?Xa?
+    X*Xb
+    ----
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1405
+# Take the ko at the 1-1 point, when both own stones beside the
+# attacker's stone at the 1-2 point belong to the goal.
+diagram
+    |XO?
+    |*XO
+    +---
+labels
+    |Xa?
+    |*Xb
+    +---
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1405b
+# Take the ko at the 1-2 point, capturing the attacker's stone at the
+# 1-1 point, when no attacker stone beside the move is in atari (then
+# the capture would take more than one stone and be no ko).
+diagram
+    |OX?
+    |X*X
+    +---
+labels
+    |Ob?
+    |X*c
+    +---
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint countlib(b) > 1 && countlib(c) > 1
+
+pattern D1406
+# Fill the ko at the 1-1 point that the attacker's capture of the own
+# stone at the 1-2 point would start.
+diagram
+    |OX?
+    |*OX
+    +---
+anchor X
+class VALUE
+value 45
+
+pattern D1408
+# Take the ko from the first line: capture the attacker's stone on the
+# second line between own stones.
+diagram
+    ?O?
+    OXO
+    X*X
+    ---
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 30
+
+pattern D1409
+# Take the ko at the 1-1 point: capture the attacker's stone at the 2-1
+# point under the own stones.
+diagram
+    |O?
+    |XO
+    |*X
+    +--
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 30

@@ -2478,3 +2478,135 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match D1321 C5 -> E5
+
+# Shape in the open, the later records, and ko
+
+title D1400: fill the ko beside the own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O X . . . . .
+. O . O X . . . .
+. O O X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1400 B5 -> C5
+
+title D1400b: fill the ko on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O X . . . . .
+. O . O X . . . .
+match D1400b B2 -> C1
+
+title D1402: take the ko that turns the half eye on the edge into an eye
+boardsize 9
+. . . . . . . . .
+O O X . . . . . .
+O O X . . . . . .
+. O X . . . . . .
+O X . X . . . . .
+O O X . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1402 B6 -> C5
+
+title D1403: take the ko, capturing the stone wedged into the own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O O . . . .
+. X . X O . . . .
+. . X O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1403 E5 -> C5
+
+title D1404: take the ko on the first line beside the goal's stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O O . . . .
+. X . X O . . . .
+match D1404 D2 -> C1
+
+title D1405: take the ko at the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X O O . . . . . .
+. X O . . . . . .
+match D1405 B2 -> A1
+
+title D1405b: take the ko at the 1-2 point, capturing the stone at the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O . . . . . . . .
+O X . . . . . . .
+X . X . . . . . .
+match D1405b A2 -> B1
+
+title D1406: fill the ko at the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O . . . . . . . .
+O O . . . . . . .
+O X X . . . . . .
+. O X . . . . . .
+match D1406 A3 -> A1
+
+title D1408: take the ko from the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O . . . . .
+. O X O . . . . .
+. X . X . . . . .
+match D1408 C3 -> C1
+
+title D1409: take the ko at the 1-1 point, capturing the stone at the 2-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+X O . . . . . . .
+. X . . . . . . .
+match D1409 A3 -> A1
