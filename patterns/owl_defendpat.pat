@@ -2962,6 +2962,19 @@ anchor X
 class VALUE
 value 45
 
+pattern D1407
+# Fill the ko on the first line under the own stone on the second line,
+# which the attacker's capture from the first line would start.
+diagram
+    ?X?
+    XOX
+    O*O
+    ---
+anchor X
+trfno 8
+class VALUE
+value 40
+
 pattern D1408
 # Take the ko from the first line: capture the attacker's stone on the
 # second line between own stones.
@@ -2986,3 +2999,97 @@ diagram
 anchor X
 class VALUE NO_SAFETY_CHECK
 value 30
+
+pattern D1410
+# Take the ko from the second line: capture the attacker's stone on the
+# first line between own stones.
+diagram
+    ?X?
+    X*X
+    OXO
+    ---
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 25
+
+pattern D1412
+# Fill the ko at the 1-2 point that the attacker's capture of the own
+# stone at the 1-1 point would start.
+diagram
+    |XO?
+    |O*O
+    +---
+anchor X
+class VALUE
+value 40
+
+pattern D1415
+# Finish the ko: capture the attacker's string in atari beside the own
+# stone that the attacker could otherwise retake as a ko.
+diagram
+    ?O?
+    OX*
+    ?O?
+labels
+    ?O?
+    Oa*
+    ?O?
+anchor X
+trfno 8
+class VALUE
+value 35
+constraint countlib(a) == 1 && finish_ko_helper(a)
+
+pattern D1417
+# Fill the ko on the second line above the own first-line stone, when
+# the attacker's capture there would also leave the own string beside it
+# in atari.
+diagram
+    ?O?
+    O*O
+    XOX
+    ---
+labels
+    ?O?
+    a*O
+    XOX
+    ---
+anchor X
+trfno 8
+class VALUE
+value 35
+constraint countlib(a) == 2 && accurate_approxlib(*, color) > 1 && squeeze_ko_helper(a)
+
+pattern D1419
+# Take the ko that gives the own string in atari beside the attacker's
+# stone a liberty.
+diagram
+    ?XO?
+    X*XO
+    ?XO?
+labels
+    ?Xa?
+    X*XO
+    ?XO?
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint countlib(a) == 1
+
+pattern D1420
+# Take the ko on the first line that gives the own string in atari
+# beside the attacker's stone a liberty.
+diagram
+    ?XO?
+    X*XO
+    ----
+labels
+    ?Xa?
+    X*Xb
+    ----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint countlib(a) == 1 || countlib(b) == 1

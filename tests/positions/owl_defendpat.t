@@ -2585,6 +2585,19 @@ O X X . . . . . .
 . O X . . . . . .
 match D1406 A3 -> A1
 
+title D1407: fill the ko on the first line under the own second-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O X X X . . . . .
+O X O X O . . . .
+O O . O O . . . .
+match D1407 B1 -> C1
+
 title D1408: take the ko from the first line
 boardsize 9
 . . . . . . . . .
@@ -2610,3 +2623,81 @@ O O . . . . . . .
 X O . . . . . . .
 . X . . . . . . .
 match D1409 A3 -> A1
+
+title D1410: take the ko from the second line, capturing the first-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X X . . . . .
+O X . X O . . . .
+O O X O O . . . .
+match D1410 B1 -> C2
+
+title D1412: fill the ko at the 1-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X . . . . . . . .
+X . . . . . . . .
+X O O . . . . . .
+O . O . . . . . .
+match D1412 B2 -> B1
+
+title D1415: finish the ko: capture the stone in atari beside the own ko stone
+boardsize 9
+. . . . . . . . .
+. . O . . . . . .
+X O . O . . . . .
+X X O X . . . . .
+. O X . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1415 B5 -> D5
+
+title D1417: fill the ko on the second line that would also put the own string in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+X O . O . . . . .
+. X O X . . . . .
+match D1417 B2 -> C2
+
+title D1419: take the ko that gives the own stone in atari a liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O X . . . .
+. X . X O . . . .
+. . X O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1419 D4 -> C5
+
+title D1420: take the ko on the first line that gives the own stones in atari a liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O X . . . .
+. X . X O . . . .
+match D1420 D2 -> C1
