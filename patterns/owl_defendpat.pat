@@ -2781,6 +2781,24 @@ class VALUE
 value 35
 constraint owl_escape_value(*) > 0
 
+pattern D1315
+# Hane at the head of the attacker's two stones beside the own two,
+# toward the open.
+diagram
+    ?..?
+    ?.*.
+    ?OX?
+    ?OX?
+labels
+    ?.a?
+    ?.*b
+    ?OX?
+    ?OX?
+anchor X
+class VALUE
+value 50
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
+
 pattern D1316
 # Take the point between the own stone and the attacker's stone that
 # both sides would use to get out.
@@ -2798,6 +2816,46 @@ class VALUE SAFE_FOR_OPPONENT
 value 35
 constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
+
+pattern D1317
+# Extend at the head of the own two stones before the attacker's stone
+# beside it hanes there, toward the open.
+diagram
+    ?.?
+    X*.
+    ?O?
+    ?O?
+labels
+    ?a?
+    X*b
+    ?O?
+    ?O?
+anchor X
+class VALUE
+value 35
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
+
+pattern D1318
+# Connect against the attacker's peep between the own two stones.
+diagram
+    ?X?
+    O*O
+    ?.?
+anchor X
+trfno 8
+class VALUE
+value 30
+
+pattern D1319
+# Connect the own diagonal at its free cutting point when the attacker
+# holds the other.
+diagram
+    OX
+    *O
+anchor X
+trfno 8
+class VALUE
+value 30
 pattern D1320
 # Join the goal to the own stone beside it at the point between them, a
 # point the attacker could also use.
@@ -2831,6 +2889,83 @@ trfno 8
 class VALUE SAFE_FOR_OPPONENT
 value 35
 constraint owl_escape_value(a) + owl_escape_value(b) > 0
+
+
+pattern D1322
+# Extend from the own stone to the point the attacker's stone would
+# jump to, capping it; the attacker wants the point as much.
+diagram
+    ?...?
+    X.*.?
+    ?.O.?
+labels
+    ?.a.?
+    X.*.?
+    ?.O.?
+anchor X
+class VALUE SAFE_FOR_OPPONENT
+value 35
+constraint owl_escape_value(a) > 0
+
+pattern D1323
+# Diagonal step from the own stone over the attacker's stone beside it,
+# to the point the attacker would take to seal the group.
+diagram
+    ?..?
+    .*.?
+    O.X?
+labels
+    ?ab?
+    .*.?
+    O.X?
+anchor X
+class VALUE SAFE_FOR_OPPONENT
+value 35
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
+
+pattern D1331
+# Wedge into the attacker's one-point jump from the own stone when the
+# attacker cannot save both of its stones.
+diagram
+    ?.?
+    X*X
+    ?O?
+labels
+    ?.?
+    a*b
+    ?O?
+anchor X
+trfno 8
+class VALUE CUT
+value 80
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1333
+# Cut the attacker's knight's move from beside the own stone when the
+# attacker cannot save both sides.
+diagram
+    ?X*?
+    ?O.X
+labels
+    ?a*?
+    ?O.b
+anchor X
+class VALUE CUT
+value 80
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1334
+# One-point jump ahead out of the attacker's pincer of the own stone.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?XOX?
+anchor X
+trfno 8
+class VALUE
+value 35
+constraint owl_escape_value(*) > 0
 
 # ---------------------------------------------------------------------------
 # Ko

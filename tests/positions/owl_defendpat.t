@@ -2481,6 +2481,123 @@ match D1321 C5 -> E5
 
 # Shape in the open, the later records, and ko
 
+title D1315: hane at the head of the attacker's two stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . O . . .
+. . . . . . . . .
+. . O X . . . . .
+. . O X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1315 C5 -> D3 D6
+
+title D1317: extend at the head of the own two stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . O . . .
+. . . . . . . . .
+. . X . . . . . .
+. . . O . . . . .
+. . . O . . . . .
+. . . . . . . . .
+match D1317 D3 -> D4
+
+title D1318: connect against the peep
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . O . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1318 C5 -> D5
+
+title D1319: connect the diagonal at its free cutting point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X . . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1319 C5 -> C4
+
+title D1322: extend to the point the attacker would jump to
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X . . . . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1322 D4 -> D5
+
+title D1323: diagonal step over the attacker's stone to its sealing point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1323 C4 -> D3 D5
+
+title D1331: wedge into the attacker's one-point jump
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O X . X O . . .
+. . O O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1331 D4 -> D5
+
+title D1333: cut the attacker's knight's move
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O X . . . . . .
+. . O . X O . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1333 C4 -> D5
+
+title D1334: jump ahead out of the attacker's pincer
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1334 D3 -> D5
+
 title D1400: fill the ko beside the own stones
 boardsize 9
 . . . . . . . . .
