@@ -2821,13 +2821,13 @@ pattern D1317
 # Extend at the head of the own two stones before the attacker's stone
 # beside it hanes there, toward the open.
 diagram
-    ?.?
+    ?..
     X*.
     ?O?
     ?O?
 labels
-    ?a?
-    X*b
+    ?ab
+    X*.
     ?O?
     ?O?
 anchor X
@@ -2923,6 +2923,47 @@ class VALUE SAFE_FOR_OPPONENT
 value 35
 constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
+
+pattern D1326
+# Knight's move away from the attacker's stone that caps the own stone,
+# toward the open.
+diagram
+    ?X..?
+    ?...*
+    ?O..?
+anchor X
+class VALUE
+value 36
+constraint owl_escape_value(*) > 0
+
+pattern D1327
+# One-point jump sideways from the own stone under the attacker's cap,
+# toward the open.
+diagram
+    ?X...
+    ?....
+    ?O.*.
+    ?...?
+labels
+    ?X...
+    ?....
+    ?O.*a
+    ?...?
+anchor X
+class VALUE
+value 30
+constraint owl_escape_value(*) + owl_escape_value(a) > 0
+
+pattern D1329
+# Connect the own bamboo joint that the attacker has pushed into.
+diagram
+    OO
+    X*
+    OO
+anchor X
+trfno 8
+class VALUE
+value 25
 pattern D1331
 # Wedge into the attacker's one-point jump from the own stone when the
 # attacker cannot save both of its stones.
@@ -2967,6 +3008,38 @@ class VALUE
 value 35
 constraint owl_escape_value(*) > 0
 
+
+pattern D1335
+# Wedge into the attacker's one-point jump beside the own stone under one
+# of its ends, when the attacker cannot save both stones.
+diagram
+    ?.?
+    X*X
+    O.?
+labels
+    ?.?
+    a*b
+    O.?
+anchor X
+class VALUE CUT
+value 80
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1337
+# Cut the attacker's knight's move at its inner point, diagonal to the
+# own stone, when the attacker cannot save both sides.
+diagram
+    ?X.?
+    ?.*X
+    ?O??
+labels
+    ?a.?
+    ?.*b
+    ?O??
+anchor X
+class VALUE CUT
+value 80
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
 # ---------------------------------------------------------------------------
 # Ko
 # ---------------------------------------------------------------------------

@@ -2499,13 +2499,13 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 . . . . . . . . .
-. . . . . O . . .
 . . . . . . . . .
-. . X . . . . . .
-. . . O . . . . .
-. . . O . . . . .
+. . . X . . . . .
+. . . . O . . . .
+. . . . O . . . .
 . . . . . . . . .
-match D1317 D3 -> D4
+. . . . . . . . .
+match D1317 E3 -> E5
 
 title D1318: connect against the peep
 boardsize 9
@@ -2559,6 +2559,45 @@ boardsize 9
 . . . . . . . . .
 match D1323 C4 -> D3 D5
 
+title D1326: knight's move away from the capping stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1326 C4 -> F5
+
+title D1327: one-point jump sideways under the cap
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1327 C4 -> E4
+
+title D1329: connect the bamboo joint the attacker has pushed into
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O . . . . .
+. . X . . . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1329 C6 -> D5
+
 title D1331: wedge into the attacker's one-point jump
 boardsize 9
 . . . . . . . . .
@@ -2597,6 +2636,32 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match D1334 D3 -> D5
+
+title D1335: wedge into the attacker's one-point jump beside the own stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O X . X O . . .
+. . O . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1335 C4 -> D5
+
+title D1337: cut the attacker's knight's move at its inner point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O X . . . . . .
+. . . . X O . . .
+. . O . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1337 C4 -> D5
 
 title D1400: fill the ko beside the own stones
 boardsize 9
