@@ -2924,6 +2924,7 @@ value 35
 constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
 
+
 pattern D1326
 # Knight's move away from the attacker's stone that caps the own stone,
 # toward the open.
@@ -3079,6 +3080,23 @@ class VALUE
 value 45
 constraint countlib(b) > 1 && countlib(c) > 1
 
+
+pattern D1401
+# Take the ko in the goal's wall: capture the attacker's stone wedged
+# between three stones of the goal.
+diagram
+    ?XO?
+    X*XO
+    ?XO?
+labels
+    ?Xa?
+    X*Xb
+    ?Xc?
+anchor X
+trfno 8
+class VALUE
+value 50
+constraint owl_goal_dragon(a) && owl_goal_dragon(b) && owl_goal_dragon(c)
 pattern D1402
 # Take the ko on the second line that turns the first-line half eye
 # beside it into a true eye; when the ko cannot be taken now, it is
@@ -3221,6 +3239,40 @@ trfno 8
 class VALUE NO_SAFETY_CHECK
 value 25
 
+
+pattern D1411
+# Take the ko at the 1-1 point that gives an own stone in atari beside
+# the attacker's stone a liberty.
+diagram
+    |XO?
+    |*XO
+    +---
+labels
+    |Xa?
+    |*Xb
+    +---
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 36
+constraint countlib(a) == 1 || countlib(b) == 1
+
+pattern D1411b
+# Take the ko at the 1-1 point, capturing the attacker's stone at the
+# 2-1 point, when it gives an own stone in atari a liberty.
+diagram
+    |O?
+    |XO
+    |*X
+    +--
+labels
+    |a?
+    |Xb
+    |*X
+    +--
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 36
+constraint countlib(a) == 1 || countlib(b) == 1
 pattern D1412
 # Fill the ko at the 1-2 point that the attacker's capture of the own
 # stone at the 1-1 point would start.
@@ -3249,6 +3301,22 @@ class VALUE
 value 35
 constraint countlib(a) == 1 && finish_ko_helper(a)
 
+
+pattern D1416
+# Finish the ko on the first line: capture the attacker's string in
+# atari beside the own stone that the attacker could retake as a ko.
+diagram
+    ?O?
+    OX*
+    ---
+labels
+    ?O?
+    Oa*
+    ---
+anchor X
+class VALUE
+value 35
+constraint countlib(a) == 1 && finish_ko_helper(a)
 pattern D1417
 # Fill the ko on the second line above the own first-line stone, when
 # the attacker's capture there would also leave the own string beside it

@@ -2689,6 +2689,19 @@ boardsize 9
 . O . O X . . . .
 match D1400b B2 -> C1
 
+title D1401: take the ko in the goal's wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O O . . . .
+. X . X O . . . .
+. . X O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1401 E5 -> C5
+
 title D1402: take the ko that turns the half eye on the edge into an eye
 boardsize 9
 . . . . . . . . .
@@ -2819,6 +2832,32 @@ O X . X O . . . .
 O O X O O . . . .
 match D1410 B1 -> C2
 
+title D1411: take the ko at the 1-1 point that saves the stones in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X O X . . . . . .
+. X O . . . . . .
+match D1411 B2 -> A1
+
+title D1411b: take the ko at the 1-1 point from under the stone at the 2-1 point, saving the stones in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O X . . . . . . .
+X O . . . . . . .
+. X . . . . . . .
+match D1411b A3 -> A1
+
 title D1412: fill the ko at the 1-2 point
 boardsize 9
 . . . . . . . . .
@@ -2844,6 +2883,19 @@ X X O X . . . . .
 . . . . . . . . .
 . . . . . . . . .
 match D1415 B5 -> D5
+
+title D1416: finish the ko on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O . O . . . . .
+X X O X . . . . .
+. O X . . . . . .
+match D1416 B1 -> D1
 
 title D1417: fill the ko on the second line that would also put the own string in atari
 boardsize 9
