@@ -3041,6 +3041,34 @@ anchor X
 class VALUE CUT
 value 80
 constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1339
+# Two-point jump ahead of the own two stones into the open.
+diagram
+    ?....?
+    OO..*.
+    ?....?
+anchor O
+trfno 8
+class VALUE
+value 30
+constraint owl_escape_value(*) > 0
+
+pattern D1340
+# Diagonal step out from the own stone under the attacker's cap, toward
+# the open.
+diagram
+    ?X..
+    ?.*.
+    ?O..
+labels
+    ?Xab
+    ?.*.
+    ?O..
+anchor X
+class VALUE
+value 35
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
 # ---------------------------------------------------------------------------
 # Ko
 # ---------------------------------------------------------------------------
@@ -3284,6 +3312,19 @@ anchor X
 class VALUE
 value 40
 
+
+pattern D1414
+# Fill the ko on the second line above the own first-line stone that the
+# attacker's capture there would start.
+diagram
+    ?O?
+    O*O
+    XOX
+    ---
+anchor X
+trfno 8
+class VALUE
+value 30
 pattern D1415
 # Finish the ko: capture the attacker's string in atari beside the own
 # stone that the attacker could otherwise retake as a ko.
@@ -3368,4 +3409,42 @@ labels
 anchor X
 class VALUE NO_SAFETY_CHECK
 value 45
+constraint countlib(a) == 1 || countlib(b) == 1
+
+pattern D1421
+# Take the ko from the first line, capturing the attacker's second-line
+# stone, when it gives an own stone in atari beside it a liberty.
+diagram
+    ?O?
+    OXO
+    X*X
+    ---
+labels
+    ?a?
+    bXc
+    X*X
+    ---
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 36
+constraint countlib(a) == 1 || countlib(b) == 1 || countlib(c) == 1
+
+pattern D1422
+# Take the ko from the second line, capturing the attacker's first-line
+# stone, when it gives an own stone in atari beside it a liberty.
+diagram
+    ?X?
+    X*X
+    OXO
+    ---
+labels
+    ?X?
+    X*X
+    aXb
+    ---
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 36
 constraint countlib(a) == 1 || countlib(b) == 1

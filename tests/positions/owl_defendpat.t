@@ -2663,6 +2663,32 @@ boardsize 9
 . . . . . . . . .
 match D1337 C4 -> D5
 
+title D1339: two-point jump ahead of the own two stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1339 C5 -> G5
+
+title D1340: diagonal step out from under the cap
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1340 C4 -> B5 D5
+
 title D1400: fill the ko beside the own stones
 boardsize 9
 . . . . . . . . .
@@ -2871,6 +2897,19 @@ X O O . . . . . .
 O . O . . . . . .
 match D1412 B2 -> B1
 
+title D1414: fill the ko on the second line above the own first-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O . . . . .
+. O . O . . . . .
+. X O X . . . . .
+match D1414 C3 -> C2
+
 title D1415: finish the ko: capture the stone in atari beside the own ko stone
 boardsize 9
 . . . . . . . . .
@@ -2935,3 +2974,29 @@ boardsize 9
 . . X O X . . . .
 . X . X O . . . .
 match D1420 D2 -> C1
+
+title D1421: take the ko from the first line that saves the stone in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+X O X O . . . . .
+. X . X . . . . .
+match D1421 B2 -> C1
+
+title D1422: take the ko from the second line that saves the stones in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. X . X . . . . .
+. O X O . . . . .
+match D1422 B1 -> C2
