@@ -2966,15 +2966,18 @@ trfno 8
 class VALUE
 value 25
 pattern D1331
-# Wedge into the attacker's one-point jump from the own stone when the
-# attacker cannot save both of its stones.
+# Wedge into the attacker's one-point jump in front of the own stone
+# (the point between them left open) when the attacker cannot save both
+# of its stones.
 diagram
     ?.?
     X*X
+    ?.?
     ?O?
 labels
     ?.?
     a*b
+    ?.?
     ?O?
 anchor X
 trfno 8

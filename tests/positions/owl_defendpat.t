@@ -2598,18 +2598,18 @@ boardsize 9
 . . . . . . . . .
 match D1329 C6 -> D5
 
-title D1331: wedge into the attacker's one-point jump
+title D1331: wedge into the attacker's one-point jump in front of the own stone
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 . . . . . . . . .
 . . . . . . . . .
 . O X . X O . . .
-. . O O O . . . .
+. . O . O . . . .
+. . . O . . . . .
 . . . . . . . . .
 . . . . . . . . .
-. . . . . . . . .
-match D1331 D4 -> D5
+match D1331 D3 -> D5
 
 title D1333: cut the attacker's knight's move
 boardsize 9
