@@ -2968,7 +2968,7 @@ value 25
 pattern D1331
 # Wedge into the attacker's one-point jump in front of the own stone
 # (the point between them left open) when the attacker cannot save both
-# of its stones.
+# of its stones, one of them short of liberties.
 diagram
     ?.?
     X*X
@@ -2983,11 +2983,11 @@ anchor X
 trfno 8
 class VALUE CUT
 value 80
-constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+constraint (countlib(a) < 3 || countlib(b) < 3) && !play_attack_defend2_n(color, 0, 1, *, a, b)
 
 pattern D1333
 # Cut the attacker's knight's move from beside the own stone when the
-# attacker cannot save both sides.
+# attacker cannot save both sides, one of them short of liberties.
 diagram
     ?X*?
     ?O.X
@@ -2997,7 +2997,7 @@ labels
 anchor X
 class VALUE CUT
 value 80
-constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+constraint (countlib(a) < 3 || countlib(b) < 3) && !play_attack_defend2_n(color, 0, 1, *, a, b)
 
 pattern D1334
 # One-point jump ahead out of the attacker's pincer of the own stone.
@@ -3015,7 +3015,8 @@ constraint owl_escape_value(*) > 0
 
 pattern D1335
 # Wedge into the attacker's one-point jump beside the own stone under one
-# of its ends, when the attacker cannot save both stones.
+# of its ends, when the attacker cannot save both stones, one of them
+# short of liberties.
 diagram
     ?.?
     X*X
@@ -3027,11 +3028,12 @@ labels
 anchor X
 class VALUE CUT
 value 80
-constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+constraint (countlib(a) < 3 || countlib(b) < 3) && !play_attack_defend2_n(color, 0, 1, *, a, b)
 
 pattern D1337
 # Cut the attacker's knight's move at its inner point, diagonal to the
-# own stone, when the attacker cannot save both sides.
+# own stone, when the attacker cannot save both sides, one of them short
+# of liberties.
 diagram
     ?X.?
     ?.*X
@@ -3043,7 +3045,7 @@ labels
 anchor X
 class VALUE CUT
 value 80
-constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+constraint (countlib(a) < 3 || countlib(b) < 3) && !play_attack_defend2_n(color, 0, 1, *, a, b)
 
 pattern D1339
 # Two-point jump ahead of the own two stones into the open.
