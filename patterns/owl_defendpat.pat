@@ -2835,27 +2835,6 @@ class VALUE
 value 35
 constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
-pattern D1318
-# Connect against the attacker's peep between the own two stones.
-diagram
-    ?X?
-    O*O
-    ?.?
-anchor X
-trfno 8
-class VALUE
-value 30
-
-pattern D1319
-# Connect the own diagonal at its free cutting point when the attacker
-# holds the other.
-diagram
-    OX
-    *O
-anchor X
-trfno 8
-class VALUE
-value 30
 pattern D1320
 # Join the goal to the own stone beside it at the point between them, a
 # point the attacker could also use.

@@ -2507,32 +2507,6 @@ boardsize 9
 . . . . . . . . .
 match D1317 E3 -> E5
 
-title D1318: connect against the peep
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . X . . . . .
-. . O . O . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-match D1318 C5 -> D5
-
-title D1319: connect the diagonal at its free cutting point
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . O X . . . . .
-. . . O . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-match D1319 C5 -> C4
-
 title D1322: extend to the point the attacker would jump to
 boardsize 9
 . . . . . . . . .
