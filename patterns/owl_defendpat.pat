@@ -2058,10 +2058,6 @@ anchor O
 class VALUE SAFE_FOR_OPPONENT
 value 85
 
-# ---------------------------------------------------------------------------
-# Threats to the enclosure
-# ---------------------------------------------------------------------------
-
 pattern D715
 # Fill the inside of a two-eye space beside the own stone that is short
 # of liberties: the attacker's stone there would not be a self-atari.
@@ -2077,6 +2073,55 @@ anchor X
 class VALUE
 value 35
 constraint countlib(a) == 2 && accurate_approxlib(*, other) > 1 && owl_big_eyespace(*, a)
+
+# ---------------------------------------------------------------------------
+# The vital points of the defender's own shape
+# ---------------------------------------------------------------------------
+
+pattern D800
+# The 1-1 point of the L-shaped second-line group with three stones on each
+# arm, its first-line ends closed: it leaves no vital point to place at.
+diagram
+    |X????
+    |.O???
+    |.O???
+    |.OOO?
+    |*...X
+    +-----
+anchor X
+trfno 8
+class VALUE
+value 81
+
+pattern D801
+# The 1-2 point on the long arm of the L-shaped first-line space of two and
+# four points round the corner, its ends closed.
+diagram
+    |X?????
+    |.O????
+    |.OOOO?
+    |.*...X
+    +------
+anchor X
+class VALUE
+value 80
+
+pattern D802
+# The far end of the short arm of the L-shaped first-line space of two and
+# four points round the corner, its ends closed.
+diagram
+    |X?????
+    |*O????
+    |.OOOO?
+    |.....X
+    +------
+anchor X
+class VALUE
+value 80
+
+# ---------------------------------------------------------------------------
+# Threats to the enclosure
+# ---------------------------------------------------------------------------
 
 pattern D900
 # Peep at the gap of the attacker's one-point jump in the enclosing wall.

@@ -1828,6 +1828,51 @@ boardsize 9
 match D711 B6 -> E5
 
 
+# The D800s: the vital points of the defender's own shape.
+
+title D800: the 1-1 point of the L-shaped group of three and three
+boardsize 9
+. . . . X . X X X
+. O O O X X X . X
+. O X X X . X X X
+. O X X X X X X X
+X X X X X . X . X
+X X X X X X X X X
+X X X X X X X X X
+X . X X . X X . X
+X X X X X X X X X
+match D800 B8 -> A9
+
+title D801, D802: the L-shaped space of two and four, its long arm up the side
+boardsize 9
+O O O O O O . . .
+O . O . O O X X .
+O O O O O O O X .
+O O O . O O O X .
+O . O O O O O X .
+O O O . O O O O O
+O O O O O O O O O
+O . O O . O O . O
+O O O O O O O O O
+match D801 H8 -> J8
+match D802 H8 -> G9
+
+title D801, D802: the L-shaped space of two and four after the attacker's descent
+boardsize 9
+X X X X X X X X X
+X . X X . X X . X
+X X X X X X X X X
+X X X X X X X X X
+X . X X X X X X X
+X X X X X X X O X
+X X X X X X X O .
+X . X X O O O O .
+X X X X . . . . .
+match D801 H2 -> H1
+match D802 H2 -> J3
+
+
+
 title D900: peep at the gap of the one-point jump in the enclosing wall
 boardsize 9
 . . . . . . . . .
