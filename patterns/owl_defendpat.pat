@@ -2080,9 +2080,10 @@ constraint countlib(a) == 2 && accurate_approxlib(*, other) > 1 && owl_big_eyesp
 
 pattern D800
 # The 1-1 point of the L-shaped second-line group with three stones on each
-# arm, its first-line ends closed: it leaves no vital point to place at.
+# arm, the first line closed at one end and at most one point longer at
+# the other: it leaves no vital point to place at.
 diagram
-    |X????
+    |xX???
     |.O???
     |.O???
     |.OOO?
@@ -2114,6 +2115,19 @@ diagram
     |*O????
     |.OOOO?
     |.....X
+    +------
+anchor X
+class VALUE
+value 80
+
+pattern D803
+# The 1-2 point on the side beside the corner stone of five or more
+# second-line stones along the edge, under the attacker's stone: the
+# straight space it leaves on the first line lives.
+diagram
+    |xX????
+    |*OOOOO
+    |......
     +------
 anchor X
 class VALUE

@@ -1843,6 +1843,23 @@ X . X X . X X . X
 X X X X X X X X X
 match D800 B8 -> A9
 
+title D800: the 1-1 point of the L-shaped group, its first line one point longer up the side
+boardsize 13
+X X X X X X X X X X X X X
+X . X X X X X X . X X . X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X . X X X X X . X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+. X X X X X X X X X X X X
+. O X X X X X X X X X X X
+. O X X X X X X X X X X X
+. O O O X X X X X X X X X
+. . . . X X X X X X X X X
+match D800 B2 -> A1
+
 title D801, D802: the L-shaped space of two and four, its long arm up the side
 boardsize 9
 O O O O O O . . .
@@ -1872,6 +1889,34 @@ match D801 H2 -> H1
 match D802 H2 -> J3
 
 
+
+title D803: the 1-2 point on the side of the five second-line stones in the corner
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+X X X X X X X X X
+X X X X X X X X X
+. O O O O O X X X
+. . . . . . X X X
+match D803 B2 -> A2
+
+title D803: the 1-2 point of the six second-line stones open at the far end
+boardsize 11
+X X X X X X X X X X X
+X . X X X . X X X . X
+X X X X X X X X X X X
+X X X X X X X X X X X
+X X X X X . X X X . X
+X X X X X X X X X X X
+X X X X X X X X X X X
+X X X X X X X X X X X
+. X X X X X X X X X X
+. O O O O O O X X X X
+. . . . . . . . X X X
+match D803 B2 -> A2
 
 title D900: peep at the gap of the one-point jump in the enclosing wall
 boardsize 9
