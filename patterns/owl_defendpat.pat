@@ -2133,6 +2133,22 @@ anchor X
 class VALUE
 value 80
 
+pattern D804
+# Atari the attacker's stone placed on the first line under the wall from
+# the closed end of the space: it can only run into the space.
+diagram
+    ?OO?
+    .X*X
+    ----
+labels
+    ?OO?
+    .a*X
+    ----
+anchor X
+class VALUE
+value 80
+constraint countlib(a) == 2
+
 # ---------------------------------------------------------------------------
 # Threats to the enclosure
 # ---------------------------------------------------------------------------

@@ -1918,6 +1918,36 @@ X X X X X X X X X X X
 . . . . . . . . X X X
 match D803 B2 -> A2
 
+title D804: atari the placement in the L-shaped space of three and three from the closed end
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+. O X X X X X X X
+. O X X X X X X X
+. O O O X X X X X
+. . X . X X X X X
+match D804 B2 -> D1
+
+title D804: atari the placement under the second of seven second-line stones from the end
+boardsize 13
+X X X X X X X X X X X X X
+X . X X X X X X . X X . X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X . X X X X X . X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X O O O O O O O X X X X
+X X . X . . . . . X X X X
+match D804 C2 -> C1
+
 title D900: peep at the gap of the one-point jump in the enclosing wall
 boardsize 9
 . . . . . . . . .
