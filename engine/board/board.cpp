@@ -706,6 +706,7 @@ void setup_board(const Intersection new_p[MAX_BOARD][MAX_BOARD], int koi, int ko
   black_captured = b_captured;
   hashdata_recalc(&hashdata, p, board_ko_i, board_ko_j);
   new_position();
+  game_history_setup();
 }
 
 void clear_board()
@@ -722,6 +723,7 @@ void clear_board()
   black_captured = 0;
   hashdata_recalc(&hashdata, p, -1, -1);
   new_position();
+  game_history_setup();
   movenum = 0;
 }
 
@@ -733,6 +735,7 @@ void add_stone(int i, int j, int color)
   p[i][j] = (Intersection)color;
   hashdata_invert_stone(&hashdata, i, j, color);
   new_position();
+  game_history_setup();
 }
 
 void remove_stone(int i, int j)
@@ -743,6 +746,7 @@ void remove_stone(int i, int j)
   hashdata_invert_stone(&hashdata, i, j, p[i][j]);
   p[i][j] = EMPTY;
   new_position();
+  game_history_setup();
 }
 
 void play_move(int i, int j, int color)
@@ -762,6 +766,7 @@ void play_move(int i, int j, int color)
   }
   movenum++;
   new_position();
+  game_history_record();
 }
 
 // ---------------------------------------------------------------------------

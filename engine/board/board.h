@@ -135,6 +135,19 @@ void init_board();
 int board_consistent(char *why, int whylen);
 
 // ---------------------------------------------------------------------------
+// The positions of the game so far (game_history.cpp)
+// ---------------------------------------------------------------------------
+
+// play_move records the position it leaves; the other game-position
+// changes keep the history when the new position is one of the game's
+// (cut back to its last occurrence) and start afresh otherwise.
+void game_history_record();
+void game_history_setup();
+// Whether the legal move (i, j) for `color` at stack level 0 would bring
+// back the stones of a position of the game so far.
+int repeats_game_position(int i, int j, int color);
+
+// ---------------------------------------------------------------------------
 // Board queries (board_queries.cpp)
 // ---------------------------------------------------------------------------
 

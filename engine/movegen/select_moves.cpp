@@ -2,7 +2,8 @@
 // best moves for the front ends and pick the best legal move that passes
 // the blunder check, falling back to the next best each time the best is
 // rejected.  A best move that would be an illegal ko capture turns the
-// search to ko threats.
+// search to ko threats; one that would bring back an earlier position of
+// the game is dropped.
 #include <cstdio>
 
 #include "move_reasons.h"
@@ -157,6 +158,11 @@ int review_move_reasons(int *i, int *j, float *val, int color, float pure_threat
       ko_reevaluated = true;
       move[bi][bj].value = 0.0;
       print_top_moves();
+      continue;
+    }
+    if (repeats_game_position(bi, bj, color)) {
+      TRACE("Move at %m would repeat an earlier position.\n", bi, bj);
+      move[bi][bj].value = 0.0;
       continue;
     }
     if (!confirm_safety(bi, bj, color, allowed_loss, NULL, NULL)) {
