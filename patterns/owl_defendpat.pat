@@ -2149,6 +2149,32 @@ class VALUE
 value 80
 constraint countlib(a) == 2
 
+pattern D805
+# The 1-2 point on the side beside the corner stone of the second-line
+# stones that end in a descent to the first line: the first-line space
+# of four that it leaves lives.
+diagram
+    |XX???
+    |*OOOO
+    |....O
+    +-----
+anchor X
+class VALUE
+value 80
+
+pattern D805b
+# The 1-2 point under the two second-line stones on the side that end in
+# a descent to the first line, in the L-shaped space round the corner.
+diagram
+    |OO??
+    |.O??
+    |*OO?
+    |...x
+    +----
+anchor O
+class VALUE
+value 80
+
 # ---------------------------------------------------------------------------
 # Threats to the enclosure
 # ---------------------------------------------------------------------------

@@ -1948,6 +1948,45 @@ X X O O O O O O O X X X X
 X X . X . . . . . X X X X
 match D804 C2 -> C1
 
+title D805: the 1-2 point beside the corner stone of the second-line stones ending in a descent
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+X X X X X X X X X
+X X X X X X X X X
+. O O O O X X X X
+. . . . O X X X X
+match D805 B2 -> A2
+
+title D805b: the 1-2 point under the two side stones ending in a descent, the bottom closed
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+O O X X X X X X X
+. O X X X X X X X
+. O O X X X X X X
+. . . X X X X X X
+match D805b B2 -> A2
+
+title D805b: the 1-2 point under the two side stones ending in a descent, three on the bottom
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+O O X X X X X X X
+. O X X X X X X X
+. O O O X X X X X
+. . . . X X X X X
+match D805b B2 -> A2
+
 title D900: peep at the gap of the one-point jump in the enclosing wall
 boardsize 9
 . . . . . . . . .
