@@ -2175,6 +2175,69 @@ anchor O
 class VALUE
 value 80
 
+pattern D811
+# The middle of the second line of the rectangular six on the edge when
+# the attacker has placed at the middle of the first line.
+diagram
+    ?OOO?
+    O.*.O
+    O.X.O
+    -----
+anchor X
+trfno 8
+class VALUE
+value 81
+
+pattern D812
+# The middle of the first line of the rectangular six on the edge when
+# the attacker has placed at the middle of the second line.
+diagram
+    ?OOO?
+    O.X.O
+    O.*.O
+    -----
+anchor X
+trfno 8
+class VALUE
+value 81
+
+pattern D813
+# The middle of the second line of the rectangular six on the edge when
+# the attacker has placed at a first-line corner of it.
+diagram
+    ?OOO?
+    O.*.O
+    OX..O
+    -----
+anchor X
+class VALUE
+value 80
+
+pattern D814
+# The first-line point under the second of the attacker's two stones
+# pushed into the second line of the rectangular six on the edge.
+diagram
+    ?OOO?
+    OXX.O
+    O.*.O
+    -----
+anchor X
+class VALUE
+value 80
+
+pattern D815
+# The middle of the second line of the rectangular six on the edge when
+# the attacker holds a second-line corner and the middle of the first
+# line.
+diagram
+    ?OOO?
+    OX*.O
+    O.X.O
+    -----
+anchor X
+class VALUE
+value 80
+
 # ---------------------------------------------------------------------------
 # Threats to the enclosure
 # ---------------------------------------------------------------------------

@@ -1987,6 +1987,71 @@ O O X X X X X X X
 . . . . X X X X X
 match D805b B2 -> A2
 
+title D811: the rectangular six on the edge with a placement at the middle of the first line
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O X X X
+X O . . . O X X X
+X O . X . O X X X
+match D811 C3 -> D2
+
+title D812: the rectangular six on the edge with a placement at the middle of the second line
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O X X X
+X O . X . O X X X
+X O . . . O X X X
+match D812 C3 -> D1
+
+title D813: the rectangular six on the edge with a placement at a first-line corner
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O X X X
+X O . . . O X X X
+X O X . . O X X X
+match D813 C3 -> D2
+
+title D814: the rectangular six on the edge with two attacker stones on its second line
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O X X X
+X O X X . O X X X
+X O . . . O X X X
+match D814 C3 -> D1
+
+title D815: the rectangular six on the edge with attacker stones at a second-line corner and the first-line middle
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O X X X
+X O X . . O X X X
+X O . X . O X X X
+match D815 C3 -> D2
+
 title D900: peep at the gap of the one-point jump in the enclosing wall
 boardsize 9
 . . . . . . . . .
