@@ -2080,8 +2080,8 @@ constraint countlib(a) == 2 && accurate_approxlib(*, other) > 1 && owl_big_eyesp
 
 pattern D800
 # The 1-1 point of the L-shaped second-line group with three stones on each
-# arm, the first line closed at one end and at most one point longer at
-# the other: it leaves no vital point to place at.
+# arm, the first line closed at one end and the attacker's stone at the
+# end of the other arm: it leaves no vital point to place at.
 diagram
     |xX???
     |.O???
@@ -2135,19 +2135,20 @@ value 80
 
 pattern D804
 # Atari the attacker's stone placed on the first line under the wall from
-# the closed end of the space: it can only run into the space.
+# the closed end of the space: it can only run into the space.  Where
+# the stone closing the end can be captured, capturing it comes first.
 diagram
     ?OO?
     .X*X
     ----
 labels
     ?OO?
-    .a*X
+    .X*b
     ----
 anchor X
 class VALUE
 value 80
-constraint countlib(a) == 2
+constraint !attack_code(b)
 
 pattern D805
 # The 1-2 point on the side beside the corner stone of the second-line

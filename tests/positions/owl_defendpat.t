@@ -1931,6 +1931,19 @@ X X X X X X X X X
 . . X . X X X X X
 match D804 B2 -> D1
 
+title D804: not where the stone closing the end can be captured
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+. O X X X X X X X
+. O X X X X X X X
+. O O O O O X X X
+. . X . X O X X X
+match D804 B2 -> none
+
 title D804: atari the placement under the second of seven second-line stones from the end
 boardsize 13
 X X X X X X X X X X X X X
