@@ -2058,10 +2058,6 @@ anchor O
 class VALUE SAFE_FOR_OPPONENT
 value 85
 
-# ---------------------------------------------------------------------------
-# Threats to the enclosure
-# ---------------------------------------------------------------------------
-
 pattern D715
 # Fill the inside of a two-eye space beside the own stone that is short
 # of liberties: the attacker's stone there would not be a self-atari.
@@ -2077,6 +2073,175 @@ anchor X
 class VALUE
 value 35
 constraint countlib(a) == 2 && accurate_approxlib(*, other) > 1 && owl_big_eyespace(*, a)
+
+# ---------------------------------------------------------------------------
+# The vital points of the defender's own shape
+# ---------------------------------------------------------------------------
+
+pattern D800
+# The 1-1 point of the L-shaped second-line group with three stones on each
+# arm, the first line closed at one end and the attacker's stone at the
+# end of the other arm: it leaves no vital point to place at.
+diagram
+    |xX???
+    |.O???
+    |.O???
+    |.OOO?
+    |*...X
+    +-----
+anchor X
+trfno 8
+class VALUE
+value 81
+
+pattern D801
+# The 1-2 point on the long arm of the L-shaped first-line space of two and
+# four points round the corner, its ends closed.
+diagram
+    |X?????
+    |.O????
+    |.OOOO?
+    |.*...X
+    +------
+anchor X
+class VALUE
+value 80
+
+pattern D802
+# The far end of the short arm of the L-shaped first-line space of two and
+# four points round the corner, its ends closed.
+diagram
+    |X?????
+    |*O????
+    |.OOOO?
+    |.....X
+    +------
+anchor X
+class VALUE
+value 80
+
+pattern D803
+# The 1-2 point on the side beside the corner stone of five or more
+# second-line stones along the edge, under the attacker's stone: the
+# straight space it leaves on the first line lives.
+diagram
+    |xX????
+    |*OOOOO
+    |......
+    +------
+anchor X
+class VALUE
+value 80
+
+pattern D804
+# Atari the attacker's stone placed on the first line under the wall from
+# the closed end of the space: it can only run into the space.  Where
+# the stone closing the end can be captured, capturing it comes first.
+diagram
+    ?OO?
+    .X*X
+    ----
+labels
+    ?OO?
+    .X*b
+    ----
+anchor X
+class VALUE
+value 80
+constraint !attack_code(b)
+
+pattern D805
+# The 1-2 point on the side beside the corner stone of the second-line
+# stones that end in a descent to the first line: the first-line space
+# of four that it leaves lives.
+diagram
+    |XX???
+    |*OOOO
+    |....O
+    +-----
+anchor X
+class VALUE
+value 80
+
+pattern D805b
+# The 1-2 point under the two second-line stones on the side that end in
+# a descent to the first line, in the L-shaped space round the corner.
+diagram
+    |OO??
+    |.O??
+    |*OO?
+    |...x
+    +----
+anchor O
+class VALUE
+value 80
+
+pattern D811
+# The middle of the second line of the rectangular six on the edge when
+# the attacker has placed at the middle of the first line.
+diagram
+    ?OOO?
+    O.*.O
+    O.X.O
+    -----
+anchor X
+trfno 8
+class VALUE
+value 81
+
+pattern D812
+# The middle of the first line of the rectangular six on the edge when
+# the attacker has placed at the middle of the second line.
+diagram
+    ?OOO?
+    O.X.O
+    O.*.O
+    -----
+anchor X
+trfno 8
+class VALUE
+value 81
+
+pattern D813
+# The middle of the second line of the rectangular six on the edge when
+# the attacker has placed at a first-line corner of it.
+diagram
+    ?OOO?
+    O.*.O
+    OX..O
+    -----
+anchor X
+class VALUE
+value 80
+
+pattern D814
+# The first-line point under the second of the attacker's two stones
+# pushed into the second line of the rectangular six on the edge.
+diagram
+    ?OOO?
+    OXX.O
+    O.*.O
+    -----
+anchor X
+class VALUE
+value 80
+
+pattern D815
+# The middle of the second line of the rectangular six on the edge when
+# the attacker holds a second-line corner and the middle of the first
+# line.
+diagram
+    ?OOO?
+    OX*.O
+    O.X.O
+    -----
+anchor X
+class VALUE
+value 80
+
+# ---------------------------------------------------------------------------
+# Threats to the enclosure
+# ---------------------------------------------------------------------------
 
 pattern D900
 # Peep at the gap of the attacker's one-point jump in the enclosing wall.

@@ -1828,6 +1828,243 @@ boardsize 9
 match D711 B6 -> E5
 
 
+# The D800s: the vital points of the defender's own shape.
+
+title D800: the 1-1 point of the L-shaped group of three and three
+boardsize 9
+. . . . X . X X X
+. O O O X X X . X
+. O X X X . X X X
+. O X X X X X X X
+X X X X X . X . X
+X X X X X X X X X
+X X X X X X X X X
+X . X X . X X . X
+X X X X X X X X X
+match D800 B8 -> A9
+
+title D800: the 1-1 point of the L-shaped group, its first line one point longer up the side
+boardsize 13
+X X X X X X X X X X X X X
+X . X X X X X X . X X . X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X . X X X X X . X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+. X X X X X X X X X X X X
+. O X X X X X X X X X X X
+. O X X X X X X X X X X X
+. O O O X X X X X X X X X
+. . . . X X X X X X X X X
+match D800 B2 -> A1
+
+title D801, D802: the L-shaped space of two and four, its long arm up the side
+boardsize 9
+O O O O O O . . .
+O . O . O O X X .
+O O O O O O O X .
+O O O . O O O X .
+O . O O O O O X .
+O O O . O O O O O
+O O O O O O O O O
+O . O O . O O . O
+O O O O O O O O O
+match D801 H8 -> J8
+match D802 H8 -> G9
+
+title D801, D802: the L-shaped space of two and four after the attacker's descent
+boardsize 9
+X X X X X X X X X
+X . X X . X X . X
+X X X X X X X X X
+X X X X X X X X X
+X . X X X X X X X
+X X X X X X X O X
+X X X X X X X O .
+X . X X O O O O .
+X X X X . . . . .
+match D801 H2 -> H1
+match D802 H2 -> J3
+
+
+
+title D803: the 1-2 point on the side of the five second-line stones in the corner
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+X X X X X X X X X
+X X X X X X X X X
+. O O O O O X X X
+. . . . . . X X X
+match D803 B2 -> A2
+
+title D803: the 1-2 point of the six second-line stones open at the far end
+boardsize 11
+X X X X X X X X X X X
+X . X X X . X X X . X
+X X X X X X X X X X X
+X X X X X X X X X X X
+X X X X X . X X X . X
+X X X X X X X X X X X
+X X X X X X X X X X X
+X X X X X X X X X X X
+. X X X X X X X X X X
+. O O O O O O X X X X
+. . . . . . . . X X X
+match D803 B2 -> A2
+
+title D804: atari the placement in the L-shaped space of three and three from the closed end
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+. O X X X X X X X
+. O X X X X X X X
+. O O O X X X X X
+. . X . X X X X X
+match D804 B2 -> D1
+
+title D804: not where the stone closing the end can be captured
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+. O X X X X X X X
+. O X X X X X X X
+. O O O O O X X X
+. . X . X O X X X
+match D804 B2 -> none
+
+title D804: atari the placement under the second of seven second-line stones from the end
+boardsize 13
+X X X X X X X X X X X X X
+X . X X X X X X . X X . X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X . X X X X X . X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X O O O O O O O X X X X
+X X . X . . . . . X X X X
+match D804 C2 -> C1
+
+title D805: the 1-2 point beside the corner stone of the second-line stones ending in a descent
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+X X X X X X X X X
+X X X X X X X X X
+. O O O O X X X X
+. . . . O X X X X
+match D805 B2 -> A2
+
+title D805b: the 1-2 point under the two side stones ending in a descent, the bottom closed
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+O O X X X X X X X
+. O X X X X X X X
+. O O X X X X X X
+. . . X X X X X X
+match D805b B2 -> A2
+
+title D805b: the 1-2 point under the two side stones ending in a descent, three on the bottom
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+O O X X X X X X X
+. O X X X X X X X
+. O O O X X X X X
+. . . . X X X X X
+match D805b B2 -> A2
+
+title D811: the rectangular six on the edge with a placement at the middle of the first line
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O X X X
+X O . . . O X X X
+X O . X . O X X X
+match D811 C3 -> D2
+
+title D812: the rectangular six on the edge with a placement at the middle of the second line
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O X X X
+X O . X . O X X X
+X O . . . O X X X
+match D812 C3 -> D1
+
+title D813: the rectangular six on the edge with a placement at a first-line corner
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O X X X
+X O . . . O X X X
+X O X . . O X X X
+match D813 C3 -> D2
+
+title D814: the rectangular six on the edge with two attacker stones on its second line
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O X X X
+X O X X . O X X X
+X O . . . O X X X
+match D814 C3 -> D1
+
+title D815: the rectangular six on the edge with attacker stones at a second-line corner and the first-line middle
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O X X X
+X O X . . O X X X
+X O . X . O X X X
+match D815 C3 -> D2
+
 title D900: peep at the gap of the one-point jump in the enclosing wall
 boardsize 9
 . . . . . . . . .
