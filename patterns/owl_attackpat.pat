@@ -165,6 +165,77 @@ class VALUE
 value 75
 constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
 
+# ---------------------------------------------------------------------------
+# Reducing from the side: blocks and hanes that stop the eye space growing
+# ---------------------------------------------------------------------------
+
+pattern A501
+# Block the defender's second-line stone under the attacker's third-line
+# stone: the eye space stops at the block.
+diagram
+    ?O?
+    X*.
+    ...
+    ---
+anchor O
+class VALUE
+value 70
+
+pattern A502
+# Hane at the head of the defender's two stones beside the attacker's
+# two: the point both sides want, played when the attacker's stones can
+# stand a cut behind the hane.
+diagram
+    .*.
+    ?XO
+    ?XO
+labels
+    .*.
+    ?Xb
+    ?XO
+anchor X
+class VALUE SAFE_FOR_OPPONENT
+value 60
+constraint countlib(b) > 2
+
+pattern A503
+# Wedge into the defender's one-point jump on the second line under the
+# attacker's stone: the two sides of the shape are cut apart and the
+# point is no eye.
+diagram
+    ?O?
+    X*X
+    ...
+    ---
+anchor O
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 45
+
+pattern A504
+# Block the defender's third-line stone under the attacker's fourth-line
+# stone: the side does not grow along the third line.
+diagram
+    ?O
+    X*
+    ..
+    ..
+    --
+anchor X
+class VALUE
+value 55
+
+pattern A505
+# Push along the first line under the defender's second-line stone from
+# the attacker's first-line stone: the edge of the eye space moves in.
+diagram
+    ?X?
+    .*O
+    ---
+anchor O
+class VALUE
+value 45
+
 pattern A1001
 # Cut between the defender's stones where the defender's escape lies, when
 # neither the cutting stone nor the attacker's stone beside it can be

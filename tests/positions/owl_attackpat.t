@@ -216,3 +216,71 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match D1346 D7 -> E6/0
+
+# Records A501 to A917: reductions from the side, sacrifices, the eye
+# space from inside, blocking the way out, ko and self-atari moves.
+
+title A501: the second-line block under the third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. X X . O . . . .
+. X X X . . . . .
+. . . . . . . . .
+match A501 C2 -> E2
+
+title A502: the hane at the head of two stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X O . . . .
+. . X X O . . . .
+. . X . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A502 D5 -> D6
+
+title A503: the wedge into the one-point jump on the second line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. X O X . . . . .
+. X . X X . . . .
+. . . . . . . . .
+match A503 B2 -> C2
+
+title A504: the third-line block under the fourth-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . O . . . .
+. . X X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A504 D3 -> E3
+
+title A505: the push along the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X X . . . .
+. . X X X O . . .
+. . . . . O . . .
+match A505 D3 -> E1
