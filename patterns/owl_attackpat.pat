@@ -236,6 +236,47 @@ anchor O
 class VALUE
 value 45
 
+pattern A506
+# The small slide along the first line from the attacker's second-line
+# stone, under the defender's third-line stone.
+diagram
+    ??X?
+    O...
+    ..*.
+    ----
+anchor O
+class VALUE
+value 50
+
+pattern A507
+# Block the defender's second-line stone on the second line above the
+# attacker's first-line stone.
+diagram
+    X*.
+    .O?
+    ---
+anchor X
+class VALUE
+value 55
+
+pattern A509
+# Hane under the defender's third-line stone from the attacker's stone
+# beside it, when the defender's cut behind the hane is captured.
+diagram
+    OX?
+    .*.
+    ...
+    ---
+labels
+    OX?
+    c*.
+    ...
+    ---
+anchor O
+class VALUE
+value 60
+constraint play_attack_defend_n(color, 1, 2, *, c, c)
+
 pattern A1001
 # Cut between the defender's stones where the defender's escape lies, when
 # neither the cutting stone nor the attacker's stone beside it can be

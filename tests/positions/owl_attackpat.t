@@ -284,3 +284,55 @@ boardsize 9
 . . X X X O . . .
 . . . . . O . . .
 match A505 D3 -> E1
+
+title A506: the small slide
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X X X . . .
+. O . X X X . . .
+. O . . . . . . .
+. . . . . . . . .
+match A506 D4 -> D1
+
+title A507: the second-line block above the first-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X . . . . . .
+. X X . . . . . .
+. . . O . . . . .
+match A507 C2 -> D2
+
+title A509: the hane under the third-line stone whose cut fails
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X X . . . .
+. O O X X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A509 D4 -> D2
+
+title A509: no hane when the cut behind it captures the attacker's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X X . . . .
+. X O X X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A509 D4 -> none
