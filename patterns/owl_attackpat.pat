@@ -277,6 +277,41 @@ class VALUE
 value 60
 constraint play_attack_defend_n(color, 1, 2, *, c, c)
 
+# ---------------------------------------------------------------------------
+# Blocking the way out
+# ---------------------------------------------------------------------------
+
+pattern A801
+# Wedge into the defender's one-point jump between two attacker stones:
+# the defender's own connecting point, and the parts are cut apart.
+diagram
+    ?O?
+    X*X
+    ?O?
+anchor X
+trfno 8
+class VALUE SAFE_FOR_OPPONENT
+value 75
+
+pattern A803
+# Block the head of the defender's stone between two attacker stones, the
+# one way out toward the open.
+diagram
+    ?.?
+    ?.?
+    .*.
+    OXO
+labels
+    ?b?
+    ?a?
+    .*.
+    OXO
+anchor X
+trfno 8
+class VALUE
+value 65
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
+
 pattern A1001
 # Cut between the defender's stones where the defender's escape lies, when
 # neither the cutting stone nor the attacker's stone beside it can be

@@ -336,3 +336,46 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match A509 D4 -> none
+
+title A801: the wedge into the one-point jump between two attacker stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . X X . X X . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A801 D5 -> E5
+
+title A803: the block at the head between two attacker stones
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . O X O . . . . . . . .
+. . X X X . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+match A803 D4 -> D5
+
+title A803: no block where the attacker's wall already shuts the way out
+boardsize 9
+. . . . . . . . .
+. . O O O O O . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X O . . . .
+. . X X X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A803 D4 -> none
