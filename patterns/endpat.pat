@@ -123,6 +123,26 @@ trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY MIN_TERRITORY
 minterritory 0.1
 
+pattern EE6
+# In the corner, block the opponent's second-line crawl under our
+# third-line stone, when his first-line hane under the block cannot
+# capture it.
+diagram
+    |?O??
+    |.*X?
+    |....
+    +----
+labels
+    |?O??
+    |a*X?
+    |.b..
+    +----
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY MIN_TERRITORY
+minterritory 2.0
+constraint proper_eye_space(a) && play_attack_defend_n(color, 0, 2, *, b, *)
+
 pattern EE101
 # Extend on the second line from our stone toward the opponent's
 # second-line stone, guarding the first-line territory behind it.
@@ -176,6 +196,42 @@ trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 1.0
 constraint proper_eye_space(a)
+
+pattern EE103b
+# In the corner, the first-line diagonal at the 1-3 point from our stone
+# at the 2-4 point toward the opponent's stone at the 2-2 point: it holds,
+# but the corner left behind him keeps the gain to two points.
+diagram
+    |.X.O?
+    |..*..
+    +-----
+labels
+    |.X.O?
+    |.b*a.
+    +-----
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MAX_TERRITORY
+maxterritory 2.0
+constraint proper_eye_space(a) && play_attack_defend_n(color, 0, 2, *, b, *)
+
+pattern EE103c
+# In the corner, the first-line diagonal at the 1-2 point from our stone
+# at the 2-3 point toward the opponent's stone at the 2-1 point: it holds
+# and takes a point at most.
+diagram
+    |X.O?
+    |.*..
+    +----
+labels
+    |X.O?
+    |b*a.
+    +----
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MAX_TERRITORY
+maxterritory 1.0
+constraint proper_eye_space(a) && play_attack_defend_n(color, 0, 2, *, b, *)
 
 pattern EE104
 # Slide to the first line with the large knight's move from our
@@ -261,6 +317,26 @@ minterritory 1.0
 reverse_followup 1.0
 constraint marginal_eye_space(*)
 
+pattern EE203
+# Slide to the first line with the small knight's move from our
+# second-line stone under the opponent's second-line stone: it threatens
+# to go on, and his block there would be sente.
+diagram
+    ?O..X
+    ...*.
+    -----
+labels
+    ?O..X
+    a..*.
+    -----
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY FOLLOWUP REVERSE_FOLLOWUP
+minterritory 1.0
+followup 4.0
+reverse_followup 2.0
+constraint proper_eye_space(a) && !play_attack_defend_n(color, 1, 1, *, *)
+
 pattern EE204
 # Hane on the first line under the opponent's second-line stone, at the
 # margin of his area, when the hane stone holds.
@@ -292,6 +368,41 @@ trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 2.0
 constraint marginal_eye_space(*) && proper_eye_space(a)
+
+pattern EE301
+# In the corner, block the opponent's first-line hane under our
+# second-line stone, when his atari from above cannot capture the block.
+diagram
+    |..OX
+    |.*X?
+    +----
+labels
+    |abOX
+    |.*X?
+    +----
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY MIN_TERRITORY
+minterritory 1.0
+constraint proper_eye_space(a) && play_attack_defend_n(color, 0, 2, *, b, *)
+
+pattern EE302
+# Descend to the first line under our second-line stone before the
+# opponent's monkey jump from his distant second-line stone comes in.
+diagram
+    ?O...X
+    .*....
+    ------
+labels
+    ?O...X
+    a*b...
+    ------
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY MIN_TERRITORY REVERSE_FOLLOWUP
+minterritory 2.0
+reverse_followup 5.0
+constraint proper_eye_space(a) && !play_attack_defend_n(other, 1, 1, b, b)
 
 pattern EE401
 # Descend to the second line under our third-line stone that the
@@ -332,6 +443,21 @@ anchor X
 trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 1.0
+constraint marginal_eye_space(*)
+
+pattern EE404
+# Capture the opponent's first-line hane stone left in atari between our
+# block and our second-line stone, from his side of the margin; no safety
+# reading is needed, since the capturing stone can always connect back
+# through the captured point.
+diagram
+    ?OX?
+    OX*.
+    ----
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD NO_SAFETY_CHECK EXPAND_TERRITORY MIN_TERRITORY
+minterritory 0.5
 constraint marginal_eye_space(*)
 
 pattern EE405
@@ -538,6 +664,25 @@ trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 2.5
 
+pattern EE802
+# Descend to the first line under our second-line stone that faces the
+# opponent's second-line stone across a gap, our territory behind.
+diagram
+    |.?
+    |*O
+    |..
+    |.X
+labels
+    |a?
+    |*O
+    |..
+    |.X
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 2.0
+constraint proper_eye_space(a)
+
 pattern EE803
 # Hane at the 2-1 point under the opponent's blocking stone in the
 # corner, from our second-line stone, with our territory behind.
@@ -698,6 +843,61 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD FOLLOWUP
 followup 4.0
 constraint somewhere(color, 0, a) && play_attack_defend_n(color, 0, 1, *, *)
 
+pattern EF2
+# In the corner, descend to the 1-3 point under our stone at the 2-3
+# point, beside the opponent's stone at the 2-2 point: the descent
+# prepares the first-line hane under his stone, which takes the corner's
+# last points.
+diagram
+    |.XO?
+    |..*?
+    +----
+labels
+    |.XO?
+    |cb*?
+    +----
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD FOLLOWUP
+followup 2.0
+constraint eye_space(c) && !play_attack_defend_n(color, 1, 3, *, pass, b, b)
+
+pattern EF2b
+# In the corner, descend to the 1-4 point under our stone at the 2-4
+# point, beside the opponent's stone at the 2-3 point: the first-line
+# hane that the descent prepares cuts into his corner.
+diagram
+    |..XO?
+    |...*?
+    +-----
+labels
+    |..XO?
+    |.cb*?
+    +-----
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD FOLLOWUP
+followup 4.0
+constraint eye_space(c) && !play_attack_defend_n(color, 1, 3, *, pass, b, b)
+
+pattern EF2c
+# In the corner, descend to the 1-5 point under our stone at the 2-5
+# point, beside the opponent's stone at the 2-4 point: the first-line
+# hane that the descent prepares reaches deep into his corner.
+diagram
+    |...XO?
+    |....*?
+    +------
+labels
+    |...XO?
+    |..cb*?
+    +------
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD FOLLOWUP
+followup 6.0
+constraint eye_space(c) && !play_attack_defend_n(color, 1, 3, *, pass, b, b)
+
 pattern EF101
 # Descend to the first line under our second-line stone where the
 # opponent's hane would hold: the descent takes away his sente hane.
@@ -790,6 +990,21 @@ trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 0.1
 
+pattern CE9
+# Take the margin point beside a point of the opponent's area that we
+# cannot enter, before it becomes an eye for him.
+diagram
+    .X
+    *O
+labels
+    aX
+    *O
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD SAFE_FOR_OPPONENT EXPAND_TERRITORY MIN_TERRITORY
+minterritory 1.0
+constraint marginal_eye_space(*) && !safe_move(a, color) && !obvious_false_eye(a, other)
+
 pattern CE12
 # Fill the dame between our stone and the opponent's on one line.
 diagram
@@ -798,6 +1013,38 @@ anchor X
 trfno 4
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 0.1
+
+pattern CE13
+# Stretch from our stone along the opponent's stone beside it, keeping
+# the boundary straight, our area behind.
+diagram
+    .*.
+    .OX
+labels
+    .*.
+    aOX
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 1.0
+constraint proper_eye_space(a)
+
+pattern CE14
+# Close the two-point gap in our wall on the side the opponent's stone
+# faces, our area behind.
+diagram
+    ?X??
+    O*.O
+    ?.??
+labels
+    ?X??
+    O*.O
+    ?a??
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 2.0
+constraint proper_eye_space(a)
 
 pattern CE15
 # Push from our wall toward the hole in the opponent's wall, at the margin
@@ -817,6 +1064,23 @@ minterritory 1.0
 followup 2.0
 constraint marginal_eye_space(*) && proper_eye_space(a)
 
+pattern CE15b
+# Push from our wall into the knight's-move gap of the opponent's wall,
+# at the margin of our area.
+diagram
+    ??.X
+    .O*.
+    ??X?
+labels
+    ??.X
+    aO*.
+    ??X?
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 1.0
+constraint marginal_eye_space(*) && proper_eye_space(a)
+
 pattern CE16
 # Block the opponent's stone that has pushed into the gap between the
 # walls, our blocking string keeping three liberties or more.
@@ -828,6 +1092,42 @@ labels
     ??.?
     aO*X
     ?OX?
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY FOLLOWUP
+minterritory 1.0
+followup 2.0
+constraint proper_eye_space(a) && accurate_approxlib(*, color) > 2
+
+pattern CE16b
+# Block behind the opponent's stone that wedged into the gap of our wall,
+# the block keeping three liberties: his push on would cut in.
+diagram
+    ??O?
+    .*X.
+    ??O?
+labels
+    ??O?
+    a*X.
+    ??O?
+anchor X
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY REVERSE_FOLLOWUP
+minterritory 1.0
+reverse_followup 2.0
+constraint proper_eye_space(a) && accurate_approxlib(*, color) > 2
+
+pattern CE17
+# Hane at the head of the opponent's stone that pushes against our wall,
+# the hane keeping three liberties: it threatens to capture the stone.
+diagram
+    ?o*.
+    .OX?
+    ?O.?
+labels
+    ?o*.
+    aOX?
+    ?O.?
 anchor X
 trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY FOLLOWUP
@@ -849,6 +1149,41 @@ labels
 anchor X
 trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY MIN_TERRITORY REVERSE_FOLLOWUP
+minterritory 1.0
+reverse_followup 2.0
+constraint marginal_eye_space(*) && proper_eye_space(a)
+
+pattern CE19
+# Wedge from our stone into the one-point gap of the opponent's wall,
+# when his block behind it cannot capture the wedge.
+diagram
+    ?O?
+    X*X
+    ?.?
+labels
+    ?O?
+    X*X
+    ?a?
+anchor X
+trfno 4
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 1.0
+constraint eye_space(a) && play_attack_defend_n(color, 0, 2, *, a, *)
+
+pattern CE20
+# Block the opponent's stone in front of the gap of our one-point jump,
+# at the margin of our area: his push there would cut in.
+diagram
+    O.O
+    .*.
+    ?X?
+labels
+    OaO
+    .*.
+    ?X?
+anchor O
+trfno 4
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD SAFE_FOR_OPPONENT BLOCK_TERRITORY MIN_TERRITORY REVERSE_FOLLOWUP
 minterritory 1.0
 reverse_followup 2.0
 constraint marginal_eye_space(*) && proper_eye_space(a)
@@ -883,6 +1218,21 @@ trfno 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 1.0
 
+pattern CE23
+# Extend along the boundary toward the opponent's stone, one point short
+# of it, our area behind.
+diagram
+    O*.X
+    ?.??
+labels
+    O*.X
+    ?a??
+anchor O
+trfno 8
+class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 2.0
+constraint proper_eye_space(a)
+
 pattern CE24
 # Cut off the opponent's stone that has pushed into a moyo of ours, next
 # to our string with two liberties that the cut secures.
@@ -899,6 +1249,23 @@ trfno 8
 class OPPONENT_NOT_DEAD MIN_TERRITORY
 minterritory 5.0
 constraint influence_moyo_color(a) == color && countlib(b) == 2
+
+pattern CF1
+# Peep at the one-point gap of the opponent's wall in front of his area:
+# the peep threatens to cut through.
+diagram
+    ?.?
+    X.X
+    ?*?
+labels
+    ?a?
+    X.X
+    ?*?
+anchor X
+trfno 4
+class OPPONENT_NOT_DEAD FOLLOWUP
+followup 1.0
+constraint proper_eye_space(a)
 
 pattern EY1
 # Take the point next to the opponent's half eye, beside a living group of

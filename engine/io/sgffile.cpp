@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "io.h"
+#include "movegen.h"  // the candidate values of the last move generation
 #include "qv_utils.h"
 
 namespace {
@@ -175,14 +176,35 @@ int sgffile_write_gameinfo(Gameinfo *ginfo, const char *gametype)
   return record_flush();
 }
 
+namespace {
+
+// The candidate values of the move generation as labels, once: they are
+// cleared when written, so that the next move (a person's, which no
+// generation preceded) does not repeat them on a position they were not
+// made for.
+void record_candidate_labels()
+{
+  bool any = false;
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      if (potential_moves[i][j] > 0) {
+        if (!any)
+          record_printf("\nLB");
+        any = true;
+        record_printf("[%c%c:%d]", point_letter(j), point_letter(i), potential_moves[i][j]);
+        potential_moves[i][j] = 0;
+      }
+}
+
+}  // namespace
+
 // The labels of the move generation's candidate values and the value
 // comment belong to the node before the move, so they come first.
 void sgffile_move_made(int i, int j, int color, int value)
 {
   if (!game_open())
     return;
-  // The candidate labels ("LB" with each positively valued point) join
-  // here once the move valuation exists.
+  record_candidate_labels();
   if (value != 0)
     record_printf("\nC[Value of move: %d]", value);
   char who = color == WHITE ? 'W' : 'B';

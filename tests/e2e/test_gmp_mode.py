@@ -132,7 +132,7 @@ class GmpMode(unittest.TestCase):
                 text = f.read()
         self.assertIn("HA[2]KM[0.5]", text)
         self.assertIn("AB[gc]AB[cg]", text)
-        self.assertRegex(text, r"AB\[gc\]AB\[cg\]\n(C\[[^]]*\]\n)?;W\[[a-i][a-i]\]")
+        self.assertRegex(text, r"AB\[gc\]AB\[cg\]\n(LB(\[[a-i][a-i]:\d+\])+\n)?(C\[[^]]*\]\n)?;W\[[a-i][a-i]\]")
 
     def test_refused_peer_moves_end_the_game(self):
         size = 9

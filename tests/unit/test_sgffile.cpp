@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "liberty.h"
@@ -49,6 +50,25 @@ TEST_F(SgfRecord, HeaderMovesCommentsAndStatusMarksAreRecorded)
             "AB[gc]\n;B[ee]\n\nC[Value of move: 12]\n;W[tt]\n"
             "C[a\\]b\\\\c]LB[ee:X]\nLB[fe:!]\n)\n");
   EXPECT_FALSE(sgffile_close_file());
+}
+
+TEST_F(SgfRecord, CandidateValuesLabelTheNodeBeforeTheMoveOnce)
+{
+  ASSERT_TRUE(sgffile_open_file(file.path()));
+  Gameinfo g = game_of_size(9);
+  EXPECT_TRUE(sgffile_write_gameinfo(&g, "ascii"));
+  std::memset(potential_moves, 0, sizeof potential_moves);
+  potential_moves[4][4] = 24;
+  potential_moves[2][6] = 3;
+  sgffile_move_made(4, 4, BLACK, 0);
+  // The next move had no generation of its own: no labels.
+  sgffile_move_made(2, 2, WHITE, 0);
+  EXPECT_TRUE(sgffile_close_file());
+  EXPECT_EQ(file.read(),
+            "(;GM[1]FF[4]RU[Japanese]SZ[9]\n"
+            "PW[Quorvin 0.1 (level 10) ascii]PB[Unknown]HA[0]KM[5.5]"
+            "GN[Quorvin 0.1 ascii Random Seed 42] \n"
+            "\nLB[gc:3][ee:24]\n;B[ee]\n\n;W[cc]\n)\n");
 }
 
 TEST_F(SgfRecord, PlayersRulesAndA21x21PassAreRecorded)
