@@ -26,6 +26,30 @@ database owl_attackpat
 # The edge: the second and first lines
 # ---------------------------------------------------------------------------
 
+pattern A1
+# Block on the second line next to the defender's stone, one point short
+# of the attacker's stone: the defender would extend there itself to
+# widen its eye space on the edge.
+diagram
+    X*.O
+    ....
+    ----
+anchor X
+class VALUE SAFE_FOR_OPPONENT
+value 50
+
+pattern A2
+# Block the defender's second-line stone from the attacker's third-line
+# stone: the hane down to the second line stops its crawl.
+diagram
+    ?O.?
+    o*X?
+    ?..?
+    ----
+anchor O
+class VALUE
+value 55
+
 pattern A102
 # Descend to the first line from the attacker's second-line stone beside
 # the defender's: the defender's hane there is stopped.
@@ -125,6 +149,97 @@ anchor O
 class VALUE
 value 55
 
+pattern A202
+# Descend to the first line from the attacker's stone pushed in under the
+# defender's wall: the edge point is taken from the eye space before the
+# defender blocks there, and the stone threatens to crawl further under.
+diagram
+    ??X?
+    ?XOo
+    ?.*?
+    ----
+anchor O
+class VALUE
+value 45
+
+pattern A203
+# Crawl along the first line under the defender's second-line stone,
+# from the attacker's first-line stone: the edge point is taken from the
+# eye space.
+diagram
+    ?X?
+    O*.
+    ---
+anchor O
+class VALUE
+value 50
+
+pattern A204
+# Atari from the first line on the defender's stone beside its false eye
+# on the edge: the defender fills the eye to connect, or loses the stone
+# and the eye with it.
+diagram
+    ?OX?
+    *X.X
+    ----
+anchor X
+class VALUE
+value 45
+
+pattern A205
+# Wedge from above into the defender's one-point jump on the second line,
+# the first line open under it: the defender connects underneath, or is
+# cut apart.
+diagram
+    ?O?
+    X*X
+    ?..
+    ---
+anchor O
+class VALUE
+value 45
+
+pattern A205b
+# Wedge into the defender's one-point jump on the second line from the
+# attacker's first-line stone below the gap, that stone free on one side
+# along the edge: the two stones are cut apart.
+diagram
+    ?.?
+    X*X
+    ?Oo
+    ---
+anchor X
+class VALUE
+value 45
+
+pattern A206
+# Take the shoulder of the defender's eye on the first line: with an
+# attacker stone on one of its two diagonals the eye is false.
+diagram
+    .*Xx
+    ?X.X
+    ----
+anchor X
+class VALUE
+value 50
+
+pattern A209
+# Atari from the second line on the defender's first-line stone beside
+# its eye on the edge: the defender fills the eye to connect, and the
+# atari stone stands afterwards.
+diagram
+    ?*X?
+    OX.X
+    ----
+labels
+    ?*X?
+    OXeX
+    ----
+anchor X
+class VALUE
+value 50
+constraint !play_attack_defend_n(color, 1, 2, *, e, *)
+
 pattern A212
 # Descend along the edge below the attacker's stone: the forced move that
 # stops the defender's eye on the side.
@@ -147,6 +262,166 @@ diagram
 anchor X
 class VALUE
 value 99
+
+pattern A214
+# Hane down to the second line under the defender's third-line stone from
+# the attacker's third-line stone beside it, when the defender's cut
+# behind the hane would not capture it.
+diagram
+    ?OX?
+    ?.*.
+    ?...
+    ----
+labels
+    ?OX?
+    ?b*.
+    ?...
+    ----
+anchor X
+class VALUE
+value 55
+constraint !play_attack_defend_n(color, 1, 2, *, b, *)
+
+pattern A216
+# Crawl along the second line under the defender's third-line stones from
+# the attacker's second-line stone: each point taken is one less of its
+# eye space.
+diagram
+    ?XX?
+    O*.?
+    ?..?
+    ----
+anchor X
+class VALUE
+value 45
+
+# ---------------------------------------------------------------------------
+# Blocking the way out
+# ---------------------------------------------------------------------------
+
+pattern A401
+# Hane at the head of the defender's two stones beside two attacker
+# stones, where the defender's way out lies beyond.
+diagram
+    ...
+    .*.
+    OX?
+    OX?
+labels
+    abc
+    .*.
+    OX?
+    OX?
+anchor X
+class VALUE
+value 70
+constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
+
+pattern A402
+# Hane at the head of the defender's stone that the attacker's stone
+# presses from the side, when the defender would get out that way.
+diagram
+    ...
+    .*.
+    OX.
+labels
+    abc
+    .*.
+    OX.
+anchor X
+class VALUE
+value 55
+constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
+
+pattern A405
+# The net (geta) that shuts in the defender's two-liberty stone, pressed
+# from the side and from below, when the net captures it.
+diagram
+    ?.*.
+    OX..
+    ?O??
+labels
+    ?.*.
+    OA..
+    ?O??
+anchor X
+class VALUE
+value 75
+constraint countlib(A) == 2 && play_attack_defend_n(color, 1, 1, *, A)
+
+pattern A406
+# Wedge into the defender's one-point jump from the attacker's stone
+# beside the gap, when afterwards one of the two stones can be captured.
+diagram
+    ?.?
+    X*X
+    ?O?
+    ?.?
+labels
+    ?.?
+    a*b
+    ?O?
+    ?.?
+anchor X
+trfno 8
+class VALUE
+value 70
+constraint play_attack_defend2_n(color, 1, 1, *, a, b)
+
+pattern A407
+# Capture the defender's crosscut stone in atari between two attacker
+# stones: the wall is joined where the defender had cut it.
+diagram
+    XO?
+    OX*
+    ?O?
+anchor X
+class VALUE
+value 60
+
+pattern A408
+# Save the attacker's boundary stone that the defender has put in atari:
+# captured, it would open the wall.
+diagram
+    O*
+    X?
+labels
+    a*
+    X?
+anchor X
+class VALUE
+value 80
+constraint countlib(a) == 1 && does_defend(*, a)
+
+pattern A409
+# Cut through the defender's knight's move beside the attacker's stone,
+# when afterwards one of the two defender stones can be captured.
+diagram
+    XO?
+    ?*X
+labels
+    aO?
+    ?*b
+anchor X
+class VALUE
+value 70
+constraint play_attack_defend2_n(color, 1, 1, *, a, b)
+
+pattern A410
+# Close the one-point gap in the attacker's wall that the defender pushes
+# at, where the defender would get out beyond it.
+diagram
+    ?X?
+    O*O
+    ?.?
+labels
+    ?X?
+    O*O
+    ?a?
+anchor X
+class VALUE
+value 80
+constraint owl_escape_value(a) > 0
 
 pattern D1346
 # Block the defender's way out along the third line.
@@ -181,37 +456,6 @@ anchor O
 class VALUE
 value 70
 
-pattern A502
-# Hane at the head of the defender's two stones beside the attacker's
-# two: the point both sides want, played when the attacker's stones can
-# stand a cut behind the hane.
-diagram
-    .*.
-    ?XO
-    ?XO
-labels
-    .*.
-    ?Xb
-    ?XO
-anchor X
-class VALUE SAFE_FOR_OPPONENT
-value 60
-constraint countlib(b) > 2
-
-pattern A503
-# Wedge into the defender's one-point jump on the second line under the
-# attacker's stone: the two sides of the shape are cut apart and the
-# point is no eye.
-diagram
-    ?O?
-    X*X
-    ...
-    ---
-anchor O
-trfno 8
-class VALUE NO_SAFETY_CHECK
-value 45
-
 pattern A504
 # Block the defender's third-line stone under the attacker's fourth-line
 # stone: the side does not grow along the third line.
@@ -224,17 +468,6 @@ diagram
 anchor X
 class VALUE
 value 55
-
-pattern A505
-# Push along the first line under the defender's second-line stone from
-# the attacker's first-line stone: the edge of the eye space moves in.
-diagram
-    ?X?
-    .*O
-    ---
-anchor O
-class VALUE
-value 45
 
 pattern A506
 # The small slide along the first line from the attacker's second-line
@@ -258,28 +491,6 @@ diagram
 anchor X
 class VALUE
 value 55
-
-pattern A509
-# Hane under the defender's third-line stone from the attacker's stone
-# beside it, when the defender's cut behind the hane is captured.
-diagram
-    OX?
-    .*.
-    ...
-    ---
-labels
-    OX?
-    c*.
-    ...
-    ---
-anchor O
-class VALUE
-value 60
-constraint play_attack_defend_n(color, 1, 2, *, c, c)
-
-# ---------------------------------------------------------------------------
-# Blocking the way out
-# ---------------------------------------------------------------------------
 
 pattern A801
 # Wedge into the defender's one-point jump between two attacker stones:

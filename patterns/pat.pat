@@ -11755,6 +11755,17 @@ diagram
 anchor X
 class BLOCK_TERRITORY JOSEKI_STANDARD
 
+pattern EJ4
+# Never play the first-line point under the own lone third-line stone on an empty side: it adds nothing.
+diagram
+    .......
+    ...O...
+    .......
+    ...*...
+    -------
+anchor O
+action add_antisuji_move(*)
+
 pattern EJ5
 # Hane at the head of the opponent's attachment on top of the own third-line stone.
 diagram
@@ -11780,6 +11791,26 @@ diagram
     ------
 anchor X
 class STRATEGICAL_DEFENSE JOSEKI_LESS_URGENT
+
+pattern EJ7
+# Three-space extension along the third line from the own third-line stone toward the own stones a few points beyond, making the side a framework.
+diagram
+    ?.......?
+    .......??
+    O...*..??
+    .........
+    .........
+    ---------
+labels
+    ?.......?
+    .......ab
+    O...*..cd
+    .........
+    .........
+    ---------
+anchor O
+class EXPAND_MOYO
+constraint somewhere(color, 3, a, b, c, d)
 
 pattern EJ8
 # Hane under the opponent's third-line attachment from the other side of the own fourth-line stone.
@@ -11833,6 +11864,93 @@ diagram
 anchor X
 class BLOCK_TERRITORY JOSEKI_LESS_URGENT
 
+pattern EJ12
+# Slide along the third line under the opponent's fourth-line stone toward the own fourth-line stone; the opponent's block above fails to the wedge and the atari behind it.
+diagram
+    ?.....?
+    .......
+    .X...O.
+    ...*...
+    .......
+    ?.....?
+    -------
+labels
+    ?.....?
+    ..d....
+    .hba.O.
+    .fc*e..
+    ...g...
+    ?.....?
+    -------
+anchor X
+class EXPAND_MOYO
+constraint play_attack_defend_n(color, 1, 5, *, a, b, c, d, a)
+    && play_attack_defend_n(color, 1, 8, *, a, b, c, d, e, f, g, h)
+
+pattern EJ13
+# Two-space extension along the third line from the own lone third-line stone toward the opponent's stone standing farther along the side.
+diagram
+    ?.......?
+    ........?
+    ...O..*.?
+    ........?
+    ........?
+    ---------
+labels
+    ?.......?
+    ........a
+    ...O..*.b
+    ........?
+    ........?
+    ---------
+anchor O
+class EXPAND_MOYO
+constraint somewhere(other, 1, a, b)
+
+pattern EJ14
+# Two-space extension along the third line from the own stone to the point two spaces short of the opponent's third-line stone, where that point is not the opponent's moyo.
+diagram
+    ??...??
+    ?.....?
+    .......
+    O..*..X
+    .......
+    ?.....?
+    -------
+labels
+    ??...??
+    ?.....?
+    ...a...
+    O..*..X
+    .......
+    ?.....?
+    -------
+anchor O
+class EXPAND_MOYO
+constraint influence_moyo_color(a) != other
+
+pattern EJ15
+# Two-space extension along the third line from the own stone toward the opponent's fourth-line stone, where the point is not the opponent's moyo.
+diagram
+    ??...??
+    ?.....?
+    X......
+    ...*..O
+    .......
+    ?.....?
+    -------
+labels
+    ??...??
+    ?.....?
+    X..a...
+    ...*..O
+    .......
+    ?.....?
+    -------
+anchor O
+class EXPAND_MOYO
+constraint influence_moyo_color(a) != other
+
 pattern EJ16
 # Extend along the third line from the own stone the opponent attaches to on top and beside, toward the own fourth-line stone.
 diagram
@@ -11858,6 +11976,41 @@ diagram
     -------
 anchor O
 class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ18
+# Never play the first-line point under the opponent's lone third-line stone on an empty side: it neither lives nor reduces.
+diagram
+    .......
+    ...X...
+    .......
+    ...*...
+    -------
+anchor X
+action add_antisuji_move(*)
+
+pattern EJ19
+# Never play the first-line point under the own lone fourth-line stone on an empty side.
+diagram
+    .......
+    ...O...
+    .......
+    .......
+    ...*...
+    -------
+anchor O
+action add_antisuji_move(*)
+
+pattern EJ20
+# Never play the first-line point under the opponent's lone fourth-line stone on an empty side.
+diagram
+    .......
+    ...X...
+    .......
+    .......
+    ...*...
+    -------
+anchor X
+action add_antisuji_move(*)
 
 pattern EJ21
 # Connect underneath between the own fourth-line stone and the own third-line stone below the opponent's two stones.
@@ -11972,6 +12125,68 @@ diagram
 anchor X
 class BLOCK_TERRITORY STRATEGICAL_ATTACK JOSEKI_STANDARD
 
+pattern EJ30
+# Block on the second line beside the opponent's stone that has cut under the own third-line stones: it cannot escape, so the move joins the own stones and cuts it from its fourth-line stone; the first-line move on its other side would let it out here.
+diagram
+    ??...??
+    ?..X..?
+    ..OO...
+    .O.X*O.
+    .......
+    -------
+labels
+    ??...??
+    ?..d..?
+    ..OO...
+    .a.c*b.
+    ..e....
+    -------
+anchor X
+class STRATEGICAL_ATTACK
+action add_connection_move(*, a, b); add_cut_move(*, c, d); add_antisuji_move(e)
+
+pattern EJ31
+# High two-space extension along the fourth line from the own fourth-line stone toward the own stone beyond, widening the framework.
+diagram
+    ?.......?
+    .........
+    ...O..*.?
+    ........?
+    .........
+    .........
+    ---------
+labels
+    ?.......?
+    .........
+    ...O..*.a
+    ........b
+    .........
+    .........
+    ---------
+anchor O
+class EXPAND_MOYO
+constraint somewhere(color, 1, a, b)
+
+pattern EJ32
+# Approach the opponent's lone third-line side stone from three points away on the third line, where the own stone behind backs the approach.
+diagram
+    ?........?
+    ..........
+    ??..*...X.
+    ??........
+    ..........
+    ----------
+labels
+    ?........?
+    ..........
+    ab..*...X.
+    cd........
+    ..........
+    ----------
+anchor X
+class EXPAND_MOYO
+constraint somewhere(color, 3, a, b, c, d)
+
 pattern EJ33
 # Connect the own second-line stone to the own wall, where the opponent's stone beside would cut it off.
 diagram
@@ -12047,6 +12262,19 @@ diagram
 anchor O
 class STRATEGICAL_DEFENSE EXPAND_MOYO JOSEKI_LESS_URGENT
 
+pattern EJ39
+# Never descend to the first line under the own lone second-line stone on an empty side (drawn with the edge on the left).
+diagram
+    |....
+    |....
+    |....
+    |*O..
+    |....
+    |....
+    |....
+anchor O
+action add_antisuji_move(*)
+
 pattern EJ40
 # Two-point extension along the third line from the own stones the opponent has capped from above.
 diagram
@@ -12059,6 +12287,17 @@ diagram
     -------
 anchor O
 class STRATEGICAL_DEFENSE EXPAND_MOYO JOSEKI_LESS_URGENT
+
+pattern EJ41
+# Never play the first-line point under the opponent's lone second-line stone on an empty side.
+diagram
+    .......
+    .......
+    ...X...
+    ...*...
+    -------
+anchor X
+action add_antisuji_move(*)
 
 pattern EJ42
 # One-point jump along the third line from the own stones under the opponent's fourth-line wall, making a base.
@@ -12084,6 +12323,727 @@ diagram
     -------
 anchor X
 class STRATEGICAL_DEFENSE EXPAND_TERRITORY JOSEKI_STANDARD
+
+pattern EJ44
+# Extend along the third line under the opponent's two fourth-line stones, toward the own third-line stone two points away.
+diagram
+    ??...??
+    ?.....?
+    ..XX...
+    ..O*.O.
+    .......
+    ?.....?
+    -------
+anchor X
+class WEAK_CONNECTION STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ45
+# Extend along the third line from the own stones the opponent presses from above, toward the side the opponent does not hold.
+diagram
+    ??...??
+    ?...X.?
+    ..X.XO.
+    ...*O..
+    .......
+    ?.....?
+    -------
+labels
+    ??...??
+    ?...X.?
+    ..X.XO.
+    ...*O..
+    a......
+    ?.....?
+    -------
+anchor O
+class EXPAND_MOYO JOSEKI_MINOR
+constraint influence_moyo_color(a) != other
+
+pattern EJ46
+# Hane on the second line under the opponent's third-line stone that blocks the own two third-line stones under its wall, keeping the base.
+diagram
+    ??...??
+    ?...XX?
+    ...XOO.
+    ...*...
+    .......
+    -------
+anchor X
+class EXPAND_TERRITORY JOSEKI_STANDARD
+
+pattern EJ47
+# Hane under the opponent's third-line attachment from the side away from its fourth-line stone, while the attaching stone is not settled.
+diagram
+    ??...??
+    ?.....?
+    ....O.X
+    ...*X..
+    .......
+    ?.....?
+    -------
+labels
+    ??...??
+    ?.....?
+    ....O.X
+    ...*a..
+    .......
+    ?.....?
+    -------
+anchor X
+class JOSEKI_STANDARD
+constraint !lives(a)
+
+pattern EJ48
+# Block on the third line under the own fourth-line stone backed from above, between the opponent's two third-line stones, splitting them.
+diagram
+    ??.O.??
+    ?.....?
+    ...O...
+    ..X*.X.
+    .......
+    ?.....?
+    -------
+anchor X
+class EXPAND_MOYO JOSEKI_STANDARD
+
+pattern EJ49
+# Never descend to the second line under the own lone third-line stone on an empty side: the stone already holds the base.
+diagram
+    .......
+    ...O...
+    ...*...
+    .......
+    -------
+anchor O
+action add_antisuji_move(*)
+
+pattern EJ49b
+# Never play the second-line point under the own lone fourth-line stone on an empty side: it is too low and slow.
+diagram
+    .......
+    ...O...
+    .......
+    ...*...
+    .......
+    -------
+anchor O
+action add_antisuji_move(*)
+
+pattern EJ50
+# Extend along the third line from the own stone the opponent presses from above with a fourth-line stone backed diagonally.
+diagram
+    ??...??
+    ?....X?
+    ....X..
+    ...*O..
+    .......
+    ?.....?
+    -------
+anchor X
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ51
+# Block on the third line under the opponent's fourth-line stone beside the own third-line stone, while the opponent's stone is not settled.
+diagram
+    ??...??
+    ?.....?
+    ...X...
+    ...*O..
+    .......
+    ?.....?
+    -------
+labels
+    ??...??
+    ?.....?
+    ...a...
+    ...*O..
+    .......
+    ?.....?
+    -------
+anchor X
+class JOSEKI_MINOR
+constraint !lives(a)
+
+pattern EJ52
+# Connect the own second-line stone to the own stones above, where the opponent's third-line stone beside would cut it off.
+diagram
+    ??..O??
+    ?.....?
+    ....O..
+    ..X*OX.
+    ...OXX.
+    ?.....?
+    -------
+anchor X
+class OWN_NOT_DEAD CONNECTION JOSEKI_STANDARD
+
+pattern EJ53
+# Descend to the second line from the own third-line stone the opponent has put in atari, joining the fight under the opponent's stones.
+diagram
+    ??...??
+    ?..XOO?
+    ..XOXXO
+    ...*...
+    .......
+    -------
+anchor X
+class OWN_NOT_DEAD NO_SAFETY_CHECK STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ54
+# Descend to the second line under the own third-line stone that faces the opponent's third-line stone under the opponent's wall, keeping the base.
+diagram
+    ??...??
+    ?..XXX?
+    .X.O.OO
+    ...*...
+    .......
+    -------
+anchor X
+class STRATEGICAL_DEFENSE JOSEKI_STANDARD
+
+pattern EJ55
+# Extend along the third line from the own stone the opponent has undercut on the second line, making a base while the own stone is not settled.
+diagram
+    ??...??
+    ?....O?
+    .......
+    ...*O..
+    ....X..
+    ?.....?
+    -------
+labels
+    ??...??
+    ?....O?
+    .......
+    ...*a..
+    ....X..
+    ?.....?
+    -------
+anchor O
+class STRATEGICAL_DEFENSE
+constraint !lives(a)
+
+pattern EJ56
+# Block the opponent's third-line stone crawling under the own stones, where the side behind the block is the own moyo.
+diagram
+    ??..X??
+    ?.....?
+    .O.OOX.
+    ...*X..
+    .......
+    ?.....?
+    -------
+labels
+    ??..X??
+    ?.....?
+    .O.OOX.
+    ...*X..
+    c......
+    ?.....?
+    -------
+anchor X
+class BLOCK_TERRITORY
+constraint influence_moyo_color(c) == color
+
+pattern EJ57
+# Connect along the third line under the opponent's two stones between the own third-line stones, keeping them split off, while they are not settled.
+diagram
+    ??...??
+    ?.....?
+    ...XXO.
+    .O.*OX.
+    .......
+    ?.....?
+    -------
+labels
+    ??...??
+    ?.....?
+    ...aXO.
+    .O.*OX.
+    .......
+    ?.....?
+    -------
+anchor X
+class JOSEKI_STANDARD
+constraint !lives(a)
+
+pattern EJ58
+# Block on the second line beside the own stones under the opponent's third-line stone, in the fight where the opponent has cut through the own stones.
+diagram
+    ??..X??
+    ?...XO?
+    ...XOXX
+    ...*OOX
+    .......
+    -------
+anchor X
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern EJ59
+# Hane on the second line under the opponent's stone that has crawled under the own third-line stone, taking the base of its stones where that threatens them.
+diagram
+    ??...??
+    ?...O.?
+    ..X.OX.
+    ...*X..
+    .......
+    -------
+labels
+    ??...??
+    ?...O.?
+    ..X.OX.
+    ...*a..
+    .......
+    -------
+anchor X
+class OPPONENT_NOT_DEAD VALUE
+value 22
+constraint owl_threatens_attack(*, a)
+
+pattern EJ60
+# Hane on the second line under the opponent's stones that have pushed in between the own third-line stones, taking their base where that threatens them.
+diagram
+    ??.X.??
+    ?.OX..?
+    ..OX.O.
+    ...*...
+    .......
+    -------
+labels
+    ??.X.??
+    ?.OX..?
+    ..Oa.O.
+    ...*...
+    .......
+    -------
+anchor X
+class OPPONENT_NOT_DEAD VALUE
+value 30
+constraint owl_threatens_attack(*, a)
+
+pattern EJ61
+# Block on the second line under the own three third-line stones against the opponent's second-line stone crawling under them.
+diagram
+    ??...??
+    ?.OXXX?
+    .OXOOOX
+    ..X*..X
+    .......
+    -------
+anchor X
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern EJ62
+# Hane on the third line under the own fourth-line stone against the opponent's attaching stone, taking the base of its stones where that threatens them.
+diagram
+    ??...??
+    ?.....?
+    ..O.OX.
+    ...*X..
+    .......
+    ?.....?
+    -------
+labels
+    ??...??
+    ?.....?
+    ..O.OX.
+    ...*a..
+    .......
+    ?.....?
+    -------
+anchor X
+class OPPONENT_NOT_DEAD EXPAND_TERRITORY
+constraint owl_threatens_attack(*, a)
+
+pattern EJ63
+# Hane under the opponent's 3-3 invasion stone from the side of the own stone attached beside it, taking its corner where that threatens the invasion.
+diagram
+    ??.X.?|
+    ?.....|
+    ..OX..|
+    ...*..|
+    ......|
+    ------+
+labels
+    ??.X.?|
+    ?.....|
+    ..Oa..|
+    ...*..|
+    ......|
+    ------+
+anchor O
+class OPPONENT_NOT_DEAD EXPAND_TERRITORY
+constraint owl_threatens_attack(*, a)
+
+pattern EJ64
+# Block on the second line under the own stones against the opponent's third-line stone that has cut in, while the cutting stones are not settled.
+diagram
+    ??...??
+    ?...XO?
+    ...XOXX
+    ...*OX.
+    .......
+    -------
+labels
+    ??...??
+    ?...XO?
+    ...aOXX
+    ...*OX.
+    .......
+    -------
+anchor X
+class JOSEKI_STANDARD
+constraint !lives(a)
+
+pattern EJ65
+# Atari on the third line on the opponent's stone that has cut under the own stones, while it is not settled.
+diagram
+    ??...??
+    ?.....?
+    ....OXX
+    ...*XOO
+    .......
+    ?.....?
+    -------
+labels
+    ??...??
+    ?.....?
+    ....OXX
+    ...*aOO
+    .......
+    ?.....?
+    -------
+anchor X
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+constraint !lives(a)
+
+pattern EJ66
+# Block under the opponent's fourth-line stone beside the own third-line stone where the opponent's hanging stone stands above, while they are not settled.
+diagram
+    ??...??
+    ?....X?
+    ...X...
+    ...*O..
+    .......
+    ?.....?
+    -------
+labels
+    ??...??
+    ?....X?
+    ...a...
+    ...*O..
+    .......
+    ?.....?
+    -------
+anchor O
+class SHAPE JOSEKI_MINOR
+shape 3
+constraint !lives(a)
+
+pattern EJ67
+# Wedge on the third line into the opponent's one-point jump under the own stones, cutting off the two stones the own stones press from above.
+diagram
+    ??...??
+    ?.....?
+    ....OOX
+    ..X*XXO
+    .......
+    ?.....?
+    -------
+anchor X
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern EJ68
+# Atari from outside on the opponent's stone that has cut into the own stones, before it can connect out.
+diagram
+    ??...??
+    ?.....?
+    .....XO
+    ...*XOX
+    ....OOX
+    ?.....?
+anchor O
+class OWN_NOT_DEAD JOSEKI_STANDARD
+
+pattern EJ69
+# Atari on the second line on the opponent's stone wedged under the own third-line stones.
+diagram
+    ??...??
+    ?....X?
+    ....OXO
+    ...*XO.
+    .......
+    -------
+anchor X
+class JOSEKI_MINOR
+
+pattern EJ70
+# Diagonal step down to the second line from the own third-line stone backed from above, under the opponent's stone beside it, making a base.
+diagram
+    ??...??
+    ?..O.O?
+    ..X.OXX
+    ...*...
+    .......
+    -------
+anchor O
+class STRATEGICAL_DEFENSE JOSEKI_LESS_URGENT
+
+pattern EJ71
+# Extend along the second line under the opponent's third-line stones, keeping the own second-line stone joined underneath.
+diagram
+    ??...??
+    ?....X?
+    ...XXOO
+    ...*O..
+    .......
+    -------
+anchor O
+class EXPAND_TERRITORY
+
+pattern EJ75
+# Extend along the third line from the own cutting stone the opponent has undercut, good shape that gives it room while it is not settled.
+diagram
+    ??...??
+    ?.....?
+    .....OO
+    ...*OXX
+    ....X..
+    ?.....?
+    -------
+labels
+    ??...??
+    ?.....?
+    .....OO
+    ...*aXX
+    ....X..
+    ?.....?
+    -------
+anchor O
+class SHAPE
+shape 5
+constraint !lives(a)
+
+pattern EJ77
+# The empty triangle on the second line joining the own third- and second-line stones is bad shape when those stones already live.
+diagram
+    ?...?
+    ..O..
+    ..*O.
+    .....
+    -----
+labels
+    ?...?
+    ..a..
+    ..*O.
+    .....
+    -----
+anchor O
+class SHAPE
+shape -5
+constraint lives(a)
+
+pattern EJ79
+# Crawling along the second line under the opponent's third-line stones is slow and heavy when the own stones already live.
+diagram
+    ?...?
+    .XX..
+    .O*..
+    .....
+    -----
+labels
+    ?...?
+    .XX..
+    .a*..
+    .....
+    -----
+anchor O
+class SHAPE
+shape -3
+constraint lives(a)
+
+# ---------------------------------------------------------------------------
+# S: seki moves in the corner (the corner is lower left); each shape is the
+# whole local area, the string's liberty count says it has no liberty
+# outside, and the seki test that nothing around it can be captured
+# ---------------------------------------------------------------------------
+
+pattern S1
+# Take the point the own string shares with the opponent's corner stones: the string keeps its eye and the two live in seki; the opponent's move here would capture the string.
+diagram
+    |XXXX
+    |OOOX
+    |OOOX
+    |O.OX
+    |.*OX
+    |XXOX
+    |.XOX
+    +----
+labels
+    |XXXX
+    |OOOX
+    |aOOX
+    |O.OX
+    |.*OX
+    |XXOX
+    |.XOX
+    +----
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 14
+constraint countlib(a) == 3 && seki_helper(a)
+
+pattern S2
+# Take the point the opponent needs for seki between its string and the own corner stones: the string is left one eye short and dies.
+diagram
+    |OOOO
+    |XXXO
+    |XXXO
+    |X.XO
+    |.*XO
+    |OOXO
+    |.OXO
+    +----
+labels
+    |OOOO
+    |XXXO
+    |aXXO
+    |X.XO
+    |.*XO
+    |OOXO
+    |.OXO
+    +----
+anchor X
+class OPPONENT_NOT_DEAD NO_SAFETY_CHECK BLOCK_TERRITORY MIN_TERRITORY REVERSE_FOLLOWUP
+minterritory 14
+reverse_followup 20
+constraint countlib(a) == 3 && seki_helper(a)
+
+pattern S3
+# Play on the edge beside the own corner stones, under the opponent's string: the string cannot make its seki and dies.
+diagram
+    |OOOO
+    |XXXO
+    |XXXO
+    |X.XO
+    |*.XO
+    |OOXO
+    |.OXO
+    +----
+labels
+    |OOOO
+    |XXXO
+    |XXXO
+    |a.XO
+    |*.XO
+    |OOXO
+    |.OXO
+    +----
+anchor X
+class OPPONENT_NOT_DEAD NO_SAFETY_CHECK BLOCK_TERRITORY MIN_TERRITORY
+minterritory 14
+constraint countlib(a) == 3 && seki_helper(a)
+
+pattern S4
+# Take the shared point first against the opponent's corner string that has two liberties outside the wall as well: it is left one eye short and dies.
+diagram
+    |OOOO?
+    |XXX.O
+    |XXX.O
+    |X.XO?
+    |.*XO?
+    |OOXO?
+    |.OXO?
+    +-----
+labels
+    |OOOO?
+    |XXX.O
+    |aXX.O
+    |X.XO?
+    |.*XO?
+    |OOXO?
+    |.OXO?
+    +-----
+anchor X
+class OPPONENT_NOT_DEAD NO_SAFETY_CHECK BLOCK_TERRITORY MIN_TERRITORY
+minterritory 14
+constraint countlib(a) == 5 && seki_helper(a)
+
+pattern S6
+# Take the point the own string shares with the opponent's corner stones, where the string has one more liberty outside the wall: it keeps its eye and the two live in seki.
+diagram
+    |XXXX?
+    |OOOX?
+    |OOO.X
+    |O.OX?
+    |.*OX?
+    |XXOX?
+    |.XOX?
+    +-----
+labels
+    |XXXX?
+    |OOOX?
+    |aOO.X
+    |O.OX?
+    |.*OX?
+    |XXOX?
+    |.XOX?
+    +-----
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 14
+constraint countlib(a) == 4 && seki_helper(a)
+
+pattern S6b
+# Take the shared point first against the opponent's corner string that has one liberty outside the wall: it is left one eye short and dies.
+diagram
+    |OOOO?
+    |XXXO?
+    |XXX.O
+    |X.XO?
+    |.*XO?
+    |OOXO?
+    |.OXO?
+    +-----
+labels
+    |OOOO?
+    |XXXO?
+    |aXX.O
+    |X.XO?
+    |.*XO?
+    |OOXO?
+    |.OXO?
+    +-----
+anchor X
+class OPPONENT_NOT_DEAD NO_SAFETY_CHECK BLOCK_TERRITORY MIN_TERRITORY REVERSE_FOLLOWUP
+minterritory 14
+reverse_followup 14
+constraint countlib(a) == 4 && seki_helper(a)
+
+pattern S6c
+# Take the point the own string shares with the opponent's corner stones, where the string has two more liberties outside the wall: it keeps its eye and the two live in seki.
+diagram
+    |XXXX?
+    |OOO.X
+    |OOO.X
+    |O.OX?
+    |.*OX?
+    |XXOX?
+    |.XOX?
+    +-----
+labels
+    |XXXX?
+    |OOO.X
+    |aOO.X
+    |O.OX?
+    |.*OX?
+    |XXOX?
+    |.XOX?
+    +-----
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 14
+constraint countlib(a) == 5 && seki_helper(a)
 
 # ---------------------------------------------------------------------------
 # HH: opening moves while the opponent has no stone on the board (the helper

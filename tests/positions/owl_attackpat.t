@@ -217,6 +217,287 @@ boardsize 9
 . . . . . . . . .
 match D1346 D7 -> E6/0
 
+# Records A1, A2, A101, A107, A201 to A416 and D1346 (D1346, given, is above)
+
+title A1: block the extension on the second line short of the attacker's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X . . O . . .
+. X X . . O . . .
+. . . . . . . . .
+match A1 C2 -> D2
+
+title A2: the hane down from the third line blocks the second-line crawl
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . X X . . .
+. . . X X X . . .
+. . . . . . . . .
+match A2 D2 -> C2
+
+title A202: the descent from the stone pushed in under the wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . O . . .
+. X X X X O . . .
+. X X O O O . . .
+. . . . . . . . .
+match A202 C2 -> D1
+
+title A203: the first-line crawl under the second-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O . . . . . .
+. O X X X . . . .
+. O X X X . . . .
+. O . . . . . . .
+match A203 C2 -> C1
+
+title A204: the atari beside the false eye on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X X X . . .
+. O O X X X . . .
+. . X . X X . . .
+match A204 D2 -> B1
+
+title A205: the wedge into the second-line one-point jump
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O . . . .
+. X X . O X X . .
+. X X X . X X . .
+. . . . . . . . .
+match A205 D2 -> E2
+
+title A205b: the wedge above the first-line stone under the gap
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . O . .
+. X X . X X O . .
+. X X . X X O . .
+. . . O O O O . .
+match A205b C2 -> D2
+
+title A206: the shoulder of the eye on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O O O O .
+. . . . X X X O .
+. . . X . X . X O
+match A206 E2 -> D2
+
+title A209: the second-line atari on the first-line stone beside the eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O O O O .
+. . O . X X X O .
+. . O X . X X . O
+match A209 E2 -> D2
+
+title A214: the hane down under the third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X X . . . .
+. . O X X X . . .
+. O . . . . . . .
+. . . . . . . . .
+match A214 D3 -> D2
+
+title A216: the second-line crawl under the third-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X X . . . .
+. . O X X X . . .
+. . O . . . . . .
+. . . . . . . . .
+match A216 D3 -> D2
+
+title A401: the hane at the head of two stones on the way out
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . O X . . . . . . . . .
+. . O X X . . . . . . . .
+. . O O X . . . . . . . .
+. . . . . . . . . . . . .
+match A401 D4 -> D5
+
+title A402: the hane at the head of one stone on the way out
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . O X . . . . . . . . .
+. . O O . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+match A402 D4 -> D5 E4
+
+title A405: the net that shuts in the stone pressed from two sides
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . O . . . . . . . . . .
+. . O X . . . . . . . . .
+. . . O O . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+match A405 D4 -> E5
+
+title A406: the wedge into the one-point jump that leaves a stone to capture
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . X X . X . . . . . . .
+. . X O O O O . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+match A406 D4 -> E4
+
+title A407: the capture of the crosscut stone in atari
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . X . . . . . . . . .
+. . X X O . . . . . . . .
+. . . O X . . . . . . . .
+. . . . O . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+match A407 D7 -> F6
+
+title A408: save the boundary stone in atari
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . X . . . . . . . .
+. . . X O X . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+match A408 D6 -> E5
+
+title A409: the cut through the knight's move that leaves a stone to capture
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . X X O . . . . . . .
+. . . X . . X . . . . . .
+. . . . . O O . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+match A409 E7 -> F6
+
+title A410: close the gap in the wall between the defender and its stones outside
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . X X X . . . . . .
+. . . . . X . . . . . . .
+. . . . O . O . . . . . .
+. . . . . . . . . . . . .
+. . . . . X . . . . . . .
+. . . . X . X . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+match A410 F8 -> F7
+
 # Records A501 to A917: reductions from the side, sacrifices, the eye
 # space from inside, blocking the way out, ko and self-atari moves.
 
@@ -233,32 +514,6 @@ boardsize 9
 . . . . . . . . .
 match A501 C2 -> E2
 
-title A502: the hane at the head of two stones
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . X O . . . .
-. . X X O . . . .
-. . X . O . . . .
-. . . . . . . . .
-. . . . . . . . .
-match A502 D5 -> D6
-
-title A503: the wedge into the one-point jump on the second line
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . O . . . . . .
-. X O X . . . . .
-. X . X X . . . .
-. . . . . . . . .
-match A503 B2 -> C2
-
 title A504: the third-line block under the fourth-line stone
 boardsize 9
 . . . . . . . . .
@@ -271,19 +526,6 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match A504 D3 -> E3
-
-title A505: the push along the first line
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . X X X . . . .
-. . X X X O . . .
-. . . . . O . . .
-match A505 D3 -> E1
 
 title A506: the small slide
 boardsize 9
@@ -310,32 +552,6 @@ boardsize 9
 . X X . . . . . .
 . . . O . . . . .
 match A507 C2 -> D2
-
-title A509: the hane under the third-line stone whose cut fails
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . X X . . . .
-. O O X X . . . .
-. . . . . . . . .
-. . . . . . . . .
-match A509 D4 -> D2
-
-title A509: no hane when the cut behind it captures the attacker's stone
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . X X X . . . .
-. X O X X . . . .
-. . . . . . . . .
-. . . . . . . . .
-match A509 D4 -> none
 
 title A801: the wedge into the one-point jump between two attacker stones
 boardsize 9

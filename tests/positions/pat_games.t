@@ -10225,6 +10225,18 @@ boardsize 10
 . . . . . . X . . .
 pat black EJ3 -> H6
 
+title EJ4: Hon-41-1.mgt move 4, White played elsewhere
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . O . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat white EJ4 -> D8
+
 title EJ5: Hon-53-2.mgt move 49, Black played here
 boardsize 8
 . . . . . . . .
@@ -10248,6 +10260,23 @@ X . . O . . . X
 O . X . . . . .
 . O . . . . . .
 pat black EJ6 -> E6
+
+title EJ7: Hon-45-1.sgf move 81, Black played here
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. X . O . . X X . . . . .
+. . X X O O O . X . X . .
+. . . . . . . . . . . . .
+O . . X . . . . . . . . .
+O . . X O O . . . . . . .
+. . . . X O . O . . . . .
+. . . . X X O . . . . . .
+. . . . . . . . . . . . .
+O . . . . . . . . . . . .
+O . . . . . . . . . . . .
+O . . . . . . . . . . . .
+pat black EJ7 -> L6
 
 title EJ8: Hon-47-3.mgt move 69, Black played here
 boardsize 7
@@ -10296,6 +10325,64 @@ boardsize 8
 . . . . . . . .
 pat white EJ11 -> F4
 
+title EJ12: Hon-41-2.mgt move 91, Black played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . O . . . X . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . O . O . .
+. . . . . O . . O .
+. . . . X X . O X X
+. . . . . . . O O X
+pat black EJ12 -> F8
+
+title EJ13: Hon-41-3.mgt move 36, White played here
+boardsize 10
+. O O . . . . . . .
+. X O X . . . . . .
+. . X O O . . . . .
+. X . X . . . . . .
+. . X . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . O . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat white EJ13 -> G3
+
+title EJ14: Hon-45--5.sgf move 17, Black played here
+boardsize 11
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . O . . . . . X .
+. . . . . . . . . . .
+. . O . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+pat black EJ14 -> G9
+
+title EJ15: Hon-47-5.mgt move 12, White played here
+boardsize 11
+. . . . . . . . . . .
+. . . . . . . . O . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . X . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+pat white EJ15 -> J7
+
 title EJ16: Hon-41-2.mgt move 9, Black played here
 boardsize 8
 . . . . . . . .
@@ -10319,6 +10406,42 @@ boardsize 8
 . . . . . . . .
 . . . . . . . .
 pat black EJ17 -> C4
+
+title EJ18: Hon-41-1.mgt move 3, Black played elsewhere
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . O . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black EJ18 -> D8
+
+title EJ19: Hon-41-1.mgt move 3, Black played elsewhere
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . X . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black EJ19 -> E8
+
+title EJ20: Hon-41-1.mgt move 2, White played elsewhere
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . X . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat white EJ20 -> E8
 
 title EJ21: Hon-45-4.sgf move 11, Black played here
 boardsize 8
@@ -10438,6 +10561,36 @@ boardsize 10
 . . . . . . . . . .
 pat white EJ29 -> B5
 
+title EJ31: Hon-53-6.mgt move 19, Black played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . X . . . . . X
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . O . . . . . .
+pat black EJ31 -> D4
+
+title EJ32: Hon-43-2.mgt move 28, White played here
+boardsize 12
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+. . O . . . . . . X . .
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+. . . . . . . . . . . .
+. . . . . . . . . . . X
+. . . . . . . . . . . .
+. . . . . . . . . . . X
+. . . . . . . . . . . .
+pat white EJ32 -> F10
+
 title EJ33: Hon-57-4.mgt move 23, Black played here
 boardsize 9
 . . . . . . . . .
@@ -10556,6 +10709,425 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 pat white EJ43 -> B5
+
+title EJ44: Hon-53-4.mgt move 22, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . X X . .
+X . O . . O . .
+. . . . . . . .
+. . . . . . . .
+pat white EJ44 -> E3
+
+title EJ45: Hon-43-1.mgt move 12, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X X . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . . . . O . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white EJ45 -> C5
+
+title EJ46: Hon-41-5.mgt move 23, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . X O . . . . .
+. . X O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat black EJ46 -> B5
+
+title EJ47: Hon-53-4.mgt move 7, Black played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . O . . . . .
+. . O . X . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat black EJ47 -> F8
+
+title EJ48: Hon-55-1.mgt move 39, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . X . . .
+. . . . . . . .
+. . . . X . . .
+. . O . . O . .
+. . . . . . . .
+. . . . . . . .
+pat black EJ48 -> E3
+
+title EJ49: Hon-41-1.mgt move 4, White played elsewhere
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . O . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat white EJ49 -> D7
+
+title EJ49b: Hon-41-1.mgt move 3, Black played elsewhere
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . X . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black EJ49b -> E7
+
+title EJ50: Hon-59-2.mgt move 12, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . X . . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+pat white EJ50 -> E7
+
+title EJ51: Hon-45-6.sgf move 32, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . O . . O
+. . . . X . . . .
+. . . . . . . . .
+X . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white EJ51 -> E7
+
+title EJ52: Hon-55-1.mgt move 43, Black played here
+boardsize 9
+. . . . . . X . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . X . . .
+. . . . . . . . .
+. . . . . X . . .
+. . . O . X O . .
+. . . . X O O . .
+. . . . . . . . .
+pat black EJ52 -> E3
+
+title EJ53: Hon-58-6.mgt move 13, Black played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . X O . . . . . .
+. . O X . . . . . .
+. . O X . . . . . .
+. . X O . . . . . .
+. . O . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat black EJ53 -> B5
+
+title EJ54: Hon-54-2.mgt move 34, White played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . X . .
+. . . . . . . . . .
+. . . . . . X O . .
+. . . . . . X . . .
+X . . . . . X O . .
+. . . . . . X O . .
+. . . . . . . O . .
+. . . . . . . . . .
+pat white EJ54 -> J6
+
+title EJ55: Hon-68-6.mgt move 27, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O . . . . . X O .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat black EJ55 -> G5
+
+title EJ56: Hon-52-1.mgt move 71, Black played here
+boardsize 8
+. . . . . . . .
+. . . . X . . .
+. . . . . O . .
+. . . . . . . .
+. . X . X X O .
+. . . . . O . .
+. . . . . . . .
+. . . . . . . .
+pat black EJ56 -> E3
+
+title EJ57: Hon-58-6.mgt move 10, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X O . . . . .
+. . O X . . . . .
+. . . X . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white EJ57 -> C5
+
+title EJ58: Hon-66-4.mgt move 21, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . . . X . .
+. . . . . X O . .
+. . . . . O X . .
+. . . . . O X . .
+. . . . . O X . .
+. . . . O X O O .
+. . . . . X X O .
+. . . . . . . . .
+pat black EJ58 -> E2
+
+title EJ59: Hon-47-1.mgt move 49, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . X . .
+. . . . . . . . .
+. . . . . X . . .
+. . . O . X O . .
+. . . . . O . . .
+. . . . . . . . .
+pat black EJ59 -> E2
+
+title EJ60: Hon-57-4.mgt move 20, White played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . O . X O . .
+. . . . X O . .
+. . . . X . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+pat white EJ60 -> E7
+
+title EJ61: Hon-66-4.mgt move 23, Black played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . X . .
+. . . . . . X O O .
+. . . . . . O X . .
+. . . . . . O X . .
+. . . . . . O X . .
+. . . . . O X O O .
+. . . . . X X X O .
+. . . . . . . . . .
+pat black EJ61 -> J6
+
+title EJ62: Hon-50-4.mgt move 28, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . . O . O X . .
+. . . . . X . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white EJ62 -> E3
+
+title EJ63: Hon-45--5.sgf move 20, White played here
+boardsize 7
+. . . . . . .
+. . . O . . .
+. . . . . . .
+. . O . . . .
+. . X . X . .
+. . . . . . .
+. . . . . . .
+pat white EJ63 -> B3
+
+title EJ64: Hon-64-3.mgt move 18, White played here
+boardsize 11
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . X . .
+. . . . . . . X O O .
+. . . . . . . O X X .
+. . . . . . . O X . .
+. . . . . . . X O X .
+. . . . . . . . O . .
+. . . . . . . . . . .
+pat white EJ64 -> K7
+
+title EJ65: Hon-60-3.sgf move 40, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . O
+. . . . . O X X X
+. . . . . X O O .
+. . . . . . . . .
+. . . . . . . . .
+pat white EJ65 -> E3
+
+title EJ66: Hon-45-1.sgf move 31, Black played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . X . . . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat black EJ66 -> C5
+
+title EJ67: Hon-58-6.mgt move 11, Black played here
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . X O . . . . . .
+. . O X . . . . . .
+. . O X . . . . . .
+. . . . . . . . . .
+. . O . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat black EJ67 -> C5
+
+title EJ68: Hon-64-3.mgt move 22, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . X O .
+. . . . . X O O .
+. . . . . O X X .
+. . . O . O X . .
+pat white EJ68 -> G5
+
+title EJ69: Hon-52-2.mgt move 41, Black played here
+boardsize 11
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . X O . . . O . O O
+. . X O . . . . X X .
+. X O O . . . . . . .
+. O X . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+pat black EJ69 -> B5
+
+title EJ70: Hon-69-6.mgt move 60, White played here
+boardsize 11
+. . . . . . . . O . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+. . . . . . . . X . .
+. . . . . . . O . . .
+. . . . . . . . O . .
+. . . . . . . O X . .
+. . . . . . . . X . .
+. . . . . X . X . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+pat white EJ70 -> K7
+
+title EJ71: Hon-41-5.mgt move 25, Black played here
+boardsize 10
+. . . O . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . O . . . . . . .
+. X O . . . . . . .
+. . X O . . . . . O
+. . X O . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat black EJ71 -> B6
+
+title EJ75: Hon-41-5.mgt move 24, White played here
+boardsize 10
+. . . O . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. X O . . . . . . .
+. . X O . . . . . O
+. . X O . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat white EJ75 -> C6
+
+title EJ77: Hon-57-2.mgt move 153, Black played elsewhere
+boardsize 7
+X O . . . . .
+. . . . . . O
+. . . . O O X
+. . . . . X X
+O . . X . . .
+O . X . . . .
+. . . . . . .
+pat black EJ77 -> D2
+
+title EJ79: Hon-47-1.mgt move 54, White played here
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . X . .
+. . . . . . X O .
+. . . . . X . . .
+. . . O X X O . .
+. . . . X O O . .
+. . . . . . . . .
+pat white EJ79 -> H6
 
 title HH1: Hon-45-p1.sgf move 44, White played here
 boardsize 9

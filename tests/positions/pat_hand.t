@@ -484,3 +484,85 @@ boardsize 9
 . . . . . . . O O
 . . . . . . . O .
 pat white Temp6 -> J1
+
+title EJ30: the block beside the opponent's stone cut in under the own third-line stones joins them and cuts it off
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. . . O O . . . .
+. . O . X . O . .
+. . . . . . . . .
+pat white EJ30 -> F2
+
+title EJ39: the first-line descent under the own lone second-line stone is never played
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+pat white EJ39 -> A5
+
+title EJ41: the first-line point under the opponent's lone second-line stone is never played
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. . . . . . . . .
+pat white EJ41 -> E1
+
+title S1, S2, S3: the corner string with its one eye sharing two points with the opponent's corner stones: the own string takes one for seki, the opponent takes either to kill
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X O . . . . .
+X X X O . . . . .
+X . X O . . . . .
+. . X O . . . . .
+O O X O . . . . .
+. O X O . . . . .
+pat black S1 -> B3
+pat white S2 -> B3
+pat white S3 -> A3
+
+title S4, S6c: the same corner string with two liberties outside the wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X . O . . . .
+X X X . O . . . .
+X . X O . . . . .
+. . X O . . . . .
+O O X O . . . . .
+. O X O . . . . .
+pat white S4 -> B3
+pat black S6c -> B3
+
+title S6, S6b: the same corner string with one liberty outside the wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X O . . . . .
+X X X . O . . . .
+X . X O . . . . .
+. . X O . . . . .
+O O X O . . . . .
+. O X O . . . . .
+pat black S6 -> B3
+pat white S6b -> B3

@@ -6,6 +6,7 @@
 // each position is drawn in the record's own orientation.
 #include <functional>
 
+#include "analysis_support.h"
 #include "board_diagram.h"
 #include "move_reasons.h"
 #include "pattern_support.h"
@@ -47,6 +48,30 @@ void set_threat_status(const char *v, int status)
   Vertex p = vertex(v);
   dragon[p.i][p.j].owl_threat_status = status;
 }
+
+// The corner shape of the seki records: the black string in the corner
+// has one eye and shares two points with the white corner stones; in the
+// second the wall beside the string has a gap, its fourth liberty.
+const char *const seki_corner = R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      O O O O . . . . .
+      X X X O . . . . .
+      X X X O . . . . .
+      X . X O . . . . .
+      . . X O . . . . .
+      O O X O . . . . .
+      . O X O . . . . .)";
+const char *const seki_corner_outside = R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      O O O O . . . . .
+      X X X O . . . . .
+      X X X . O . . . .
+      X . X O . . . . .
+      . . X O . . . . .
+      O O X O . . . . .
+      . O X O . . . . .)";
 
 const std::vector<ConstraintRow> &rows()
 {
@@ -440,6 +465,50 @@ const std::vector<ConstraintRow> &rows()
       . . . . . . . . .
       . . . . . . . . .
       . . . . . . . . .)", "C3", WHITE, nullptr, false},
+    // EJ12: after the own slide the opponent's block above is captured in
+    // both lines of the fight (the wedge and the atari behind it, and the
+    // sacrifice of the slide for the knight's-move stone).
+    {"EJ12", "the own stones above and beside catch the blocking stone", R"(
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . O . . . .
+      . . . . O X . . . O . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .)", "H3", WHITE, nullptr, true},
+    {"EJ12", "a stone of the opponent's breaks the ladder of the blocking stone", R"(
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . X . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . X . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .
+      . . . . . . . . . . . . .)", "H3", WHITE, nullptr, false},
+    // S1: the own string at two up and one left has exactly three
+    // liberties, and nothing next to it can be captured.
+    {"S1", "the corner string's three liberties are all inside", seki_corner, "B3", BLACK, nullptr,
+     true},
+    {"S1", "the opponent's stones beside the string can be captured", seki_corner, "B3", BLACK,
+     [] {
+       for (const char *v : {"A2", "B2", "B1"})
+         set_codes(v, 3, 3);
+     },
+     false},
+    // S6: as S1 with four liberties, one of them outside the wall.
+    {"S6", "the corner string has one liberty outside the wall", seki_corner_outside, "B3", BLACK,
+     nullptr, true},
   };
   return table;
 }
@@ -511,6 +580,69 @@ TEST_F(PatConstraints, InvasionActionMarksTheTwoTwoPoint)
   rec->autohelper(rec, 0, m.i, m.j, WHITE, 0);
   EXPECT_TRUE(is_antisuji_move(two_two.i, two_two.j));
   EXPECT_FALSE(is_antisuji_move(m.i, m.j));
+}
+
+// EJ30 has only an action: the block joins the own stones on both sides of
+// the cutting stone, cuts that stone from its fourth-line stone, and marks
+// the first-line point on the cutting stone's other side never to be played.
+// The position keeps each pair two dragons, so both reasons are posted.
+TEST_F(PatConstraints, BlockBesideTheCuttingStoneConnectsCutsAndMarksTheFirstLine)
+{
+  setup_analysis(R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . X . . . .
+    . . . . O . . . .
+    . . O . X . O . .
+    . . . . . . . . .)");
+  make_worms();
+  make_dragons(WHITE, 1);
+  struct pattern *rec = find_pattern(pat, "EJ30");
+  ASSERT_NE(rec, nullptr);
+  ASSERT_EQ(rec->autohelper_flag, AUTOHELPER_ACTION);
+  Vertex m = vertex("F2");
+  Vertex first_line = vertex("D1");
+  EXPECT_EQ(rec->autohelper(rec, 0, m.i, m.j, WHITE, 0), 0);
+  EXPECT_TRUE(move_reason_known(m.i, m.j, CONNECTION_MOVE, -1));
+  EXPECT_TRUE(move_reason_known(m.i, m.j, CUT_MOVE, -1));
+  EXPECT_TRUE(is_antisuji_move(first_line.i, first_line.j));
+  EXPECT_FALSE(is_antisuji_move(m.i, m.j));
+}
+
+// A seki record fails when its string has another number of liberties
+// than it names, even where the seki test accepts: the corner string of
+// the three-liberty records is given a fourth liberty through the wall,
+// and the records of four and five liberties are shown the string with
+// three and four.
+TEST_F(PatConstraints, SekiRecordNeedsItsExactLibertyCount)
+{
+  struct Case {
+    const char *pattern;
+    int color;
+    const char *move;
+    const char *diagram;
+    int liberties;
+  };
+  const Case cases[] = {
+      {"S1", BLACK, "B3", seki_corner_outside, 4},  {"S2", WHITE, "B3", seki_corner_outside, 4}, {"S3", WHITE, "A3", seki_corner_outside, 4},
+      {"S6", BLACK, "B3", seki_corner, 3}, {"S6b", WHITE, "B3", seki_corner, 3},
+      {"S4", WHITE, "B3", seki_corner_outside, 4},  {"S6c", BLACK, "B3", seki_corner_outside, 4},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.pattern);
+    load_position(c.diagram);
+    make_worms();
+    Vertex string = vertex("A5");
+    ASSERT_EQ(countlib(string.i, string.j), c.liberties);
+    EXPECT_TRUE(seki_helper(string.i, string.j));
+    struct pattern *rec = find_pattern(pat, c.pattern);
+    ASSERT_NE(rec, nullptr);
+    Vertex m = vertex(c.move);
+    EXPECT_EQ(rec->autohelper(rec, 0, m.i, m.j, c.color, 0), 0);
+  }
 }
 
 }  // namespace
