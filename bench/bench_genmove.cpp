@@ -5,8 +5,12 @@
 // analysis the move generation left, with an empty reading cache so that
 // its readings count in full).  The positions come from seeded random play
 // that avoids self-ataris, from the opening to a crowded board.  Prints the
-// figures.  Usage: bench_genmove [LEVEL [SIZE]]: the level (default 10,
-// clamped as the front ends clamp it) and one board size instead of both.
+// figures.  Last, the same figures on a 21x21 board crowded with single
+// stones in atari (every string has an attack and most a defence), where
+// the shifting of attack and defence points in the worm analysis meets
+// the most strings.  Usage: bench_genmove [LEVEL [SIZE]]: the level
+// (default 10, clamped as the front ends clamp it) and one board size
+// (9, 19 or 21) instead of all.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -35,6 +39,56 @@ const fixed_position positions[] = {
   {19, 3, 0},   {19, 5, 20},  {19, 7, 50},  {19, 11, 80}, {19, 13, 110},
   {19, 17, 140}, {19, 19, 170}, {19, 23, 200},
 };
+
+// A 21x21 board of single stones in checkerboard colours with an empty
+// point wherever i + 2j is a multiple of 5: each stone inside touches
+// exactly one empty point.  Stones on the edge left without a liberty are
+// taken off.
+void set_up_atari_board()
+{
+  board_size = 21;
+  clear_board();
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      if ((i + 2 * j) % 5 != 0)
+        add_stone(i, j, (i + j) % 2 ? BLACK : WHITE);
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      if (p[i][j] != EMPTY && countlib(i, j) == 0)
+        remove_stone(i, j);
+}
+
+int strings_in_atari()
+{
+  int strings = 0;
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      if (p[i][j] != EMPTY && countlib(i, j) == 1)
+        strings++;
+  return strings;
+}
+
+// The worm analysis and one genmove for each colour on the crowded board.
+void bench_atari_board()
+{
+  set_up_atari_board();
+  std::printf("21x21 board of %d single stones in atari at level %d\n", strings_in_atari(), level);
+  std::printf("  worms (s)  genmove (s)  move\n");
+  for (int color : {BLACK, WHITE}) {
+    set_up_atari_board();
+    reset_engine();
+    auto start = std::chrono::steady_clock::now();
+    make_worms();
+    double worms = seconds_since(start);
+    qv_srand(1);
+    int mi, mj;
+    start = std::chrono::steady_clock::now();
+    genmove(&mi, &mj, color);
+    double t = seconds_since(start);
+    std::printf("  %9.4f  %11.4f  %s %s\n", worms, t, color == BLACK ? "B" : "W",
+                mi < 0 ? "PASS" : location_to_string(mi, mj));
+  }
+}
 
 }  // namespace
 
@@ -103,5 +157,7 @@ int main(int argc, char **argv)
                 median(dragon_times),
                 *std::max_element(dragon_times.begin(), dragon_times.end()));
   }
+  if (!only_size || only_size == 21)
+    bench_atari_board();
   return 0;
 }

@@ -539,6 +539,148 @@ class VALUE SAFE_FOR_OPPONENT
 value 80
 constraint (owl_escape_value(a) >= 1 || owl_escape_value(b) >= 1) && !play_attack_defend2_n(color, 1, 1, *, *, c)
 
+pattern A1001b
+# The same cut with room for the cutting stone: the cut cannot be
+# captured and the attacker's stone beside it holds.
+diagram
+    ?XO
+    .*X
+    ?.?
+labels
+    ?ac
+    .*b
+    ?.?
+anchor X
+trfno 4
+class VALUE SAFE_FOR_OPPONENT
+value 80
+constraint (owl_escape_value(a) >= 1 || owl_escape_value(b) >= 1) && !play_attack_defend_n(color, 1, 1, *, *) && countlib(c) > 1
+
+pattern A1002
+# Wedge into the defender's one-point jump under the attacker's stone,
+# when one side of the jump is the defender's way out and the wedge
+# cannot be captured.
+diagram
+    ?O?
+    X*X
+    ?.?
+labels
+    ?O?
+    a*b
+    ?.?
+anchor X
+trfno 8
+class VALUE
+value 70
+constraint (owl_escape_value(a) >= 1 || owl_escape_value(b) >= 1) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern A1003
+# Cut through the defender's knight's move next to the attacker's wedged
+# stone, when neither cutting stone can be captured.
+diagram
+    X*.
+    ?OX
+labels
+    a*.
+    ?cb
+anchor X
+class VALUE
+value 65
+constraint (owl_escape_value(a) >= 1 || owl_escape_value(b) >= 1) && !play_attack_defend2_n(color, 1, 1, *, *, c)
+
+pattern A1006
+# Hane at the head of two defender stones from the attacker's wall, with
+# no cut behind the hane.
+diagram
+    O*.
+    OX.
+    OX.
+anchor O
+class VALUE
+value 65
+
+pattern A1007
+# Wedge between the attacker's stones into the defender's one-point jump
+# that leads to its way out.
+diagram
+    ?O?
+    X*X
+    ?O?
+labels
+    ?O?
+    a*b
+    ?O?
+anchor X
+class VALUE
+value 80
+constraint owl_escape_value(a) >= 1 || owl_escape_value(b) >= 1
+
+pattern A1008
+# Block in front of the defender's stone that emerges between two
+# attacker stones towards its way out.
+diagram
+    ?.?
+    .*.
+    OXO
+labels
+    ?a?
+    .*.
+    OXO
+anchor X
+class VALUE
+value 65
+constraint owl_escape_value(a) > 0
+
+pattern A1008b
+# Block one point away from the defender's stone that emerges between
+# two attacker stones, when the stone is short of liberties.
+diagram
+    .*.
+    ...
+    OXO
+labels
+    .*.
+    ...
+    ObO
+anchor X
+trfno 8
+class VALUE
+value 50
+constraint countlib(b) < 3 && owl_escape_value(*) > 0
+
+pattern A1010
+# The cut between the defender's diagonal stones that also captures one
+# of them.
+diagram
+    XO
+    *X
+labels
+    XO
+    *b
+anchor X
+trfno 8
+class VALUE
+value 70
+constraint does_attack(*, b) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern A1011
+# Block the head of the defender's two stones in the attacker's tube,
+# where the defender's way out lies.
+diagram
+    ?.?
+    .*.
+    OXO
+    OXO
+labels
+    ?a?
+    .*.
+    OXO
+    OXO
+anchor X
+class VALUE
+value 70
+constraint owl_escape_value(a) > 0
+
 pattern A1101
 # Take the point between two attacker stones where the defender would break
 # through the wall.
@@ -572,6 +714,69 @@ class VALUE
 value 94
 constraint play_break_through_n(other, 2, *, r, a, r, b) == WIN && countlib(a) < 5 && countlib(b) <= 4
 
+pattern A1102
+# Save the attacker's wall stone in atari: its capture would let the
+# defender out or give it an eye.
+diagram
+    ?X?
+    XO*
+    ?X?
+labels
+    ?X?
+    Xa*
+    ?X?
+anchor O
+trfno 8
+class VALUE
+value 75
+constraint countlib(a) == 1 && does_defend(*, a)
+
+pattern A1103
+# Close the gap between two attacker stones against the defender's
+# two-stone push.
+diagram
+    O*O
+    ?X?
+    ?X?
+anchor O
+trfno 8
+class VALUE
+value 70
+
+pattern A1104
+# Capture the defender's stones pushed into the gap of the attacker's
+# wall while they are in atari.
+diagram
+    ?X?
+    OXO
+    ?*?
+labels
+    ?X?
+    OaO
+    ?*?
+anchor X
+trfno 8
+class VALUE
+value 85
+constraint countlib(a) == 1
+
+pattern A1105
+# Block beyond the defender's stone that pushed into the gap of the
+# wall, when the block captures it.
+diagram
+    ?X?
+    OXO
+    .*.
+labels
+    ?X?
+    OaO
+    .*.
+anchor X
+trfno 8
+class VALUE
+value 80
+constraint countlib(a) == 2 && play_attack_defend_n(color, 1, 1, *, a)
+
 pattern A1107
 # Prevent the defender's cut that would capture one of two attacker
 # strings and give the goal an eye.
@@ -587,6 +792,118 @@ class VALUE
 value 95
 constraint !play_attack_defend2_n(other, 0, 1, *, a, b) && vital_chain(a) && vital_chain(b)
 
+pattern A1108
+# Connect the attacker's diagonal in the wall where the defender's cut
+# could not be captured.
+diagram
+    .O*
+    ?XO
+anchor O
+class VALUE
+value 80
+constraint !play_attack_defend_n(other, 1, 1, *, *)
+
+pattern A1110
+# Block the defender's crawl on the first line under the end of the
+# attacker's wall.
+diagram
+    OOO
+    XX*
+    ---
+anchor O
+class VALUE
+value 65
+
+pattern A1111
+# Block the defender's crawl on the second line under the end of the
+# attacker's third-line wall.
+diagram
+    OOO
+    XX*
+    ...
+    ---
+anchor O
+class VALUE
+value 70
+
+pattern A1112
+# Hane in front of the defender's second-line crawl under the attacker's
+# wall, when the defender's cut behind the hane fails.
+diagram
+    OO.
+    XX*
+    ...
+    ---
+labels
+    OOc
+    XX*
+    ...
+    ---
+anchor O
+class VALUE
+value 75
+constraint !play_attack_defend_n(color, 1, 2, *, c, *)
+
+pattern A1302
+# Placement on the first line at the second point from the end that the
+# defender's first-line stone closes: the defender can no longer split
+# the space into two eyes.
+diagram
+    XXXX
+    .*.X
+    ----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 75
+
+pattern A1303
+# Placement in the middle of a first-line space of three points closed
+# by the defender's first-line stones: the vital point of the straight
+# three.
+diagram
+    XXXXX
+    X.*.X
+    -----
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 80
+
+pattern A1303b
+# Placement in the middle of a first-line space of three points from the
+# corner to the defender's first-line stone.
+diagram
+    |XXXX
+    |.*.X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 80
+
+pattern A1305b
+# Crawl on the first line from the attacker's first-line stone to one
+# point short of the defender's first-line stone.
+diagram
+    ?XXX
+    O*.X
+    ----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 55
+
+pattern A1311
+# Descend to the first line from the attacker's stone wedged into the
+# defender's second-line stones: the stones grow into a dead shape the
+# defender must capture inside its eye space.
+diagram
+    XOX
+    .*.
+    ---
+anchor O
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 45
+
 pattern A1501
 # Take the ko that finishes the defender's two-liberty string.
 diagram
@@ -599,6 +916,40 @@ anchor O
 class VALUE
 value 35
 constraint countlib(a) == 2 && accurate_approxlib(*, color) > 1 && finish_ko_helper(a)
+
+pattern A1502
+# Fill the defender's outside liberty between two attacker stones, so
+# that the defender's ko capture does not save the string.
+diagram
+    ?O
+    X*
+    ?O
+labels
+    ?O
+    a*
+    ?O
+anchor O
+trfno 4
+class VALUE
+value 35
+constraint countlib(a) == 2 && accurate_approxlib(*, color) > 1 && finish_ko_helper(a)
+
+pattern A1503
+# Take the ko that removes the defender's eye: the capture of the stone
+# in atari leaves the capturing stone with one liberty.
+diagram
+    ?OX?
+    OX*X
+    ?OX?
+labels
+    ?OX?
+    Oa*X
+    ?OX?
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 60
+constraint countlib(a) == 1 && accurate_approxlib(*, color) == 1
 
 pattern A1606
 # Reduce the defender's string on the edge from the side: with a second

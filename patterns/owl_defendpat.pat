@@ -2058,10 +2058,6 @@ anchor O
 class VALUE SAFE_FOR_OPPONENT
 value 85
 
-# ---------------------------------------------------------------------------
-# Threats to the enclosure
-# ---------------------------------------------------------------------------
-
 pattern D715
 # Fill the inside of a two-eye space beside the own stone that is short
 # of liberties: the attacker's stone there would not be a self-atari.
@@ -2077,6 +2073,175 @@ anchor X
 class VALUE
 value 35
 constraint countlib(a) == 2 && accurate_approxlib(*, other) > 1 && owl_big_eyespace(*, a)
+
+# ---------------------------------------------------------------------------
+# The vital points of the defender's own shape
+# ---------------------------------------------------------------------------
+
+pattern D800
+# The 1-1 point of the L-shaped second-line group with three stones on each
+# arm, the first line closed at one end and the attacker's stone at the
+# end of the other arm: it leaves no vital point to place at.
+diagram
+    |xX???
+    |.O???
+    |.O???
+    |.OOO?
+    |*...X
+    +-----
+anchor X
+trfno 8
+class VALUE
+value 81
+
+pattern D801
+# The 1-2 point on the long arm of the L-shaped first-line space of two and
+# four points round the corner, its ends closed.
+diagram
+    |X?????
+    |.O????
+    |.OOOO?
+    |.*...X
+    +------
+anchor X
+class VALUE
+value 80
+
+pattern D802
+# The far end of the short arm of the L-shaped first-line space of two and
+# four points round the corner, its ends closed.
+diagram
+    |X?????
+    |*O????
+    |.OOOO?
+    |.....X
+    +------
+anchor X
+class VALUE
+value 80
+
+pattern D803
+# The 1-2 point on the side beside the corner stone of five or more
+# second-line stones along the edge, under the attacker's stone: the
+# straight space it leaves on the first line lives.
+diagram
+    |xX????
+    |*OOOOO
+    |......
+    +------
+anchor X
+class VALUE
+value 80
+
+pattern D804
+# Atari the attacker's stone placed on the first line under the wall from
+# the closed end of the space: it can only run into the space.  Where
+# the stone closing the end can be captured, capturing it comes first.
+diagram
+    ?OO?
+    .X*X
+    ----
+labels
+    ?OO?
+    .X*b
+    ----
+anchor X
+class VALUE
+value 80
+constraint !attack_code(b)
+
+pattern D805
+# The 1-2 point on the side beside the corner stone of the second-line
+# stones that end in a descent to the first line: the first-line space
+# of four that it leaves lives.
+diagram
+    |XX???
+    |*OOOO
+    |....O
+    +-----
+anchor X
+class VALUE
+value 80
+
+pattern D805b
+# The 1-2 point under the two second-line stones on the side that end in
+# a descent to the first line, in the L-shaped space round the corner.
+diagram
+    |OO??
+    |.O??
+    |*OO?
+    |...x
+    +----
+anchor O
+class VALUE
+value 80
+
+pattern D811
+# The middle of the second line of the rectangular six on the edge when
+# the attacker has placed at the middle of the first line.
+diagram
+    ?OOO?
+    O.*.O
+    O.X.O
+    -----
+anchor X
+trfno 8
+class VALUE
+value 81
+
+pattern D812
+# The middle of the first line of the rectangular six on the edge when
+# the attacker has placed at the middle of the second line.
+diagram
+    ?OOO?
+    O.X.O
+    O.*.O
+    -----
+anchor X
+trfno 8
+class VALUE
+value 81
+
+pattern D813
+# The middle of the second line of the rectangular six on the edge when
+# the attacker has placed at a first-line corner of it.
+diagram
+    ?OOO?
+    O.*.O
+    OX..O
+    -----
+anchor X
+class VALUE
+value 80
+
+pattern D814
+# The first-line point under the second of the attacker's two stones
+# pushed into the second line of the rectangular six on the edge.
+diagram
+    ?OOO?
+    OXX.O
+    O.*.O
+    -----
+anchor X
+class VALUE
+value 80
+
+pattern D815
+# The middle of the second line of the rectangular six on the edge when
+# the attacker holds a second-line corner and the middle of the first
+# line.
+diagram
+    ?OOO?
+    OX*.O
+    O.X.O
+    -----
+anchor X
+class VALUE
+value 80
+
+# ---------------------------------------------------------------------------
+# Threats to the enclosure
+# ---------------------------------------------------------------------------
 
 pattern D900
 # Peep at the gap of the attacker's one-point jump in the enclosing wall.
@@ -2781,6 +2946,24 @@ class VALUE
 value 35
 constraint owl_escape_value(*) > 0
 
+pattern D1315
+# Hane at the head of the attacker's two stones beside the own two,
+# toward the open.
+diagram
+    ?..?
+    ?.*.
+    ?OX?
+    ?OX?
+labels
+    ?.a?
+    ?.*b
+    ?OX?
+    ?OX?
+anchor X
+class VALUE
+value 50
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
+
 pattern D1316
 # Take the point between the own stone and the attacker's stone that
 # both sides would use to get out.
@@ -2795,6 +2978,25 @@ labels
 anchor X
 trfno 8
 class VALUE SAFE_FOR_OPPONENT
+value 35
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
+
+
+pattern D1317
+# Extend at the head of the own two stones before the attacker's stone
+# beside it hanes there, toward the open.
+diagram
+    ?..
+    X*.
+    ?O?
+    ?O?
+labels
+    ?ab
+    X*.
+    ?O?
+    ?O?
+anchor X
+class VALUE
 value 35
 constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
@@ -2831,3 +3033,567 @@ trfno 8
 class VALUE SAFE_FOR_OPPONENT
 value 35
 constraint owl_escape_value(a) + owl_escape_value(b) > 0
+
+
+pattern D1322
+# Extend from the own stone to the point the attacker's stone would
+# jump to, capping it; the attacker wants the point as much.
+diagram
+    ?...?
+    X.*.?
+    ?.O.?
+labels
+    ?.a.?
+    X.*.?
+    ?.O.?
+anchor X
+class VALUE SAFE_FOR_OPPONENT
+value 35
+constraint owl_escape_value(a) > 0
+
+pattern D1323
+# Diagonal step from the own stone over the attacker's stone beside it,
+# to the point the attacker would take to seal the group.
+diagram
+    ?..?
+    .*.?
+    O.X?
+labels
+    ?ab?
+    .*.?
+    O.X?
+anchor X
+class VALUE SAFE_FOR_OPPONENT
+value 35
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
+
+
+
+pattern D1326
+# Knight's move away from the attacker's stone that caps the own stone,
+# toward the open.
+diagram
+    ?X..?
+    ?...*
+    ?O..?
+anchor X
+class VALUE
+value 36
+constraint owl_escape_value(*) > 0
+
+pattern D1327
+# One-point jump sideways from the own stone under the attacker's cap,
+# toward the open.
+diagram
+    ?X...
+    ?....
+    ?O.*.
+    ?...?
+labels
+    ?X...
+    ?....
+    ?O.*a
+    ?...?
+anchor X
+class VALUE
+value 30
+constraint owl_escape_value(*) + owl_escape_value(a) > 0
+
+pattern D1329
+# Connect the own bamboo joint that the attacker has pushed into.
+diagram
+    OO
+    X*
+    OO
+anchor X
+trfno 8
+class VALUE
+value 25
+pattern D1331
+# Wedge into the attacker's one-point jump in front of the own stone
+# (the point between them left open) when the attacker cannot save both
+# of its stones, one of them short of liberties.
+diagram
+    ?.?
+    X*X
+    ?.?
+    ?O?
+labels
+    ?.?
+    a*b
+    ?.?
+    ?O?
+anchor X
+trfno 8
+class VALUE CUT
+value 80
+constraint (countlib(a) < 3 || countlib(b) < 3) && !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1333
+# Cut the attacker's knight's move from beside the own stone when the
+# attacker cannot save both sides, one of them short of liberties.
+diagram
+    ?X*?
+    ?O.X
+labels
+    ?a*?
+    ?O.b
+anchor X
+class VALUE CUT
+value 80
+constraint (countlib(a) < 3 || countlib(b) < 3) && !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1334
+# One-point jump ahead out of the attacker's pincer of the own stone.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    ?XOX?
+anchor X
+trfno 8
+class VALUE
+value 35
+constraint owl_escape_value(*) > 0
+
+
+pattern D1335
+# Wedge into the attacker's one-point jump beside the own stone under one
+# of its ends, when the attacker cannot save both stones, one of them
+# short of liberties.
+diagram
+    ?.?
+    X*X
+    O.?
+labels
+    ?.?
+    a*b
+    O.?
+anchor X
+class VALUE CUT
+value 80
+constraint (countlib(a) < 3 || countlib(b) < 3) && !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1337
+# Cut the attacker's knight's move at its inner point, diagonal to the
+# own stone, when the attacker cannot save both sides, one of them short
+# of liberties.
+diagram
+    ?X.?
+    ?.*X
+    ?O??
+labels
+    ?a.?
+    ?.*b
+    ?O??
+anchor X
+class VALUE CUT
+value 80
+constraint (countlib(a) < 3 || countlib(b) < 3) && !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1339
+# Two-point jump ahead of the own two stones into the open.
+diagram
+    ?....?
+    OO..*.
+    ?....?
+anchor O
+trfno 8
+class VALUE
+value 30
+constraint owl_escape_value(*) > 0
+
+pattern D1340
+# Diagonal step out from the own stone under the attacker's cap, toward
+# the open.
+diagram
+    ?X..
+    ?.*.
+    ?O..
+labels
+    ?Xab
+    ?.*.
+    ?O..
+anchor X
+class VALUE
+value 35
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
+# ---------------------------------------------------------------------------
+# Ko
+# ---------------------------------------------------------------------------
+
+pattern D1400
+# Fill the ko beside the own stones: the attacker's capture of the own
+# stone in atari there would be a ko.  Not when a stone around it is in
+# atari, which the defender would rather capture.
+diagram
+    ?OX?
+    O*OX
+    ?OX?
+labels
+    ?Ob?
+    O*Od
+    ?Oc?
+anchor X
+trfno 8
+class VALUE
+value 45
+constraint countlib(b) > 1 && countlib(c) > 1 && countlib(d) > 1
+
+pattern D1400b
+# Fill the ko on the first line beside the own stones, unless a stone
+# around the own stone in atari can be captured.
+diagram
+    ?OX?
+    O*OX
+    ----
+labels
+    ?Ob?
+    O*Oc
+    ----
+anchor X
+trfno 8
+class VALUE
+value 45
+constraint countlib(b) > 1 && countlib(c) > 1
+
+
+pattern D1401
+# Take the ko in the goal's wall: capture the attacker's stone wedged
+# between three stones of the goal.
+diagram
+    ?XO?
+    X*XO
+    ?XO?
+labels
+    ?Xa?
+    X*Xb
+    ?Xc?
+anchor X
+trfno 8
+class VALUE
+value 50
+constraint owl_goal_dragon(a) && owl_goal_dragon(b) && owl_goal_dragon(c)
+pattern D1402
+# Take the ko on the second line that turns the first-line half eye
+# beside it into a true eye; when the ko cannot be taken now, it is
+# offered as a ko the defender needs a threat for.
+diagram
+    |OOX?
+    |.OX?
+    |OX*X
+    |?OX?
+labels
+    |OOX?
+    |esX?
+    |OX*X
+    |?OX?
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint (is_legal(*, color) && owl_topological_eye(e, color_of(s)) == 3) || (!is_legal(*, color) && owl_topological_eye(e, color_of(s)) == 2)
+
+pattern D1403
+# Take the ko: capture the attacker's stone wedged into the own stones.
+diagram
+    ?XO?
+    X*XO
+    ?XO?
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 35
+
+pattern D1404
+# Take the ko on the first line, when both own stones beside the
+# attacker's stone belong to the goal.
+diagram
+    ?XO?
+    X*XO
+    ----
+labels
+    ?Xa?
+    X*Xb
+    ----
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1405
+# Take the ko at the 1-1 point, when both own stones beside the
+# attacker's stone at the 1-2 point belong to the goal.
+diagram
+    |XO?
+    |*XO
+    +---
+labels
+    |Xa?
+    |*Xb
+    +---
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1405b
+# Take the ko at the 1-2 point, capturing the attacker's stone at the
+# 1-1 point, when no attacker stone beside the move is in atari (then
+# the capture would take more than one stone and be no ko).
+diagram
+    |OX?
+    |X*X
+    +---
+labels
+    |Ob?
+    |X*c
+    +---
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint countlib(b) > 1 && countlib(c) > 1
+
+pattern D1406
+# Fill the ko at the 1-1 point that the attacker's capture of the own
+# stone at the 1-2 point would start.
+diagram
+    |OX?
+    |*OX
+    +---
+anchor X
+class VALUE
+value 45
+
+pattern D1407
+# Fill the ko on the first line under the own stone on the second line,
+# which the attacker's capture from the first line would start.
+diagram
+    ?X?
+    XOX
+    O*O
+    ---
+anchor X
+trfno 8
+class VALUE
+value 40
+
+pattern D1408
+# Take the ko from the first line: capture the attacker's stone on the
+# second line between own stones.
+diagram
+    ?O?
+    OXO
+    X*X
+    ---
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 30
+
+pattern D1409
+# Take the ko at the 1-1 point: capture the attacker's stone at the 2-1
+# point under the own stones.
+diagram
+    |O?
+    |XO
+    |*X
+    +--
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 30
+
+pattern D1410
+# Take the ko from the second line: capture the attacker's stone on the
+# first line between own stones.
+diagram
+    ?X?
+    X*X
+    OXO
+    ---
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 25
+
+
+pattern D1411
+# Take the ko at the 1-1 point that gives an own stone in atari beside
+# the attacker's stone a liberty.
+diagram
+    |XO?
+    |*XO
+    +---
+labels
+    |Xa?
+    |*Xb
+    +---
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 36
+constraint countlib(a) == 1 || countlib(b) == 1
+
+pattern D1411b
+# Take the ko at the 1-1 point, capturing the attacker's stone at the
+# 2-1 point, when it gives an own stone in atari a liberty.
+diagram
+    |O?
+    |XO
+    |*X
+    +--
+labels
+    |a?
+    |Xb
+    |*X
+    +--
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 36
+constraint countlib(a) == 1 || countlib(b) == 1
+pattern D1412
+# Fill the ko at the 1-2 point that the attacker's capture of the own
+# stone at the 1-1 point would start.
+diagram
+    |XO?
+    |O*O
+    +---
+anchor X
+class VALUE
+value 40
+
+
+pattern D1414
+# Fill the ko on the second line above the own first-line stone that the
+# attacker's capture there would start.
+diagram
+    ?O?
+    O*O
+    XOX
+    ---
+anchor X
+trfno 8
+class VALUE
+value 30
+pattern D1415
+# Finish the ko: capture the attacker's string in atari beside the own
+# stone that the attacker could otherwise retake as a ko.
+diagram
+    ?O?
+    OX*
+    ?O?
+labels
+    ?O?
+    Oa*
+    ?O?
+anchor X
+trfno 8
+class VALUE
+value 35
+constraint countlib(a) == 1 && finish_ko_helper(a)
+
+
+pattern D1416
+# Finish the ko on the first line: capture the attacker's string in
+# atari beside the own stone that the attacker could retake as a ko.
+diagram
+    ?O?
+    OX*
+    ---
+labels
+    ?O?
+    Oa*
+    ---
+anchor X
+class VALUE
+value 35
+constraint countlib(a) == 1 && finish_ko_helper(a)
+pattern D1417
+# Fill the ko on the second line above the own first-line stone, when
+# the attacker's capture there would also leave the own string beside it
+# in atari.
+diagram
+    ?O?
+    O*O
+    XOX
+    ---
+labels
+    ?O?
+    a*O
+    XOX
+    ---
+anchor X
+trfno 8
+class VALUE
+value 35
+constraint countlib(a) == 2 && accurate_approxlib(*, color) > 1 && squeeze_ko_helper(a)
+
+pattern D1419
+# Take the ko that gives the own string in atari beside the attacker's
+# stone a liberty.
+diagram
+    ?XO?
+    X*XO
+    ?XO?
+labels
+    ?Xa?
+    X*XO
+    ?XO?
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint countlib(a) == 1
+
+pattern D1420
+# Take the ko on the first line that gives the own string in atari
+# beside the attacker's stone a liberty.
+diagram
+    ?XO?
+    X*XO
+    ----
+labels
+    ?Xa?
+    X*Xb
+    ----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint countlib(a) == 1 || countlib(b) == 1
+
+pattern D1421
+# Take the ko from the first line, capturing the attacker's second-line
+# stone, when it gives an own stone in atari beside it a liberty.
+diagram
+    ?O?
+    OXO
+    X*X
+    ---
+labels
+    ?a?
+    bXc
+    X*X
+    ---
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 36
+constraint countlib(a) == 1 || countlib(b) == 1 || countlib(c) == 1
+
+pattern D1422
+# Take the ko from the second line, capturing the attacker's first-line
+# stone, when it gives an own stone in atari beside it a liberty.
+diagram
+    ?X?
+    X*X
+    OXO
+    ---
+labels
+    ?X?
+    X*X
+    aXb
+    ---
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 36
+constraint countlib(a) == 1 || countlib(b) == 1

@@ -38,3 +38,40 @@ trfno 8
 class VALUE
 value 75
 constraint countlib(a) > 2 && play_attack_defend_n(color, 1, 1, *, b) && owl_topological_eye(c, color_of(e)) == 2 && owl_topological_eye(d, color_of(e)) == 2
+
+pattern VA2
+# The 2-1 point of the rectangular six in the corner with one outside
+# liberty: the placement there takes the second eye (it makes ko).
+diagram
+    |XXX?
+    |..X?
+    |*.X?
+    |..X?
+    +----
+labels
+    |aXX?
+    |..X?
+    |*.X?
+    |..X?
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint countlib(a) == 5
+
+pattern VA6
+# Atari from outside on the first-line stone that walls the defender's
+# eye and has no liberty but the eye: saving it fills the eye.
+diagram
+    ?XO?
+    X.X*
+    ----
+labels
+    ?XO?
+    X.b*
+    ----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint countlib(b) == 2 && accurate_approxlib(*, color) > 1 && play_attack_defend_n(color, 1, 1, *, b)
+

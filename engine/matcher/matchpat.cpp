@@ -4,6 +4,7 @@
 // extents to the board size, the coordinate mapping of the generated
 // functions and helpers, and the whole-board matcher of the opening books.
 #include "analysis.h"
+#include "matcher_internal.h"
 #include "patterns.h"
 
 // Both apply the table `transformations` of pattern_codes.h.
@@ -135,7 +136,7 @@ bool elements_match(const struct pattern *pattern, int ll, int m, int n, int col
 }
 
 void do_matchpat(int m, int n, matchpat_callback_fn_ptr callback, int color,
-                 struct pattern *pattern, void *callback_data, char goal[MAX_BOARD][MAX_BOARD])
+                 struct pattern_db *pdb, void *callback_data, char goal[MAX_BOARD][MAX_BOARD])
 {
   const int other = OTHER_COLOR(color);
   // Which class bits the status of the dragon at a stone rejects, by
@@ -153,35 +154,36 @@ void do_matchpat(int m, int n, matchpat_callback_fn_ptr callback, int color,
 
   ASSERT_ON_BOARD(m, n);
   const uint32_t window = window_word(m, n, color);
+  struct pattern *pattern = pdb->patterns;  // the table must hold a record
   ASSERT1(pattern->patn, m, n);
   const int anchor = p[m][n] ^ color;
+  if (anchor != ANCHOR_OWN && anchor != ANCHOR_OPPONENT)
+    return;
 
-  for (; pattern->patn; pattern++) {
-    if (anchor != pattern->anchored_at_X)
+  const candidate_range candidates = match_candidates(pdb, anchor, window);
+  for (const match_candidate *c = candidates.begin; c != candidates.end; c++) {
+    if ((window & c->and_mask) != c->val_mask)
       continue;
-    const int last = last_transformation(pattern->trfno);
-    for (int ll = first_transformation(pattern->trfno); ll <= last; ll++) {
-      if ((window & pattern->and_mask[ll]) != pattern->val_mask[ll])
-        continue;
+    pattern = pdb->patterns + c->record;
+    const int ll = static_cast<int>(c->ll);
 
-      int mi, mj, xi, xj;
-      transform(pattern->mini, pattern->minj, &mi, &mj, ll);
-      transform(pattern->maxi, pattern->maxj, &xi, &xj, ll);
-      DEBUG(DEBUG_MATCHER,
-            "---\nconsidering pattern '%s', rotation %d at %m. Range %d,%d -> %d,%d\n",
-            pattern->name, ll, m, n, mi, mj, xi, xj);
-      if (!ON_BOARD(m + mi, n + mj) || !ON_BOARD(m + xi, n + xj))
-        continue;
+    int mi, mj, xi, xj;
+    transform(pattern->mini, pattern->minj, &mi, &mj, ll);
+    transform(pattern->maxi, pattern->maxj, &xi, &xj, ll);
+    DEBUG(DEBUG_MATCHER,
+          "---\nconsidering pattern '%s', rotation %d at %m. Range %d,%d -> %d,%d\n",
+          pattern->name, ll, m, n, mi, mj, xi, xj);
+    if (!ON_BOARD(m + mi, n + mj) || !ON_BOARD(m + xi, n + xj))
+      continue;
 
-      if (elements_match(pattern, ll, m, n, color, class_table, goal)) {
-        pattern->hits++;
-        int nodes_before = stats.nodes;
-        callback(m, n, color, pattern, ll, callback_data);
-        pattern->reading_nodes += stats.nodes - nodes_before;
-      }
-      DEBUG(DEBUG_MATCHER, "end of pattern '%s', rotation %d at %m\n---\n",
-            pattern->name, ll, m, n);
+    if (elements_match(pattern, ll, m, n, color, class_table, goal)) {
+      pattern->hits++;
+      int nodes_before = stats.nodes;
+      callback(m, n, color, pattern, ll, callback_data);
+      pattern->reading_nodes += stats.nodes - nodes_before;
     }
+    DEBUG(DEBUG_MATCHER, "end of pattern '%s', rotation %d at %m\n---\n",
+          pattern->name, ll, m, n);
   }
 }
 
@@ -198,7 +200,7 @@ void matchpat(int m, int n, matchpat_callback_fn_ptr callback, int color,
     fixup_patterns_for_board_size(pdb->patterns);
     pdb->fixed_for_size = board_size;
   }
-  do_matchpat(m, n, callback, color, pdb->patterns, callback_data, goal);
+  do_matchpat(m, n, callback, color, pdb, callback_data, goal);
 }
 
 void unfit_pattern_db(struct pattern_db *pdb)

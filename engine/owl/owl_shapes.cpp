@@ -3,6 +3,9 @@
 // list, which keeps the three best moves in order.
 #define QV_ASSERT_UNIT "owl.c"
 
+#include <algorithm>
+
+#include "matcher_internal.h"
 #include "owl_internal.h"
 #include "patterns.h"
 
@@ -16,14 +19,42 @@ void clear_owl_move_data(move_data moves[MAX_OWL_MOVES])
 
 namespace {
 
+// Marks the points within reach of the goal: those whose row and column
+// distance to some goal point are both at most reach.
+void mark_goal_reach(const char goal[MAX_BOARD][MAX_BOARD], int reach,
+                     bool near_goal[MAX_BOARD][MAX_BOARD])
+{
+  bool near_in_row[MAX_BOARD][MAX_BOARD] = {};
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      if (goal[i][j])
+        for (int l = std::max(0, j - reach); l <= std::min(board_size - 1, j + reach); l++)
+          near_in_row[i][l] = true;
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      near_goal[i][j] = false;
+      for (int k = std::max(0, i - reach); k <= std::min(board_size - 1, i + reach); k++)
+        if (near_in_row[k][j]) {
+          near_goal[i][j] = true;
+          break;
+        }
+    }
+}
+
 // Matches pdb for color at every stone, row by row, with the goal as the
-// matcher's goal restriction.
+// matcher's goal restriction.  A match needs an element on the goal, so a
+// stone farther from the goal than any element lies from its anchor
+// cannot anchor one and is passed over (unless the matcher traces what it
+// considers).
 void match_over_board(move_data moves[MAX_OWL_MOVES], int color, local_owl_data *owl,
                       struct pattern_db *pdb)
 {
+  bool near_goal[MAX_BOARD][MAX_BOARD];
+  mark_goal_reach(owl->goal, pattern_reach(pdb), near_goal);
+  const bool every_stone = debug & DEBUG_MATCHER;
   for (int m = 0; m < board_size; m++)
     for (int n = 0; n < board_size; n++)
-      if (p[m][n] != EMPTY)
+      if (p[m][n] != EMPTY && (near_goal[m][n] || every_stone))
         matchpat(m, n, owl_shapes_callback, color, pdb, moves, owl->goal);
 }
 

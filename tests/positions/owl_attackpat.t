@@ -595,3 +595,320 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match A803 D4 -> none
+
+# ---------------------------------------------------------------------------
+# The records from A1001b to the end of the table
+# ---------------------------------------------------------------------------
+
+title A1001b: the crosscut with room for the cutting stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X O . . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1001b D6 -> D5
+
+title A1002: the wedge into the one-point jump towards the living group
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . X . X X X X
+. . . . . X . X .
+. . . . . X X X X
+. . . . . . . . .
+. . . . . . . . .
+match A1002 D5 -> E5
+
+title A1003: cut through the knight's move beside the wedged stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . . . O X X X X
+. . . . . X . X .
+. . . . . X X X X
+. . . . . . . . .
+. . . . . . . . .
+match A1003 D6 -> E6
+
+title A1006: hane at the head of two stones from the wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . O X . . . .
+. . . O X . . . .
+. . . . X X . . .
+. . . . . . . . .
+match A1006 E4 -> E5
+
+title A1007: the wedge between the attacker's stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . X . X X X X
+. . . . O X . X .
+. . . . . X X X X
+. . . . . . . . .
+. . . . . . . . .
+match A1007 D5 -> E5
+
+title A1008: block the stone emerging between the attacker's stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O X O . . .
+. . . . X . . . .
+. . . . . . . . .
+match A1008 E3 -> E4
+
+title A1008b: block one point away from the emerging stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O X O . . .
+. . . O X O . . .
+. . . . O . . . .
+match A1008b E3 -> E5
+
+title A1010: the cut that captures
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X O . . . .
+. . . . X O . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1010 D6 -> D5
+
+title A1011: block the head of two stones in the tube
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O X O . . .
+. . . O X O . . .
+. . . . X . . . .
+. . . . . . . . .
+match A1011 E4 -> E5
+
+title A1102: save the wall stone in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . O O . . .
+. . . . X O . . .
+. . . X O . O . .
+. . . . X X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1102 E4 -> F5
+
+title A1103: close the gap against the two-stone push
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . O . . .
+. . . . X . . . .
+. . . . X . . . .
+. . . . X X . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1103 E5 -> E6
+
+title A1104: capture the stones pushed into the gap
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O X O . . .
+. . . O X O . . .
+. . . O X O . . .
+. . . . O . . . .
+. . . . . . . . .
+match A1104 E5 -> E6
+
+title A1105: block beyond the stone in the gap
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O X O . . .
+. . . O X O . . .
+. . . O X O . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1105 E5 -> E2 E6
+
+title A1108: connect the wall's diagonal where the cut could not be captured
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . X X O . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1108 D5 -> F6
+
+title A1110: block the first-line crawl under the end of the wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O . . .
+. . X X X . . . .
+match A1110 C1 -> B1 F1
+
+title A1111: block the second-line crawl under the third-line wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O O . . .
+. . X X X . . . .
+. . . . . . . . .
+match A1111 C2 -> F2
+
+title A1112: hane in front of the second-line crawl
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O . O . .
+. . X X X . . . .
+. . . . . . . . .
+match A1112 C2 -> F2
+
+title A1302: the placement at the second point from the closed end
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O O
+. O X X X X X X O
+. O . . . . . X O
+match A1302 D2 -> F1
+
+title A1303: the placement in the middle of a first-line straight three
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O O O O .
+. . O X X X X X O
+. . O X . . . X O
+match A1303 D2 -> F1
+
+title A1303b: the placement in the middle of a straight three in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+match A1303b B2 -> B1
+
+title A1305b: the crawl on the first line to one point short of the end
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X X O
+. O O . . X . X O
+match A1305b D2 -> D1
+
+title A1311: descend from the stone wedged into the second-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X X X X . .
+. . X X O X X . .
+. . . . . . . . .
+match A1311 D2 -> E1
+
+title A1502: fill the outside liberty between two attacker stones before the ko
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O X O O . . . .
+O . O X . . . . .
+. O X . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1502 D5 -> E5
+
+title A1503: take the ko that removes the eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O X . . . .
+. . O X . X . . .
+. . . O X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1503 E6 -> E5
+

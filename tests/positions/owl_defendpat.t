@@ -1828,6 +1828,243 @@ boardsize 9
 match D711 B6 -> E5
 
 
+# The D800s: the vital points of the defender's own shape.
+
+title D800: the 1-1 point of the L-shaped group of three and three
+boardsize 9
+. . . . X . X X X
+. O O O X X X . X
+. O X X X . X X X
+. O X X X X X X X
+X X X X X . X . X
+X X X X X X X X X
+X X X X X X X X X
+X . X X . X X . X
+X X X X X X X X X
+match D800 B8 -> A9
+
+title D800: the 1-1 point of the L-shaped group, its first line one point longer up the side
+boardsize 13
+X X X X X X X X X X X X X
+X . X X X X X X . X X . X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X . X X X X X . X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+. X X X X X X X X X X X X
+. O X X X X X X X X X X X
+. O X X X X X X X X X X X
+. O O O X X X X X X X X X
+. . . . X X X X X X X X X
+match D800 B2 -> A1
+
+title D801, D802: the L-shaped space of two and four, its long arm up the side
+boardsize 9
+O O O O O O . . .
+O . O . O O X X .
+O O O O O O O X .
+O O O . O O O X .
+O . O O O O O X .
+O O O . O O O O O
+O O O O O O O O O
+O . O O . O O . O
+O O O O O O O O O
+match D801 H8 -> J8
+match D802 H8 -> G9
+
+title D801, D802: the L-shaped space of two and four after the attacker's descent
+boardsize 9
+X X X X X X X X X
+X . X X . X X . X
+X X X X X X X X X
+X X X X X X X X X
+X . X X X X X X X
+X X X X X X X O X
+X X X X X X X O .
+X . X X O O O O .
+X X X X . . . . .
+match D801 H2 -> H1
+match D802 H2 -> J3
+
+
+
+title D803: the 1-2 point on the side of the five second-line stones in the corner
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+X X X X X X X X X
+X X X X X X X X X
+. O O O O O X X X
+. . . . . . X X X
+match D803 B2 -> A2
+
+title D803: the 1-2 point of the six second-line stones open at the far end
+boardsize 11
+X X X X X X X X X X X
+X . X X X . X X X . X
+X X X X X X X X X X X
+X X X X X X X X X X X
+X X X X X . X X X . X
+X X X X X X X X X X X
+X X X X X X X X X X X
+X X X X X X X X X X X
+. X X X X X X X X X X
+. O O O O O O X X X X
+. . . . . . . . X X X
+match D803 B2 -> A2
+
+title D804: atari the placement in the L-shaped space of three and three from the closed end
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+. O X X X X X X X
+. O X X X X X X X
+. O O O X X X X X
+. . X . X X X X X
+match D804 B2 -> D1
+
+title D804: not where the stone closing the end can be captured
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+. O X X X X X X X
+. O X X X X X X X
+. O O O O O X X X
+. . X . X O X X X
+match D804 B2 -> none
+
+title D804: atari the placement under the second of seven second-line stones from the end
+boardsize 13
+X X X X X X X X X X X X X
+X . X X X X X X . X X . X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X . X X X X X . X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X O O O O O O O X X X X
+X X . X . . . . . X X X X
+match D804 C2 -> C1
+
+title D805: the 1-2 point beside the corner stone of the second-line stones ending in a descent
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+X X X X X X X X X
+X X X X X X X X X
+. O O O O X X X X
+. . . . O X X X X
+match D805 B2 -> A2
+
+title D805b: the 1-2 point under the two side stones ending in a descent, the bottom closed
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+O O X X X X X X X
+. O X X X X X X X
+. O O X X X X X X
+. . . X X X X X X
+match D805b B2 -> A2
+
+title D805b: the 1-2 point under the two side stones ending in a descent, three on the bottom
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+O O X X X X X X X
+. O X X X X X X X
+. O O O X X X X X
+. . . . X X X X X
+match D805b B2 -> A2
+
+title D811: the rectangular six on the edge with a placement at the middle of the first line
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O X X X
+X O . . . O X X X
+X O . X . O X X X
+match D811 C3 -> D2
+
+title D812: the rectangular six on the edge with a placement at the middle of the second line
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O X X X
+X O . X . O X X X
+X O . . . O X X X
+match D812 C3 -> D1
+
+title D813: the rectangular six on the edge with a placement at a first-line corner
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O X X X
+X O . . . O X X X
+X O X . . O X X X
+match D813 C3 -> D2
+
+title D814: the rectangular six on the edge with two attacker stones on its second line
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O X X X
+X O X X . O X X X
+X O . . . O X X X
+match D814 C3 -> D1
+
+title D815: the rectangular six on the edge with attacker stones at a second-line corner and the first-line middle
+boardsize 9
+X X X X X X X X X
+X . X X X . X X X
+X X X X X X X X X
+X X X X X . X X X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O X X X
+X O X . . O X X X
+X O . X . O X X X
+match D815 C3 -> D2
+
 title D900: peep at the gap of the one-point jump in the enclosing wall
 boardsize 9
 . . . . . . . . .
@@ -2478,3 +2715,499 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match D1321 C5 -> E5
+
+# Shape in the open, the later records, and ko
+
+title D1315: hane at the head of the attacker's two stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . O . . .
+. . . . . . . . .
+. . O X . . . . .
+. . O X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1315 C5 -> D3 D6
+
+title D1317: extend at the head of the own two stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . . . O . . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1317 E3 -> E5
+
+title D1322: extend to the point the attacker would jump to
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X . . . . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1322 D4 -> D5
+
+title D1323: diagonal step over the attacker's stone to its sealing point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1323 C4 -> D3 D5
+
+title D1326: knight's move away from the capping stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1326 C4 -> F5
+
+title D1327: one-point jump sideways under the cap
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1327 C4 -> E4
+
+title D1329: connect the bamboo joint the attacker has pushed into
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O . . . . .
+. . X . . . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1329 C6 -> D5
+
+title D1331: wedge into the attacker's one-point jump in front of the own stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O X . X O . . .
+. . O . O . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1331 D3 -> D5
+
+title D1333: cut the attacker's knight's move
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O X . . . . . .
+. . O . X O . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1333 C4 -> D5
+
+title D1334: jump ahead out of the attacker's pincer
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1334 D3 -> D5
+
+title D1335: wedge into the attacker's one-point jump beside the own stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O X . X O . . .
+. . O . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1335 C4 -> D5
+
+title D1337: cut the attacker's knight's move at its inner point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O X . . . . . .
+. . . . X O . . .
+. . O . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1337 C4 -> D5
+
+title D1339: two-point jump ahead of the own two stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1339 C5 -> G5
+
+title D1340: diagonal step out from under the cap
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1340 C4 -> B5 D5
+
+title D1400: fill the ko beside the own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O X . . . . .
+. O . O X . . . .
+. O O X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1400 B5 -> C5
+
+title D1400b: fill the ko on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O X . . . . .
+. O . O X . . . .
+match D1400b B2 -> C1
+
+title D1401: take the ko in the goal's wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O O . . . .
+. X . X O . . . .
+. . X O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1401 E5 -> C5
+
+title D1402: take the ko that turns the half eye on the edge into an eye
+boardsize 9
+. . . . . . . . .
+O O X . . . . . .
+O O X . . . . . .
+. O X . . . . . .
+O X . X . . . . .
+O O X . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1402 B6 -> C5
+
+title D1403: take the ko, capturing the stone wedged into the own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O O . . . .
+. X . X O . . . .
+. . X O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1403 E5 -> C5
+
+title D1404: take the ko on the first line beside the goal's stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O O . . . .
+. X . X O . . . .
+match D1404 D2 -> C1
+
+title D1405: take the ko at the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X O O . . . . . .
+. X O . . . . . .
+match D1405 B2 -> A1
+
+title D1405b: take the ko at the 1-2 point, capturing the stone at the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O . . . . . . . .
+O X . . . . . . .
+X . X . . . . . .
+match D1405b A2 -> B1
+
+title D1406: fill the ko at the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O . . . . . . . .
+O O . . . . . . .
+O X X . . . . . .
+. O X . . . . . .
+match D1406 A3 -> A1
+
+title D1407: fill the ko on the first line under the own second-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O X X X . . . . .
+O X O X O . . . .
+O O . O O . . . .
+match D1407 B1 -> C1
+
+title D1408: take the ko from the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O . . . . .
+. O X O . . . . .
+. X . X . . . . .
+match D1408 C3 -> C1
+
+title D1409: take the ko at the 1-1 point, capturing the stone at the 2-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+X O . . . . . . .
+. X . . . . . . .
+match D1409 A3 -> A1
+
+title D1410: take the ko from the second line, capturing the first-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X X . . . . .
+O X . X O . . . .
+O O X O O . . . .
+match D1410 B1 -> C2
+
+title D1411: take the ko at the 1-1 point that saves the stones in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X O X . . . . . .
+. X O . . . . . .
+match D1411 B2 -> A1
+
+title D1411b: take the ko at the 1-1 point from under the stone at the 2-1 point, saving the stones in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O X . . . . . . .
+X O . . . . . . .
+. X . . . . . . .
+match D1411b A3 -> A1
+
+title D1412: fill the ko at the 1-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X . . . . . . . .
+X . . . . . . . .
+X O O . . . . . .
+O . O . . . . . .
+match D1412 B2 -> B1
+
+title D1414: fill the ko on the second line above the own first-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O . . . . .
+. O . O . . . . .
+. X O X . . . . .
+match D1414 C3 -> C2
+
+title D1415: finish the ko: capture the stone in atari beside the own ko stone
+boardsize 9
+. . . . . . . . .
+. . O . . . . . .
+X O . O . . . . .
+X X O X . . . . .
+. O X . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1415 B5 -> D5
+
+title D1416: finish the ko on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O . O . . . . .
+X X O X . . . . .
+. O X . . . . . .
+match D1416 B1 -> D1
+
+title D1417: fill the ko on the second line that would also put the own string in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+X O . O . . . . .
+. X O X . . . . .
+match D1417 B2 -> C2
+
+title D1419: take the ko that gives the own stone in atari a liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O X . . . .
+. X . X O . . . .
+. . X O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1419 D4 -> C5
+
+title D1420: take the ko on the first line that gives the own stones in atari a liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O X . . . .
+. X . X O . . . .
+match D1420 D2 -> C1
+
+title D1421: take the ko from the first line that saves the stone in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+X O X O . . . . .
+. X . X . . . . .
+match D1421 B2 -> C1
+
+title D1422: take the ko from the second line that saves the stones in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. X . X . . . . .
+. O X O . . . . .
+match D1422 B1 -> C2

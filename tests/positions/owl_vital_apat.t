@@ -18,3 +18,33 @@ boardsize 9
 . O O O O O . . .
 . . . . . . . . .
 match VA1 C6 -> E5/0
+
+# ---------------------------------------------------------------------------
+# The records from VA2 to the end of the table
+# ---------------------------------------------------------------------------
+
+title VA2: the 2-1 point of the rectangular six in the corner with one outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X . . . . . .
+. . X O . . . . .
+. . X O . . . . .
+. . X O . . . . .
+match VA2 C4 -> A2
+
+title VA6: the atari from outside on the first-line stone that walls the eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X O O . . . .
+. X . X . . . . .
+match VA6 B2 -> E1
