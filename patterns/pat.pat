@@ -6264,6 +6264,7 @@ helper jump_out_far_helper
 pattern CB201
 # Hane at the head of the opponent's two stones in the centre.
 diagram
+    ?????
     ?...?
     ?.*..
     ?.XO?
@@ -6275,6 +6276,7 @@ shape 10
 pattern CB202
 # Hane at the head of a lone opponent stone pressed against an own stone.
 diagram
+    ?????
     ?...?
     ?.*..
     ?.XO?
@@ -6397,10 +6399,12 @@ constraint countlib(a) >= 3 && !play_attack_defend_n(color, 1, 1, *, *)
 pattern CB210
 # Hane at the head of the opponent's stones where the own side is moyo.
 diagram
+    ?????
     ?...?
     ?.*..
     ?.XO?
 labels
+    ?????
     ?...?
     ?b*..
     ?.XO?
@@ -7149,6 +7153,7 @@ class OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO
 pattern CB249
 # Hane on the outside of the opponent's stone that has attached to an own stone.
 diagram
+    ?????
     ?...?
     ?.*.?
     ?OX.?
@@ -9030,6 +9035,7 @@ diagram
     ?OX.?
     ?.*.?
     ?...?
+    ?????
 anchor X
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
 shape 2
@@ -9092,6 +9098,8 @@ class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_TERRITORY
 pattern CD10
 # Hane at the head of the opponent's stones pressing an own weak group.
 diagram
+    ?????
+    ?????
     ?.*.?
     ?.XO?
     ?.XO?
@@ -15106,11 +15114,13 @@ constraint countlib(a) < 4 || countlib(b) < 4
 pattern Sente6
 # Hane at the head of the opponent's two stones beside the own two.
 diagram
+    ?????
     ?...?
     ?.*.?
     ?OX.?
     ?OX??
 labels
+    ?????
     ?...?
     ?.*.?
     ?OX.?
