@@ -6019,6 +6019,7 @@ helper jump_out_helper
 pattern CB6
 # One-point jump out from a stone the opponent has attached to.
 diagram
+    ?????
     ?...?
     ?.*.?
     ?...?
@@ -6052,13 +6053,14 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
 helper jump_out_helper
 
 pattern CB9
-# Knight's move out from a stone the opponent has blocked on one side.
+# Elephant's jump out from a stone the opponent has blocked on one side.
 diagram
-    ?....
-    ?...*
-    ?....
-    ?XO..
-    ?....
+    ???????
+    ?....??
+    ?...*??
+    ?....??
+    ?XO..??
+    ?....??
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 helper jump_out_helper
