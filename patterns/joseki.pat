@@ -19,7 +19,7 @@ database joseki
 # ----------------------------------------------------------------------
 
 pattern JH1
-# Played in 191 games, answered at once in 18.
+# Played in 175 games, answered at once in 18.
 diagram
     --------+
     ........|
@@ -33,7 +33,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH2
-# Played in 186 games, played after a move elsewhere.
+# Played in 145 games, played after a move elsewhere.
 diagram
     ------------+
     ............|
@@ -47,7 +47,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
 pattern JH3
-# Played in 85 games, played after a move elsewhere.
+# Played in 57 games, played after a move elsewhere.
 diagram
     ------------+
     ............|
@@ -61,21 +61,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
 pattern JH4
-# Played in 58 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*.........|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
-
-pattern JH5
-# Played in 51 games, answered at once in 1.
+# Played in 33 games, answered at once in 1.
 diagram
     ------------+
     ............|
@@ -88,8 +74,50 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
+pattern JH5
+# Played in 25 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..*.........|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
+
 pattern JH6
-# Played in 22 games, played after a move elsewhere.
+# Played in 10 games, played after a move elsewhere.
+diagram
+    --------+
+    ........|
+    ........|
+    ..*.....|
+    ....O...|
+    ........|
+    ........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
+
+pattern JH7
+# Played in 8 games, played after a move elsewhere.
+diagram
+    --------+
+    ........|
+    ........|
+    ........|
+    ..*.O...|
+    ........|
+    ........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
+
+pattern JH8
+# Played in 6 games, played after a move elsewhere.
 diagram
     -----------+
     ...........|
@@ -102,8 +130,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
-pattern JH7
-# Played in 12 games, played after a move elsewhere.
+pattern JH9
+# Played in 5 games, played after a move elsewhere.
 diagram
     ---------+
     .........|
@@ -114,79 +142,9 @@ diagram
     .........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
-
-pattern JH8
-# Played in 11 games, played after a move elsewhere.
-diagram
-    --------+
-    ........|
-    ........|
-    ..*.....|
-    ....O...|
-    ........|
-    ........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH9
-# Played in 11 games, played after a move elsewhere.
-diagram
-    --------+
-    ........|
-    ........|
-    ........|
-    ..*.O...|
-    ........|
-    ........|
-anchor O
-trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH10
-# Played in 7 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    ..*....O...|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH11
-# Played in 5 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    ..*....X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH12
-# Played in 5 games, answered at once in 1.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ..*.......|
-    ......X...|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH13
 # Played in 5 games, played after a move elsewhere.
 diagram
     --------+
@@ -200,7 +158,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH14
+pattern JH11
 # Played in 4 games, played after a move elsewhere.
 diagram
     -------+
@@ -214,40 +172,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH15
-# Played in 3 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..*........|
-    .......O...|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH16
-# Played in 3 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .*.........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH17
-# Played in 3 games, played after a move elsewhere.
+pattern JH12
+# Played in 2 games, played after a move elsewhere.
 diagram
     ---------+
     .........|
@@ -260,8 +186,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH18
-# Played in 3 games, played after a move elsewhere.
+pattern JH13
+# Played in 2 games, played after a move elsewhere.
 diagram
     ---------+
     .........|
@@ -274,7 +200,21 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH19
+pattern JH14
+# Played in 1 game, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    ..*....X...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH15
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -289,7 +229,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH20
+pattern JH16
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -304,7 +244,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH21
+pattern JH17
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -319,7 +259,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH22
+pattern JH18
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -334,7 +274,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH23
+pattern JH19
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ---------+
@@ -349,7 +289,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH24
+pattern JH20
 # A mistake in this corner: the move is too small here or dies.
 diagram
     --------+
@@ -364,8 +304,8 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH25
-# Played in 95 games, answered at once in 26.
+pattern JH21
+# Played in 64 games, answered at once in 20.
 diagram
     ------------+
     ............|
@@ -380,8 +320,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH26
-# Played in 85 games, answered at once in 83.
+pattern JH22
+# Played in 59 games, answered at once in 58.
 diagram
     --------+
     ........|
@@ -396,8 +336,24 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH27
-# Played in 39 games, played after a move elsewhere.
+pattern JH23
+# Played in 26 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ..*.....|
+    ....O...|
+    ........|
+    .....X..|
+    ........|
+    ........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH24
+# Played in 12 games, played after a move elsewhere.
 diagram
     -----------+
     ...........|
@@ -415,8 +371,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
-pattern JH28
-# Played in 29 games, answered at once in 12.
+pattern JH25
+# Played in 11 games, answered at once in 8.
 diagram
     ------------+
     ............|
@@ -431,38 +387,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH29
-# Played in 28 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    ..*.....|
-    ....O...|
-    ........|
-    .....X..|
-    ........|
-    ........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH30
-# Played in 17 games, answered at once in 15.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ..*.X.....|
-    ......O...|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH31
-# Played in 16 games, answered at once in 14.
+pattern JH26
+# Played in 11 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -475,8 +401,22 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH32
-# Played in 14 games, answered at once in 8.
+pattern JH27
+# Played in 11 games, answered at once in 10.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    ..*.X.....|
+    ......O...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH28
+# Played in 10 games, answered at once in 7.
 diagram
     ------------+
     ............|
@@ -489,27 +429,85 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
+pattern JH29
+# Played in 7 games, answered at once in 6.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X..*..O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH30
+# Played in 5 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    X.*........|
+    .......O...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH31
+# Played in 4 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O.........|
+    ........X...|
+    ............|
+    .........*..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH32
+# Played in 4 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.*.......|
+    ........O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
 pattern JH33
-# Played in 12 games, answered at once in 1.
+# Played in 4 games, answered at once in 3.
 diagram
     -----------+
     ...........|
     ...........|
     .*.........|
-    .......O...|
+    .......X...|
     ...........|
     ...........|
     ...........|
     ...........|
     ...........|
-    ........X..|
+    .......X...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH34
-# Played in 11 games, answered at once in 4.
+# Played in 4 games, answered at once in 1.
 diagram
     -----------+
     ...........|
@@ -528,170 +526,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH35
-# Played in 11 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    X.*........|
-    .......O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
-
-pattern JH36
-# Played in 10 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......*.....|
-    ..O.....X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH37
-# Played in 9 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ........X...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH38
-# Played in 9 games, answered at once in 4.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .*.........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH39
-# Played in 9 games, answered at once in 7.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..X.*......|
-    .......O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH40
-# Played in 8 games, answered at once in 6.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..X..*..O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH41
-# Played in 8 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    X.*.....O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH42
-# Played in 8 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O..*......|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH43
-# Played in 8 games, answered at once in 7.
-diagram
-    --------+
-    ........|
-    ........|
-    ..X*....|
-    ....O...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH44
-# Played in 7 games, played after a move elsewhere.
-diagram
-    --------+
-    ........|
-    ........|
-    ..*.....|
-    ....X...|
-    ........|
-    .....O..|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH45
-# Played in 5 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*...X.....|
-    ........O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH46
-# Played in 5 games, answered at once in 4.
+# Played in 3 games, answered at once.
 diagram
     ------------+
     ............|
@@ -704,22 +539,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH47
-# Played in 5 games, answered at once in 2.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X..*......|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH48
-# Played in 5 games, played after a move elsewhere.
+pattern JH36
+# Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
     ...........|
@@ -732,74 +553,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH49
-# Played in 4 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*.........|
-    X.......X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH50
-# Played in 4 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.*.......|
-    ........O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH51
-# Played in 4 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .*.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH52
-# Played in 4 games, answered at once in 2.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .*.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH53
-# Played in 4 games, answered at once.
+pattern JH37
+# Played in 3 games, answered at once.
 diagram
     ---------+
     .........|
@@ -814,22 +569,38 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH54
-# Played in 4 games, answered at once.
+pattern JH38
+# Played in 3 games, played after a move elsewhere.
 diagram
     --------+
     ........|
-    ...*....|
-    ..X.....|
-    ....O...|
+    ........|
+    ..*.....|
+    ....X...|
+    ........|
+    .....O..|
     ........|
     ........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH55
-# Played in 3 games, answered at once.
+pattern JH39
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......*.....|
+    ..O.....X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH40
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
@@ -842,8 +613,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH56
-# Played in 3 games, answered at once in 1.
+pattern JH41
+# Played in 2 games, answered at once in 1.
 diagram
     ------------+
     ............|
@@ -858,79 +629,43 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH57
-# Played in 3 games, played after a move elsewhere.
+pattern JH42
+# Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
     ............|
     ............|
     ..O.........|
-    ........O...|
-    ............|
-    ........*...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH58
-# Played in 3 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ........O...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH59
-# Played in 3 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O...*.....|
-    ........X...|
+    ......*.X...|
     ............|
     ............|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH60
-# Played in 3 games, played after a move elsewhere.
+pattern JH43
+# Played in 2 games, answered at once.
 diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .*.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........O..|
-    ...........|
+    ------------+
+    ............|
+    ............|
+    ..X..*......|
+    ........O...|
+    ............|
+    ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH61
-# Played in 3 games, answered at once.
+pattern JH44
+# Played in 2 games, answered at once in 1.
 diagram
     -----------+
     ...........|
     ...........|
+    .*.........|
+    .......O...|
     ...........|
-    .*.....O...|
     ...........|
     ...........|
     ...........|
@@ -941,88 +676,73 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH62
-# Played in 3 games, answered at once in 2.
+pattern JH45
+# Played in 2 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    ....*......|
-    ..X....O...|
+    ...........|
+    .*.....O...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH46
+# Played in 2 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ..*........|
+    X......X...|
     ...........|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH63
-# Played in 3 games, answered at once in 1.
+pattern JH47
+# Played in 2 games, answered at once in 1.
 diagram
     -----------+
     ...........|
     ...........|
-    ...........|
-    ..X....X...|
-    ...........|
-    ........*..|
+    ..X.*......|
+    .......O...|
     ...........|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH64
-# Played in 3 games, answered at once in 1.
+pattern JH48
+# Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
     ...........|
     ...........|
-    ...........|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .*.........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH65
-# Played in 3 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH66
-# Played in 3 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..O..*.....|
+    .X.........|
     .......X...|
     ...........|
     ...........|
+    ...........|
+    ...........|
+    ........*..|
+    ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH67
-# Played in 3 games, played after a move elsewhere.
+pattern JH49
+# Played in 2 games, played after a move elsewhere.
 diagram
     --------+
     ........|
@@ -1037,8 +757,66 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH68
+pattern JH50
 # Played in 2 games, played after a move elsewhere.
+diagram
+    --------+
+    ........|
+    ........|
+    ..O..*..|
+    ....X...|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH51
+# Played in 2 games, answered at once in 1.
+diagram
+    --------+
+    ........|
+    ........|
+    ..X*....|
+    ....O...|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH52
+# Played in 2 games, answered at once.
+diagram
+    -------+
+    .......|
+    .......|
+    .......|
+    ..*O...|
+    ...X...|
+    .......|
+    .......|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH53
+# Played in 2 games, answered at once.
+diagram
+    -------+
+    .......|
+    .......|
+    .......|
+    ...O...|
+    ..*X...|
+    .......|
+    .......|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH54
+# Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
     ............|
@@ -1053,67 +831,66 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH69
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    ............|
-    ............|
-    ........*...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH70
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O..*..X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH71
-# Played in 2 games, played after a move elsewhere.
+pattern JH55
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
     ............|
     ..*.........|
-    X.......O...|
+    ........X...|
+    ............|
+    .........X..|
     ............|
     ............|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH72
-# Played in 2 games, played after a move elsewhere.
+pattern JH56
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
     ............|
-    ..O.........|
-    ......*.X...|
+    ............|
+    ..*...X.X...|
     ............|
     ............|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH73
-# Played in 2 games, played after a move elsewhere.
+pattern JH57
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......*.....|
+    ..X.....O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH58
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..*...X.....|
+    ........O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH59
+# Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
     ............|
@@ -1126,14 +903,30 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH74
-# Played in 2 games, played after a move elsewhere.
+pattern JH60
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
     ............|
     ..X.........|
     ........O...|
+    ...*........|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH61
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.........|
+    ........O...|
+    ............|
     ............|
     .........*..|
     ............|
@@ -1142,25 +935,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH75
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ........O...|
-    ............|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH76
-# Played in 2 games, answered at once.
+pattern JH62
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
@@ -1176,28 +952,33 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH77
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    X.*.........|
-    ........O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH78
-# Played in 2 games, played after a move elsewhere.
+pattern JH63
+# Played in 1 game, played after a move elsewhere.
 diagram
     -----------+
     ...........|
     ...........|
-    .*.........|
-    .......X...|
+    ...........|
+    .*.....O...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........O..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH64
+# Played in 1 game, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .*.....O...|
     ...........|
     ...........|
     ...........|
@@ -1205,31 +986,46 @@ diagram
     ...........|
     ........X..|
     ...........|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH79
-# Played in 2 games, played after a move elsewhere.
+pattern JH65
+# Played in 1 game, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
     ...........|
-    .......X...|
+    .*.....O...|
     ...........|
     ...........|
     ...........|
     ...........|
+    ........X..|
     ...........|
-    .*.....X...|
-    ...........|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH80
-# Played in 2 games, played after a move elsewhere.
+pattern JH66
+# Played in 1 game, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ..*........|
+    .......O...|
+    ...........|
+    ........O..|
+    ...........|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH67
+# Played in 1 game, played after a move elsewhere.
 diagram
     -----------+
     ...........|
@@ -1240,14 +1036,87 @@ diagram
     ...........|
     ...........|
     ...........|
-    .......X...|
+    ...........|
+    ........O..|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH81
-# Played in 2 games, answered at once in 1.
+pattern JH68
+# Played in 1 game, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .*.....X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........O..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH69
+# Played in 1 game, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .*.........|
+    .......X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH70
+# Played in 1 game, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .*.........|
+    .......X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........O..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH71
+# Played in 1 game, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ..*........|
+    .......X...|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH72
+# Played in 1 game, answered at once.
 diagram
     -----------+
     ...........|
@@ -1262,105 +1131,21 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH82
-# Played in 2 games, played after a move elsewhere.
+pattern JH73
+# Played in 1 game, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    ...........|
-    .O.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......*...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH83
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......*...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH84
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..*........|
-    X......X...|
+    ....*......|
+    ..X....O...|
     ...........|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH85
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .X.........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH86
-# Played in 2 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ..*.......|
-    ....X.O...|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH87
-# Played in 2 games, answered at once.
-diagram
-    ---------+
-    .........|
-    .........|
-    .........|
-    ..X..O...|
-    .........|
-    .....*...|
-    .........|
-    .........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH88
+pattern JH74
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1378,7 +1163,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH89
+pattern JH75
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1396,7 +1181,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH90
+pattern JH76
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1414,7 +1199,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH91
+pattern JH77
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1429,7 +1214,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH92
+pattern JH78
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1446,7 +1231,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH93
+pattern JH79
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1464,7 +1249,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH94
+pattern JH80
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1479,7 +1264,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH95
+pattern JH81
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1494,7 +1279,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH96
+pattern JH82
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1511,7 +1296,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH97
+pattern JH83
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1526,7 +1311,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH98
+pattern JH84
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1541,7 +1326,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH99
+pattern JH85
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1556,7 +1341,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH100
+pattern JH86
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1573,7 +1358,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH101
+pattern JH87
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1590,7 +1375,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH102
+pattern JH88
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1605,7 +1390,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH103
+pattern JH89
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1620,36 +1405,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH104
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    .........X..|
-    ..X.....XO*.|
-    ........XXO.|
-    .......XXO..|
-    ........O.O.|
-    ............|
-    ............|
-labels
-    ------------+
-    ............|
-    ............|
-    .........X..|
-    ..X.....XO*.|
-    ........XXO.|
-    .......XXO..|
-    ........O.a.|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_MINOR
-constraint lives(a) || matcher_status(a) == DEAD
-
-pattern JH105
+pattern JH90
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1664,7 +1420,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH106
+pattern JH91
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1681,7 +1437,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH107
+pattern JH92
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1698,7 +1454,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH108
+pattern JH93
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1713,7 +1469,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH109
+pattern JH94
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1728,7 +1484,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH110
+pattern JH95
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1743,7 +1499,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH111
+pattern JH96
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1760,7 +1516,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH112
+pattern JH97
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1775,7 +1531,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH113
+pattern JH98
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1790,7 +1546,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH114
+pattern JH99
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1807,7 +1563,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH115
+pattern JH100
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1825,7 +1581,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH116
+pattern JH101
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1840,7 +1596,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH117
+pattern JH102
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1860,7 +1616,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH118
+pattern JH103
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1880,7 +1636,40 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH119
+pattern JH104
+# Played in 1 game, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X.....X...|
+    ........X..|
+    ........O..|
+    .......O.*.|
+    .......OX..|
+    .......XOO.|
+    .......XXO.|
+    .........X.|
+labels
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X.....X...|
+    ........X..|
+    ........O..|
+    .......O.*.|
+    .......OX..|
+    .......XOO.|
+    .......XXa.|
+    .........X.|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_MINOR
+constraint lives(a) || matcher_status(a) == DEAD
+
+pattern JH105
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1900,7 +1689,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH120
+pattern JH106
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1920,7 +1709,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH121
+pattern JH107
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1940,7 +1729,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH122
+pattern JH108
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1959,7 +1748,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH123
+pattern JH109
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1979,7 +1768,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH124
+pattern JH110
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1999,7 +1788,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH125
+pattern JH111
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2019,7 +1808,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH126
+pattern JH112
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2038,7 +1827,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH127
+pattern JH113
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2053,7 +1842,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH128
+pattern JH114
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2070,7 +1859,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH129
+pattern JH115
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2089,7 +1878,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH130
+pattern JH116
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2104,7 +1893,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH131
+pattern JH117
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2119,7 +1908,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH132
+pattern JH118
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2134,7 +1923,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH133
+pattern JH119
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2149,7 +1938,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH134
+pattern JH120
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2168,7 +1957,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH135
+pattern JH121
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2183,7 +1972,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH136
+pattern JH122
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ---------+
@@ -2200,7 +1989,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH137
+pattern JH123
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ---------+
@@ -2216,7 +2005,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH138
+pattern JH124
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ---------+
@@ -2233,8 +2022,8 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH139
-# Played in 38 games, answered at once in 36.
+pattern JH125
+# Played in 30 games, answered at once in 28.
 diagram
     ------------+
     ............|
@@ -2249,24 +2038,24 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH140
-# Played in 26 games, answered at once.
+pattern JH126
+# Played in 14 games, answered at once in 13.
 diagram
     --------+
     ........|
+    ....*...|
+    ..O.....|
+    ....X...|
     ........|
-    ........|
-    ..X.X.*.|
-    ........|
-    .....O..|
+    .....X..|
     ........|
     ........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH141
-# Played in 21 games, answered at once in 19.
+pattern JH127
+# Played in 13 games, answered at once in 12.
 diagram
     ------------+
     ............|
@@ -2283,8 +2072,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH142
-# Played in 19 games, answered at once in 18.
+pattern JH128
+# Played in 12 games, answered at once.
 diagram
     ------------+
     ............|
@@ -2299,8 +2088,38 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH143
-# Played in 16 games, answered at once.
+pattern JH129
+# Played in 12 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ........|
+    ..X.X.*.|
+    ........|
+    .....O..|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH130
+# Played in 8 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    X.O..*......|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
+
+pattern JH131
+# Played in 7 games, answered at once.
 diagram
     ------------+
     ............|
@@ -2315,73 +2134,22 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH144
-# Played in 16 games, answered at once in 14.
+pattern JH132
+# Played in 7 games, answered at once.
 diagram
-    --------+
-    ........|
-    ....*...|
-    ..O.....|
-    ....X...|
-    ........|
-    .....X..|
-    ........|
-    ........|
+    ----------+
+    ..........|
+    ..........|
+    ..X.O..*..|
+    ......X...|
+    ..........|
+    ..........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH145
-# Played in 12 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....O.....|
-    ..*....X...|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH146
-# Played in 11 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    X.O..*......|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
-
-pattern JH147
-# Played in 10 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O...*.O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH148
-# Played in 10 games, answered at once.
+pattern JH133
+# Played in 6 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -2398,186 +2166,24 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH149
-# Played in 10 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ..X.O..*..|
-    ......X...|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH150
-# Played in 9 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    X.O...*.....|
-    ........X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH151
-# Played in 9 games, answered at once in 2.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....*.....|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH152
-# Played in 8 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    ..OX....|
-    ..*.X...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH153
-# Played in 7 games, answered at once in 6.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X.....|
-    ..X.....O...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH154
-# Played in 7 games, answered at once in 2.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ........*..|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH155
-# Played in 6 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .*.........|
-    .......O...|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH156
-# Played in 6 games, answered at once in 4.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....O.....|
-    ..X....X...|
-    .....*.....|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH157
-# Played in 6 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....O.....|
-    ..X....X...|
-    ...........|
-    ........*..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH158
-# Played in 6 games, answered at once in 4.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    O.X........|
-    .......X...|
-    ...........|
-    ........*..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH159
-# Played in 6 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    ..X.....|
-    ..*.O...|
-    ........|
-    .....X..|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH160
+pattern JH134
 # Played in 5 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....O.....|
+    ..X....X...|
+    ...........|
+    ........*..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH135
+# Played in 4 games, answered at once.
 diagram
     ------------+
     ............|
@@ -2592,8 +2198,229 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH161
-# Played in 5 games, answered at once in 4.
+pattern JH136
+# Played in 4 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X...*.....|
+    ........O...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH137
+# Played in 4 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    X.O...*.....|
+    ........X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH138
+# Played in 4 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O.....O...|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+    ...........|
+    .......*...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH139
+# Played in 4 games, answered at once in 3.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    ..*.......|
+    ....X.X...|
+    ..........|
+    .......O..|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH140
+# Played in 3 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O.....O...|
+    .......*....|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH141
+# Played in 3 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........*..|
+    ..X.....X...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH142
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .*.....X...|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+    .......O...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH143
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....O.....|
+    ..*....X...|
+    ...........|
+    .......X...|
+    ...........|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH144
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....O..*..|
+    ..X....X...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH145
+# Played in 3 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    ..X.O.....|
+    ..*...X...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH146
+# Played in 3 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ..X.....|
+    ..*.O...|
+    ........|
+    .....X..|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH147
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......*.....|
+    ..X.....X...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH148
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O..*..|
+    ..X.....X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH149
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ....X.......|
+    ..O.....X...|
+    ....*.......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH150
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
@@ -2606,10 +2433,29 @@ diagram
     ............|
 anchor X
 trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH151
+# Played in 2 games, answered at once in 1.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O.....O...|
+    ...........|
+    ...........|
+    ...........|
+    ........*..|
+    ...........|
+    ........X..|
+    ...........|
+anchor X
+trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH162
-# Played in 5 games, played after a move elsewhere.
+pattern JH152
+# Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
     ...........|
@@ -2627,23 +2473,23 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH163
-# Played in 5 games, answered at once in 4.
+pattern JH153
+# Played in 2 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    ..O.X......|
-    .......X...|
-    ..*........|
+    .....O.....|
+    ..X....X...|
+    .....*.....|
     ...........|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH164
-# Played in 5 games, answered at once in 2.
+pattern JH154
+# Played in 2 games, answered at once in 1.
 diagram
     -----------+
     ...........|
@@ -2661,417 +2507,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH165
-# Played in 5 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .O.........|
-    .......X...|
-    ...........|
-    ........*..|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH166
-# Played in 4 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    .......*....|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH167
-# Played in 4 games, answered at once in 3.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    ............|
-    ........*X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH168
-# Played in 4 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    .........*..|
-    ..X.....X...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH169
-# Played in 4 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ........O...|
-    .........*..|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH170
-# Played in 4 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X...*.....|
-    ........O...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH171
-# Played in 4 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH172
-# Played in 4 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    ...........|
-    .......*...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH173
-# Played in 4 games, answered at once in 3.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ..*.......|
-    ....X.X...|
-    ..........|
-    .......O..|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH174
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    .........*..|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH175
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    ..........*.|
-    .........X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH176
-# Played in 3 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......*.....|
-    ..X.....X...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH177
-# Played in 3 games, answered at once in 2.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......O..*..|
-    ..X.....X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH178
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X.....|
-    ..X.....O...|
-    ............|
-    ........*...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH179
-# Played in 3 games, answered at once in 1.
-diagram
-    ------------+
-    ............|
-    ............|
-    ....X.......|
-    ..O.....X...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH180
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X..X.*....|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH181
-# Played in 3 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    O.*.........|
-    ........X...|
-    X...........|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH182
-# Played in 3 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    X.O.........|
-    ........O...|
-    ..*.........|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH183
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .*.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH184
-# Played in 3 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ...........|
-    ...........|
-    .......*...|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH185
-# Played in 3 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....X...|
-    ...........|
-    ........*..|
-    ...........|
-    ...........|
-    ...........|
-    ........O..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH186
-# Played in 3 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...*.......|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH187
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....O..*..|
-    ..X....X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH188
-# Played in 3 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ..X.O.....|
-    ..*...X...|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH189
-# Played in 3 games, answered at once in 1.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ..X.O.....|
-    ......X...|
-    ....*.....|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH190
-# Played in 3 games, answered at once in 2.
+pattern JH155
+# Played in 2 games, answered at once in 1.
 diagram
     ---------+
     .........|
@@ -3086,24 +2523,51 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH191
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*.........|
-    ......O.O...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH192
+pattern JH156
 # Played in 2 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ..OX....|
+    ..*.X...|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH157
+# Played in 2 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ..X.*X..|
+    ....O...|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH158
+# Played in 2 games, answered at once.
+diagram
+    -------+
+    .......|
+    .......|
+    ...*...|
+    ..OX...|
+    ...X...|
+    .......|
+    .......|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH159
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
@@ -3118,71 +2582,73 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH193
-# Played in 2 games, answered at once.
+pattern JH160
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
     ............|
     ............|
-    ..X..X..O...|
+    ..O.....O...|
+    .........*..|
+    .........X..|
     ............|
     ............|
-    ........*...|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH161
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O.....O...|
+    ............|
+    .......*X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH162
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X...*.X...|
+    ............|
+    ........O...|
     ............|
     ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH194
-# Played in 2 games, answered at once.
+pattern JH163
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
     ............|
-    ......*.....|
-    O.X.....X...|
+    ......O.....|
+    ..*.....X...|
     ............|
     ............|
-anchor X
+    .........X..|
+    ............|
+    ............|
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH195
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    O.X.....X...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH196
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    X.X.....X...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH197
-# Played in 2 games, answered at once.
+pattern JH164
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
@@ -3197,8 +2663,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH198
-# Played in 2 games, answered at once in 1.
+pattern JH165
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
@@ -3213,23 +2679,103 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH199
-# Played in 2 games, answered at once.
+pattern JH166
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
     ............|
-    ....X.......|
-    ..O.....X...|
-    ....*.......|
+    ......O.....|
+    ..X.....X...|
+    ............|
+    ........*...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH167
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..*...X.....|
+    ........O...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH168
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.....|
+    ..*.....O...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH169
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.....|
+    ..X.....O...|
+    ............|
+    ........*...|
     ............|
     ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH200
-# Played in 2 games, answered at once.
+pattern JH170
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ....X.......|
+    ..O.....X...|
+    ..........*.|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH171
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ....X.......|
+    ..O.....X...|
+    ............|
+    .........*..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH172
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
@@ -3245,30 +2791,16 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH201
-# Played in 2 games, played after a move elsewhere.
+pattern JH173
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
     ............|
     ..O.........|
-    ......*.X...|
+    ........O...|
     ............|
-    .........O..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH202
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O..X......|
-    ........X...|
+    .........X..|
     ............|
     .........*..|
     ............|
@@ -3277,8 +2809,69 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH203
-# Played in 2 games, answered at once in 1.
+pattern JH174
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O.........|
+    ....*...X...|
+    ...X........|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH175
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X..*......|
+    ........O...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH176
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.*.......|
+    ......X.O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH177
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.........|
+    ......X.O...|
+    ............|
+    ........*...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH178
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
@@ -3291,24 +2884,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH204
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X...X.....|
-    ........O...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH205
-# Played in 2 games, played after a move elsewhere.
+pattern JH179
+# Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
     ............|
@@ -3321,24 +2898,144 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH206
-# Played in 2 games, answered at once.
+pattern JH180
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    X.O.........|
+    ......*.X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH181
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .......X....|
+    ......O.....|
+    ..*.....X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH182
+# Played in 1 game, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
     ...........|
-    ..O....O...|
-    ........*..|
+    .*.....O...|
+    ...........|
+    ...........|
     ........X..|
     ...........|
+    ...........|
+    ........X..|
     ...........|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH207
-# Played in 2 games, answered at once in 1.
+pattern JH183
+# Played in 1 game, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .*.........|
+    .......X...|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+    ........O..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH184
+# Played in 1 game, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .*.........|
+    ....X..X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH185
+# Played in 1 game, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ..*........|
+    ....X..X...|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH186
+# Played in 1 game, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....*.....|
+    ..O....X...|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH187
+# Played in 1 game, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O...*.O...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH188
+# Played in 1 game, played after a move elsewhere.
 diagram
     -----------+
     ...........|
@@ -3347,24 +3044,26 @@ diagram
     .O.....O...|
     ...........|
     ...........|
-    ........*..|
+    .......*...|
     ...........|
-    ........X..|
+    ...........|
+    .......X...|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH208
-# Played in 2 games, played after a move elsewhere.
+pattern JH189
+# Played in 1 game, played after a move elsewhere.
 diagram
     -----------+
     ...........|
     ...........|
+    .....*.....|
+    .O.....X...|
     ...........|
-    .X.....X...|
     ...........|
-    ........*..|
+    ...........|
     ...........|
     ...........|
     ........O..|
@@ -3373,101 +3072,26 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH209
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ....X......|
-    ..O....X...|
-    ....*......|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH210
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .O.........|
-    .......O...|
-    ...........|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH211
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .X.........|
-    .....X.X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH212
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    X.*..X.....|
-    .......O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH213
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    X.O..*.....|
-    .......X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH214
+pattern JH190
 # Played in 1 game, played after a move elsewhere.
 diagram
-    ------------+
-    ............|
-    ..*.........|
-    ............|
-    X.X.....X...|
-    ............|
-    ............|
+    -----------+
+    ...........|
+    ...........|
+    .....*.....|
+    .O.....X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_MINOR
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH215
+pattern JH191
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3483,7 +3107,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH216
+pattern JH192
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3501,7 +3125,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH217
+pattern JH193
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3519,7 +3143,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH218
+pattern JH194
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3534,7 +3158,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH219
+pattern JH195
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3549,7 +3173,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH220
+pattern JH196
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3567,7 +3191,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH221
+pattern JH197
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3583,7 +3207,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH222
+pattern JH198
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3600,7 +3224,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH223
+pattern JH199
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3618,7 +3242,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH224
+pattern JH200
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3634,7 +3258,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH225
+pattern JH201
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3650,7 +3274,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH226
+pattern JH202
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3665,7 +3289,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH227
+pattern JH203
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3680,7 +3304,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH228
+pattern JH204
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3696,7 +3320,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH229
+pattern JH205
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3711,7 +3335,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH230
+pattern JH206
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3728,7 +3352,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH231
+pattern JH207
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3745,7 +3369,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH232
+pattern JH208
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3761,7 +3385,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH233
+pattern JH209
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3778,7 +3402,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH234
+pattern JH210
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3796,7 +3420,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH235
+pattern JH211
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3813,7 +3437,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH236
+pattern JH212
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3828,7 +3452,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH237
+pattern JH213
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3843,7 +3467,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH238
+pattern JH214
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3858,7 +3482,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH239
+pattern JH215
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3874,7 +3498,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH240
+pattern JH216
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3889,7 +3513,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH241
+pattern JH217
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3904,7 +3528,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH242
+pattern JH218
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3924,7 +3548,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH243
+pattern JH219
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3944,7 +3568,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH244
+pattern JH220
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3964,7 +3588,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH245
+pattern JH221
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3984,7 +3608,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH246
+pattern JH222
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4004,7 +3628,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH247
+pattern JH223
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4024,7 +3648,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH248
+pattern JH224
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4043,7 +3667,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH249
+pattern JH225
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4063,7 +3687,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH250
+pattern JH226
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4083,7 +3707,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH251
+pattern JH227
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4103,7 +3727,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH252
+pattern JH228
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4123,7 +3747,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH253
+pattern JH229
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4142,7 +3766,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH254
+pattern JH230
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4158,7 +3782,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH255
+pattern JH231
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4174,7 +3798,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH256
+pattern JH232
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4194,7 +3818,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH257
+pattern JH233
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4214,7 +3838,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH258
+pattern JH234
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4234,7 +3858,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH259
+pattern JH235
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4251,7 +3875,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH260
+pattern JH236
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4266,24 +3890,8 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH261
-# Played in 23 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    .....*..|
-    ..O.O.X.|
-    ........|
-    .....X..|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH262
-# Played in 18 games, answered at once in 17.
+pattern JH237
+# Played in 16 games, answered at once in 15.
 diagram
     -----------+
     ...........|
@@ -4301,8 +3909,24 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH263
-# Played in 17 games, answered at once.
+pattern JH238
+# Played in 10 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    .....*..|
+    ..O.O.X.|
+    ........|
+    .....X..|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH239
+# Played in 9 games, answered at once.
 diagram
     ------------+
     ............|
@@ -4319,8 +3943,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH264
-# Played in 11 games, answered at once.
+pattern JH240
+# Played in 8 games, answered at once.
 diagram
     ------------+
     ............|
@@ -4335,24 +3959,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH265
-# Played in 10 games, answered at once in 8.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ......X.X.*.|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH266
-# Played in 10 games, answered at once in 8.
+pattern JH241
+# Played in 8 games, answered at once in 6.
 diagram
     --------+
     ........|
@@ -4367,46 +3975,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH267
-# Played in 7 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ........*..|
-    ........X..|
-    ...........|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH268
-# Played in 7 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......*X..|
-    .O.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH269
-# Played in 7 games, answered at once.
+pattern JH242
+# Played in 5 games, answered at once.
 diagram
     ----------+
     ..........|
@@ -4419,176 +3989,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH270
-# Played in 7 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    ........|
-    ..*.O...|
-    .....O..|
-    ....XX..|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH271
-# Played in 6 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ........*..|
-    .X.....X...|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH272
-# Played in 5 games, answered at once in 3.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .*.........|
-    .....O.O...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH273
-# Played in 5 games, answered at once in 4.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....O.....|
-    .*.....X...|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH274
-# Played in 5 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....X.....|
-    ..O....O...|
-    .....X.....|
-    .......*...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH275
-# Played in 5 games, answered at once.
-diagram
-    ---------+
-    .........|
-    .........|
-    ...O.....|
-    ..*X.X...|
-    .........|
-    ......O..|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH276
-# Played in 4 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..X.....X...|
-    ............|
-    ........XO..|
-    ........*...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH277
-# Played in 4 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ........*X..|
-    ..O.....O...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH278
-# Played in 4 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ........X...|
-    .........X..|
-    ........*O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH279
-# Played in 4 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    O.X..X......|
-    ........O...|
-    ............|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH280
+pattern JH243
 # Played in 4 games, answered at once in 1.
 diagram
     -----------+
@@ -4607,92 +4008,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH281
-# Played in 4 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....X...|
-    ...........|
-    ......*.O..|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH282
-# Played in 4 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X...X.X...|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH283
-# Played in 4 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....X.....|
-    ..O..*.O...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH284
-# Played in 4 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    X.*..X.....|
-    .......O...|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH285
-# Played in 4 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    X.O........|
-    .....*.O...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH286
+pattern JH244
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -4710,24 +4026,175 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH287
+pattern JH245
 # Played in 3 games, answered at once.
 diagram
     ------------+
     ............|
     ............|
+    ........*X..|
+    ..O.....O...|
     ............|
-    ..X.....X...|
     .........X..|
-    ........*O..|
     ............|
     ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH288
-# Played in 3 games, played after a move elsewhere.
+pattern JH246
+# Played in 3 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    O.X..X......|
+    ........O...|
+    ............|
+    ............|
+    .........*..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH247
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ........*..|
+    .X.....X...|
+    ...........|
+    ........O..|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH248
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X.....X...|
+    ...........|
+    ......*.O..|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH249
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X...X.X...|
+    ...........|
+    ........O..|
+    ...........|
+    ...........|
+    ...........|
+    ........*..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH250
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....O.....|
+    .*.....X...|
+    ...........|
+    .......X...|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH251
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....X.....|
+    ..O..*.O...|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH252
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....X.*X..|
+    ..O....O...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH253
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...O.X.....|
+    ..*X...O...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH254
+# Played in 3 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...O.....|
+    ..*X.X...|
+    .........|
+    ......O..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH255
+# Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
     ............|
@@ -4744,8 +4211,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH289
-# Played in 3 games, answered at once.
+pattern JH256
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
@@ -4760,8 +4227,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH290
-# Played in 3 games, answered at once.
+pattern JH257
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
@@ -4774,8 +4241,23 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH291
-# Played in 3 games, answered at once.
+pattern JH258
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ....O.*.....|
+    ..X.....O...|
+    ....X.......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH259
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
@@ -4791,41 +4273,40 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH292
-# Played in 3 games, answered at once.
+pattern JH260
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     ............|
-    O.X.*.X.....|
-    ........O...|
+    ..X.........|
+    ......X.X.*.|
+    ............|
+    .........O..|
     ............|
     ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH293
-# Played in 3 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ......*.X..|
-    ...........|
-    .......O...|
-    ...........|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH294
-# Played in 3 games, answered at once.
+pattern JH261
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    O.X...X.....|
+    ........O...|
+    ............|
+    .........*..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH262
+# Played in 2 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -4836,115 +4317,30 @@ diagram
     ........O..|
     ...........|
     ...........|
-    .......*...|
+    ........*..|
     ...........|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH295
-# Played in 3 games, played after a move elsewhere.
+pattern JH263
+# Played in 2 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    .....O..*..|
-    ..O....X...|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH296
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....X.*X..|
+    .....X.....|
     ..O....O...|
+    .....X.....|
+    .......*...|
     ...........|
     ...........|
 anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH297
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...O.X.....|
-    ..*X...O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH298
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .O.........|
-    .....*.O...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH299
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .O...X*....|
-    .......O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH300
-# Played in 3 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    .......*...|
-    .O..O......|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_MINOR
-
-pattern JH301
-# Played in 3 games, answered at once.
+pattern JH264
+# Played in 2 games, answered at once.
 diagram
     ----------+
     ..........|
@@ -4957,556 +4353,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH302
-# Played in 3 games, answered at once.
-diagram
-    ---------+
-    .........|
-    .........|
-    ..O...X..|
-    .....O*..|
-    .........|
-    ......X..|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH303
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    .......O....|
-    .........X..|
-    ........*...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH304
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......O..*..|
-    ..O.....X...|
-    ............|
-    ........X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH305
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ....*.X.....|
-    ..X.....O...|
-    ............|
-    ........O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH306
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ....O.......|
-    ..X.....O*..|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH307
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ....O.*.....|
-    ..X.....O...|
-    ....X.......|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH308
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O...X.....|
-    ........X.*.|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_MINOR
-
-pattern JH309
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O...X.*X..|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH310
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O..O.X....|
-    ........X...|
-    ............|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH311
-# Played in 2 games, answered at once in 1.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ......X.X...|
-    ............|
-    ............|
-    .....*..O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH312
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X..O......|
-    ........O*..|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH313
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    O.X...X.....|
-    ........O...|
-    ............|
-    ........*...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH314
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    O.X...X.....|
-    ........O...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH315
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    O.X..X.*....|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH316
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .*.........|
-    .....O.O...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH317
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .*...O.O...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH318
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .*...O.O...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH319
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    ..X....X...|
-    ........X..|
-    .......*O..|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH320
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O...*.O...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH321
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ........*..|
-    ........X..|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH322
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ........*..|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-    ........O..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH323
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ......*.X..|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH324
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ......*....|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH325
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....X...|
-    ...........|
-    .*.....X...|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH326
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....X...|
-    .........X.|
-    ........O..|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH327
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X...X.X...|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH328
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....O.....|
-    .O.....X...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    ...........|
-    .......*...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH329
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....O.X...|
-    .*.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH330
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....X.....|
-    .X.....O...|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH331
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..X.O......|
-    .......O...|
-    ..X.....*..|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH332
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .O.........|
-    .......O...|
-    ...........|
-    ........X..|
-    ...........|
-    ........*..|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH333
-# Played in 2 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ..O.X.....|
-    ......O...|
-    ....X.....|
-    ......*...|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH334
+pattern JH265
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -5522,39 +4369,460 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH335
+pattern JH266
 # Played in 2 games, answered at once.
 diagram
     ---------+
     .........|
     .........|
-    ...O.....|
-    ..*X.X...|
+    ..O...X..|
+    .....O*..|
     .........|
-    .....O...|
+    ......X..|
     .........|
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH336
+pattern JH267
+# Played in 2 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ..O.XO..|
+    ....X*..|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH268
+# Played in 2 games, answered at once.
+diagram
+    -------+
+    .......|
+    .......|
+    ....*..|
+    ..OOX..|
+    ...X...|
+    .......|
+    .......|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH269
 # Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
     ............|
-    ........*...|
-    ......O.....|
-    ..O.....X...|
+    ............|
+    ............|
+    ..O...O.O...|
+    .........*..|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH270
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O...X.O...|
+    .......*....|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH271
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X.....X...|
+    ............|
+    .......*.O..|
     ............|
     .........X..|
     ............|
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_MINOR
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH337
+pattern JH272
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X.....X...|
+    .........X..|
+    ........*O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH273
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........*..|
+    ..X.....X...|
+    .......X....|
+    .........O..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH274
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    X.O..X..X...|
+    ............|
+    ..*.........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH275
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.....|
+    ..*.....O...|
+    ............|
+    ........O...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH276
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.....|
+    ..O.....O...|
+    ........*...|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH277
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ....O.......|
+    ..X.....O*..|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH278
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ....O.......|
+    ..X.....O*..|
+    ..........X.|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH279
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O...X.*X..|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH280
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O.X...*...|
+    ......O.X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH281
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X......*..|
+    ........X...|
+    ............|
+    .........O..|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH282
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.........|
+    ......O.O...|
+    .........*..|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH283
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.........|
+    ......X.X...|
+    ............|
+    ............|
+    .....*..O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH284
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.........|
+    ....X...O...|
+    ...O*.......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH285
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X...X.....|
+    ........O...|
+    ..*.........|
+    ........O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH286
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    O.X.........|
+    ......X.O...|
+    ............|
+    ........*...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH287
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    O.X.*.X.....|
+    ........O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH288
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    O.X...X.....|
+    ........O...|
+    ............|
+    ........*...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH289
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    O.X..X.*....|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH290
+# Played in 1 game, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .*...O.O...|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH291
+# Played in 1 game, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .*.........|
+    .....X.X...|
+    ...........|
+    ........O..|
+    ...........|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH292
+# Played in 1 game, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O.....O...|
+    ...........|
+    ...........|
+    ...........|
+    ......*.X..|
+    ...........|
+    .......O...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH293
+# Played in 1 game, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O.....O...|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+    ...........|
+    ......*.X..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH294
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5572,7 +4840,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH338
+pattern JH295
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5589,7 +4857,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH339
+pattern JH296
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5605,7 +4873,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH340
+pattern JH297
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5623,7 +4891,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH341
+pattern JH298
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5640,7 +4908,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH342
+pattern JH299
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5656,7 +4924,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH343
+pattern JH300
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5672,7 +4940,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH344
+pattern JH301
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5688,7 +4956,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH345
+pattern JH302
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5703,7 +4971,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH346
+pattern JH303
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5721,7 +4989,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH347
+pattern JH304
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5741,7 +5009,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH348
+pattern JH305
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5761,7 +5029,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH349
+pattern JH306
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5781,7 +5049,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH350
+pattern JH307
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5801,7 +5069,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH351
+pattern JH308
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5817,7 +5085,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH352
+pattern JH309
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5837,24 +5105,8 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH353
-# Played in 21 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    .......O...|
-    ..*..O..X..|
-    .......X...|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH354
-# Played in 17 games, answered at once.
+pattern JH310
+# Played in 9 games, answered at once.
 diagram
     ------------+
     ............|
@@ -5871,24 +5123,24 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH355
+pattern JH311
 # Played in 8 games, answered at once.
 diagram
-    ------------+
-    ............|
-    ............|
-    ..O......*..|
-    ......O.O.X.|
-    ............|
-    .........X..|
-    ............|
-    ............|
+    -----------+
+    ...........|
+    .......O...|
+    ..*..O..X..|
+    .......X...|
+    ...........|
+    .......X...|
+    ...........|
+    ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH356
-# Played in 8 games, answered at once.
+pattern JH312
+# Played in 6 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -5903,46 +5155,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH357
-# Played in 7 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....X...|
-    ........X..|
-    .......*O..|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH358
-# Played in 7 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......*O..|
-    .X.....XX..|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH359
-# Played in 7 games, answered at once.
+pattern JH313
+# Played in 5 games, answered at once.
 diagram
     ----------+
     ..........|
@@ -5955,42 +5169,27 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH360
-# Played in 5 games, answered at once.
+pattern JH314
+# Played in 4 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    .......*X..|
-    .O.....O...|
+    ........X..|
+    .O.....O*..|
     ...........|
     ........X..|
     ...........|
     ...........|
+    ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH361
-# Played in 4 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    .........*..|
-    ..O...O.O.X.|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH362
-# Played in 4 games, answered at once.
+pattern JH315
+# Played in 3 games, answered at once.
 diagram
     ------------+
     ............|
@@ -6005,24 +5204,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH363
-# Played in 4 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ......*.O...|
-    .........O..|
-    ........XX..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH364
-# Played in 4 games, answered at once.
+pattern JH316
+# Played in 3 games, answered at once.
 diagram
     ------------+
     ............|
@@ -6038,41 +5221,26 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH365
-# Played in 4 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    XX..........|
-    OO*.....O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH366
-# Played in 4 games, answered at once.
+pattern JH317
+# Played in 3 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    ........X..|
-    .O.....O*..|
+    .......*X..|
+    .O.....O...|
     ...........|
     ........X..|
-    ...........|
     ...........|
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH367
-# Played in 4 games, answered at once.
+pattern JH318
+# Played in 3 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -6087,156 +5255,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH368
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O...*.O...|
-    .........O..|
-    ........XX..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH369
-# Played in 3 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    .........*..|
-    ..X...X.X.O.|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH370
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......O..*..|
-    ..X.....X...|
-    .......X....|
-    .........O..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH371
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......O.XO..|
-    ..X.....X*..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH372
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ........O...|
-    .........*..|
-    ........OX..|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH373
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ....*.......|
-    X.O.X.O.....|
-    ........X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH374
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O...*.O...|
-    ...........|
-    ......X.X..|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH375
-# Played in 3 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O...O.O...|
-    ...........|
-    ........X..|
-    ......*....|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH376
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....O...|
-    ...........|
-    ........*..|
-    ...........|
-    ......X.O..|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH377
+pattern JH319
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6250,23 +5269,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH378
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....X.*X..|
-    ..X....O...|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH379
+pattern JH320
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6281,56 +5284,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH380
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .O.........|
-    .......X...|
-    ........X..|
-    .......*O..|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH381
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    O.X........|
-    .....X.X.*.|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH382
-# Played in 3 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ..X.O.*O..|
-    ......XX..|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH383
+pattern JH321
 # Played in 3 games, answered at once.
 diagram
     ---------+
@@ -6346,58 +5300,39 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH384
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    .........*..|
-    ........OX..|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH385
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    ............|
-    .......*OX..|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH386
+pattern JH322
 # Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     ............|
     .........*..|
-    ..X.....X...|
-    .......X....|
+    ..O...O.O.X.|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH323
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........*..|
+    ..X...X.X.O.|
+    ............|
     .........O..|
-    ........X...|
     ............|
     ............|
-anchor X
+anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH387
+pattern JH324
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -6413,30 +5348,61 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH388
+pattern JH325
 # Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     ............|
-    ......X.*X..|
-    ..X.....O...|
+    ......O..*..|
+    ..X.....X...|
+    .......X....|
+    .........O..|
     ............|
-    ........O...|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH326
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.XO..|
+    ..X.....X*..|
     ............|
     ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH389
+pattern JH327
 # Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     ............|
-    ..X...O..*..|
-    ........O.X.|
+    ..O.........|
+    ........O...|
+    .........*..|
+    ........OX..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH328
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O......*..|
+    ......O.O.X.|
     ............|
     .........X..|
     ............|
@@ -6445,8 +5411,303 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH390
+pattern JH329
 # Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O.....O...|
+    ...........|
+    ........X..|
+    ...........|
+    .......XO..|
+    .......*...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH330
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O...*.O...|
+    ...........|
+    ......X.X..|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH331
+# Played in 2 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    ..X.O.*O..|
+    ......XX..|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH332
+# Played in 2 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ......O...|
+    ..X.O..*..|
+    ......X...|
+    ..........|
+    .......X..|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH333
+# Played in 2 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ..X.OX..|
+    ....OX..|
+    ....*...|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH334
+# Played in 2 games, answered at once.
+diagram
+    -------+
+    .......|
+    .......|
+    ....X..|
+    ..XXO..|
+    ...O*..|
+    .......|
+    .......|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH335
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O...*.O...|
+    ............|
+    .......X.X..|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH336
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O...*.O...|
+    .........O..|
+    ........XX..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH337
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........*..|
+    ..X...O.X...|
+    .......X....|
+    ........O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH338
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........X..|
+    ..O.....O*..|
+    .......O....|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH339
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    ..X.*...X...|
+    ............|
+    ........X...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH340
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    ..X.....X...|
+    ........X...|
+    .......*O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH341
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.....|
+    ..X.....O...|
+    .....*......|
+    ........O...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH342
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X*....|
+    X.O.....O...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH343
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O.........|
+    ......X.X...|
+    .........X..|
+    ........*O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH344
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O.........|
+    ....O*..X...|
+    ...XX.......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH345
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O.....*X..|
+    ........O...|
+    ............|
+    .........X..|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH346
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O...O.....|
+    ........X...|
+    ..X...*.....|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH347
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
@@ -6457,27 +5718,40 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH391
-# Played in 2 games, answered at once.
+pattern JH348
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
     ............|
-    ..X..X.O....|
-    ........O...|
-    .........*..|
-    ............|
-    .........X..|
+    ..X.O..*X...|
+    ......X.O...|
     ............|
     ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH392
-# Played in 2 games, answered at once.
+pattern JH349
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    O.X.*.X.....|
+    ........O...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH350
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
@@ -6493,43 +5767,41 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH393
-# Played in 2 games, answered at once.
+pattern JH351
+# Played in 1 game, answered at once.
 diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    ..O..*.O...|
-    ........O..|
-    .......XX..|
-    ...........|
-    ...........|
-anchor O
+    ------------+
+    ............|
+    ....*.......|
+    X.O.X.O.....|
+    ........X...|
+    ............|
+    ............|
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH394
-# Played in 2 games, answered at once.
+pattern JH352
+# Played in 1 game, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    ...........|
+    .......*...|
     .O.....O...|
     ...........|
-    ........*..|
     ...........|
-    ......X.O..|
     ...........|
+    ........O..|
+    ......X....|
     .......X...|
     ...........|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH395
-# Played in 2 games, answered at once.
+pattern JH353
+# Played in 1 game, answered at once.
 diagram
     -----------+
     ...........|
@@ -6540,223 +5812,22 @@ diagram
     ........X..|
     ...........|
     .......XO..|
-    .......*...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH396
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O...O.O...|
-    ...........|
-    .......*X..|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH397
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .*.........|
-    .O...O.O...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH398
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O...O.O...|
-    ...........|
-    ........X..|
-    ...........|
     ........*..|
     ...........|
-    .......X...|
-    ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH399
-# Played in 2 games, answered at once.
+pattern JH354
+# Played in 1 game, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
     ...........|
-    .X.....X...|
-    ........X..|
-    .......*O..|
-    ...........|
-    ...........|
-    ........O..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH400
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...*.......|
-    .X...X.X...|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH401
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X...X.X...|
-    ...........|
-    ......*.O..|
-    ...........|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH402
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......*X..|
     .O.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ........O..|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH403
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    .......*...|
-    .....O.....|
-    ..X....X...|
-    .....O.....|
-    .......X...|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH404
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....O.....|
-    ..X....X...|
-    .....O.....|
-    ..*....X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH405
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .O...O..*..|
-    .......X...|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH406
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .O..X......|
-    .......XX..|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
     ........*..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH407
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .X.........|
-    .*...X.X...|
-    ...........|
-    ........O..|
+    ......X.X..|
     ...........|
     ...........|
     .......O...|
@@ -6765,57 +5836,45 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH408
-# Played in 2 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    ......O...|
-    ....O..X..|
-    ..*...X...|
-    ..........|
-    ......X...|
-    ..........|
-    ..........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH409
-# Played in 2 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    ......O...|
-    ..X.O..*..|
-    ......X...|
-    ..........|
-    .......X..|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH410
+pattern JH355
 # Played in 1 game, played after a move elsewhere.
 diagram
-    ------------+
-    ............|
-    ............|
-    ......O.....|
-    ..O.....X...|
-    ............|
-    ........X.*.|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor O
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O...O.O...|
+    ...........|
+    ........X..|
+    ...........|
+    ......*....|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_MINOR
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH411
+pattern JH356
+# Played in 1 game, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O...O.O...|
+    ...........|
+    ........X..|
+    ...........|
+    ........*..|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH357
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6833,7 +5892,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH412
+pattern JH358
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6851,7 +5910,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH413
+pattern JH359
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6869,7 +5928,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH414
+pattern JH360
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6885,7 +5944,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH415
+pattern JH361
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6902,7 +5961,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH416
+pattern JH362
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6920,7 +5979,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH417
+pattern JH363
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6935,7 +5994,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH418
+pattern JH364
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -6955,7 +6014,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH419
+pattern JH365
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -6975,8 +6034,8 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH420
-# Played in 17 games, answered at once.
+pattern JH366
+# Played in 9 games, answered at once.
 diagram
     ------------+
     ............|
@@ -6993,27 +6052,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH421
-# Played in 7 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O...*.O...|
-    ........O..|
-    .......XX..|
-    ...........|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH422
-# Played in 7 games, answered at once.
+pattern JH367
+# Played in 5 games, answered at once.
 diagram
     ----------+
     ..........|
@@ -7027,27 +6067,92 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH423
-# Played in 6 games, answered at once.
+pattern JH368
+# Played in 4 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    .......OX..|
-    .O.....OX..|
-    ........*..|
+    .......*O..|
+    .X.....XX..|
+    ...........|
+    ........O..|
     ...........|
     ...........|
     ...........|
+    .......X...|
     ...........|
-    .......O...|
-    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH369
+# Played in 3 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........OX..|
+    ..O.....OX..|
+    ........*...|
+    .........X..|
+    ............|
+    ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH424
-# Played in 6 games, answered at once.
+pattern JH370
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .......XO..|
+    .X.....X*..|
+    ...........|
+    ........O..|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH371
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....X.....|
+    ..O.XO.O...|
+    .....*.....|
+    ........X..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH372
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....X.OX..|
+    ..O....OX..|
+    .......*...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH373
+# Played in 3 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -7064,33 +6169,15 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH425
-# Played in 5 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......XO..|
-    .X.....X*..|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH426
-# Played in 4 games, answered at once.
+pattern JH374
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     ............|
-    ........OX..|
-    ..O.....OX..|
-    ........*...|
+    ......X.*X..|
+    ..O.....O...|
+    .......O....|
     .........X..|
     ............|
     ............|
@@ -7098,41 +6185,76 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH427
-# Played in 4 games, answered at once in 1.
+pattern JH375
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     ............|
-    OO.*........|
-    XXX.....X...|
+    ......X.OX..|
+    ..O.....OX..|
+    ........*...|
     ............|
     ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH428
-# Played in 4 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......*O..|
-    .X.....XX..|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH429
-# Played in 4 games, answered at once.
+pattern JH376
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.........|
+    ........X...|
+    .........X..|
+    .......*XO..|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH377
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X.....X...|
+    ...........|
+    ........O..|
+    .......*...|
+    .......OX..|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH378
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X...X.X.*.|
+    ...........|
+    ......O.O..|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH379
+# Played in 2 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -7149,24 +6271,23 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH430
-# Played in 4 games, answered at once.
+pattern JH380
+# Played in 2 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    .....X.....|
-    ..O.XO.O...|
-    .....*.....|
-    ........X..|
+    ...O*X.....|
+    ..OX...O...|
+    ...X.......|
     ...........|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH431
-# Played in 4 games, answered at once.
+pattern JH381
+# Played in 2 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -7181,174 +6302,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH432
-# Played in 4 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    .......X...|
-    ..X..X..O..|
-    ...*...O...|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH433
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X.*X..|
-    ..O.....O...|
-    .......O....|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH434
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X.OX..|
-    ..O.....OX..|
-    ........*...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH435
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ........X...|
-    .........X..|
-    .......*XO..|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH436
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X...X.X.*.|
-    ...........|
-    ......O.O..|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH437
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    .......*...|
-    .....O.XO..|
-    ..O....X...|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH438
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....X.OX..|
-    ..O....OX..|
-    .......*...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH439
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .O...XO....|
-    .....X.O...|
-    ...........|
-    .......*...|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH440
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    X.O.....*..|
-    .....O.O.X.|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH441
-# Played in 3 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    .......O...|
-    ..O..O..X..|
-    .......X...|
-    ...........|
-    .......X...|
-    ...........|
-    ........*..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH442
-# Played in 3 games, answered at once.
+pattern JH382
+# Played in 2 games, answered at once.
 diagram
     ----------+
     ..........|
@@ -7361,8 +6316,55 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH443
-# Played in 2 games, answered at once in 1.
+pattern JH383
+# Played in 2 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ......X...|
+    ..O.X*.X..|
+    ......O...|
+    ..........|
+    .......O..|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH384
+# Played in 2 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...O*....|
+    ..OX.X...|
+    ...X.....|
+    ......O..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH385
+# Played in 2 games, answered at once.
+diagram
+    --------+
+    ........|
+    ....*...|
+    ..O.XO..|
+    ....XO..|
+    ....X...|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH386
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
@@ -7377,66 +6379,31 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH444
-# Played in 2 games, answered at once.
+pattern JH387
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
     ............|
-    ............|
-    ..X.....X*..|
-    ............|
-    .......XXO..|
-    ........O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH445
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..X.....X...|
-    .........X..|
-    .......*XO..|
-    ........O...|
+    ........*O..|
+    ..X.....XX..|
+    .......X....|
+    .........O..|
     ............|
     ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH446
-# Played in 2 games, answered at once.
+pattern JH388
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
     ............|
     ........*X..|
-    ..O.....O...|
+    ..O...X.O...|
     .......O....|
-    .........X..|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH447
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ........*...|
-    ......O.XO..|
-    ..O.....X...|
-    ............|
     ........X...|
     ............|
     ............|
@@ -7444,8 +6411,91 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH448
-# Played in 2 games, answered at once.
+pattern JH389
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    ..O.*...X...|
+    .....X......|
+    ........X...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH390
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......OX....|
+    O.X...*.X...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH391
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.....|
+    ..O...*.O...|
+    ........O...|
+    .......XX...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH392
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X*....|
+    ..O.X...O...|
+    ............|
+    ........O...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH393
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ...*X.X.....|
+    X.O.....X...|
+    ....O.......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH394
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
@@ -7457,28 +6507,106 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH449
-# Played in 2 games, answered at once.
+pattern JH395
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
     ............|
-    ..X......X..|
-    ......X.X.O.|
-    ............|
-    .........O..|
-    ............|
-    ........*...|
+    ..O.X..XO...|
+    ......O*X...|
     ............|
     ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH450
-# Played in 2 games, answered at once.
+pattern JH396
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.........|
+    ....XX..O...|
+    ...OO*......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH397
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.....XO..|
+    ........X*..|
+    ............|
+    .........O..|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH398
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X...X*....|
+    ........O...|
+    ..O...X.....|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH399
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .X.O..X.....|
+    ..*.....O...|
+    ...X........|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH400
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    O.....X.*...|
+    ..X.....O...|
+    ............|
+    X...........|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH401
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
@@ -7494,8 +6622,24 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH451
-# Played in 2 games, played after a move elsewhere.
+pattern JH402
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ....*.......|
+    X.O.X.O.....|
+    ........X...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH403
+# Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
     ............|
@@ -7511,70 +6655,32 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH452
-# Played in 2 games, answered at once.
+pattern JH404
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
     ....X.......|
-    O.X.O.X.....|
+    O.X*O.X.....|
     ........O...|
     ............|
-    .........*..|
-    ............|
     ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH453
-# Played in 2 games, answered at once.
+pattern JH405
+# Played in 1 game, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
     ...........|
-    .O...*.O...|
-    ........O..|
-    .......XX..|
+    .O.....O...|
     ...........|
+    ......*.X..|
     ...........|
-    ........X..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH454
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....X...|
-    ...........|
-    ........O..|
-    .......*...|
-    .......OX..|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH455
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X...X.X...|
-    ...........|
-    ........O..|
-    ......X....|
-    .......*...|
+    ......O.X..|
     ...........|
     .......O...|
     ...........|
@@ -7582,69 +6688,16 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH456
-# Played in 2 games, answered at once.
+pattern JH406
+# Played in 1 game, played after a move elsewhere.
 diagram
     -----------+
     ...........|
     ...........|
-    .......XO..|
-    .X.....X*..|
     ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
+    .O...O.O...|
     ........O..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH457
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .*..O.X....|
-    .......X...|
-    ........X..|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-    ........O..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH458
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...O*X.....|
-    ..OX...O...|
-    ...X.......|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH459
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .O......X..|
-    .....O.O*..|
-    ...........|
-    ........X..|
+    ........X*.|
     ...........|
     ...........|
     ...........|
@@ -7652,107 +6705,9 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH460
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .X.........|
-    .....X.X...|
-    ........X..|
-    .......OO..|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH461
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    O.X..X..*..|
-    .......X.O.|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH462
-# Played in 2 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    ......X...|
-    ..O.X*.X..|
-    ......O...|
-    ..........|
-    .......O..|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH463
-# Played in 2 games, answered at once.
-diagram
-    ---------+
-    .........|
-    .........|
-    ...O*....|
-    ..OX.X...|
-    ...X.....|
-    ......O..|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH464
-# Played in 2 games, answered at once.
-diagram
-    ---------+
-    .........|
-    .........|
-    ...O*....|
-    ..OX.X...|
-    ...X.....|
-    .....O...|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH465
-# Played in 2 games, answered at once.
-diagram
-    ---------+
-    .........|
-    .........|
-    ...OX....|
-    ..OX.X...|
-    ...*.....|
-    ......O..|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH466
+pattern JH407
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7771,7 +6726,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH467
+pattern JH408
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7789,7 +6744,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH468
+pattern JH409
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7807,7 +6762,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH469
+pattern JH410
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7824,7 +6779,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH470
+pattern JH411
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7841,7 +6796,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH471
+pattern JH412
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7857,7 +6812,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH472
+pattern JH413
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7874,7 +6829,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH473
+pattern JH414
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7890,7 +6845,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH474
+pattern JH415
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7905,8 +6860,8 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH475
-# Played in 17 games, answered at once.
+pattern JH416
+# Played in 9 games, answered at once.
 diagram
     ------------+
     ............|
@@ -7923,8 +6878,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH476
-# Played in 7 games, answered at once.
+pattern JH417
+# Played in 5 games, answered at once.
 diagram
     ----------+
     ..........|
@@ -7938,63 +6893,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH477
-# Played in 6 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X...X.X...|
-    ........X..|
-    .......OO..|
-    ...........|
-    .......*...|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH478
-# Played in 6 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......XO..|
-    .X.....XO..|
-    ........X*.|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH479
-# Played in 5 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......OX..|
-    .O.....OX..|
-    .......*...|
-    ........X..|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH480
+pattern JH418
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -8009,27 +6908,11 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH481
-# Played in 4 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    .......O...|
-    ..O*.O..X..|
-    ...X...X...|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH482
+pattern JH419
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8045,8 +6928,41 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH483
+pattern JH420
 # Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .......OX..|
+    .O.....OX..|
+    .......*...|
+    ........X..|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH421
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    .......*...|
+    .....O.XO..|
+    ..X....XO..|
+    .......X...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH422
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
@@ -8061,8 +6977,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH484
-# Played in 3 games, answered at once.
+pattern JH423
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
@@ -8076,8 +6992,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH485
-# Played in 3 games, answered at once.
+pattern JH424
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
@@ -8093,8 +7009,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH486
-# Played in 3 games, answered at once.
+pattern JH425
+# Played in 2 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -8107,12 +7023,12 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH487
-# Played in 3 games, answered at once.
+pattern JH426
+# Played in 2 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -8127,56 +7043,68 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH488
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    .......*...|
-    .....O.XO..|
-    ..X....XO..|
-    .......X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH489
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    .......X...|
-    .....X.OX..|
-    ..X....O*..|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH490
+pattern JH427
 # Played in 2 games, answered at once.
 diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    ........*O..|
-    .......XOX..|
-    ........X...|
-    ............|
-    ............|
+    -----------+
+    ...........|
+    ...........|
+    ...XXO.....|
+    ..XO.*.X...|
+    ...O.......|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH428
+# Played in 2 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ....*.....|
+    ..X.O.OO..|
+    .....XXX..|
+    ..........|
+    ..........|
 anchor O
 trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH429
+# Played in 2 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...XX*...|
+    ..XO.O...|
+    ...O.....|
+    ......X..|
+    .........|
+    .........|
+anchor X
+trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH491
+pattern JH430
 # Played in 2 games, answered at once.
+diagram
+    --------+
+    ........|
+    ...*X...|
+    ..X.OX..|
+    ....OX..|
+    ....O...|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH431
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
@@ -8191,25 +7119,172 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH492
-# Played in 2 games, answered at once.
+pattern JH432
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
     ............|
     ........XO..|
-    ..X.....X*..|
+    ..X...O.X*..|
     .......X....|
-    .........O..|
-    ........X...|
+    ........O...|
     ............|
     ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH493
-# Played in 2 games, answered at once.
+pattern JH433
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......*.XX..|
+    ..O.....OO..|
+    .......O....|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH434
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    ..X*..X.X...|
+    ........X...|
+    .......OO...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH435
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......OX....|
+    ..X.O.*.X...|
+    ............|
+    ........X...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH436
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X*....|
+    ..X.X...O...|
+    .....O......|
+    ........O...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH437
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......XO....|
+    X.O...X.O...|
+    ............|
+    ..*......O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH438
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ...XO.O.....|
+    O.X.*...O...|
+    ....X.......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH439
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O.........|
+    ....OO*.X...|
+    ...XXX......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH440
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O.....OX..|
+    ........OX..|
+    ........*...|
+    .........X..|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH441
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ......*.....|
+    ..O...OX....|
+    ........X...|
+    ..X...O.....|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH442
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
@@ -8221,26 +7296,41 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH494
-# Played in 2 games, answered at once.
+pattern JH443
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
-    ........X...|
-    ......X.OX..|
-    ..X.....O*..|
     ............|
-    ........O...|
+    ..X.O.*OX...|
+    ......XXO...|
     ............|
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH495
-# Played in 2 games, answered at once.
+pattern JH444
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    OX*X........|
+    XO......O...|
+    ............|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH445
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
@@ -8254,186 +7344,150 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH496
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ........O..|
-    .O...O.O.X.|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    ........X..|
-    .......*...|
-    ...........|
-anchor X
-trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH497
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......OX..|
-    .O.....OX..|
-    .......*...|
-    ...........|
-    ...........|
-    ........O..|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH498
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...XXO.....|
-    ..XO.*.X...|
-    ...O.......|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH499
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .O......O..|
-    .....O.O.X.|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    ........X..|
-    .......*...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH500
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    .......*...|
-    .O...O.XO..|
-    .......X...|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH501
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .X......X..|
-    ....*X.X.O.|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-    ........O..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH502
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .X...O..O..|
-    .......O.X.|
-    ...........|
-    ........X..|
-    ...........|
-    .......X...|
-    ...........|
-    ........*..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH503
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    O.X.....X..|
-    .....X.X.O.|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH504
-# Played in 2 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    ....*.....|
-    ..X.O.OO..|
-    .....XXX..|
-    ..........|
-    ..........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH505
-# Played in 1 game, played after a move elsewhere.
+pattern JH446
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
-    ......*.....|
-    .........O..|
-    ..X...X.X.O.|
-    X...........|
+    ...*O.......|
+    X.OXX.O.....|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH447
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ....X*......|
+    O.X.O.X.....|
+    ........O...|
+    ............|
     .........O..|
     ............|
     ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH448
+# Played in 1 game, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O.....O...|
+    ........*..|
+    ........X..|
+    .......X...|
+    .......XO..|
+    .......O...|
+    ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_MINOR
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH506
+pattern JH449
+# Played in 1 game, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O.....O...|
+    ...........|
+    ........X..|
+    .......X...|
+    .......XO..|
+    .......O...|
+    ........*..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH450
+# Played in 1 game, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O.....O...|
+    .....X..O..|
+    ......X.X*.|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH451
+# Played in 1 game, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O...O.O...|
+    ...........|
+    ........X..|
+    ...........|
+    .......XO..|
+    .......*...|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH452
+# Played in 1 game, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O...O.O...|
+    ...........|
+    .......*X..|
+    ...........|
+    ......O....|
+    .....X.....|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH453
+# Played in 1 game, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O...O.O...|
+    ...........|
+    ......X.X..|
+    ...........|
+    .......*O..|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH454
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8451,7 +7505,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH507
+pattern JH455
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8469,7 +7523,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH508
+pattern JH456
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8486,7 +7540,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH509
+pattern JH457
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8503,7 +7557,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH510
+pattern JH458
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8521,7 +7575,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH511
+pattern JH459
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8538,8 +7592,8 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH512
-# Played in 9 games, answered at once.
+pattern JH460
+# Played in 5 games, answered at once.
 diagram
     ------------+
     ............|
@@ -8556,8 +7610,23 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH513
-# Played in 8 games, answered at once.
+pattern JH461
+# Played in 5 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    .....*X...|
+    ..O.X.OX..|
+    ......OX..|
+    ......O...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH462
+# Played in 4 games, answered at once.
 diagram
     ------------+
     ............|
@@ -8574,22 +7643,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH514
-# Played in 7 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    .....*X...|
-    ..O.X.OX..|
-    ......OX..|
-    ......O...|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH515
+pattern JH463
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -8604,148 +7658,11 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH516
-# Played in 4 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......OX..|
-    .O.....OX..|
-    ........OX.|
-    ........*..|
-    ...........|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH517
-# Played in 4 games, answered at once in 3.
-diagram
-    -----------+
-    ...........|
-    .......X...|
-    ..XX.X..O..|
-    ...O.*.O...|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH518
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X.OX..|
-    ..O.....OX..|
-    .......O....|
-    .........X..|
-    ........*...|
-    ............|
-    ............|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH519
-# Played in 3 games, answered at once in 2.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ........X...|
-    ........XX..|
-    .......OXO..|
-    .......*O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH520
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    .......*X...|
-    ......X.OX..|
-    ..O.....OX..|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH521
-# Played in 3 games, answered at once in 2.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O...O.O...|
-    ........O..|
-    .......XX..|
-    ...........|
-    .......X...|
-    ........*..|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH522
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......XO..|
-    .X.....XO..|
-    .......X...|
-    .......*O..|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH523
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    .......O.*.|
-    .....O.XO..|
-    ..O....XX..|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH524
+pattern JH464
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8760,7 +7677,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH525
+pattern JH465
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8777,64 +7694,31 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH526
+pattern JH466
 # Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     ............|
-    ........OX..|
+    ......X.OX..|
     ..O.....OX..|
     .......O....|
     .........X..|
-    ........O*..|
+    ........*...|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH527
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ........O.*.|
-    ......O.XO..|
-    ..O.....XX..|
-    ............|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH528
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ........O...|
-    X.O..O...*..|
-    ........XO..|
-    .........X..|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH529
+pattern JH467
 # Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     .......*X...|
-    ..O...X.OX..|
-    ........OX..|
+    ......X.OX..|
+    ..O.....OX..|
     ........O...|
     ............|
     ............|
@@ -8842,45 +7726,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH530
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O...O.O...|
-    ........O..|
-    .......XX..|
-    ...........|
-    .......X...|
-    ...........|
-    .....*.O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH531
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ........X..|
-    .X...X.X.O.|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-    ........O..|
-    .......X*..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH532
+pattern JH468
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8898,45 +7744,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH533
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......OX..|
-    .O.....OX..|
-    ........OX.|
-    .........*.|
-    ...........|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH534
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......XO..|
-    .X.....XO..|
-    .......X...|
-    .........*.|
-    ...........|
-    ........X..|
-    ...........|
-    ........O..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH535
+pattern JH469
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8950,60 +7758,335 @@ diagram
     ...........|
 anchor X
 trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH470
+# Played in 2 games, answered at once.
+diagram
+    --------+
+    ........|
+    ...XO*..|
+    ..O.XO..|
+    ....XO..|
+    ....X...|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH471
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ....*....O..|
+    ..X...X.X.O.|
+    ............|
+    .....X.O.O..|
+    ............|
+    ............|
+anchor X
+trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH536
-# Played in 2 games, answered at once.
+pattern JH472
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........OX..|
+    ..O...X.OX..|
+    ......*O....|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH473
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..*...OOX...|
+    .....OX.X...|
+    ......X.....|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH474
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ......*.....|
+    ......OX....|
+    ..O.O...X...|
+    .....X......|
+    ........X...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH475
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......OX....|
+    O.X...O.X...|
+    ............|
+    ..X......X..|
+    ......*.....|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH476
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.....|
+    ..OX..O.O...|
+    ..*.....O...|
+    .......XX...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH477
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ......*.....|
+    ......X.OO..|
+    ..X.....XX..|
+    .......X....|
+    .........O..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH478
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......XO....|
+    ..O.X.X.O...|
+    ............|
+    ........O...|
+    .......*....|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH479
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ...OX.X.....|
+    X.O.X...X...|
+    ....O.......|
+    ..*.........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH480
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O.X*XXO...|
+    ......OOX...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH481
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.........|
+    ........X...|
+    ........XX..|
+    .......OXO..|
+    .......*O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH482
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.........|
+    ....XXX.O...|
+    ...OOO*.....|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH483
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.....XO..|
+    ........XO..|
+    ........X...|
+    .........O*.|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH484
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ........O...|
+    X.O..O...*..|
+    ........XO..|
+    .........X..|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH485
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .......*X...|
+    ..O...X.OX..|
+    ........OX..|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH486
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ......X.....|
+    ..X...XO....|
+    ........O...|
+    ..O...X.....|
+    ........O...|
+    ......*.....|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH487
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ....OX......|
+    X.O.X*O.....|
+    ........X...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH488
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ...XX.......|
+    O.XOO.X.....|
+    ..*.....O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH489
+# Played in 1 game, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    .O......X..|
-    .....O.OOX.|
-    .........*.|
-    ........X..|
+    ........*..|
+    .O.....O.X.|
     ...........|
+    ......O.X..|
     ...........|
+    ......O.X..|
     ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH537
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    X.O..OX....|
-    .....O.X...|
-    X.*........|
-    .......X...|
-    ...........|
+    .......O...|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH538
-# Played in 2 games, answered at once.
-diagram
-    ---------+
-    .........|
-    ......*..|
-    ...OO....|
-    ..OX.X...|
-    ...X.X...|
-    .....O...|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH539
+pattern JH490
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9021,7 +8104,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH540
+pattern JH491
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9038,7 +8121,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH541
+pattern JH492
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9055,7 +8138,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH542
+pattern JH493
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9072,7 +8155,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH543
+pattern JH494
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9089,8 +8172,23 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH544
-# Played in 8 games, answered at once.
+pattern JH495
+# Played in 5 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    .....XO*..|
+    ..X.O.XO..|
+    ......XO..|
+    ......X...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH496
+# Played in 4 games, answered at once.
 diagram
     ------------+
     ............|
@@ -9107,8 +8205,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH545
-# Played in 8 games, answered at once in 7.
+pattern JH497
+# Played in 4 games, answered at once.
 diagram
     ------------+
     ............|
@@ -9123,43 +8221,9 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH546
-# Played in 7 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    .....XO*..|
-    ..X.O.XO..|
-    ......XO..|
-    ......X...|
-    ..........|
-    ..........|
-anchor X
-trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH547
-# Played in 4 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......XO..|
-    .X.....XO..|
-    ........XO.|
-    ........X*.|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH548
+pattern JH498
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9174,19 +8238,18 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH549
-# Played in 4 games, answered at once.
+pattern JH499
+# Played in 3 games, answered at once.
 diagram
     -----------+
     ...........|
-    .......O...|
-    ..OO.O*.X..|
-    ...X.X.X...|
-    ...........|
+    ......XO*..|
+    .....O.XO..|
+    ..X....XO..|
     .......X...|
     ...........|
     ...........|
@@ -9194,8 +8257,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH550
-# Played in 3 games, answered at once.
+pattern JH500
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
@@ -9211,8 +8274,156 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH551
-# Played in 3 games, answered at once.
+pattern JH501
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    .......XO*..|
+    ......O.XO..|
+    ..X.....XO..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH502
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....OOX...|
+    ..X.OX.X...|
+    ....*X.....|
+    ........O..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH503
+# Played in 2 games, answered at once.
+diagram
+    --------+
+    ........|
+    ...OXX..|
+    ..X*OX..|
+    ....OX..|
+    ....O...|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH504
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........OX..|
+    ..O.....OX..|
+    ........O...|
+    ........*XX.|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH505
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..*.....XO..|
+    ........XO..|
+    ........X...|
+    .........OO.|
+    .......X....|
+    .........X..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH506
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........XO..|
+    ..X...O.XO..|
+    ......XX*...|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH507
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    ..XO..X.X...|
+    ..X*....X...|
+    .......OO...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH508
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......XO....|
+    X.O...X.O...|
+    ............|
+    ..O......O..|
+    ......X.....|
+    ..*.........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH509
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ....X....X..|
+    ..O.*.O.O.X.|
+    ............|
+    .....O.X.X..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH510
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
@@ -9228,88 +8439,72 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH552
-# Played in 3 games, answered at once.
+pattern JH511
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
-    .......XO*..|
-    ......O.XO..|
-    ..X.....XO..|
-    ........X...|
+    ............|
+    ..O.........|
+    ....OOO*X...|
+    ...XXXX.....|
     ............|
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH553
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......OX..|
-    .O.....OX..|
-    .......O*..|
-    .......XX..|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH554
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    .......X.X.|
-    .....X.OX*.|
-    ..X....OO..|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH555
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ......XO*..|
-    .....O.XO..|
-    ..X....XO..|
-    .......X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH556
-# Played in 2 games, answered at once.
+pattern JH512
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
-    ........X.X.|
-    ......X.OX*.|
-    ..X.....OO..|
+    ............|
+    ..O.....OX..|
+    ........OX..|
+    ........O...|
+    ........*XX.|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH513
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.OXOOX*..|
+    ......XXO...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH514
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
     ............|
     ........O...|
+    X.O..O...O..|
+    ........XO..|
+    .........X*.|
+    ............|
+    .........X..|
     ............|
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH557
-# Played in 2 games, answered at once.
+pattern JH515
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
@@ -9321,63 +8516,150 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH558
-# Played in 2 games, answered at once in 1.
+pattern JH516
+# Played in 1 game, answered at once.
 diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X...X.X...|
-    ........X..|
-    .......OO..|
-    ....*......|
-    .......O...|
-    ...........|
-    .....X.X...|
-    ...........|
+    ------------+
+    ............|
+    ......O.....|
+    ..O...OX....|
+    ........X...|
+    ..X...O.....|
+    ........X...|
+    .....*X.....|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH517
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .....*X.....|
+    ......O.XX..|
+    ..O.....OO..|
+    .......O....|
+    .........X..|
+    ............|
+    ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH559
-# Played in 2 games, answered at once.
+pattern JH518
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ......X.....|
+    ......XO....|
+    ..X.X...O...|
+    .....O......|
+    ........O...|
+    .........*..|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH519
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ...*XO......|
+    O.X.OXX.....|
+    ........O...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH520
+# Played in 1 game, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    .....OOX...|
-    ..X.OX.X...|
-    ....*X.....|
-    ........O..|
     ...........|
+    .O.....O...|
+    ........O..|
+    ........X..|
+    .......X...|
+    .......XO..|
+    .......OX..|
+    ........*..|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH560
-# Played in 2 games, answered at once.
+pattern JH521
+# Played in 1 game, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    .X......O*.|
-    .....X.XXO.|
-    .........X.|
-    ........O..|
     ...........|
+    .O.....O...|
+    .....X..O..|
+    ......X.XO.|
+    ........X*.|
     ...........|
-    ...........|
-    ........O..|
+    .......O...|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH561
+pattern JH522
+# Played in 1 game, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O...O.O...|
+    ...........|
+    ........X..|
+    ...........|
+    .......XO..|
+    ......XO*..|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH523
+# Played in 1 game, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O...O.O...|
+    ...........|
+    ......X.X..|
+    ...........|
+    ......XOO..|
+    ......*X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH524
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9396,7 +8678,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH562
+pattern JH525
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9415,8 +8697,23 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH563
-# Played in 8 games, answered at once.
+pattern JH526
+# Played in 5 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    .....OXX..|
+    ..O.X*OX..|
+    ......OX..|
+    ......O...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH527
+# Played in 4 games, answered at once.
 diagram
     ------------+
     ............|
@@ -9433,22 +8730,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH564
-# Played in 7 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    .....OXX..|
-    ..O.X*OX..|
-    ......OX..|
-    ......O...|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH565
+pattern JH528
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9463,79 +8745,11 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH566
-# Played in 4 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......OX..|
-    .O.....OX..|
-    ........OX.|
-    ........OX.|
-    ........*..|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH567
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    .......OXX..|
-    ......X*OX..|
-    ..O.....OX..|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH568
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......XO..|
-    .X.....XO..|
-    .......XX*.|
-    .......OO..|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH569
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    .......O*O.|
-    .....O.XOX.|
-    ..O....XX..|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH570
+pattern JH529
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9550,7 +8764,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH571
+pattern JH530
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -9567,30 +8781,14 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH572
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ........O*O.|
-    ......O.XOX.|
-    ..O.....XX..|
-    ............|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH573
+pattern JH531
 # Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     .......OXX..|
-    ..O...X*OX..|
-    ........OX..|
+    ......X*OX..|
+    ..O.....OX..|
     ........O...|
     ............|
     ............|
@@ -9598,7 +8796,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH574
+pattern JH532
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9612,46 +8810,240 @@ diagram
     ...........|
 anchor X
 trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH533
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........OX..|
+    ..O...X*OX..|
+    ......OOX...|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH534
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......OX....|
+    O.X...O.X...|
+    ............|
+    ..X......X..|
+    ......O.....|
+    ..X.....*...|
+    ............|
+    ............|
+anchor O
+trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH575
-# Played in 2 games, played after a move elsewhere.
+pattern JH535
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.....|
+    ..OX..O.O...|
+    ..OX....O...|
+    ...*...XX...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH536
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ....O*...O..|
+    ..X.X.X.X.O.|
+    ............|
+    .....X.O.O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH537
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ........*...|
+    ..O.XOXXOX..|
+    ......OOX...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH538
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.........|
+    ....XXXXO...|
+    ...OOOO*....|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH539
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ........X...|
+    O.X..X...X..|
+    ........OX..|
+    .........OX.|
+    ..........*.|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH540
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .......OXX..|
+    ..O...X*OX..|
+    ........OX..|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH541
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ......O.....|
+    ......OX....|
+    ..O.O...X...|
+    .....X......|
+    ........X...|
+    .........X..|
+    ........*O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH542
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ......X.....|
+    ..X...XO....|
+    ........O...|
+    ..O...X.....|
+    ........O...|
+    .....XO.....|
+    .....*......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH543
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .....XO*....|
+    ......X.OO..|
+    ..X.....XX..|
+    .......X....|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH544
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ...XOX*.....|
+    X.O.XOO.....|
+    ........X...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH545
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    .O*.........|
+    XOXO........|
+    OX......X...|
+    .X..........|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_MINOR
+
+pattern JH546
+# Played in 1 game, played after a move elsewhere.
 diagram
     -----------+
     ...........|
     ...........|
-    .O.........|
-    .....O.O...|
-    .......OO..|
-    ......XOX..|
-    ......XX...|
     ...........|
-    .......*...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH576
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .O......XX.|
-    .....O.OOX.|
-    ........*O.|
+    .X.....X...|
     ........X..|
-    ...........|
-    ...........|
-    ...........|
+    ........O..|
+    .......O...|
+    .......OX..|
+    .......XO*.|
     ........X..|
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH577
+pattern JH547
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9670,7 +9062,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH578
+pattern JH548
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9689,42 +9081,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH579
-# Played in 7 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    .....XOO..|
-    ..X.OXXO..|
-    ......XO..|
-    ......X...|
-    .......*..|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH580
-# Played in 4 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    .......*...|
-    .......XO..|
-    .X.....XO..|
-    ........XO.|
-    ........XO.|
-    ........X..|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH581
+pattern JH549
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9739,12 +9096,28 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH582
-# Played in 3 games, answered at once.
+pattern JH550
+# Played in 4 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    .....XOO..|
+    ..X.OXXO..|
+    ......XO..|
+    ......X...|
+    .......*..|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH551
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
@@ -9759,26 +9132,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH583
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......OX..|
-    .O.....OX*.|
-    .......OOX.|
-    .......XX..|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH584
-# Played in 3 games, answered at once.
+pattern JH552
+# Played in 2 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -9793,8 +9148,156 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH585
-# Played in 2 games, answered at once.
+pattern JH553
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........OX..|
+    X.O.....OX..|
+    ........O...|
+    ........OXX.|
+    .........*..|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH554
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..*...O.....|
+    ..XO..X.X...|
+    ..XO....X...|
+    ...X...OO...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH555
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ........*...|
+    ......O.XO..|
+    ..X....XXO..|
+    .......XO...|
+    .........O..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH556
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.XO..|
+    ..X....XXO..|
+    .......XO...|
+    .......*.O..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH557
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ....XX...X..|
+    ..O.O*O.O.X.|
+    ............|
+    .....O.X.X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH558
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O.....*...|
+    ....OOOOX...|
+    ...XXXXX....|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH559
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    .........O..|
+    ........XO..|
+    ..X.....XO..|
+    ........X...|
+    ........XOO.|
+    ........*...|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH560
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ........O...|
+    X.O..O...O..|
+    ........XO..|
+    ........*XO.|
+    ..........X.|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH561
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .....*..X...|
+    ..X.OXOOXO..|
+    ......XXO...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH562
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
@@ -9807,82 +9310,133 @@ diagram
     ............|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH586
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .X.........|
-    .....X.X...|
-    .......XX..|
-    ......OXO..|
-    ......OO...|
-    ...........|
-    ......*X...|
-    ...........|
-anchor X
-trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH587
-# Played in 2 games, answered at once.
+pattern JH563
+# Played in 1 game, answered at once.
 diagram
-    -----------+
-    ...........|
-    ......*....|
-    .X......OO.|
-    .....X.XXO.|
-    ........XX.|
-    ........O..|
-    ...........|
-    ...........|
-    ...........|
-    ........O..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH588
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    .......OOO.|
-    .....O.XOX.|
-    ..O....XX..|
-    ...........|
-    .......X...|
-    ...........|
-    .......*...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH589
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    .......XXX.|
-    .....X.OXO.|
-    .X.....OO..|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-    .......*...|
-    ...........|
+    ------------+
+    ............|
+    ......O.....|
+    ..O...OX....|
+    ........X...|
+    ..X...O.....|
+    .....*..X...|
+    .....OX.....|
+    .....X......|
+    ............|
+    ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH590
+pattern JH564
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ......X.....|
+    ......XO....|
+    ..X.X...O...|
+    .....O......|
+    ........O...|
+    .........O..|
+    ......*.XX..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH565
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .....OXX....|
+    .....*O.XX..|
+    ..O.....OO..|
+    .......O....|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH566
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ...OXOX.*...|
+    O.X.OXX.....|
+    ........O...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH567
+# Played in 1 game, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O.....O...|
+    ........O..|
+    ........X..|
+    .......X...|
+    .......XO..|
+    .......OXX.|
+    .......*O..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH568
+# Played in 1 game, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O...O.O...|
+    ...........|
+    ........X..|
+    .......*...|
+    .......XO..|
+    ......XOO..|
+    .......XX..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH569
+# Played in 1 game, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O...O.O...|
+    ...........|
+    ......X.X..|
+    ......*....|
+    ......XOO..|
+    ......OXX..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH570
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9901,7 +9455,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH591
+pattern JH571
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9920,7 +9474,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH592
+pattern JH572
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9939,7 +9493,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH593
+pattern JH573
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9958,115 +9512,240 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH594
-# Played in 4 games, answered at once.
+pattern JH574
+# Played in 1 game, answered at once.
 diagram
-    -----------+
-    ...........|
-    ......*X...|
-    .......OX..|
-    .O.....OX..|
-    ........OX.|
-    ........OX.|
-    ........O..|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH595
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......XO*.|
-    .X.....XOX.|
-    .......XXO.|
-    .......OO..|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
+    ------------+
+    ............|
+    ........*...|
+    ........XO..|
+    O.X.....XO..|
+    ........X...|
+    ........XOO.|
+    .........X..|
+    .........X..|
+    ............|
+    ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH596
-# Played in 2 games, answered at once.
+pattern JH575
+# Played in 1 game, answered at once.
 diagram
-    -----------+
-    ...........|
-    .......XXX.|
-    .....X.OXO.|
-    ..X....OO..|
-    ...........|
-    .......O...|
-    ...........|
-    .....*.X...|
-    ...........|
-    ...........|
-anchor X
+    ------------+
+    ............|
+    ............|
+    ......X.OX..|
+    ..O....OOX..|
+    .......OX...|
+    .......X*X..|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH576
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ..*.........|
+    ....OO...O..|
+    ..X.XXX.X.O.|
+    ............|
+    .....X.O.O..|
+    ............|
+    ............|
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH597
-# Played in 2 games, answered at once.
+pattern JH577
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.....X*..|
+    ....XXXXO...|
+    ...OOOOO....|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH578
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X...X.....|
+    ..OX..O.O...|
+    ..OX....O...|
+    ..*O...XX...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH579
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .........X..|
+    ........OX..|
+    ..O.....OX..|
+    ........O...|
+    ........OXX.|
+    ........X*..|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH580
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .......*X...|
+    ......X.OX..|
+    ..O....OOX..|
+    .......OX...|
+    .........X..|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH581
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ........X...|
+    O.X..X...X..|
+    ........OX..|
+    ........XOX.|
+    .........*O.|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH582
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .......OXX..|
+    ..O...XOOX..|
+    ......*.OX..|
+    ........O...|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH583
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ......X.....|
+    ..X...XO....|
+    ........O...|
+    ..O...X.....|
+    .....X..O...|
+    .....XO.....|
+    ....*O......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH584
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .....X..O...|
+    ..O.XOXXOX..|
+    .....*OOX...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH585
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .....XOO....|
+    .....XX.OO..|
+    ..X.....XX*.|
+    .......X....|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH586
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ...XOXO.X...|
+    X.O*XOO.....|
+    ........X...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH587
+# Played in 1 game, played after a move elsewhere.
 diagram
     -----------+
     ...........|
-    ......OXX..|
-    .X...XOOX..|
-    .......O...|
-    .........X.|
-    .......O.*.|
     ...........|
     ...........|
-    ...........|
+    .X.....X...|
+    ........X..|
     ........O..|
+    .......O...|
+    .......OX..|
+    .......XOO.|
+    .......XX*.|
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH598
-# Played in 2 games, answered at once in 1.
-diagram
-    ----------+
-    ..........|
-    .....OXX..|
-    ..O.XOOX..|
-    ......OX..|
-    ......O...|
-    .......X..|
-    .....*....|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH599
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ----------+
-    ..........|
-    .....OXX..|
-    ..O.XOOX..|
-    ......OX..|
-    ......O...|
-    .......X..|
-    ......*...|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH600
+pattern JH588
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -10085,7 +9764,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH601
+pattern JH589
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -10104,99 +9783,225 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH602
-# Played in 4 games, answered at once.
+pattern JH590
+# Played in 1 game, answered at once.
 diagram
-    -----------+
-    ...........|
-    ......XO*..|
-    .......XO..|
-    .X.....XO..|
-    ........XO.|
-    ........XO.|
-    ........X..|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH603
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......OXX.|
-    .O.....OXO.|
-    .......OOX.|
-    .......XX*.|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
+    ------------+
+    ............|
+    ............|
+    ......O.XO..|
+    ..X....XXO..|
+    .......XO*..|
+    .......OXO..|
+    ........X...|
+    ............|
+    ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH604
-# Played in 3 games, answered at once in 1.
+pattern JH591
+# Played in 1 game, answered at once.
 diagram
-    -----------+
-    ...........|
-    ...........|
-    .....X.XXX.|
-    .O...*OOOX.|
-    ........OO.|
-    ........X..|
-    ...........|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
+    ------------+
+    ............|
+    ........*...|
+    ..O.....OX..|
+    ....OOOOX...|
+    ...XXXXX....|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH592
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O...O.....|
+    ..XO..X.X...|
+    ..XO..*.X...|
+    ..XX...OO...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH593
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .........O..|
+    ........XO..|
+    ..X.....XO..|
+    ........X...|
+    ........XOO.|
+    .......*OX..|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH594
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .......*X...|
+    ........OX..|
+    X.O.....OX..|
+    ........O...|
+    ........OXX.|
+    .........O..|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH595
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .......XO*..|
+    ......O.XO..|
+    ..X....XXO..|
+    .......XO...|
+    .........O..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH596
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ......O.....|
+    ..O...OX....|
+    ........X...|
+    ..X...O.....|
+    .....O..X...|
+    ...*.OX.....|
+    ....XX......|
+    ............|
+    ............|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH605
-# Played in 2 games, answered at once.
+pattern JH597
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .....O.*X...|
+    ..X.OXOOXO..|
+    .....XXXO...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH598
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .....OXX....|
+    .....OO.XX..|
+    ..O.....OOX.|
+    .......O..*.|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH599
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ....*.......|
+    ...OXOX.O...|
+    O.XXOXX.....|
+    ........O...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH600
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ....X.......|
+    ...X.XO.X...|
+    X.OOXOO.....|
+    ....*...X...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH601
+# Played in 1 game, answered at once.
 diagram
     -----------+
     ...........|
+    ...........|
+    ...........|
+    .O...O.O...|
+    ...........|
+    ........X..|
+    .......O*..|
+    ......XXO..|
     ......XOO..|
-    .O...OXXO..|
-    .......X...|
-    ........*O.|
-    .......X.X.|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
+    .......XX..|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH606
-# Played in 2 games, answered at once.
+pattern JH602
+# Played in 1 game, answered at once.
 diagram
-    ----------+
-    ..........|
-    .....XOO..|
-    ..X.OXXO..|
-    ......XO..|
-    ......X...|
-    .......O..|
-    ......X*..|
-    ..........|
-    ..........|
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O...O.O...|
+    ...........|
+    ......X.X..|
+    ......O*...|
+    .....XXOO..|
+    ......OXX..|
+    ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH607
+pattern JH603
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -10215,144 +10020,82 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH608
-# Played in 4 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ......OXX..|
-    .....*.OX..|
-    .O.....OX..|
-    ........OX.|
-    ........OX.|
-    ........O..|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH609
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......OXX.|
-    .O.....OX.X|
-    .......OOX.|
-    ......*XXO.|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH610
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......XOO.|
-    .X.....XOX*|
-    .......XXO.|
-    .......OOX.|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH611
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ....*O.OOO.|
-    .X...XXXXO.|
-    ........XX.|
-    ........O..|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH612
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ........XO.|
-    O......XOO.|
-    ...O.X.XXO.|
-    ...........|
-    .*.X....O..|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH613
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ......OXX..|
-    .X...XOOX..|
-    .......O...|
-    ........XX.|
-    .......O*O.|
-    ...........|
-    ...........|
-    ...........|
-    ........O..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH614
-# Played in 2 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ...XX.XXX.|
-    ..*O.OOOX.|
-    .......OO.|
-    .......X..|
-    ..........|
-    .......O..|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH615
-# Played in 3 games, answered at once in 1.
+pattern JH604
+# Played in 1 game, answered at once.
 diagram
     ------------+
-    ....X.......|
-    ..XX*XO.X...|
-    X.OOXOO.....|
-    ....O...X...|
     ............|
+    ............|
+    ......X.OX..|
+    ..O..*.OOX..|
+    .......OXX..|
+    .......XOX..|
+    ........O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH605
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X...X.....|
+    ..OX.*O.O...|
+    ..OX..X.O...|
+    ..OO...XX...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH606
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ........X...|
+    ..X.....XO..|
+    ....XXXXO*..|
+    ...OOOOO....|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH607
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .......OXX..|
+    ......X.OX..|
+    ..O..*.OOX..|
+    .......OX...|
+    .........X..|
+    ........O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH608
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .......XO*..|
+    ........XO..|
+    O.X.....XO..|
+    ........X...|
+    ........XOO.|
+    .........X..|
     .........X..|
     ............|
     ............|
@@ -10360,60 +10103,53 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH616
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......XOO.|
-    .X.....XO.O|
-    .......XXO.|
-    ......XOOX.|
-    ......*....|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH617
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ....XX.XXX.|
-    .O..*OOOOX.|
-    ........OO.|
-    ........X..|
-    ...........|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH618
-# Played in 2 games, played after a move elsewhere.
+pattern JH609
+# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
-    .......OXO..|
-    .XX...OX*X..|
-    .O....OOX...|
-    .......XX...|
-    ........O...|
+    .....X.XO...|
+    ..O.XOXXOX..|
+    ....*OOOX...|
     ............|
     ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH619
+pattern JH610
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .....XOO....|
+    .....XX.OO*.|
+    ..X.....XXO.|
+    .......X..X.|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH611
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ....O.......|
+    ..*O.OX.O...|
+    O.XXOXX.....|
+    ....X...O...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH612
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -10425,116 +10161,227 @@ diagram
     .........O..|
     ............|
     ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH620
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ........OX.|
-    X......OXX.|
-    ...X.O.OOX.|
-    ...........|
-    .X.O....X..|
-    ......*....|
-    ...........|
-    .......X...|
-    ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH621
-# Played in 2 games, answered at once.
+pattern JH613
+# Played in 2 games, answered at once in 1.
 diagram
-    -----------+
-    ...........|
-    ......XOO..|
-    .O...OXXO..|
-    .......X...|
-    .......*OO.|
-    .......XXX.|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
+    ------------+
+    ....X.......|
+    ..XX*XO.X...|
+    X.OOXOO.....|
+    ....O...X...|
+    ............|
+    .........X..|
+    ............|
+    ............|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH622
-# Played in 3 games, answered at once.
+pattern JH614
+# Played in 1 game, answered at once.
 diagram
-    -----------+
-    ...........|
-    ...........|
-    .......OXX.|
-    .O.....OX.X|
-    .......OOX.|
-    ......OXXO.|
-    ......X*...|
-    ...........|
-    .......O...|
-    ...........|
+    ------------+
+    ............|
+    ............|
+    ......O.XO..|
+    ..X..X.XXO..|
+    .......XOO..|
+    ......*OXO..|
+    ........X...|
+    ............|
+    ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH623
-# Played in 2 games, answered at once.
+pattern JH615
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O...O.....|
+    ..XO.XX.X...|
+    ..XO.*O.X...|
+    ..XX...OO...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH616
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .....O.OX*..|
+    ..X.OXOOXO..|
+    ....XXXXO...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH617
+# Played in 1 game, answered at once.
 diagram
     -----------+
     ...........|
-    ........XO.|
-    O......XOO.|
-    ...O.X.XXO.|
     ...........|
-    .O.X....O..|
-    ......X*...|
     ...........|
-    .......O...|
+    .O.....O...|
+    ........O..|
+    ........X..|
+    .......X.X.|
+    .......XO..|
+    .......OXX.|
+    .......OOX*|
+    .........O.|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH618
+# Played in 1 game, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O...O.O...|
+    ...........|
+    ......X*X..|
+    .....XOO...|
+    .....XXOO..|
+    ......OXX..|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
+pattern JH619
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .........*..|
+    ......X.OX..|
+    ..O..O.OOX..|
+    .......OXX..|
+    ......XXOX..|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH620
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X..*X.....|
+    ..OX.OO.O...|
+    ..OX.XX.O...|
+    ..OO...XX...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH621
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .....X.XOX..|
+    ..O.XOXXOX..|
+    ....OOOOX...|
+    ........*...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH622
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    .X*...X.....|
+    .OX...XO....|
+    ........O...|
+    ..O...X.....|
+    .....X..O...|
+    ...X.XO.....|
+    ....OO......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_MINOR
+
+pattern JH623
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .OX*..O.....|
+    .XO...OX....|
+    ........X...|
+    ..X...O.....|
+    .....O..X...|
+    ...O.OX.....|
+    ....XX......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
 pattern JH624
-# Played in 2 games, answered at once.
+# Played in 1 game, answered at once.
 diagram
     -----------+
     ...........|
-    ......OXX..|
-    .X...XOOX..|
-    .......O...|
-    ......*XXX.|
-    .......OOO.|
     ...........|
     ...........|
-    ...........|
-    ........O..|
-    ...........|
+    .O.....O...|
+    ........O*.|
+    ........X..|
+    .......X.X.|
+    .......XOX.|
+    .......OXX.|
+    .......OOXO|
+    .........O.|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH625
-# Played in 2 games, answered at once.
+# Played in 1 game, answered at once.
 diagram
-    -----------+
-    ...........|
-    ........OX.|
-    X......OXX.|
-    ...X.O.OOX.|
-    ..*........|
-    .X.O....X..|
-    ......OX...|
-    ...........|
-    .......X...|
-    ...........|
+    ------------+
+    ............|
+    .XOX..X.....|
+    .OX...XO....|
+    ..*.....O...|
+    ..O...X.....|
+    .....X..O...|
+    ...X.XO.....|
+    ....OO......|
+    ............|
+    ............|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
@@ -10572,7 +10419,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK3
-# Played in 35 games, played after a move elsewhere.
+# Played in 33 games, played after a move elsewhere.
 diagram
     --------+
     ........|
@@ -10588,20 +10435,6 @@ class NO_SAFETY_CHECK JOSEKI_STANDARD
 pattern JK4
 # Played in 27 games, played after a move elsewhere.
 diagram
-    -----------+
-    ...........|
-    ...........|
-    ..*........|
-    ........O..|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK5
-# Played in 27 games, played after a move elsewhere.
-diagram
     --------+
     ........|
     ........|
@@ -10609,6 +10442,20 @@ diagram
     .....O..|
     ........|
     ........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK5
+# Played in 18 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ..*........|
+    ........O..|
+    ...........|
+    ...........|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
@@ -10628,7 +10475,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK7
-# Played in 12 games, answered at once in 1.
+# Played in 11 games, answered at once in 1.
 diagram
     --------+
     ........|
@@ -10702,7 +10549,7 @@ class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
 pattern JK12
-# Played in 110 games, answered at once in 73.
+# Played in 101 games, answered at once in 70.
 diagram
     ----------+
     ..........|
@@ -10716,22 +10563,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK13
-# Played in 48 games, answered at once in 17.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..*....X...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK14
-# Played in 43 games, answered at once in 31.
+# Played in 39 games, answered at once in 30.
 diagram
     ------------+
     ............|
@@ -10745,7 +10577,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK15
+pattern JK14
 # Played in 30 games, answered at once in 16.
 diagram
     -------+
@@ -10760,8 +10592,23 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
+pattern JK15
+# Played in 29 games, answered at once in 17.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ..*....X...|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
 pattern JK16
-# Played in 26 games, answered at once in 17.
+# Played in 22 games, answered at once in 16.
 diagram
     -----------+
     ...........|
@@ -10775,7 +10622,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK17
-# Played in 22 games, answered at once in 17.
+# Played in 21 games, answered at once in 17.
 diagram
     ---------+
     .........|
@@ -10803,20 +10650,6 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK19
-# Played in 17 games, answered at once in 14.
-diagram
-    ---------+
-    .........|
-    .........|
-    ....X....|
-    ..*...O..|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK20
 # Played in 17 games, played after a move elsewhere.
 diagram
     -------+
@@ -10830,21 +10663,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK21
-# Played in 16 games, answered at once in 15.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ......X....|
-    ..*.....O..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK22
+pattern JK20
 # Played in 16 games, answered at once in 10.
 diagram
     ---------+
@@ -10854,6 +10673,34 @@ diagram
     ......O..|
     .........|
     .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK21
+# Played in 16 games, answered at once in 13.
+diagram
+    ---------+
+    .........|
+    .........|
+    ....X....|
+    ..*...O..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK22
+# Played in 15 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ......X....|
+    ..*.....O..|
+    ...........|
+    ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
@@ -10873,21 +10720,6 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK24
-# Played in 13 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*.....O...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK25
 # Played in 12 games, played after a move elsewhere.
 diagram
     --------+
@@ -10902,7 +10734,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK26
+pattern JK25
 # Played in 12 games, answered at once in 10.
 diagram
     -------+
@@ -10918,7 +10750,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK27
+pattern JK26
 # Played in 11 games, answered at once in 10.
 diagram
     --------+
@@ -10933,8 +10765,38 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
+pattern JK27
+# Played in 10 games, played after a move elsewhere.
+diagram
+    ---------+
+    .........|
+    .........|
+    .....X...|
+    ..*......|
+    ......O..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
 pattern JK28
-# Played in 112 games, answered at once in 111.
+# Played in 10 games, played after a move elsewhere.
+diagram
+    -------+
+    .......|
+    .......|
+    ...X...|
+    ..*....|
+    ....O..|
+    .......|
+    .......|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK29
+# Played in 111 games, answered at once in 110.
 diagram
     --------+
     ........|
@@ -10948,8 +10810,8 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK29
-# Played in 43 games, answered at once in 42.
+pattern JK30
+# Played in 39 games, answered at once in 38.
 diagram
     ----------+
     ..........|
@@ -10962,8 +10824,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK30
-# Played in 31 games, answered at once in 26.
+pattern JK31
+# Played in 29 games, answered at once in 24.
 diagram
     ----------+
     ..........|
@@ -10978,7 +10840,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK31
+pattern JK32
 # Played in 29 games, answered at once.
 diagram
     -------+
@@ -10992,8 +10854,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK32
-# Played in 16 games, answered at once.
+pattern JK33
+# Played in 14 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -11006,37 +10868,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK33
-# Played in 16 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..O..*.X...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
 pattern JK34
-# Played in 15 games, answered at once in 3.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..X.*..O...|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK35
 # Played in 14 games, answered at once.
 diagram
     ---------+
@@ -11050,23 +10882,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK36
-# Played in 13 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O..*..X...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK37
-# Played in 13 games, answered at once in 4.
+pattern JK35
+# Played in 12 games, answered at once in 4.
 diagram
     ------------+
     ............|
@@ -11080,7 +10897,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK38
+pattern JK36
 # Played in 12 games, answered at once.
 diagram
     ---------+
@@ -11095,7 +10912,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK39
+pattern JK37
 # Played in 11 games, answered at once in 9.
 diagram
     -------+
@@ -11110,7 +10927,22 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK40
+pattern JK38
+# Played in 10 games, answered at once in 3.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ..X.*..O...|
+    ...........|
+    ........O..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK39
 # Played in 10 games, answered at once.
 diagram
     -------+
@@ -11125,7 +10957,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK41
+pattern JK40
 # Played in 8 games, answered at once.
 diagram
     -----------+
@@ -11139,8 +10971,24 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
+pattern JK41
+# Played in 8 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ....O...|
+    ..X.....|
+    ....*X..|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
+
 pattern JK42
-# Played in 107 games, answered at once.
+# Played in 106 games, answered at once.
 diagram
     --------+
     ........|
@@ -11168,7 +11016,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JK44
-# Played in 28 games, answered at once.
+# Played in 26 games, answered at once.
 diagram
     ----------+
     ..........|
@@ -11184,7 +11032,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK45
-# Played in 22 games, answered at once.
+# Played in 21 games, answered at once.
 diagram
     ----------+
     ..........|
@@ -11256,8 +11104,7 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 10
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JK50
 # Played in 48 games, answered at once in 47.
@@ -11274,7 +11121,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK51
-# Played in 42 games, answered at once in 32.
+# Played in 41 games, answered at once in 31.
 diagram
     --------+
     ........|
@@ -11319,7 +11166,7 @@ class NO_SAFETY_CHECK JOSEKI_STANDARD VALUE
 value 28
 
 pattern JK54
-# Played in 21 games, answered at once.
+# Played in 19 games, answered at once.
 diagram
     ----------+
     ..........|
@@ -11335,19 +11182,19 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK55
-# Played in 8 games, answered at once.
+# Played in 11 games, answered at once.
 diagram
-    -----------+
-    ...........|
-    ...........|
-    ..X...O.*..|
-    .......OX..|
-    ........X..|
-    ...........|
-    ...........|
-anchor X
+    -------+
+    .......|
+    .......|
+    ...XXO.|
+    ..X.O..|
+    .....*.|
+    .......|
+    .......|
+anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK56
 # Played in 240 games, answered at once in 53.
@@ -11367,6 +11214,21 @@ value 28
 pattern JK57
 # Played in 8 games, answered at once.
 diagram
+    -----------+
+    ...........|
+    ...........|
+    ..X...O.*..|
+    .......OX..|
+    ........X..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JK58
+# Played in 8 games, answered at once.
+diagram
     ---------+
     .........|
     .........|
@@ -11381,7 +11243,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK58
+pattern JK59
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11396,7 +11258,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK59
+pattern JK60
 # Played in 35 games, answered at once.
 diagram
     ---------+
@@ -11412,7 +11274,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK60
+pattern JK61
 # Played in 30 games, answered at once.
 diagram
     --------+
@@ -11428,7 +11290,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK61
+pattern JK62
 # Played in 20 games, answered at once.
 diagram
     --------+
@@ -11443,8 +11305,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK62
-# Played in 17 games, answered at once.
+pattern JK63
+# Played in 10 games, answered at once.
 diagram
     ------------+
     ............|
@@ -11461,7 +11323,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK63
+pattern JK64
 # Played in 9 games, answered at once.
 diagram
     ---------+
@@ -11476,7 +11338,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK64
+pattern JK65
 # Played in 9 games, answered at once.
 diagram
     --------+
@@ -11491,7 +11353,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK65
+pattern JK66
 # Played in 8 games, answered at once.
 diagram
     -----------+
@@ -11506,7 +11368,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK66
+pattern JK67
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11523,7 +11385,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK67
+pattern JK68
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11537,22 +11399,6 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
-
-pattern JK68
-# Played in 16 games, answered at once in 15.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......OXX...|
-    ..*...OO.X..|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK69
 # Played in 14 games, answered at once in 13.
@@ -11571,6 +11417,22 @@ class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
 pattern JK70
+# Played in 12 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......OXX...|
+    ..*...OO.X..|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK71
 # Played in 8 games, answered at once.
 diagram
     -----------+
@@ -11585,7 +11447,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK71
+pattern JK72
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11602,7 +11464,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK72
+pattern JK73
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11617,7 +11479,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK73
+pattern JK74
 # Played in 13 games, answered at once.
 diagram
     ---------+
@@ -11628,22 +11490,6 @@ diagram
     ......X..|
     .........|
     .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JK74
-# Played in 8 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    ...*......|
-    ..X.OXX...|
-    ...O.O.X..|
-    ..........|
-    .......X..|
-    ..........|
-    ..........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
@@ -11848,7 +11694,7 @@ class NO_SAFETY_CHECK JOSEKI_URGENT
 # ----------------------------------------------------------------------
 
 pattern JS1
-# Played in 32 games, played after a move elsewhere.
+# Played in 19 games, played after a move elsewhere.
 diagram
     ------------+
     ............|
@@ -11863,20 +11709,6 @@ class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 pattern JS2
 # Played in 14 games, played after a move elsewhere.
 diagram
-    --------+
-    ........|
-    ........|
-    .....X..|
-    ..*.....|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JS3
-# Played in 14 games, played after a move elsewhere.
-diagram
     ------+
     ......|
     ......|
@@ -11888,30 +11720,44 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JS4
-# Played in 12 games, played after a move elsewhere.
+pattern JS3
+# Played in 11 games, played after a move elsewhere.
 diagram
-    ------------+
-    ............|
-    ............|
-    .........O..|
-    ..*.........|
-    ............|
-    ............|
+    --------+
+    ........|
+    ........|
+    .....X..|
+    ..*.....|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JS4
+# Played in 6 games, played after a move elsewhere.
+diagram
+    -------+
+    .......|
+    .......|
+    ....O..|
+    ..*....|
+    .......|
+    .......|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JS5
-# Played in 9 games, played after a move elsewhere.
+# Played in 6 games, played after a move elsewhere.
 diagram
-    ------------+
-    ............|
-    ............|
-    ..*......O..|
-    ............|
-    ............|
-anchor O
+    -------+
+    .......|
+    .......|
+    ..*.X..|
+    .......|
+    .......|
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
@@ -11930,21 +11776,6 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JS7
-# Played in 4 games, answered at once in 3.
-diagram
-    ------------+
-    ............|
-    ............|
-    .........X..|
-    ..X.....*...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 7
-
-pattern JS8
 # Played in 12 games, answered at once.
 diagram
     -------+
@@ -11958,35 +11789,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JS9
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ........*O..|
-    ..O.....X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JS10
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    .........O..|
-    ..O.....X*..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JS11
+pattern JS8
 # Played in 12 games, answered at once.
 diagram
     -------+
@@ -12000,6 +11803,54 @@ diagram
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JS9
+# Played in 4 games, answered at once in 3.
+diagram
+    -------+
+    .......|
+    .......|
+    ..*XX..|
+    ..OO...|
+    .....X.|
+    .......|
+    .......|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 7
+
+pattern JS10
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........O..|
+    ..O....O*X..|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JS11
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........O*.|
+    ..O....OOX..|
+    .........X..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 # ----------------------------------------------------------------------
 # JM: mokuhazushi (3-5) corners
@@ -12091,7 +11942,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JM7
-# Played in 4 games, played after a move elsewhere.
+# Played in 3 games, played after a move elsewhere.
 diagram
     ------------+
     ............|
@@ -12106,21 +11957,6 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
 pattern JM8
-# Played in 4 games, answered at once in 3.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*.....X...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JM9
 # Played in 3 games, played after a move elsewhere.
 diagram
     ----------+
@@ -12134,7 +11970,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JM10
+pattern JM9
 # Played in 3 games, answered at once in 2.
 diagram
     ---------+
@@ -12149,7 +11985,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JM11
+pattern JM10
 # Played in 6 games, answered at once.
 diagram
     -------+
@@ -12164,7 +12000,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JM12
+pattern JM11
 # Played in 6 games, answered at once.
 diagram
     --------+
@@ -12179,7 +12015,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JM13
+pattern JM12
 # Played in 3 games, answered at once.
 diagram
     ---------+
@@ -12188,6 +12024,22 @@ diagram
     ..*.OO...|
     ...XX....|
     ......X..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JM13
+# Played in 3 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...OO.O..|
+    ..XXX....|
+    ......XO.|
+    ......X*.|
     .........|
     .........|
 anchor X
@@ -13105,7 +12957,7 @@ diagram
     .........X..|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
@@ -13161,7 +13013,7 @@ diagram
     .........X..|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
@@ -13309,7 +13161,7 @@ diagram
     .........X..|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
@@ -13394,6 +13246,6 @@ diagram
     .........O..|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT

@@ -53,6 +53,8 @@ LAST = jc.LAST
 MAX_ELEMENTS = 130
 MIN_ELEMENTS = 18
 MARGIN = 2
+QUIET = 3
+QUIET_SECTIONS = "HKSM"
 
 STANDARD, SHAPE, VALUE, URGENT, LESS, MINOR, ANTISUJI = range(7)
 CLASS_NAMES = {
@@ -98,6 +100,37 @@ def make_shape(board, window_stones, move):
     return pts
 
 
+# Moves the professionals played in a corner position only because of
+# stones beyond the pattern: no strong player plays them in the pattern's
+# shape alone.  Each is (stones, move) in the upper right orientation.
+NOT_JOSEKI = [
+    # The attachment at the 5-2 point under the knight's approach to a 4-4
+    # stone: the professionals played it with an own extension on the far
+    # side, to keep the corner closed; played bare it is a small gote move
+    # that lets the approaching stone settle with the hane on top, where
+    # the pincers and the jumps are the answers.
+    ({(2, 13): "X", (3, 15): "O"}, (1, 14)),
+]
+
+
+def not_joseki(pts, move):
+    stones = {q: v for q, v in pts.items() if v != "."}
+    for known, point in NOT_JOSEKI:
+        mirrored = {jc.reflect(q): v for q, v in known.items()}
+        if (stones, move) in ((known, point), (mirrored, jc.reflect(point))):
+            return True
+    return False
+
+
+def stones_near(board, pts):
+    """Whether a stone outside the pattern's box stands within QUIET
+    lines of it: the professionals' move may answer that stone, which the
+    pattern does not see, so the position does not count."""
+    r1 = max(r for r, _ in pts)
+    c0 = min(c for _, c in pts)
+    return any(q not in pts and q[0] <= r1 + QUIET and q[1] >= c0 - QUIET for q in board)
+
+
 def reflect_shape(pts, move):
     return {jc.reflect(p): v for p, v in pts.items()}, jc.reflect(move)
 
@@ -115,6 +148,7 @@ def mine(games):
     occurrence]; the occurrence is (record file, moves before, colour,
     corner, whether the key is the reflection of the corner)."""
     found = {s: collections.defaultdict(lambda: [0, 0, None]) for s in SECTIONS}
+    quiet = {s: collections.defaultdict(lambda: [0, 0, None]) for s in SECTIONS}
     for path, moves in games:
         for corner, stones, colour, move, ctype, at_once, _n, number in jc.corner_events(moves):
             board = {}
@@ -127,17 +161,19 @@ def mine(games):
             pts = make_shape(board, window, move)
             if pts is None or pts[move] != ".":
                 continue
-            if not any(v != "." for v in pts.values()):
+            if not any(v != "." for v in pts.values()) or not_joseki(pts, move):
                 continue
             k1 = shape_key(pts, move)
             k2 = shape_key(*reflect_shape(pts, move))
             key = min(k1, k2)
-            if found[ctype][key][2] is None:
-                found[ctype][key][2] = (os.path.basename(path), number, colour, corner,
-                                        key != k1)
-            found[ctype][key][0] += 1
-            found[ctype][key][1] += 1 if at_once else 0
-    return found
+            tables = [found] if stones_near(board, pts) else [found, quiet]
+            for table in tables:
+                counts = table[ctype][key]
+                if counts[2] is None:
+                    counts[2] = (os.path.basename(path), number, colour, corner, key != k1)
+                counts[0] += 1
+                counts[1] += 1 if at_once else 0
+    return found, quiet
 
 
 def neighbours8(p):
@@ -368,11 +404,11 @@ def comment(cls, counts):
 
 
 def main():
-    found = mine(g.mining_games())
+    found, quiet = mine(g.mining_games())
     sections = {}
     for section in SECTIONS:
         records = []
-        for k, c, n in classify(section, found[section]):
+        for k, c, n in classify(section, (quiet if section in QUIET_SECTIONS else found)[section]):
             file, number, colour, corner, refl = n[2]
             game_move = jc.from_upper_right(corner, jc.reflect(k[1]) if refl else k[1])
             records.append((k, c, n, {"fixture": (file, number, colour, game_move)}))
