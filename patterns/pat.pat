@@ -3553,11 +3553,11 @@ class OWN_NOT_DEAD EXPAND_MOYO STRATEGICAL_DEFENSE
 pattern EB211
 # Extend on the third line under an own fourth-line stone to link along the side.
 diagram
-    ?O...
-    ...*.
-    .....
-    .....
-    -----
+    ?O...?
+    ...*.?
+    .....?
+    .....?
+    ------
 anchor O
 class OWN_NOT_DEAD WEAK_CONNECTION EXPAND_TERRITORY
 
@@ -5787,11 +5787,11 @@ value 7
 pattern EB1803
 # Extend on the third line where the area behind is own moyo.
 diagram
-    ?O...
-    ?..*.
-    ?....
-    .....
-    -----
+    ?O...?
+    ?..*.?
+    ?....?
+    .....?
+    ------
 anchor O
 class EXPAND_TERRITORY
 
