@@ -8,7 +8,10 @@ holds the stones of the corner window and the move, widened by two lines
 towards the centre (less where it would pass 130 points), every point of
 it given: empty, own stone (O, the colour that played the move) or
 opponent stone (X).  Both orientations of a corner (the reflection in the
-corner's diagonal) fold onto one record.
+corner's diagonal) fold onto one record.  A position counts only when no
+stone outside the box stands within three lines of it (the move may answer
+such a stone, which the pattern does not show), and a short list of moves
+no strong player plays in the box's shape alone is left out.
 
 The class says how the professionals treated the move:
 - urgent: a contact answer (next to or diagonal to an opponent stone)
@@ -53,6 +56,10 @@ LAST = jc.LAST
 MAX_ELEMENTS = 130
 MIN_ELEMENTS = 18
 MARGIN = 2
+# Lines around a record's box that must be free of stones for a position
+# to count (see stones_near), in the sections named; the takamoku positions
+# are too few for the quiet ones to fill their section (its constrained
+# record needs a string five lines below the move), so it counts them all.
 QUIET = 3
 QUIET_SECTIONS = "HKSM"
 
@@ -144,9 +151,12 @@ def stones_key(pts, move):
 
 
 def mine(games):
-    """{section: {key: counts}} with counts [games, at once, first
+    """Two tables {section: {key: counts}}, of every position and of the
+    quiet ones (no stone near the box), with counts [games, at once, first
     occurrence]; the occurrence is (record file, moves before, colour,
-    corner, whether the key is the reflection of the corner)."""
+    corner, whether the key is the reflection of the corner).  The joseki
+    records come from the quiet table, the antisuji positions from the
+    other."""
     found = {s: collections.defaultdict(lambda: [0, 0, None]) for s in SECTIONS}
     quiet = {s: collections.defaultdict(lambda: [0, 0, None]) for s in SECTIONS}
     for path, moves in games:
