@@ -19,7 +19,7 @@ database joseki
 # ----------------------------------------------------------------------
 
 pattern JH1
-# Played in 175 games, answered at once in 18.
+# Played in 191 games, answered at once in 18.
 diagram
     --------+
     ........|
@@ -33,7 +33,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH2
-# Played in 145 games, played after a move elsewhere.
+# Played in 186 games, played after a move elsewhere.
 diagram
     ------------+
     ............|
@@ -47,7 +47,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
 pattern JH3
-# Played in 57 games, played after a move elsewhere.
+# Played in 85 games, played after a move elsewhere.
 diagram
     ------------+
     ............|
@@ -61,21 +61,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
 pattern JH4
-# Played in 33 games, answered at once in 1.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..*.....X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH5
-# Played in 25 games, played after a move elsewhere.
+# Played in 58 games, played after a move elsewhere.
 diagram
     ------------+
     ............|
@@ -88,36 +74,22 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
+pattern JH5
+# Played in 51 games, answered at once in 1.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..*.....X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
 pattern JH6
-# Played in 10 games, played after a move elsewhere.
-diagram
-    --------+
-    ........|
-    ........|
-    ..*.....|
-    ....O...|
-    ........|
-    ........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
-
-pattern JH7
-# Played in 8 games, played after a move elsewhere.
-diagram
-    --------+
-    ........|
-    ........|
-    ........|
-    ..*.O...|
-    ........|
-    ........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
-
-pattern JH8
-# Played in 6 games, played after a move elsewhere.
+# Played in 22 games, played after a move elsewhere.
 diagram
     -----------+
     ...........|
@@ -130,8 +102,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
-pattern JH9
-# Played in 5 games, played after a move elsewhere.
+pattern JH7
+# Played in 12 games, played after a move elsewhere.
 diagram
     ---------+
     .........|
@@ -142,9 +114,79 @@ diagram
     .........|
 anchor O
 trfno 8
+class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
+
+pattern JH8
+# Played in 11 games, played after a move elsewhere.
+diagram
+    --------+
+    ........|
+    ........|
+    ..*.....|
+    ....O...|
+    ........|
+    ........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH9
+# Played in 11 games, played after a move elsewhere.
+diagram
+    --------+
+    ........|
+    ........|
+    ........|
+    ..*.O...|
+    ........|
+    ........|
+anchor O
+trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH10
+# Played in 7 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    ..*....O...|
+    ...........|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH11
+# Played in 5 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    ..*....X...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH12
+# Played in 5 games, answered at once in 1.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    ..*.......|
+    ......X...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH13
 # Played in 5 games, played after a move elsewhere.
 diagram
     --------+
@@ -158,7 +200,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH11
+pattern JH14
 # Played in 4 games, played after a move elsewhere.
 diagram
     -------+
@@ -172,8 +214,40 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH12
-# Played in 2 games, played after a move elsewhere.
+pattern JH15
+# Played in 3 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ..*........|
+    .......O...|
+    ...........|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH16
+# Played in 3 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .*.........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH17
+# Played in 3 games, played after a move elsewhere.
 diagram
     ---------+
     .........|
@@ -186,8 +260,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH13
-# Played in 2 games, played after a move elsewhere.
+pattern JH18
+# Played in 3 games, played after a move elsewhere.
 diagram
     ---------+
     .........|
@@ -200,21 +274,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH14
-# Played in 1 game, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    ..*....X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH15
+pattern JH19
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -229,7 +289,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH16
+pattern JH20
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -244,7 +304,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH17
+pattern JH21
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -259,7 +319,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH18
+pattern JH22
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -274,7 +334,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH19
+pattern JH23
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ---------+
@@ -289,7 +349,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH20
+pattern JH24
 # A mistake in this corner: the move is too small here or dies.
 diagram
     --------+
@@ -304,8 +364,8 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH21
-# Played in 64 games, answered at once in 20.
+pattern JH25
+# Played in 95 games, answered at once in 26.
 diagram
     ------------+
     ............|
@@ -320,8 +380,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH22
-# Played in 59 games, answered at once in 58.
+pattern JH26
+# Played in 85 games, answered at once in 83.
 diagram
     --------+
     ........|
@@ -336,24 +396,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH23
-# Played in 26 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    ..*.....|
-    ....O...|
-    ........|
-    .....X..|
-    ........|
-    ........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH24
-# Played in 12 games, played after a move elsewhere.
+pattern JH27
+# Played in 39 games, played after a move elsewhere.
 diagram
     -----------+
     ...........|
@@ -371,8 +415,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
-pattern JH25
-# Played in 11 games, answered at once in 8.
+pattern JH28
+# Played in 29 games, answered at once in 12.
 diagram
     ------------+
     ............|
@@ -387,22 +431,24 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH26
-# Played in 11 games, answered at once.
+pattern JH29
+# Played in 28 games, answered at once.
 diagram
-    -----------+
-    ...........|
-    ...........|
-    .....X.....|
-    ..*....O...|
-    ...........|
-    ...........|
-anchor X
+    --------+
+    ........|
+    ........|
+    ..*.....|
+    ....O...|
+    ........|
+    .....X..|
+    ........|
+    ........|
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH27
-# Played in 11 games, answered at once in 10.
+pattern JH30
+# Played in 17 games, answered at once in 15.
 diagram
     ----------+
     ..........|
@@ -415,8 +461,22 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH28
-# Played in 10 games, answered at once in 7.
+pattern JH31
+# Played in 16 games, answered at once in 14.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....X.....|
+    ..*....O...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH32
+# Played in 14 games, answered at once in 8.
 diagram
     ------------+
     ............|
@@ -429,85 +489,27 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH29
-# Played in 7 games, answered at once in 6.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..X..*..O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH30
-# Played in 5 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    X.*........|
-    .......O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH31
-# Played in 4 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ........X...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH32
-# Played in 4 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.*.......|
-    ........O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
 pattern JH33
-# Played in 4 games, answered at once in 3.
+# Played in 12 games, answered at once in 1.
 diagram
     -----------+
     ...........|
     ...........|
     .*.........|
-    .......X...|
+    .......O...|
     ...........|
     ...........|
     ...........|
     ...........|
     ...........|
-    .......X...|
+    ........X..|
     ...........|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH34
-# Played in 4 games, answered at once in 1.
+# Played in 11 games, answered at once in 4.
 diagram
     -----------+
     ...........|
@@ -526,51 +528,140 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH35
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X.....|
-    ..*.....O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH36
-# Played in 3 games, played after a move elsewhere.
+# Played in 11 games, played after a move elsewhere.
 diagram
     -----------+
     ...........|
     ...........|
+    X.*........|
+    .......O...|
     ...........|
-    X.*....O...|
     ...........|
-    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
+
+pattern JH36
+# Played in 10 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......*.....|
+    ..O.....X...|
+    ............|
+    ............|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH37
-# Played in 3 games, answered at once.
+# Played in 9 games, played after a move elsewhere.
 diagram
-    ---------+
-    .........|
-    .........|
-    ..*......|
-    .....O...|
-    .........|
-    ......X..|
-    .........|
-    .........|
-anchor O
+    ------------+
+    ............|
+    ............|
+    ..O.........|
+    ........X...|
+    ............|
+    .........*..|
+    ............|
+    ............|
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH38
-# Played in 3 games, played after a move elsewhere.
+# Played in 9 games, answered at once in 4.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .*.........|
+    .......X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH39
+# Played in 9 games, answered at once in 7.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ..X.*......|
+    .......O...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH40
+# Played in 8 games, answered at once in 6.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X..*..O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH41
+# Played in 8 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    X.*.....O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH42
+# Played in 8 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O..*......|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH43
+# Played in 8 games, answered at once in 7.
+diagram
+    --------+
+    ........|
+    ........|
+    ..X*....|
+    ....O...|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH44
+# Played in 7 games, played after a move elsewhere.
 diagram
     --------+
     ........|
@@ -585,22 +676,146 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH39
-# Played in 2 games, played after a move elsewhere.
+pattern JH45
+# Played in 5 games, answered at once.
 diagram
     ------------+
     ............|
     ............|
-    ......*.....|
-    ..O.....X...|
+    ..*...X.....|
+    ........O...|
     ............|
     ............|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH40
-# Played in 2 games, answered at once.
+pattern JH46
+# Played in 5 games, answered at once in 4.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.....|
+    ..*.....O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH47
+# Played in 5 games, answered at once in 2.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X..*......|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH48
+# Played in 5 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    X.*....O...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH49
+# Played in 4 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..*.........|
+    X.......X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH50
+# Played in 4 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.*.......|
+    ........O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH51
+# Played in 4 games, answered at once in 1.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .*.....O...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH52
+# Played in 4 games, answered at once in 2.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .*.....O...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH53
+# Played in 4 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ..*......|
+    .....O...|
+    .........|
+    ......X..|
+    .........|
+    .........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH54
+# Played in 3 games, answered at once.
 diagram
     ------------+
     ............|
@@ -613,8 +828,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH41
-# Played in 2 games, answered at once in 1.
+pattern JH55
+# Played in 3 games, answered at once in 1.
 diagram
     ------------+
     ............|
@@ -629,7 +844,247 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH42
+pattern JH56
+# Played in 3 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O.........|
+    ........O...|
+    ............|
+    ........*...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH57
+# Played in 3 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O.........|
+    ........O...|
+    ............|
+    .........*..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH58
+# Played in 3 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O...*.....|
+    ........X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH59
+# Played in 3 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .*.....O...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........O..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH60
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .*.....O...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH61
+# Played in 3 games, answered at once in 2.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ....*......|
+    ..X....O...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH62
+# Played in 3 games, answered at once in 1.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    ..X....X...|
+    ...........|
+    ........*..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH63
+# Played in 3 games, answered at once in 1.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X.....X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .*.........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH64
+# Played in 3 games, answered at once in 1.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X.....X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........*..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH65
+# Played in 3 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ..O..*.....|
+    .......X...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH66
+# Played in 3 games, played after a move elsewhere.
+diagram
+    --------+
+    ........|
+    ........|
+    ........|
+    ..*.X...|
+    ........|
+    .....O..|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH67
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..*.....O...|
+    ............|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH68
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O.....O...|
+    ............|
+    ............|
+    ........*...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH69
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O..*..X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH70
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..*.........|
+    X.......O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH71
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -643,13 +1098,13 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH43
-# Played in 2 games, answered at once.
+pattern JH72
+# Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
     ............|
     ............|
-    ..X..*......|
+    ..X...*.....|
     ........O...|
     ............|
     ............|
@@ -657,14 +1112,78 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH44
-# Played in 2 games, answered at once in 1.
+pattern JH73
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.........|
+    ........O...|
+    ............|
+    .........*..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH74
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.........|
+    ........O...|
+    ............|
+    ............|
+    .........*..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH75
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.........|
+    ........X...|
+    ............|
+    ............|
+    ........*...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH76
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    X.*.........|
+    ........O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH77
+# Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
     ...........|
     ...........|
     .*.........|
-    .......O...|
+    .......X...|
     ...........|
     ...........|
     ...........|
@@ -672,19 +1191,37 @@ diagram
     ...........|
     ........X..|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH45
-# Played in 2 games, answered at once.
+pattern JH78
+# Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
     ...........|
     ...........|
     ...........|
-    .*.....O...|
+    .......X...|
     ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .*.....X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH79
+# Played in 2 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .*.........|
+    .......X...|
     ...........|
     ...........|
     ...........|
@@ -695,7 +1232,59 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH46
+pattern JH80
+# Played in 2 games, answered at once in 1.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    ..*....X...|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH81
+# Played in 2 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O.....O...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......*...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH82
+# Played in 2 games, answered at once in 1.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X.....X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......*...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH83
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -709,21 +1298,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH47
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..X.*......|
-    .......O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH48
+pattern JH84
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -741,411 +1316,37 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH49
-# Played in 2 games, played after a move elsewhere.
-diagram
-    --------+
-    ........|
-    ........|
-    ........|
-    ..*.X...|
-    ........|
-    .....O..|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH50
-# Played in 2 games, played after a move elsewhere.
-diagram
-    --------+
-    ........|
-    ........|
-    ..O..*..|
-    ....X...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH51
-# Played in 2 games, answered at once in 1.
-diagram
-    --------+
-    ........|
-    ........|
-    ..X*....|
-    ....O...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH52
+pattern JH85
 # Played in 2 games, answered at once.
 diagram
-    -------+
-    .......|
-    .......|
-    .......|
-    ..*O...|
-    ...X...|
-    .......|
-    .......|
+    ----------+
+    ..........|
+    ..........|
+    ..*.......|
+    ....X.O...|
+    ..........|
+    ..........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH53
+pattern JH86
 # Played in 2 games, answered at once.
 diagram
-    -------+
-    .......|
-    .......|
-    .......|
-    ...O...|
-    ..*X...|
-    .......|
-    .......|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH54
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..*.....O...|
-    ............|
-    ........O...|
-    ............|
-    ............|
+    ---------+
+    .........|
+    .........|
+    .........|
+    ..X..O...|
+    .........|
+    .....*...|
+    .........|
+    .........|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH55
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*.........|
-    ........X...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH56
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..*...X.X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH57
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......*.....|
-    ..X.....O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH58
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*...X.....|
-    ........O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH59
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X...*.....|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH60
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ........O...|
-    ...*........|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH61
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ........O...|
-    ............|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH62
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ........X...|
-    ............|
-    ............|
-    ........*...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH63
-# Played in 1 game, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .*.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........O..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH64
-# Played in 1 game, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .*.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH65
-# Played in 1 game, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .*.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH66
-# Played in 1 game, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..*........|
-    .......O...|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH67
-# Played in 1 game, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .*.........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........O..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH68
-# Played in 1 game, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .*.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........O..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH69
-# Played in 1 game, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .*.........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH70
-# Played in 1 game, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .*.........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........O..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH71
-# Played in 1 game, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..*........|
-    .......X...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH72
-# Played in 1 game, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    ..*....X...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH73
-# Played in 1 game, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ....*......|
-    ..X....O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH74
+pattern JH87
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1163,7 +1364,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH75
+pattern JH88
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1181,7 +1382,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH76
+pattern JH89
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1199,7 +1400,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH77
+pattern JH90
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1214,220 +1415,14 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH78
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ..........*.|
-    ............|
-    ..O.....O...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH79
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    ............|
-    ..O.....O...|
-    ............|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH80
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    ..O.....X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH81
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    ............|
-    ..O.....X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH82
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ..........*.|
-    ............|
-    ............|
-    ..O.....X...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH83
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    ..X.....O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH84
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ..........*.|
-    ............|
-    ..X.....O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH85
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    ............|
-    ..X.....O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH86
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    ..X.....X...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH87
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ..........*.|
-    ............|
-    ..X.....X...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH88
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    X.......O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH89
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    ............|
-    X.......O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH90
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    X.......X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
 pattern JH91
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ...........*|
     ............|
-    ..O.........|
-    ........O...|
+    ..........*.|
+    ............|
+    ..O.....O...|
     ............|
     ............|
     ............|
@@ -1443,8 +1438,9 @@ diagram
     ------------+
     ............|
     ...........*|
-    ..O.........|
-    ........O...|
+    ............|
+    ..O.....O...|
+    ............|
     ............|
     ............|
     ............|
@@ -1458,10 +1454,10 @@ pattern JH93
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ..........*.|
+    ...........*|
     ............|
-    ..O.........|
-    ........X...|
+    ............|
+    ..O.....X...|
     ............|
     ............|
 anchor X
@@ -1474,9 +1470,9 @@ pattern JH94
 diagram
     ------------+
     ............|
-    ..........*.|
-    ..O.........|
-    ........X...|
+    ...........*|
+    ............|
+    ..O.....X...|
     ............|
     ............|
 anchor X
@@ -1488,10 +1484,12 @@ pattern JH95
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
+    ..........*.|
     ............|
-    ...........*|
-    ..O.........|
-    ........X...|
+    ............|
+    ..O.....X...|
+    ............|
+    ............|
     ............|
     ............|
 anchor X
@@ -1505,13 +1503,11 @@ diagram
     ------------+
     ...........*|
     ............|
-    ..O.........|
-    ........X...|
+    ............|
+    ..X.....O...|
     ............|
     ............|
-    ............|
-    ............|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
@@ -1520,10 +1516,10 @@ pattern JH97
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
+    ............|
     ..........*.|
     ............|
-    ..X.........|
-    ........O...|
+    ..X.....O...|
     ............|
     ............|
 anchor O
@@ -1537,8 +1533,8 @@ diagram
     ------------+
     ............|
     ...........*|
-    ..X.........|
-    ........O...|
+    ............|
+    ..X.....O...|
     ............|
     ............|
 anchor O
@@ -1552,8 +1548,8 @@ diagram
     ------------+
     ...........*|
     ............|
-    ..X.........|
-    ........X...|
+    ............|
+    ..X.....X...|
     ............|
     ............|
     ............|
@@ -1568,10 +1564,9 @@ pattern JH100
 diagram
     ------------+
     ............|
-    ...........*|
-    ..X.........|
-    ........X...|
+    ..........*.|
     ............|
+    ..X.....X...|
     ............|
     ............|
     ............|
@@ -1587,8 +1582,8 @@ diagram
     ------------+
     ...........*|
     ............|
-    X...........|
-    ........O...|
+    ............|
+    X.......O...|
     ............|
     ............|
 anchor O
@@ -1599,18 +1594,13 @@ action add_antisuji_move(*)
 pattern JH102
 # A mistake in this corner: the move is too small here or dies.
 diagram
-    -----------+
-    ...........|
-    ..........*|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........O..|
-    ...........|
+    ------------+
+    ............|
+    ...........*|
+    ............|
+    X.......O...|
+    ............|
+    ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK
@@ -1619,19 +1609,14 @@ action add_antisuji_move(*)
 pattern JH103
 # A mistake in this corner: the move is too small here or dies.
 diagram
-    -----------+
-    ..........*|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    X.......X...|
+    ............|
+    ............|
+anchor X
 trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
@@ -1639,32 +1624,28 @@ action add_antisuji_move(*)
 pattern JH104
 # Played in 1 game, played after a move elsewhere.
 diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....X...|
-    ........X..|
-    ........O..|
-    .......O.*.|
-    .......OX..|
-    .......XOO.|
-    .......XXO.|
-    .........X.|
+    ------------+
+    ............|
+    ............|
+    .........X..|
+    ..X.....XO*.|
+    ........XXO.|
+    .......XXO..|
+    ........O.O.|
+    ............|
+    ............|
 labels
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....X...|
-    ........X..|
-    ........O..|
-    .......O.*.|
-    .......OX..|
-    .......XOO.|
-    .......XXa.|
-    .........X.|
-anchor X
+    ------------+
+    ............|
+    ............|
+    .........X..|
+    ..X.....XO*.|
+    ........XXO.|
+    .......XXO..|
+    ........O.a.|
+    ............|
+    ............|
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 constraint lives(a) || matcher_status(a) == DEAD
@@ -1672,18 +1653,15 @@ constraint lives(a) || matcher_status(a) == DEAD
 pattern JH105
 # A mistake in this corner: the move is too small here or dies.
 diagram
-    -----------+
-    ...........|
-    .........*.|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
+    ------------+
+    ...........*|
+    ............|
+    ..O.........|
+    ........O...|
+    ............|
+    ............|
+    ............|
+    ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK
@@ -1692,6 +1670,225 @@ action add_antisuji_move(*)
 pattern JH106
 # A mistake in this corner: the move is too small here or dies.
 diagram
+    ------------+
+    ............|
+    ...........*|
+    ..O.........|
+    ........O...|
+    ............|
+    ............|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH107
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ..........*.|
+    ............|
+    ..O.........|
+    ........X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH108
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ..........*.|
+    ..O.........|
+    ........X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH109
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ...........*|
+    ..O.........|
+    ........X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH110
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ..O.........|
+    ........X...|
+    ............|
+    ............|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH111
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ..........*.|
+    ............|
+    ..X.........|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH112
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ...........*|
+    ..X.........|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH113
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ..X.........|
+    ........X...|
+    ............|
+    ............|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH114
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ...........*|
+    ..X.........|
+    ........X...|
+    ............|
+    ............|
+    ............|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH115
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    X...........|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH116
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ...........|
+    ..........*|
+    ...........|
+    .......O...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........O..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH117
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ..........*|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH118
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ...........|
+    .........*.|
+    ...........|
+    .......O...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH119
+# A mistake in this corner: the move is too small here or dies.
+diagram
     -----------+
     ..........*|
     ...........|
@@ -1709,7 +1906,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH107
+pattern JH120
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1729,7 +1926,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH108
+pattern JH121
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1748,7 +1945,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH109
+pattern JH122
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1768,7 +1965,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH110
+pattern JH123
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1788,7 +1985,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH111
+pattern JH124
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1808,7 +2005,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH112
+pattern JH125
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1827,7 +2024,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH113
+pattern JH126
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1842,7 +2039,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH114
+pattern JH127
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1859,7 +2056,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH115
+pattern JH128
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1878,7 +2075,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH116
+pattern JH129
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1893,7 +2090,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH117
+pattern JH130
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1908,7 +2105,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH118
+pattern JH131
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1923,7 +2120,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH119
+pattern JH132
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1938,7 +2135,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH120
+pattern JH133
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1957,7 +2154,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH121
+pattern JH134
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1972,7 +2169,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH122
+pattern JH135
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ---------+
@@ -1989,7 +2186,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH123
+pattern JH136
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ---------+
@@ -2005,7 +2202,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH124
+pattern JH137
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ---------+
@@ -2022,8 +2219,8 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH125
-# Played in 30 games, answered at once in 28.
+pattern JH138
+# Played in 38 games, answered at once in 36.
 diagram
     ------------+
     ............|
@@ -2038,58 +2235,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH126
-# Played in 14 games, answered at once in 13.
-diagram
-    --------+
-    ........|
-    ....*...|
-    ..O.....|
-    ....X...|
-    ........|
-    .....X..|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH127
-# Played in 13 games, answered at once in 12.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    ............|
-    .........X..|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH128
-# Played in 12 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......O.....|
-    ..*.....X...|
-    ............|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH129
-# Played in 12 games, answered at once.
+pattern JH139
+# Played in 26 games, answered at once.
 diagram
     --------+
     ........|
@@ -2104,22 +2251,42 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH130
-# Played in 8 games, played after a move elsewhere.
+pattern JH140
+# Played in 21 games, answered at once in 19.
 diagram
     ------------+
     ............|
     ............|
-    X.O..*......|
+    ............|
+    ..O.....O...|
+    ............|
+    .........X..|
+    ............|
+    .........*..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH141
+# Played in 19 games, answered at once in 18.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    ..*.....X...|
+    ............|
     ........X...|
     ............|
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH131
-# Played in 7 games, answered at once.
+pattern JH142
+# Played in 16 games, answered at once.
 diagram
     ------------+
     ............|
@@ -2134,188 +2301,24 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH132
-# Played in 7 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ..X.O..*..|
-    ......X...|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH133
-# Played in 6 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    .......*...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH134
-# Played in 5 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....O.....|
-    ..X....X...|
-    ...........|
-    ........*..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH135
-# Played in 4 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*...O.....|
-    ........X...|
-    ............|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH136
-# Played in 4 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X...*.....|
-    ........O...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH137
-# Played in 4 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    X.O...*.....|
-    ........X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH138
-# Played in 4 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    ...........|
-    .......*...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH139
-# Played in 4 games, answered at once in 3.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ..*.......|
-    ....X.X...|
-    ..........|
-    .......O..|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH140
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    .......*....|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH141
-# Played in 3 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    .........*..|
-    ..X.....X...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH142
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .*.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-    .......O...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
 pattern JH143
-# Played in 3 games, answered at once.
+# Played in 16 games, answered at once in 14.
+diagram
+    --------+
+    ........|
+    ....*...|
+    ..O.....|
+    ....X...|
+    ........|
+    .....X..|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH144
+# Played in 12 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -2330,693 +2333,22 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH144
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....O..*..|
-    ..X....X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
 pattern JH145
-# Played in 3 games, answered at once.
+# Played in 11 games, played after a move elsewhere.
 diagram
-    ----------+
-    ..........|
-    ..........|
-    ..X.O.....|
-    ..*...X...|
-    ..........|
-    ..........|
-anchor X
+    ------------+
+    ............|
+    ............|
+    X.O..*......|
+    ........X...|
+    ............|
+    ............|
+anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
 pattern JH146
-# Played in 3 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    ..X.....|
-    ..*.O...|
-    ........|
-    .....X..|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH147
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......*.....|
-    ..X.....X...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH148
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......O..*..|
-    ..X.....X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH149
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ....X.......|
-    ..O.....X...|
-    ....*.......|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH150
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ........O...|
-    ............|
-    ........*X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH151
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH152
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH153
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....O.....|
-    ..X....X...|
-    .....*.....|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH154
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .O...*.....|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH155
-# Played in 2 games, answered at once in 1.
-diagram
-    ---------+
-    .........|
-    .........|
-    ..X...*..|
-    .....X...|
-    .........|
-    ......O..|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH156
-# Played in 2 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    ..OX....|
-    ..*.X...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH157
-# Played in 2 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    ..X.*X..|
-    ....O...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH158
-# Played in 2 games, answered at once.
-diagram
-    -------+
-    .......|
-    .......|
-    ...*...|
-    ..OX...|
-    ...X...|
-    .......|
-    .......|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH159
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*.........|
-    ......X.X...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH160
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    .........*..|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH161
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    ............|
-    .......*X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH162
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..X...*.X...|
-    ............|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH163
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......O.....|
-    ..*.....X...|
-    ............|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH164
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*...O.....|
-    ........X...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH165
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......O.....|
-    ..*.....X...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH166
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......O.....|
-    ..X.....X...|
-    ............|
-    ........*...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH167
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*...X.....|
-    ........O...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH168
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X.....|
-    ..*.....O...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH169
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X.....|
-    ..X.....O...|
-    ............|
-    ........*...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH170
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ....X.......|
-    ..O.....X...|
-    ..........*.|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH171
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ....X.......|
-    ..O.....X...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH172
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ......*.O...|
-    ............|
-    ............|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH173
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ........O...|
-    ............|
-    .........X..|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH174
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ....*...X...|
-    ...X........|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH175
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X..*......|
-    ........O...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH176
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.*.......|
-    ......X.O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH177
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ......X.O...|
-    ............|
-    ........*...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH178
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X...O..*..|
-    ........X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH179
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    X.O.........|
-    ......*.O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH180
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    X.O.........|
-    ......*.X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH181
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    .......X....|
-    ......O.....|
-    ..*.....X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH182
-# Played in 1 game, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .*.....O...|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH183
-# Played in 1 game, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .*.........|
-    .......X...|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-    ........O..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH184
-# Played in 1 game, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .*.........|
-    ....X..X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH185
-# Played in 1 game, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..*........|
-    ....X..X...|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH186
-# Played in 1 game, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....*.....|
-    ..O....X...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH187
-# Played in 1 game, played after a move elsewhere.
+# Played in 10 games, played after a move elsewhere.
 diagram
     -----------+
     ...........|
@@ -3034,8 +2366,598 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH188
-# Played in 1 game, played after a move elsewhere.
+pattern JH147
+# Played in 10 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O.....O...|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+    .......*...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH148
+# Played in 10 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    ..X.O..*..|
+    ......X...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH149
+# Played in 9 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    X.O...*.....|
+    ........X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH150
+# Played in 9 games, answered at once in 2.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....*.....|
+    .X.....X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH151
+# Played in 8 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ..OX....|
+    ..*.X...|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH152
+# Played in 7 games, answered at once in 6.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.....|
+    ..X.....O...|
+    ............|
+    .........*..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH153
+# Played in 7 games, answered at once in 2.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ........*..|
+    .X.....X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH154
+# Played in 6 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .*.........|
+    .......O...|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH155
+# Played in 6 games, answered at once in 4.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....O.....|
+    ..X....X...|
+    .....*.....|
+    ...........|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH156
+# Played in 6 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....O.....|
+    ..X....X...|
+    ...........|
+    ........*..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH157
+# Played in 6 games, answered at once in 4.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    O.X........|
+    .......X...|
+    ...........|
+    ........*..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH158
+# Played in 6 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ..X.....|
+    ..*.O...|
+    ........|
+    .....X..|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH159
+# Played in 5 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..*...O.....|
+    ........X...|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH160
+# Played in 5 games, answered at once in 4.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O.........|
+    ........O...|
+    ............|
+    ........*X..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH161
+# Played in 5 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O.....O...|
+    ...........|
+    ...........|
+    ...........|
+    ........*..|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH162
+# Played in 5 games, answered at once in 4.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ..O.X......|
+    .......X...|
+    ..*........|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH163
+# Played in 5 games, answered at once in 2.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .O...*.....|
+    .......X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH164
+# Played in 5 games, answered at once in 1.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .O.........|
+    .......X...|
+    ...........|
+    ........*..|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH165
+# Played in 4 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O.....O...|
+    .......*....|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH166
+# Played in 4 games, answered at once in 3.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O.....O...|
+    ............|
+    ........*X..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH167
+# Played in 4 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........*..|
+    ..X.....X...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH168
+# Played in 4 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O.........|
+    ........O...|
+    .........*..|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH169
+# Played in 4 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X...*.....|
+    ........O...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH170
+# Played in 4 games, answered at once in 1.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O.....O...|
+    ...........|
+    ...........|
+    ...........|
+    ........*..|
+    ...........|
+    ........X..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH171
+# Played in 4 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O.....O...|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+    ...........|
+    .......*...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH172
+# Played in 4 games, answered at once in 3.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    ..*.......|
+    ....X.X...|
+    ..........|
+    .......O..|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH173
+# Played in 3 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O.....O...|
+    .........*..|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH174
+# Played in 3 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O.....O...|
+    ..........*.|
+    .........X..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH175
+# Played in 3 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......*.....|
+    ..X.....X...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH176
+# Played in 3 games, answered at once in 2.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O..*..|
+    ..X.....X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH177
+# Played in 3 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.....|
+    ..X.....O...|
+    ............|
+    ........*...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH178
+# Played in 3 games, answered at once in 1.
+diagram
+    ------------+
+    ............|
+    ............|
+    ....X.......|
+    ..O.....X...|
+    ............|
+    .........*..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH179
+# Played in 3 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X..X.*....|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH180
+# Played in 3 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    O.*.........|
+    ........X...|
+    X...........|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH181
+# Played in 3 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    X.O.........|
+    ........O...|
+    ..*.........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH182
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .*.....X...|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+    .......O...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH183
+# Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
     ...........|
@@ -3049,20 +2971,20 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH189
-# Played in 1 game, played after a move elsewhere.
+pattern JH184
+# Played in 3 games, answered at once in 1.
 diagram
     -----------+
     ...........|
     ...........|
-    .....*.....|
-    .O.....X...|
     ...........|
+    .X.....X...|
     ...........|
+    ........*..|
     ...........|
     ...........|
     ...........|
@@ -3072,14 +2994,14 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH190
-# Played in 1 game, played after a move elsewhere.
+pattern JH185
+# Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
     ...........|
     ...........|
-    .....*.....|
-    .O.....X...|
+    ...*.......|
+    .X.....X...|
     ...........|
     ...........|
     ...........|
@@ -3091,7 +3013,447 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
+pattern JH186
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....O..*..|
+    ..X....X...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH187
+# Played in 3 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    ..X.O.....|
+    ..*...X...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH188
+# Played in 3 games, answered at once in 1.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    ..X.O.....|
+    ......X...|
+    ....*.....|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH189
+# Played in 3 games, answered at once in 2.
+diagram
+    ---------+
+    .........|
+    .........|
+    ..X...*..|
+    .....X...|
+    .........|
+    ......O..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH190
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..*.........|
+    ......O.O...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
 pattern JH191
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..*.........|
+    ......X.X...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH192
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X..X..O...|
+    ............|
+    ............|
+    ........*...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH193
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......*.....|
+    O.X.....X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH194
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    O.X.....X...|
+    ............|
+    .........*..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH195
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    X.X.....X...|
+    ............|
+    .........*..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH196
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..*...O.....|
+    ........X...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH197
+# Played in 2 games, answered at once in 1.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    ..*.....X...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH198
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ....X.......|
+    ..O.....X...|
+    ....*.......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH199
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O.........|
+    ......*.O...|
+    ............|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH200
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O.........|
+    ......*.X...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH201
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O..X......|
+    ........X...|
+    ............|
+    .........*..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH202
+# Played in 2 games, answered at once in 1.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X...O..*..|
+    ........X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH203
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X...X.....|
+    ........O...|
+    ............|
+    .........*..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH204
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    X.O.........|
+    ......*.O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH205
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    ..O....O...|
+    ........*..|
+    ........X..|
+    ...........|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH206
+# Played in 2 games, answered at once in 1.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O.....O...|
+    ...........|
+    ...........|
+    ........*..|
+    ...........|
+    ........X..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH207
+# Played in 2 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X.....X...|
+    ...........|
+    ........*..|
+    ...........|
+    ...........|
+    ........O..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH208
+# Played in 2 games, answered at once in 1.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ....X......|
+    ..O....X...|
+    ....*......|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH209
+# Played in 2 games, answered at once in 1.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .O.........|
+    .......O...|
+    ...........|
+    ...........|
+    ...........|
+    ........*..|
+    ...........|
+    ........X..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH210
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .X.........|
+    .....X.X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........*..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH211
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    X.*..X.....|
+    .......O...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH212
+# Played in 2 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    X.O..*.....|
+    .......X...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH213
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ..*.........|
+    ............|
+    X.X.....X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_MINOR
+
+pattern JH214
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3107,7 +3469,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH192
+pattern JH215
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3125,7 +3487,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH193
+pattern JH216
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3143,7 +3505,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH194
+pattern JH217
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3158,7 +3520,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH195
+pattern JH218
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3173,7 +3535,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH196
+pattern JH219
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3191,7 +3553,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH197
+pattern JH220
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3207,7 +3569,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH198
+pattern JH221
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3224,7 +3586,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH199
+pattern JH222
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3242,7 +3604,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH200
+pattern JH223
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3258,7 +3620,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH201
+pattern JH224
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3274,7 +3636,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH202
+pattern JH225
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3289,7 +3651,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH203
+pattern JH226
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3304,7 +3666,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH204
+pattern JH227
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3320,7 +3682,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH205
+pattern JH228
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3335,7 +3697,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH206
+pattern JH229
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3352,7 +3714,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH207
+pattern JH230
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3369,7 +3731,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH208
+pattern JH231
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3385,7 +3747,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH209
+pattern JH232
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3402,7 +3764,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH210
+pattern JH233
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3420,7 +3782,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH211
+pattern JH234
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3437,7 +3799,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH212
+pattern JH235
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3452,7 +3814,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH213
+pattern JH236
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3467,7 +3829,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH214
+pattern JH237
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3482,7 +3844,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH215
+pattern JH238
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3498,7 +3860,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH216
+pattern JH239
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3513,7 +3875,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH217
+pattern JH240
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3528,7 +3890,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH218
+pattern JH241
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3548,7 +3910,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH219
+pattern JH242
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3568,7 +3930,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH220
+pattern JH243
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3588,7 +3950,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH221
+pattern JH244
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3608,7 +3970,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH222
+pattern JH245
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3628,7 +3990,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH223
+pattern JH246
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3648,7 +4010,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH224
+pattern JH247
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3667,7 +4029,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH225
+pattern JH248
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3687,7 +4049,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH226
+pattern JH249
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3707,7 +4069,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH227
+pattern JH250
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3727,7 +4089,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH228
+pattern JH251
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3747,7 +4109,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH229
+pattern JH252
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3766,7 +4128,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH230
+pattern JH253
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3782,7 +4144,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH231
+pattern JH254
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3798,7 +4160,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH232
+pattern JH255
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3818,7 +4180,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH233
+pattern JH256
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3838,7 +4200,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH234
+pattern JH257
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3858,7 +4220,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH235
+pattern JH258
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3875,7 +4237,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH236
+pattern JH259
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3890,8 +4252,24 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH237
-# Played in 16 games, answered at once in 15.
+pattern JH260
+# Played in 23 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    .....*..|
+    ..O.O.X.|
+    ........|
+    .....X..|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH261
+# Played in 18 games, answered at once in 17.
 diagram
     -----------+
     ...........|
@@ -3909,24 +4287,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH238
-# Played in 10 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    .....*..|
-    ..O.O.X.|
-    ........|
-    .....X..|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH239
-# Played in 9 games, answered at once.
+pattern JH262
+# Played in 17 games, answered at once.
 diagram
     ------------+
     ............|
@@ -3943,8 +4305,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH240
-# Played in 8 games, answered at once.
+pattern JH263
+# Played in 11 games, answered at once.
 diagram
     ------------+
     ............|
@@ -3959,8 +4321,24 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH241
-# Played in 8 games, answered at once in 6.
+pattern JH264
+# Played in 10 games, answered at once in 8.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.........|
+    ......X.X.*.|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH265
+# Played in 10 games, answered at once in 8.
 diagram
     --------+
     ........|
@@ -3975,8 +4353,46 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH242
-# Played in 5 games, answered at once.
+pattern JH266
+# Played in 7 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O.....O...|
+    ........*..|
+    ........X..|
+    ...........|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH267
+# Played in 7 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .......*X..|
+    .O.....O...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH268
+# Played in 7 games, answered at once.
 diagram
     ----------+
     ..........|
@@ -3989,7 +4405,176 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH243
+pattern JH269
+# Played in 7 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ........|
+    ..*.O...|
+    .....O..|
+    ....XX..|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH270
+# Played in 6 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ........*..|
+    .X.....X...|
+    ...........|
+    ........O..|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH271
+# Played in 5 games, answered at once in 3.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .*.........|
+    .....O.O...|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH272
+# Played in 5 games, answered at once in 4.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....O.....|
+    .*.....X...|
+    ...........|
+    .......X...|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH273
+# Played in 5 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....X.....|
+    ..O....O...|
+    .....X.....|
+    .......*...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH274
+# Played in 5 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...O.....|
+    ..*X.X...|
+    .........|
+    ......O..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH275
+# Played in 4 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X.....X...|
+    ............|
+    ........XO..|
+    ........*...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH276
+# Played in 4 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........*X..|
+    ..O.....O...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH277
+# Played in 4 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.........|
+    ........X...|
+    .........X..|
+    ........*O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH278
+# Played in 4 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    O.X..X......|
+    ........O...|
+    ............|
+    ............|
+    .........*..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH279
 # Played in 4 games, answered at once in 1.
 diagram
     -----------+
@@ -4008,77 +4593,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH244
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..X.....X...|
-    ............|
-    .........O..|
-    ............|
-    ........*X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH245
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ........*X..|
-    ..O.....O...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH246
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    O.X..X......|
-    ........O...|
-    ............|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH247
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ........*..|
-    .X.....X...|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH248
-# Played in 3 games, answered at once.
+pattern JH280
+# Played in 4 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -4091,12 +4607,12 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH249
-# Played in 3 games, answered at once.
+pattern JH281
+# Played in 4 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -4114,27 +4630,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH250
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....O.....|
-    .*.....X...|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH251
-# Played in 3 games, answered at once.
+pattern JH282
+# Played in 4 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -4149,52 +4646,74 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH252
-# Played in 3 games, answered at once.
+pattern JH283
+# Played in 4 games, played after a move elsewhere.
 diagram
     -----------+
     ...........|
     ...........|
-    .....X.*X..|
-    ..O....O...|
+    X.*..X.....|
+    .......O...|
+    ...........|
+    .......O...|
     ...........|
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH253
-# Played in 3 games, answered at once.
+pattern JH284
+# Played in 4 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    ...O.X.....|
-    ..*X...O...|
+    X.O........|
+    .....*.O...|
+    ...........|
+    ........X..|
     ...........|
     ...........|
-anchor X
+anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH254
+pattern JH285
 # Played in 3 games, answered at once.
 diagram
-    ---------+
-    .........|
-    .........|
-    ...O.....|
-    ..*X.X...|
-    .........|
-    ......O..|
-    .........|
-    .........|
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X.....X...|
+    ............|
+    .........O..|
+    ............|
+    ........*X..|
+    ............|
+    ............|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH255
-# Played in 2 games, played after a move elsewhere.
+pattern JH286
+# Played in 3 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X.....X...|
+    .........X..|
+    ........*O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH287
+# Played in 3 games, played after a move elsewhere.
 diagram
     ------------+
     ............|
@@ -4211,8 +4730,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH256
-# Played in 2 games, answered at once.
+pattern JH288
+# Played in 3 games, answered at once.
 diagram
     ------------+
     ............|
@@ -4227,8 +4746,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH257
-# Played in 2 games, answered at once.
+pattern JH289
+# Played in 3 games, answered at once.
 diagram
     ------------+
     ............|
@@ -4241,23 +4760,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH258
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ....O.*.....|
-    ..X.....O...|
-    ....X.......|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH259
-# Played in 2 games, answered at once.
+pattern JH290
+# Played in 3 games, answered at once.
 diagram
     ------------+
     ............|
@@ -4273,23 +4777,365 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH260
+pattern JH291
+# Played in 3 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    O.X.*.X.....|
+    ........O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH292
+# Played in 3 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O.....X...|
+    ...........|
+    ...........|
+    ...........|
+    ......*.X..|
+    ...........|
+    .......O...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH293
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X...X.X...|
+    ...........|
+    ........O..|
+    ...........|
+    ...........|
+    .......*...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH294
+# Played in 3 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....O..*..|
+    ..O....X...|
+    ...........|
+    .......X...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH295
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....X.*X..|
+    ..O....O...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH296
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...O.X.....|
+    ..*X...O...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH297
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .O.........|
+    .....*.O...|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH298
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .O...X*....|
+    .......O...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH299
+# Played in 3 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    .......*...|
+    .O..O......|
+    .......X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_MINOR
+
+pattern JH300
+# Played in 3 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    ..O.X..X..|
+    ......O*..|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH301
+# Played in 3 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ..O...X..|
+    .....O*..|
+    .........|
+    ......X..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH302
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O.....O...|
+    .......O....|
+    .........X..|
+    ........*...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH303
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O..*..|
+    ..O.....X...|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH304
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ....*.X.....|
+    ..X.....O...|
+    ............|
+    ........O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH305
 # Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     ............|
-    ..X.........|
-    ......X.X.*.|
+    ....O.......|
+    ..X.....O*..|
     ............|
-    .........O..|
+    .........X..|
     ............|
     ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH261
+pattern JH306
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ....O.*.....|
+    ..X.....O...|
+    ....X.......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH307
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O...X.....|
+    ........X.*.|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_MINOR
+
+pattern JH308
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O...X.*X..|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH309
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O..O.X....|
+    ........X...|
+    ............|
+    ............|
+    .........*..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH310
+# Played in 2 games, answered at once in 1.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.........|
+    ......X.X...|
+    ............|
+    ............|
+    .....*..O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH311
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X..O......|
+    ........O*..|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH312
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    O.X...X.....|
+    ........O...|
+    ............|
+    ........*...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH313
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -4305,7 +5151,224 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH262
+pattern JH314
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    O.X..X.*....|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH315
+# Played in 2 games, answered at once in 1.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .*.........|
+    .....O.O...|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH316
+# Played in 2 games, answered at once in 1.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .*...O.O...|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH317
+# Played in 2 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .*...O.O...|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH318
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    ..X....X...|
+    ........X..|
+    .......*O..|
+    ...........|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH319
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O...*.O...|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH320
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O.....O...|
+    ........*..|
+    ........X..|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH321
+# Played in 2 games, answered at once in 1.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ........*..|
+    .X.....X...|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+    ........O..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH322
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X.....X...|
+    ...........|
+    ...........|
+    ...........|
+    ......*.X..|
+    ...........|
+    .......O...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH323
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X.....X...|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ......*....|
+    .......O...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH324
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X.....X...|
+    ...........|
+    .*.....X...|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH325
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X.....X...|
+    .........X.|
+    ........O..|
+    ...........|
+    ...........|
+    ........*..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH326
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -4323,37 +5386,113 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH263
-# Played in 2 games, answered at once.
+pattern JH327
+# Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
     ...........|
     ...........|
-    .....X.....|
-    ..O....O...|
-    .....X.....|
-    .......*...|
+    .....O.....|
+    .O.....X...|
     ...........|
+    ........X..|
+    ...........|
+    ...........|
+    ...........|
+    .......*...|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH264
+pattern JH328
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....O.X...|
+    .*.....X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH329
+# Played in 2 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....X.....|
+    .X.....O...|
+    ...........|
+    .......O...|
+    ...........|
+    ...........|
+    ........*..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH330
+# Played in 2 games, answered at once in 1.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ..X.O......|
+    .......O...|
+    ..X.....*..|
+    ...........|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH331
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .O.........|
+    .......O...|
+    ...........|
+    ........X..|
+    ...........|
+    ........*..|
+    ...........|
+    ........X..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH332
 # Played in 2 games, answered at once.
 diagram
     ----------+
     ..........|
     ..........|
-    ..O.X..X..|
-    ......O*..|
+    ..O.X.....|
+    ......O...|
+    ....X.....|
+    ......*...|
     ..........|
     ..........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH265
+pattern JH333
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -4369,460 +5508,39 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH266
+pattern JH334
 # Played in 2 games, answered at once.
 diagram
     ---------+
     .........|
     .........|
-    ..O...X..|
-    .....O*..|
+    ...O.....|
+    ..*X.X...|
     .........|
-    ......X..|
+    .....O...|
     .........|
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH267
-# Played in 2 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    ..O.XO..|
-    ....X*..|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH268
-# Played in 2 games, answered at once.
-diagram
-    -------+
-    .......|
-    .......|
-    ....*..|
-    ..OOX..|
-    ...X...|
-    .......|
-    .......|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH269
+pattern JH335
 # Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
-    ............|
-    ............|
-    ............|
-    ..O...O.O...|
-    .........*..|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH270
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O...X.O...|
-    .......*....|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH271
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..X.....X...|
-    ............|
-    .......*.O..|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH272
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..X.....X...|
-    .........X..|
-    ........*O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH273
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    .........*..|
-    ..X.....X...|
-    .......X....|
-    .........O..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH274
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    X.O..X..X...|
-    ............|
-    ..*.........|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH275
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X.....|
-    ..*.....O...|
-    ............|
-    ........O...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH276
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X.....|
-    ..O.....O...|
-    ........*...|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH277
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ....O.......|
-    ..X.....O*..|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH278
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ....O.......|
-    ..X.....O*..|
-    ..........X.|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH279
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O...X.*X..|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH280
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.X...*...|
-    ......O.X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH281
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X......*..|
-    ........X...|
-    ............|
-    .........O..|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH282
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ......O.O...|
-    .........*..|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH283
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ......X.X...|
-    ............|
-    ............|
-    .....*..O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH284
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ....X...O...|
-    ...O*.......|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH285
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X...X.....|
-    ........O...|
-    ..*.........|
-    ........O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH286
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    O.X.........|
-    ......X.O...|
     ............|
     ........*...|
+    ......O.....|
+    ..O.....X...|
+    ............|
+    .........X..|
     ............|
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH287
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    O.X.*.X.....|
-    ........O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH288
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    O.X...X.....|
-    ........O...|
-    ............|
-    ........*...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH289
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    O.X..X.*....|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH290
-# Played in 1 game, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .*...O.O...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH291
-# Played in 1 game, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .*.........|
-    .....X.X...|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH292
-# Played in 1 game, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ......*.X..|
-    ...........|
-    .......O...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH293
-# Played in 1 game, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-    ......*.X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH294
+pattern JH336
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -4840,7 +5558,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH295
+pattern JH337
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -4857,7 +5575,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH296
+pattern JH338
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -4873,7 +5591,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH297
+pattern JH339
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -4891,7 +5609,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH298
+pattern JH340
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -4908,7 +5626,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH299
+pattern JH341
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -4924,7 +5642,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH300
+pattern JH342
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -4940,7 +5658,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH301
+pattern JH343
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -4956,7 +5674,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH302
+pattern JH344
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -4971,7 +5689,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH303
+pattern JH345
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -4989,7 +5707,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH304
+pattern JH346
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5009,7 +5727,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH305
+pattern JH347
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5029,7 +5747,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH306
+pattern JH348
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5049,7 +5767,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH307
+pattern JH349
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5069,7 +5787,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH308
+pattern JH350
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5085,7 +5803,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH309
+pattern JH351
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5105,8 +5823,24 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH310
-# Played in 9 games, answered at once.
+pattern JH352
+# Played in 21 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    .......O...|
+    ..*..O..X..|
+    .......X...|
+    ...........|
+    .......X...|
+    ...........|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH353
+# Played in 17 games, answered at once.
 diagram
     ------------+
     ............|
@@ -5123,24 +5857,24 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH311
+pattern JH354
 # Played in 8 games, answered at once.
 diagram
-    -----------+
-    ...........|
-    .......O...|
-    ..*..O..X..|
-    .......X...|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
+    ------------+
+    ............|
+    ............|
+    ..O......*..|
+    ......O.O.X.|
+    ............|
+    .........X..|
+    ............|
+    ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH312
-# Played in 6 games, answered at once.
+pattern JH355
+# Played in 8 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -5155,8 +5889,46 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH313
-# Played in 5 games, answered at once.
+pattern JH356
+# Played in 7 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X.....X...|
+    ........X..|
+    .......*O..|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH357
+# Played in 7 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .......*O..|
+    .X.....XX..|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH358
+# Played in 7 games, answered at once.
 diagram
     ----------+
     ..........|
@@ -5169,27 +5941,42 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH314
-# Played in 4 games, answered at once.
+pattern JH359
+# Played in 5 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    ........X..|
-    .O.....O*..|
+    .......*X..|
+    .O.....O...|
     ...........|
     ........X..|
-    ...........|
     ...........|
     ...........|
     .......O...|
     ...........|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH315
-# Played in 3 games, answered at once.
+pattern JH360
+# Played in 4 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........*..|
+    ..O...O.O.X.|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH361
+# Played in 4 games, answered at once.
 diagram
     ------------+
     ............|
@@ -5204,8 +5991,24 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH316
-# Played in 3 games, answered at once.
+pattern JH362
+# Played in 4 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O.........|
+    ......*.O...|
+    .........O..|
+    ........XX..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH363
+# Played in 4 games, answered at once.
 diagram
     ------------+
     ............|
@@ -5221,26 +6024,41 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH317
-# Played in 3 games, answered at once.
+pattern JH364
+# Played in 4 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    XX..........|
+    OO*.....O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH365
+# Played in 4 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    .......*X..|
-    .O.....O...|
+    ........X..|
+    .O.....O*..|
     ...........|
     ........X..|
     ...........|
     ...........|
+    ...........|
     .......O...|
     ...........|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH318
-# Played in 3 games, answered at once.
+pattern JH366
+# Played in 4 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -5255,69 +6073,24 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH319
+pattern JH367
 # Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....O.XO..|
-    ..X....X*..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH320
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...X.O.....|
-    ..XO...X...|
-    ...*.......|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH321
-# Played in 3 games, answered at once.
-diagram
-    ---------+
-    .........|
-    .........|
-    ...X.....|
-    ..XO.O...|
-    ...*.....|
-    ......X..|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH322
-# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     ............|
-    .........*..|
-    ..O...O.O.X.|
     ............|
-    .........X..|
+    ..O...*.O...|
+    .........O..|
+    ........XX..|
     ............|
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH323
-# Played in 2 games, played after a move elsewhere.
+pattern JH368
+# Played in 3 games, played after a move elsewhere.
 diagram
     ------------+
     ............|
@@ -5332,24 +6105,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH324
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..X...X.X.O.|
-    ............|
-    .......*.O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH325
-# Played in 2 games, answered at once.
+pattern JH369
+# Played in 3 games, answered at once.
 diagram
     ------------+
     ............|
@@ -5364,8 +6121,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH326
-# Played in 2 games, answered at once.
+pattern JH370
+# Played in 3 games, answered at once.
 diagram
     ------------+
     ............|
@@ -5378,8 +6135,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH327
-# Played in 2 games, answered at once.
+pattern JH371
+# Played in 3 games, answered at once.
 diagram
     ------------+
     ............|
@@ -5395,42 +6152,22 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH328
-# Played in 2 games, answered at once.
+pattern JH372
+# Played in 3 games, answered at once.
 diagram
     ------------+
     ............|
-    ............|
-    ..O......*..|
-    ......O.O.X.|
-    ............|
-    .........X..|
+    ....*.......|
+    X.O.X.O.....|
+    ........X...|
     ............|
     ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH329
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ...........|
-    ........X..|
-    ...........|
-    .......XO..|
-    .......*...|
-    ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH330
-# Played in 2 games, answered at once.
+pattern JH373
+# Played in 3 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -5443,12 +6180,130 @@ diagram
     ...........|
     .......O...|
     ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH374
+# Played in 3 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O...O.O...|
+    ...........|
+    ........X..|
+    ......*....|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH331
-# Played in 2 games, answered at once.
+pattern JH375
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X.....O...|
+    ...........|
+    ........*..|
+    ...........|
+    ......X.O..|
+    ...........|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH376
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....O.XO..|
+    ..X....X*..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH377
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....X.*X..|
+    ..X....O...|
+    ...........|
+    .......O...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH378
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...X.O.....|
+    ..XO...X...|
+    ...*.......|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH379
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .O.........|
+    .......X...|
+    ........X..|
+    .......*O..|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH380
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    O.X........|
+    .....X.X.*.|
+    ...........|
+    ........O..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH381
+# Played in 3 games, answered at once.
 diagram
     ----------+
     ..........|
@@ -5461,253 +6316,123 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH332
-# Played in 2 games, answered at once.
+pattern JH382
+# Played in 3 games, answered at once.
 diagram
-    ----------+
-    ..........|
-    ......O...|
-    ..X.O..*..|
-    ......X...|
-    ..........|
-    .......X..|
-    ..........|
-    ..........|
+    ---------+
+    .........|
+    .........|
+    ...X.....|
+    ..XO.O...|
+    ...*.....|
+    ......X..|
+    .........|
+    .........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH333
+pattern JH383
 # Played in 2 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    ..X.OX..|
-    ....OX..|
-    ....*...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH334
-# Played in 2 games, answered at once.
-diagram
-    -------+
-    .......|
-    .......|
-    ....X..|
-    ..XXO..|
-    ...O*..|
-    .......|
-    .......|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH335
-# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
     ............|
     ............|
-    ..O...*.O...|
-    ............|
-    .......X.X..|
-    ............|
-    .........O..|
+    ..O.....O...|
+    .........*..|
+    ........OX..|
+    ........X...|
     ............|
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH336
-# Played in 1 game, answered at once.
+pattern JH384
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     ............|
     ............|
-    ..O...*.O...|
-    .........O..|
-    ........XX..|
+    ..O.....O...|
+    ............|
+    .......*OX..|
+    ........X...|
     ............|
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH337
-# Played in 1 game, answered at once.
+pattern JH385
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     ............|
     .........*..|
-    ..X...O.X...|
-    .......X....|
-    ........O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH338
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    .........X..|
-    ..O.....O*..|
-    .......O....|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH339
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......O.....|
-    ..X.*...X...|
-    ............|
-    ........X...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH340
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......O.....|
     ..X.....X...|
+    .......X....|
+    .........O..|
     ........X...|
-    .......*O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH386
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X...X.X.O.|
+    ............|
+    .......*.O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH387
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.*X..|
+    ..X.....O...|
+    ............|
+    ........O...|
     ............|
     ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH341
-# Played in 1 game, answered at once.
+pattern JH388
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     ............|
-    ......X.....|
-    ..X.....O...|
-    .....*......|
-    ........O...|
+    ..X...O..*..|
+    ........O.X.|
     ............|
     .........X..|
     ............|
     ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH342
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X*....|
-    X.O.....O...|
-    ............|
-    .........O..|
-    ............|
-    ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH343
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ......X.X...|
-    .........X..|
-    ........*O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH344
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ....O*..X...|
-    ...XX.......|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH345
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.....*X..|
-    ........O...|
-    ............|
-    .........X..|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH346
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O...O.....|
-    ........X...|
-    ..X...*.....|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH347
-# Played in 1 game, answered at once.
+pattern JH389
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
@@ -5718,40 +6443,27 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH348
-# Played in 1 game, answered at once.
+pattern JH390
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     ............|
-    ..X.O..*X...|
-    ......X.O...|
+    ..X..X.O....|
+    ........O...|
+    .........*..|
+    ............|
+    .........X..|
     ............|
     ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH349
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    O.X.*.X.....|
-    ........O...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH350
-# Played in 1 game, answered at once.
+pattern JH391
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
@@ -5767,41 +6479,43 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH351
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ....*.......|
-    X.O.X.O.....|
-    ........X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH352
-# Played in 1 game, answered at once.
+pattern JH392
+# Played in 2 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    .......*...|
+    ...........|
+    ..O..*.O...|
+    ........O..|
+    .......XX..|
+    ...........|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH393
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
     .O.....O...|
     ...........|
+    ........*..|
     ...........|
+    ......X.O..|
     ...........|
-    ........O..|
-    ......X....|
     .......X...|
     ...........|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH353
-# Played in 1 game, answered at once.
+pattern JH394
+# Played in 2 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -5812,22 +6526,98 @@ diagram
     ........X..|
     ...........|
     .......XO..|
-    ........*..|
+    .......*...|
     ...........|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH354
-# Played in 1 game, answered at once.
+pattern JH395
+# Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
     ...........|
     ...........|
     ...........|
-    .O.....O...|
+    .O...O.O...|
+    ...........|
+    .......*X..|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH396
+# Played in 2 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .*.........|
+    .O...O.O...|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH397
+# Played in 2 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O...O.O...|
+    ...........|
+    ........X..|
+    ...........|
     ........*..|
-    ......X.X..|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH398
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X.....X...|
+    ........X..|
+    .......*O..|
+    ...........|
+    ...........|
+    ........O..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH399
+# Played in 2 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...*.......|
+    .X...X.X...|
+    ...........|
+    ........O..|
+    ...........|
     ...........|
     ...........|
     .......O...|
@@ -5836,45 +6626,182 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH355
-# Played in 1 game, played after a move elsewhere.
+pattern JH400
+# Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
     ...........|
     ...........|
     ...........|
-    .O...O.O...|
+    .X...X.X...|
+    ...........|
+    ......*.O..|
+    ...........|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH401
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .......*X..|
+    .O.....O...|
+    ...........|
+    ...........|
+    ...........|
+    ........O..|
     ...........|
     ........X..|
     ...........|
-    ......*....|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH402
+# Played in 2 games, answered at once.
+diagram
+    -----------+
     ...........|
+    .......*...|
+    .....O.....|
+    ..X....X...|
+    .....O.....|
     .......X...|
+    ...........|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH403
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....O.....|
+    ..X....X...|
+    .....O.....|
+    ..*....X...|
+    ...........|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH356
-# Played in 1 game, played after a move elsewhere.
+pattern JH404
+# Played in 2 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
+    .O...O..*..|
+    .......X...|
     ...........|
-    .O...O.O...|
+    .......X...|
+    ...........|
+    ...........|
     ...........|
     ........X..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH405
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .O..X......|
+    .......XX..|
+    ...........|
+    ........O..|
+    ...........|
     ...........|
     ........*..|
     ...........|
-    .......X...|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH406
+# Played in 2 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .X.........|
+    .*...X.X...|
+    ...........|
+    ........O..|
+    ...........|
+    ...........|
+    .......O...|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH357
+pattern JH407
+# Played in 2 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ......O...|
+    ....O..X..|
+    ..*...X...|
+    ..........|
+    ......X...|
+    ..........|
+    ..........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH408
+# Played in 2 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ......O...|
+    ..X.O..*..|
+    ......X...|
+    ..........|
+    .......X..|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH409
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    ..O.....X...|
+    ............|
+    ........X.*.|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_MINOR
+
+pattern JH410
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5892,7 +6819,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH358
+pattern JH411
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5910,7 +6837,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH359
+pattern JH412
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5928,7 +6855,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH360
+pattern JH413
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5944,7 +6871,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH361
+pattern JH414
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5961,7 +6888,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH362
+pattern JH415
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5979,7 +6906,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH363
+pattern JH416
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5994,7 +6921,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH364
+pattern JH417
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -6014,7 +6941,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH365
+pattern JH418
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -6034,8 +6961,8 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH366
-# Played in 9 games, answered at once.
+pattern JH419
+# Played in 17 games, answered at once.
 diagram
     ------------+
     ............|
@@ -6052,8 +6979,27 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH367
-# Played in 5 games, answered at once.
+pattern JH420
+# Played in 7 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O...*.O...|
+    ........O..|
+    .......XX..|
+    ...........|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH421
+# Played in 7 games, answered at once.
 diagram
     ----------+
     ..........|
@@ -6067,92 +7013,27 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH368
-# Played in 4 games, answered at once.
+pattern JH422
+# Played in 6 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    .......*O..|
-    .X.....XX..|
-    ...........|
-    ........O..|
-    ...........|
+    .......OX..|
+    .O.....OX..|
+    ........*..|
     ...........|
     ...........|
-    .......X...|
     ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH369
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ........OX..|
-    ..O.....OX..|
-    ........*...|
-    .........X..|
-    ............|
-    ............|
+    ...........|
+    .......O...|
+    ...........|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH370
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......XO..|
-    .X.....X*..|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH371
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....X.....|
-    ..O.XO.O...|
-    .....*.....|
-    ........X..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH372
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....X.OX..|
-    ..O....OX..|
-    .......*...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH373
-# Played in 3 games, answered at once.
+pattern JH423
+# Played in 6 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -6169,92 +7050,75 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH374
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X.*X..|
-    ..O.....O...|
-    .......O....|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH375
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X.OX..|
-    ..O.....OX..|
-    ........*...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH376
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ........X...|
-    .........X..|
-    .......*XO..|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH377
-# Played in 2 games, answered at once.
+pattern JH424
+# Played in 5 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    ...........|
-    .X.....X...|
+    .......XO..|
+    .X.....X*..|
     ...........|
     ........O..|
-    .......*...|
-    .......OX..|
+    ...........|
+    ...........|
     .......X...|
     ...........|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH378
-# Played in 2 games, answered at once.
+pattern JH425
+# Played in 4 games, answered at once.
 diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X...X.X.*.|
-    ...........|
-    ......O.O..|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
+    ------------+
+    ............|
+    ............|
+    ........OX..|
+    ..O.....OX..|
+    ........*...|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH426
+# Played in 4 games, answered at once in 1.
+diagram
+    ------------+
+    ............|
+    ............|
+    OO.*........|
+    XXX.....X...|
+    ............|
+    ............|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH379
-# Played in 2 games, answered at once.
+pattern JH427
+# Played in 4 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .......*O..|
+    .X.....XX..|
+    ...........|
+    ........O..|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH428
+# Played in 4 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -6271,23 +7135,24 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH380
-# Played in 2 games, answered at once.
+pattern JH429
+# Played in 4 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    ...O*X.....|
-    ..OX...O...|
-    ...X.......|
+    .....X.....|
+    ..O.XO.O...|
+    .....*.....|
+    ........X..|
     ...........|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH381
-# Played in 2 games, answered at once.
+pattern JH430
+# Played in 4 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -6302,8 +7167,174 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH382
-# Played in 2 games, answered at once.
+pattern JH431
+# Played in 4 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    .......X...|
+    ..X..X..O..|
+    ...*...O...|
+    ...........|
+    .......O...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH432
+# Played in 3 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.*X..|
+    ..O.....O...|
+    .......O....|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH433
+# Played in 3 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.OX..|
+    ..O.....OX..|
+    ........*...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH434
+# Played in 3 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.........|
+    ........X...|
+    .........X..|
+    .......*XO..|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH435
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X...X.X.*.|
+    ...........|
+    ......O.O..|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH436
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    .......*...|
+    .....O.XO..|
+    ..O....X...|
+    ...........|
+    .......X...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH437
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .....X.OX..|
+    ..O....OX..|
+    .......*...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH438
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .O...XO....|
+    .....X.O...|
+    ...........|
+    .......*...|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH439
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    X.O.....*..|
+    .....O.O.X.|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH440
+# Played in 3 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    .......O...|
+    ..O..O..X..|
+    .......X...|
+    ...........|
+    .......X...|
+    ...........|
+    ........*..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH441
+# Played in 3 games, answered at once.
 diagram
     ----------+
     ..........|
@@ -6316,55 +7347,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH383
-# Played in 2 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    ......X...|
-    ..O.X*.X..|
-    ......O...|
-    ..........|
-    .......O..|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH384
-# Played in 2 games, answered at once.
-diagram
-    ---------+
-    .........|
-    .........|
-    ...O*....|
-    ..OX.X...|
-    ...X.....|
-    ......O..|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH385
-# Played in 2 games, answered at once.
-diagram
-    --------+
-    ........|
-    ....*...|
-    ..O.XO..|
-    ....XO..|
-    ....X...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH386
-# Played in 1 game, answered at once.
+pattern JH442
+# Played in 2 games, answered at once in 1.
 diagram
     ------------+
     ............|
@@ -6379,31 +7363,66 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH387
-# Played in 1 game, answered at once.
+pattern JH443
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     ............|
-    ........*O..|
-    ..X.....XX..|
-    .......X....|
-    .........O..|
+    ............|
+    ..X.....X*..|
+    ............|
+    .......XXO..|
+    ........O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH444
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X.....X...|
+    .........X..|
+    .......*XO..|
+    ........O...|
     ............|
     ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH388
-# Played in 1 game, answered at once.
+pattern JH445
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     ............|
     ........*X..|
-    ..O...X.O...|
+    ..O.....O...|
     .......O....|
+    .........X..|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH446
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ........*...|
+    ......O.XO..|
+    ..O.....X...|
+    ............|
     ........X...|
     ............|
     ............|
@@ -6411,91 +7430,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH389
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......O.....|
-    ..O.*...X...|
-    .....X......|
-    ........X...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH390
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......OX....|
-    O.X...*.X...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH391
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X.....|
-    ..O...*.O...|
-    ........O...|
-    .......XX...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH392
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X*....|
-    ..O.X...O...|
-    ............|
-    ........O...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH393
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ...*X.X.....|
-    X.O.....X...|
-    ....O.......|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH394
-# Played in 1 game, answered at once.
+pattern JH447
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
@@ -6507,106 +7443,28 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH395
-# Played in 1 game, answered at once.
+pattern JH448
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     ............|
-    ..O.X..XO...|
-    ......O*X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH396
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ....XX..O...|
-    ...OO*......|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH397
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.....XO..|
-    ........X*..|
+    ..X......X..|
+    ......X.X.O.|
     ............|
     .........O..|
     ............|
-    .........X..|
+    ........*...|
     ............|
     ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH398
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X...X*....|
-    ........O...|
-    ..O...X.....|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH399
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    .X.O..X.....|
-    ..*.....O...|
-    ...X........|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH400
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    O.....X.*...|
-    ..X.....O...|
-    ............|
-    X...........|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH401
-# Played in 1 game, answered at once.
+pattern JH449
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
@@ -6622,24 +7480,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH402
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ....*.......|
-    X.O.X.O.....|
-    ........X...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH403
-# Played in 1 game, played after a move elsewhere.
+pattern JH450
+# Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
     ............|
@@ -6655,32 +7497,70 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH404
-# Played in 1 game, answered at once.
+pattern JH451
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     ....X.......|
-    O.X*O.X.....|
+    O.X.O.X.....|
     ........O...|
+    ............|
+    .........*..|
     ............|
     ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH405
-# Played in 1 game, answered at once.
+pattern JH452
+# Played in 2 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
     ...........|
-    .O.....O...|
+    .O...*.O...|
+    ........O..|
+    .......XX..|
     ...........|
-    ......*.X..|
     ...........|
-    ......O.X..|
+    ........X..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH453
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X.....X...|
+    ...........|
+    ........O..|
+    .......*...|
+    .......OX..|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH454
+# Played in 2 games, answered at once in 1.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X...X.X...|
+    ...........|
+    ........O..|
+    ......X....|
+    .......*...|
     ...........|
     .......O...|
     ...........|
@@ -6688,16 +7568,69 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH406
-# Played in 1 game, played after a move elsewhere.
+pattern JH455
+# Played in 2 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
+    .......XO..|
+    .X.....X*..|
     ...........|
-    .O...O.O...|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
     ........O..|
-    ........X*.|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH456
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .*..O.X....|
+    .......X...|
+    ........X..|
+    ...........|
+    ........O..|
+    ...........|
+    ...........|
+    ........O..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH457
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...O*X.....|
+    ..OX...O...|
+    ...X.......|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH458
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .O......X..|
+    .....O.O*..|
+    ...........|
+    ........X..|
     ...........|
     ...........|
     ...........|
@@ -6705,9 +7638,107 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_MINOR
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH407
+pattern JH459
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .X.........|
+    .....X.X...|
+    ........X..|
+    .......OO..|
+    ...........|
+    ...........|
+    ........*..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH460
+# Played in 2 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    O.X..X..*..|
+    .......X.O.|
+    ...........|
+    ........O..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH461
+# Played in 2 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ......X...|
+    ..O.X*.X..|
+    ......O...|
+    ..........|
+    .......O..|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH462
+# Played in 2 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...O*....|
+    ..OX.X...|
+    ...X.....|
+    ......O..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH463
+# Played in 2 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...O*....|
+    ..OX.X...|
+    ...X.....|
+    .....O...|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH464
+# Played in 2 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...OX....|
+    ..OX.X...|
+    ...*.....|
+    ......O..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH465
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6726,7 +7757,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH408
+pattern JH466
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6744,7 +7775,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH409
+pattern JH467
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6762,7 +7793,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH410
+pattern JH468
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6779,7 +7810,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH411
+pattern JH469
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6796,7 +7827,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH412
+pattern JH470
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6812,7 +7843,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH413
+pattern JH471
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6829,7 +7860,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH414
+pattern JH472
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6845,7 +7876,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH415
+pattern JH473
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6860,8 +7891,8 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH416
-# Played in 9 games, answered at once.
+pattern JH474
+# Played in 17 games, answered at once.
 diagram
     ------------+
     ............|
@@ -6878,8 +7909,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH417
-# Played in 5 games, answered at once.
+pattern JH475
+# Played in 7 games, answered at once.
 diagram
     ----------+
     ..........|
@@ -6893,7 +7924,63 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH418
+pattern JH476
+# Played in 6 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .X...X.X...|
+    ........X..|
+    .......OO..|
+    ...........|
+    .......*...|
+    ...........|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH477
+# Played in 6 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .......XO..|
+    .X.....XO..|
+    ........X*.|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH478
+# Played in 5 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .......OX..|
+    .O.....OX..|
+    .......*...|
+    ........X..|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH479
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -6908,11 +7995,27 @@ diagram
     ...........|
     .......O...|
     ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH480
+# Played in 4 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    .......O...|
+    ..O*.O..X..|
+    ...X...X...|
+    ...........|
+    .......X...|
+    ...........|
+    ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH419
+pattern JH481
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -6928,41 +8031,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH420
+pattern JH482
 # Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......OX..|
-    .O.....OX..|
-    .......*...|
-    ........X..|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH421
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    .......*...|
-    .....O.XO..|
-    ..X....XO..|
-    .......X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH422
-# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
@@ -6977,8 +8047,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH423
-# Played in 2 games, answered at once.
+pattern JH483
+# Played in 3 games, answered at once.
 diagram
     ------------+
     ............|
@@ -6992,8 +8062,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH424
-# Played in 2 games, answered at once.
+pattern JH484
+# Played in 3 games, answered at once.
 diagram
     ------------+
     ............|
@@ -7009,8 +8079,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH425
-# Played in 2 games, answered at once.
+pattern JH485
+# Played in 3 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -7023,12 +8093,12 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH426
-# Played in 2 games, answered at once.
+pattern JH486
+# Played in 3 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -7043,68 +8113,56 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH427
-# Played in 2 games, answered at once.
+pattern JH487
+# Played in 3 games, answered at once.
 diagram
     -----------+
     ...........|
-    ...........|
-    ...XXO.....|
-    ..XO.*.X...|
-    ...O.......|
+    .......*...|
+    .....O.XO..|
+    ..X....XO..|
+    .......X...|
     ...........|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH428
+pattern JH488
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    .......X...|
+    .....X.OX..|
+    ..X....O*..|
+    ...........|
+    .......O...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH489
 # Played in 2 games, answered at once.
 diagram
-    ----------+
-    ..........|
-    ....*.....|
-    ..X.O.OO..|
-    .....XXX..|
-    ..........|
-    ..........|
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O.....O...|
+    ........*O..|
+    .......XOX..|
+    ........X...|
+    ............|
+    ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH429
-# Played in 2 games, answered at once.
-diagram
-    ---------+
-    .........|
-    .........|
-    ...XX*...|
-    ..XO.O...|
-    ...O.....|
-    ......X..|
-    .........|
-    .........|
-anchor X
-trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH430
+pattern JH490
 # Played in 2 games, answered at once.
-diagram
-    --------+
-    ........|
-    ...*X...|
-    ..X.OX..|
-    ....OX..|
-    ....O...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH431
-# Played in 1 game, answered at once.
 diagram
     ------------+
     ............|
@@ -7119,172 +8177,25 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH432
-# Played in 1 game, answered at once.
+pattern JH491
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     ............|
     ........XO..|
-    ..X...O.X*..|
+    ..X.....X*..|
     .......X....|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH433
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......*.XX..|
-    ..O.....OO..|
-    .......O....|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH434
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......O.....|
-    ..X*..X.X...|
-    ........X...|
-    .......OO...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH435
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......OX....|
-    ..X.O.*.X...|
-    ............|
-    ........X...|
-    ............|
     .........O..|
+    ........X...|
     ............|
     ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH436
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X*....|
-    ..X.X...O...|
-    .....O......|
-    ........O...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH437
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......XO....|
-    X.O...X.O...|
-    ............|
-    ..*......O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH438
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ...XO.O.....|
-    O.X.*...O...|
-    ....X.......|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH439
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ....OO*.X...|
-    ...XXX......|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH440
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.....OX..|
-    ........OX..|
-    ........*...|
-    .........X..|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH441
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ......*.....|
-    ..O...OX....|
-    ........X...|
-    ..X...O.....|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH442
-# Played in 1 game, answered at once.
+pattern JH492
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
@@ -7296,41 +8207,26 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH443
-# Played in 1 game, answered at once.
+pattern JH493
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
+    ........X...|
+    ......X.OX..|
+    ..X.....O*..|
     ............|
-    ..X.O.*OX...|
-    ......XXO...|
+    ........O...|
     ............|
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH444
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    OX*X........|
-    XO......O...|
-    ............|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH445
-# Played in 1 game, answered at once.
+pattern JH494
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
@@ -7344,150 +8240,186 @@ diagram
     ............|
 anchor O
 trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH495
+# Played in 2 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ........O..|
+    .O...O.O.X.|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+    ........X..|
+    .......*...|
+    ...........|
+anchor X
+trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH446
-# Played in 1 game, answered at once.
+pattern JH496
+# Played in 2 games, answered at once.
 diagram
-    ------------+
-    ............|
-    ...*O.......|
-    X.OXX.O.....|
-    ........X...|
-    ............|
-    ............|
+    -----------+
+    ...........|
+    ...........|
+    .......OX..|
+    .O.....OX..|
+    .......*...|
+    ...........|
+    ...........|
+    ........O..|
+    ...........|
+    ........X..|
+    ...........|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH447
-# Played in 1 game, answered at once.
+pattern JH497
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...XXO.....|
+    ..XO.*.X...|
+    ...O.......|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH498
+# Played in 2 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .O......O..|
+    .....O.O.X.|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+    ........X..|
+    .......*...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH499
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    .......*...|
+    .O...O.XO..|
+    .......X...|
+    ...........|
+    .......X...|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH500
+# Played in 2 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .X......X..|
+    ....*X.X.O.|
+    ...........|
+    ........O..|
+    ...........|
+    ...........|
+    ........O..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH501
+# Played in 2 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .X...O..O..|
+    .......O.X.|
+    ...........|
+    ........X..|
+    ...........|
+    .......X...|
+    ...........|
+    ........*..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH502
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    O.X.....X..|
+    .....X.X.O.|
+    ...........|
+    ........O..|
+    ...........|
+    ...........|
+    ........*..|
+    ...........|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH503
+# Played in 2 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ....*.....|
+    ..X.O.OO..|
+    .....XXX..|
+    ..........|
+    ..........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH504
+# Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
     ............|
-    ....X*......|
-    O.X.O.X.....|
-    ........O...|
-    ............|
+    ......*.....|
+    .........O..|
+    ..X...X.X.O.|
+    X...........|
     .........O..|
     ............|
     ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH448
-# Played in 1 game, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ........*..|
-    ........X..|
-    .......X...|
-    .......XO..|
-    .......O...|
-    ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH449
-# Played in 1 game, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ...........|
-    ........X..|
-    .......X...|
-    .......XO..|
-    .......O...|
-    ........*..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH450
-# Played in 1 game, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    .....X..O..|
-    ......X.X*.|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH451
-# Played in 1 game, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O...O.O...|
-    ...........|
-    ........X..|
-    ...........|
-    .......XO..|
-    .......*...|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH452
-# Played in 1 game, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O...O.O...|
-    ...........|
-    .......*X..|
-    ...........|
-    ......O....|
-    .....X.....|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH453
-# Played in 1 game, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O...O.O...|
-    ...........|
-    ......X.X..|
-    ...........|
-    .......*O..|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH454
+pattern JH505
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7505,7 +8437,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH455
+pattern JH506
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7523,7 +8455,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH456
+pattern JH507
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7540,7 +8472,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH457
+pattern JH508
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7557,7 +8489,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH458
+pattern JH509
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7575,7 +8507,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH459
+pattern JH510
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7592,8 +8524,8 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH460
-# Played in 5 games, answered at once.
+pattern JH511
+# Played in 9 games, answered at once.
 diagram
     ------------+
     ............|
@@ -7610,23 +8542,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH461
-# Played in 5 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    .....*X...|
-    ..O.X.OX..|
-    ......OX..|
-    ......O...|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH462
-# Played in 4 games, answered at once.
+pattern JH512
+# Played in 8 games, answered at once.
 diagram
     ------------+
     ............|
@@ -7643,7 +8560,22 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH463
+pattern JH513
+# Played in 7 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    .....*X...|
+    ..O.X.OX..|
+    ......OX..|
+    ......O...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH514
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -7658,11 +8590,148 @@ diagram
     ...........|
     .......X...|
     ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH515
+# Played in 4 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .......OX..|
+    .O.....OX..|
+    ........OX.|
+    ........*..|
+    ...........|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH516
+# Played in 4 games, answered at once in 3.
+diagram
+    -----------+
+    ...........|
+    .......X...|
+    ..XX.X..O..|
+    ...O.*.O...|
+    ...........|
+    .......O...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH517
+# Played in 3 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.OX..|
+    ..O.....OX..|
+    .......O....|
+    .........X..|
+    ........*...|
+    ............|
+    ............|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH464
+pattern JH518
+# Played in 3 games, answered at once in 2.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.........|
+    ........X...|
+    ........XX..|
+    .......OXO..|
+    .......*O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH519
+# Played in 3 games, answered at once.
+diagram
+    ------------+
+    ............|
+    .......*X...|
+    ......X.OX..|
+    ..O.....OX..|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH520
+# Played in 3 games, answered at once in 2.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O...O.O...|
+    ........O..|
+    .......XX..|
+    ...........|
+    .......X...|
+    ........*..|
+    .......O...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH521
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .......XO..|
+    .X.....XO..|
+    .......X...|
+    .......*O..|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH522
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    .......O.*.|
+    .....O.XO..|
+    ..O....XX..|
+    ...........|
+    .......X...|
+    ...........|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH523
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -7677,7 +8746,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH465
+pattern JH524
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7694,31 +8763,64 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH466
+pattern JH525
 # Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     ............|
-    ......X.OX..|
+    ........OX..|
     ..O.....OX..|
     .......O....|
     .........X..|
-    ........*...|
+    ........O*..|
     ............|
     ............|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH467
+pattern JH526
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ........O.*.|
+    ......O.XO..|
+    ..O.....XX..|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH527
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ........O...|
+    X.O..O...*..|
+    ........XO..|
+    .........X..|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH528
 # Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     .......*X...|
-    ......X.OX..|
-    ..O.....OX..|
+    ..O...X.OX..|
+    ........OX..|
     ........O...|
     ............|
     ............|
@@ -7726,7 +8828,45 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH468
+pattern JH529
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    .O...O.O...|
+    ........O..|
+    .......XX..|
+    ...........|
+    .......X...|
+    ...........|
+    .....*.O...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH530
+# Played in 2 games, answered at once in 1.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ........X..|
+    .X...X.X.O.|
+    ...........|
+    ........O..|
+    ...........|
+    ...........|
+    ........O..|
+    .......X*..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH531
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7744,7 +8884,45 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH469
+pattern JH532
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .......OX..|
+    .O.....OX..|
+    ........OX.|
+    .........*.|
+    ...........|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH533
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .......XO..|
+    .X.....XO..|
+    .......X...|
+    .........*.|
+    ...........|
+    ........X..|
+    ...........|
+    ........O..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH534
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7758,335 +8936,76 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH470
+pattern JH535
 # Played in 2 games, answered at once.
-diagram
-    --------+
-    ........|
-    ...XO*..|
-    ..O.XO..|
-    ....XO..|
-    ....X...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH471
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ....*....O..|
-    ..X...X.X.O.|
-    ............|
-    .....X.O.O..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH472
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ........OX..|
-    ..O...X.OX..|
-    ......*O....|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH473
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*...OOX...|
-    .....OX.X...|
-    ......X.....|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH474
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ......*.....|
-    ......OX....|
-    ..O.O...X...|
-    .....X......|
-    ........X...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH475
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......OX....|
-    O.X...O.X...|
-    ............|
-    ..X......X..|
-    ......*.....|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH476
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X.....|
-    ..OX..O.O...|
-    ..*.....O...|
-    .......XX...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH477
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ......*.....|
-    ......X.OO..|
-    ..X.....XX..|
-    .......X....|
-    .........O..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH478
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......XO....|
-    ..O.X.X.O...|
-    ............|
-    ........O...|
-    .......*....|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH479
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ...OX.X.....|
-    X.O.X...X...|
-    ....O.......|
-    ..*.........|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH480
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.X*XXO...|
-    ......OOX...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH481
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ........X...|
-    ........XX..|
-    .......OXO..|
-    .......*O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH482
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ....XXX.O...|
-    ...OOO*.....|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH483
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.....XO..|
-    ........XO..|
-    ........X...|
-    .........O*.|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH484
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ........O...|
-    X.O..O...*..|
-    ........XO..|
-    .........X..|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH485
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    .......*X...|
-    ..O...X.OX..|
-    ........OX..|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH486
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ......X.....|
-    ..X...XO....|
-    ........O...|
-    ..O...X.....|
-    ........O...|
-    ......*.....|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH487
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ....OX......|
-    X.O.X*O.....|
-    ........X...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH488
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ...XX.......|
-    O.XOO.X.....|
-    ..*.....O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH489
-# Played in 1 game, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    ........*..|
-    .O.....O.X.|
+    .O......X..|
+    .....O.OOX.|
+    .........*.|
+    ........X..|
     ...........|
-    ......O.X..|
     ...........|
-    ......O.X..|
     ...........|
-    .......O...|
+    ........X..|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH490
+pattern JH536
+# Played in 2 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    X.O..OX....|
+    .....O.X...|
+    X.*........|
+    .......X...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH537
+# Played in 2 games, answered at once.
+diagram
+    ---------+
+    .........|
+    ......*..|
+    ...OO....|
+    ..OX.X...|
+    ...X.X...|
+    .....O...|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH538
+# Played in 2 games, answered at once.
+diagram
+    ---------+
+    .........|
+    ...*.....|
+    ...OX....|
+    ..OXXX...|
+    ...O.....|
+    ......O..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH539
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8104,7 +9023,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH491
+pattern JH540
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8121,7 +9040,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH492
+pattern JH541
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8138,7 +9057,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH493
+pattern JH542
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8155,7 +9074,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH494
+pattern JH543
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8172,23 +9091,8 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH495
-# Played in 5 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    .....XO*..|
-    ..X.O.XO..|
-    ......XO..|
-    ......X...|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH496
-# Played in 4 games, answered at once.
+pattern JH544
+# Played in 8 games, answered at once.
 diagram
     ------------+
     ............|
@@ -8205,8 +9109,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH497
-# Played in 4 games, answered at once.
+pattern JH545
+# Played in 8 games, answered at once in 7.
 diagram
     ------------+
     ............|
@@ -8221,9 +9125,43 @@ diagram
     ............|
 anchor O
 trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH546
+# Played in 7 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    .....XO*..|
+    ..X.O.XO..|
+    ......XO..|
+    ......X...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH498
+pattern JH547
+# Played in 4 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .......XO..|
+    .X.....XO..|
+    ........XO.|
+    ........X*.|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH548
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -8238,18 +9176,19 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH499
-# Played in 3 games, answered at once.
+pattern JH549
+# Played in 4 games, answered at once.
 diagram
     -----------+
     ...........|
-    ......XO*..|
-    .....O.XO..|
-    ..X....XO..|
+    .......O...|
+    ..OO.O*.X..|
+    ...X.X.X...|
+    ...........|
     .......X...|
     ...........|
     ...........|
@@ -8257,8 +9196,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH500
-# Played in 2 games, answered at once.
+pattern JH550
+# Played in 3 games, answered at once.
 diagram
     ------------+
     ............|
@@ -8274,156 +9213,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH501
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    .......XO*..|
-    ......O.XO..|
-    ..X.....XO..|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH502
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....OOX...|
-    ..X.OX.X...|
-    ....*X.....|
-    ........O..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH503
-# Played in 2 games, answered at once.
-diagram
-    --------+
-    ........|
-    ...OXX..|
-    ..X*OX..|
-    ....OX..|
-    ....O...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH504
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ........OX..|
-    ..O.....OX..|
-    ........O...|
-    ........*XX.|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH505
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*.....XO..|
-    ........XO..|
-    ........X...|
-    .........OO.|
-    .......X....|
-    .........X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH506
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ........XO..|
-    ..X...O.XO..|
-    ......XX*...|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH507
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......O.....|
-    ..XO..X.X...|
-    ..X*....X...|
-    .......OO...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH508
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......XO....|
-    X.O...X.O...|
-    ............|
-    ..O......O..|
-    ......X.....|
-    ..*.........|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH509
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ....X....X..|
-    ..O.*.O.O.X.|
-    ............|
-    .....O.X.X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH510
-# Played in 1 game, answered at once.
+pattern JH551
+# Played in 3 games, answered at once.
 diagram
     ------------+
     ............|
@@ -8439,72 +9230,88 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH511
-# Played in 1 game, answered at once.
+pattern JH552
+# Played in 3 games, answered at once.
 diagram
     ------------+
     ............|
-    ............|
-    ..O.........|
-    ....OOO*X...|
-    ...XXXX.....|
+    .......XO*..|
+    ......O.XO..|
+    ..X.....XO..|
+    ........X...|
     ............|
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH512
-# Played in 1 game, answered at once.
+pattern JH553
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .......OX..|
+    .O.....OX..|
+    .......O*..|
+    .......XX..|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH554
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    .......X.X.|
+    .....X.OX*.|
+    ..X....OO..|
+    ...........|
+    .......O...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH555
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ......XO*..|
+    .....O.XO..|
+    ..X....XO..|
+    .......X...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH556
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
+    ........X.X.|
+    ......X.OX*.|
+    ..X.....OO..|
     ............|
-    ..O.....OX..|
-    ........OX..|
     ........O...|
-    ........*XX.|
-    ............|
-    .........O..|
     ............|
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH513
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.OXOOX*..|
-    ......XXO...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH514
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ........O...|
-    X.O..O...O..|
-    ........XO..|
-    .........X*.|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_MINOR
-
-pattern JH515
-# Played in 1 game, answered at once.
+pattern JH557
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
@@ -8516,150 +9323,63 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH516
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ......O.....|
-    ..O...OX....|
-    ........X...|
-    ..X...O.....|
-    ........X...|
-    .....*X.....|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH517
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    .....*X.....|
-    ......O.XX..|
-    ..O.....OO..|
-    .......O....|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH518
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ......X.....|
-    ......XO....|
-    ..X.X...O...|
-    .....O......|
-    ........O...|
-    .........*..|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH519
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ...*XO......|
-    O.X.OXX.....|
-    ........O...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH520
-# Played in 1 game, answered at once.
+pattern JH558
+# Played in 2 games, answered at once in 1.
 diagram
     -----------+
     ...........|
     ...........|
     ...........|
-    .O.....O...|
-    ........O..|
+    .X...X.X...|
     ........X..|
-    .......X...|
-    .......XO..|
-    .......OX..|
-    ........*..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH521
-# Played in 1 game, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    .....X..O..|
-    ......X.XO.|
-    ........X*.|
-    ...........|
+    .......OO..|
+    ....*......|
     .......O...|
     ...........|
-anchor X
+    .....X.X...|
+    ...........|
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH522
-# Played in 1 game, answered at once.
+pattern JH559
+# Played in 2 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
+    .....OOX...|
+    ..X.OX.X...|
+    ....*X.....|
+    ........O..|
     ...........|
-    .O...O.O...|
-    ...........|
-    ........X..|
-    ...........|
-    .......XO..|
-    ......XO*..|
-    .......X...|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH523
-# Played in 1 game, answered at once.
+pattern JH560
+# Played in 2 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
+    .X......O*.|
+    .....X.XXO.|
+    .........X.|
+    ........O..|
     ...........|
-    .O...O.O...|
     ...........|
-    ......X.X..|
     ...........|
-    ......XOO..|
-    ......*X...|
+    ........O..|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH524
+pattern JH561
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8678,7 +9398,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH525
+pattern JH562
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8697,23 +9417,8 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH526
-# Played in 5 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    .....OXX..|
-    ..O.X*OX..|
-    ......OX..|
-    ......O...|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH527
-# Played in 4 games, answered at once.
+pattern JH563
+# Played in 8 games, answered at once.
 diagram
     ------------+
     ............|
@@ -8730,7 +9435,22 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH528
+pattern JH564
+# Played in 7 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    .....OXX..|
+    ..O.X*OX..|
+    ......OX..|
+    ......O...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH565
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -8745,11 +9465,79 @@ diagram
     ...........|
     .......X...|
     ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH566
+# Played in 4 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .......OX..|
+    .O.....OX..|
+    ........OX.|
+    ........OX.|
+    ........*..|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH567
+# Played in 3 games, answered at once.
+diagram
+    ------------+
+    ............|
+    .......OXX..|
+    ......X*OX..|
+    ..O.....OX..|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH568
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .......XO..|
+    .X.....XO..|
+    .......XX*.|
+    .......OO..|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH569
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    .......O*O.|
+    .....O.XOX.|
+    ..O....XX..|
+    ...........|
+    .......X...|
+    ...........|
+    ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH529
+pattern JH570
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8764,7 +9552,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH530
+pattern JH571
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8781,14 +9569,30 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH531
+pattern JH572
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ........O*O.|
+    ......O.XOX.|
+    ..O.....XX..|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH573
 # Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
     .......OXX..|
-    ......X*OX..|
-    ..O.....OX..|
+    ..O...X*OX..|
+    ........OX..|
     ........O...|
     ............|
     ............|
@@ -8796,7 +9600,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH532
+pattern JH574
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8810,240 +9614,46 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH533
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ........OX..|
-    ..O...X*OX..|
-    ......OOX...|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH534
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......OX....|
-    O.X...O.X...|
-    ............|
-    ..X......X..|
-    ......O.....|
-    ..X.....*...|
-    ............|
-    ............|
-anchor O
-trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH535
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X.....|
-    ..OX..O.O...|
-    ..OX....O...|
-    ...*...XX...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH536
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ....O*...O..|
-    ..X.X.X.X.O.|
-    ............|
-    .....X.O.O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH537
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ........*...|
-    ..O.XOXXOX..|
-    ......OOX...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH538
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ....XXXXO...|
-    ...OOOO*....|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH539
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ........X...|
-    O.X..X...X..|
-    ........OX..|
-    .........OX.|
-    ..........*.|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH540
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    .......OXX..|
-    ..O...X*OX..|
-    ........OX..|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH541
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ......O.....|
-    ......OX....|
-    ..O.O...X...|
-    .....X......|
-    ........X...|
-    .........X..|
-    ........*O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH542
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ......X.....|
-    ..X...XO....|
-    ........O...|
-    ..O...X.....|
-    ........O...|
-    .....XO.....|
-    .....*......|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH543
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    .....XO*....|
-    ......X.OO..|
-    ..X.....XX..|
-    .......X....|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH544
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ...XOX*.....|
-    X.O.XOO.....|
-    ........X...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH545
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    .O*.........|
-    XOXO........|
-    OX......X...|
-    .X..........|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_MINOR
-
-pattern JH546
-# Played in 1 game, played after a move elsewhere.
+pattern JH575
+# Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
     ...........|
     ...........|
+    .O.........|
+    .....O.O...|
+    .......OO..|
+    ......XOX..|
+    ......XX...|
     ...........|
-    .X.....X...|
+    .......*...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH576
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .O......XX.|
+    .....O.OOX.|
+    ........*O.|
     ........X..|
-    ........O..|
-    .......O...|
-    .......OX..|
-    .......XO*.|
+    ...........|
+    ...........|
+    ...........|
     ........X..|
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_MINOR
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH547
+pattern JH577
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9062,7 +9672,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH548
+pattern JH578
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9081,27 +9691,8 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH549
-# Played in 4 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......XXX.|
-    .O....OOOX.|
-    ........*O.|
-    ........X..|
-    ...........|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH550
-# Played in 4 games, answered at once.
+pattern JH579
+# Played in 7 games, answered at once.
 diagram
     ----------+
     ..........|
@@ -9116,8 +9707,46 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH551
-# Played in 2 games, answered at once.
+pattern JH580
+# Played in 4 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    .......*...|
+    .......XO..|
+    .X.....XO..|
+    ........XO.|
+    ........XO.|
+    ........X..|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH581
+# Played in 4 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .......XXX.|
+    .O....OOOX.|
+    ........*O.|
+    ........X..|
+    ...........|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH582
+# Played in 3 games, answered at once.
 diagram
     ------------+
     ............|
@@ -9132,8 +9761,26 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH552
-# Played in 2 games, answered at once.
+pattern JH583
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .......OX..|
+    .O.....OX*.|
+    .......OOX.|
+    .......XX..|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH584
+# Played in 3 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -9148,156 +9795,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH553
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ........OX..|
-    X.O.....OX..|
-    ........O...|
-    ........OXX.|
-    .........*..|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH554
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*...O.....|
-    ..XO..X.X...|
-    ..XO....X...|
-    ...X...OO...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH555
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ........*...|
-    ......O.XO..|
-    ..X....XXO..|
-    .......XO...|
-    .........O..|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH556
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......O.XO..|
-    ..X....XXO..|
-    .......XO...|
-    .......*.O..|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH557
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ....XX...X..|
-    ..O.O*O.O.X.|
-    ............|
-    .....O.X.X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH558
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.....*...|
-    ....OOOOX...|
-    ...XXXXX....|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH559
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    .........O..|
-    ........XO..|
-    ..X.....XO..|
-    ........X...|
-    ........XOO.|
-    ........*...|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH560
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ........O...|
-    X.O..O...O..|
-    ........XO..|
-    ........*XO.|
-    ..........X.|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH561
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    .....*..X...|
-    ..X.OXOOXO..|
-    ......XXO...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH562
-# Played in 1 game, answered at once.
+pattern JH585
+# Played in 2 games, answered at once.
 diagram
     ------------+
     ............|
@@ -9310,133 +9809,82 @@ diagram
     ............|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH563
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ......O.....|
-    ..O...OX....|
-    ........X...|
-    ..X...O.....|
-    .....*..X...|
-    .....OX.....|
-    .....X......|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH564
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ......X.....|
-    ......XO....|
-    ..X.X...O...|
-    .....O......|
-    ........O...|
-    .........O..|
-    ......*.XX..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH565
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    .....OXX....|
-    .....*O.XX..|
-    ..O.....OO..|
-    .......O....|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH566
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ...OXOX.*...|
-    O.X.OXX.....|
-    ........O...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH567
-# Played in 1 game, answered at once.
+pattern JH586
+# Played in 2 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    ...........|
-    .O.....O...|
-    ........O..|
-    ........X..|
-    .......X...|
-    .......XO..|
-    .......OXX.|
-    .......*O..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH568
-# Played in 1 game, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O...O.O...|
-    ...........|
-    ........X..|
-    .......*...|
-    .......XO..|
-    ......XOO..|
+    .X.........|
+    .....X.X...|
     .......XX..|
+    ......OXO..|
+    ......OO...|
+    ...........|
+    ......*X...|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH569
-# Played in 1 game, answered at once.
+pattern JH587
+# Played in 2 games, answered at once.
 diagram
     -----------+
     ...........|
-    ...........|
-    ...........|
-    .O...O.O...|
-    ...........|
-    ......X.X..|
     ......*....|
-    ......XOO..|
-    ......OXX..|
+    .X......OO.|
+    .....X.XXO.|
+    ........XX.|
+    ........O..|
+    ...........|
+    ...........|
+    ...........|
+    ........O..|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH570
+pattern JH588
+# Played in 2 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    .......OOO.|
+    .....O.XOX.|
+    ..O....XX..|
+    ...........|
+    .......X...|
+    ...........|
+    .......*...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH589
+# Played in 2 games, answered at once in 1.
+diagram
+    -----------+
+    ...........|
+    .......XXX.|
+    .....X.OXO.|
+    .X.....OO..|
+    ...........|
+    .......O...|
+    ...........|
+    ...........|
+    .......*...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH590
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9455,7 +9903,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH571
+pattern JH591
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9474,7 +9922,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH572
+pattern JH592
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9493,7 +9941,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH573
+pattern JH593
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9512,240 +9960,115 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH574
-# Played in 1 game, answered at once.
+pattern JH594
+# Played in 4 games, answered at once.
 diagram
-    ------------+
-    ............|
-    ........*...|
-    ........XO..|
-    O.X.....XO..|
-    ........X...|
-    ........XOO.|
-    .........X..|
-    .........X..|
-    ............|
-    ............|
-anchor O
+    -----------+
+    ...........|
+    ......*X...|
+    .......OX..|
+    .O.....OX..|
+    ........OX.|
+    ........OX.|
+    ........O..|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH575
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X.OX..|
-    ..O....OOX..|
-    .......OX...|
-    .......X*X..|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH576
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ..*.........|
-    ....OO...O..|
-    ..X.XXX.X.O.|
-    ............|
-    .....X.O.O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH577
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.....X*..|
-    ....XXXXO...|
-    ...OOOOO....|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH578
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X...X.....|
-    ..OX..O.O...|
-    ..OX....O...|
-    ..*O...XX...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH579
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    .........X..|
-    ........OX..|
-    ..O.....OX..|
-    ........O...|
-    ........OXX.|
-    ........X*..|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH580
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    .......*X...|
-    ......X.OX..|
-    ..O....OOX..|
-    .......OX...|
-    .........X..|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH581
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ........X...|
-    O.X..X...X..|
-    ........OX..|
-    ........XOX.|
-    .........*O.|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH582
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    .......OXX..|
-    ..O...XOOX..|
-    ......*.OX..|
-    ........O...|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH583
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ......X.....|
-    ..X...XO....|
-    ........O...|
-    ..O...X.....|
-    .....X..O...|
-    .....XO.....|
-    ....*O......|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH584
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    .....X..O...|
-    ..O.XOXXOX..|
-    .....*OOX...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH585
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    .....XOO....|
-    .....XX.OO..|
-    ..X.....XX*.|
-    .......X....|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH586
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ...XOXO.X...|
-    X.O*XOO.....|
-    ........X...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH587
-# Played in 1 game, played after a move elsewhere.
+pattern JH595
+# Played in 3 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
+    .......XO*.|
+    .X.....XOX.|
+    .......XXO.|
+    .......OO..|
     ...........|
-    .X.....X...|
-    ........X..|
-    ........O..|
+    ...........|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH596
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    .......XXX.|
+    .....X.OXO.|
+    ..X....OO..|
+    ...........|
     .......O...|
-    .......OX..|
-    .......XOO.|
-    .......XX*.|
+    ...........|
+    .....*.X...|
+    ...........|
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_MINOR
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH588
+pattern JH597
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ......OXX..|
+    .X...XOOX..|
+    .......O...|
+    .........X.|
+    .......O.*.|
+    ...........|
+    ...........|
+    ...........|
+    ........O..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH598
+# Played in 2 games, answered at once in 1.
+diagram
+    ----------+
+    ..........|
+    .....OXX..|
+    ..O.XOOX..|
+    ......OX..|
+    ......O...|
+    .......X..|
+    .....*....|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH599
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ----------+
+    ..........|
+    .....OXX..|
+    ..O.XOOX..|
+    ......OX..|
+    ......O...|
+    .......X..|
+    ......*...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH600
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9764,7 +10087,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH589
+pattern JH601
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9783,225 +10106,99 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH590
-# Played in 1 game, answered at once.
+pattern JH602
+# Played in 4 games, answered at once.
 diagram
-    ------------+
-    ............|
-    ............|
-    ......O.XO..|
-    ..X....XXO..|
-    .......XO*..|
-    .......OXO..|
-    ........X...|
-    ............|
-    ............|
+    -----------+
+    ...........|
+    ......XO*..|
+    .......XO..|
+    .X.....XO..|
+    ........XO.|
+    ........XO.|
+    ........X..|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH603
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .......OXX.|
+    .O.....OXO.|
+    .......OOX.|
+    .......XX*.|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH591
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ........*...|
-    ..O.....OX..|
-    ....OOOOX...|
-    ...XXXXX....|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH592
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O...O.....|
-    ..XO..X.X...|
-    ..XO..*.X...|
-    ..XX...OO...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH593
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    .........O..|
-    ........XO..|
-    ..X.....XO..|
-    ........X...|
-    ........XOO.|
-    .......*OX..|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH594
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    .......*X...|
-    ........OX..|
-    X.O.....OX..|
-    ........O...|
-    ........OXX.|
-    .........O..|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH595
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    .......XO*..|
-    ......O.XO..|
-    ..X....XXO..|
-    .......XO...|
-    .........O..|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH596
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ......O.....|
-    ..O...OX....|
-    ........X...|
-    ..X...O.....|
-    .....O..X...|
-    ...*.OX.....|
-    ....XX......|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH597
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    .....O.*X...|
-    ..X.OXOOXO..|
-    .....XXXO...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH598
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    .....OXX....|
-    .....OO.XX..|
-    ..O.....OOX.|
-    .......O..*.|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH599
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ....*.......|
-    ...OXOX.O...|
-    O.XXOXX.....|
-    ........O...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH600
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ....X.......|
-    ...X.XO.X...|
-    X.OOXOO.....|
-    ....*...X...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH601
-# Played in 1 game, answered at once.
+pattern JH604
+# Played in 3 games, answered at once in 1.
 diagram
     -----------+
     ...........|
     ...........|
+    .....X.XXX.|
+    .O...*OOOX.|
+    ........OO.|
+    ........X..|
     ...........|
-    .O...O.O...|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH605
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ......XOO..|
+    .O...OXXO..|
+    .......X...|
+    ........*O.|
+    .......X.X.|
+    ...........|
+    ...........|
     ...........|
     ........X..|
-    .......O*..|
-    ......XXO..|
-    ......XOO..|
-    .......XX..|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH602
-# Played in 1 game, answered at once.
+pattern JH606
+# Played in 2 games, answered at once.
 diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O...O.O...|
-    ...........|
-    ......X.X..|
-    ......O*...|
-    .....XXOO..|
-    ......OXX..|
-    ...........|
+    ----------+
+    ..........|
+    .....XOO..|
+    ..X.OXXO..|
+    ......XO..|
+    ......X...|
+    .......O..|
+    ......X*..|
+    ..........|
+    ..........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH603
+pattern JH607
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -10020,136 +10217,205 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH604
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X.OX..|
-    ..O..*.OOX..|
-    .......OXX..|
-    .......XOX..|
-    ........O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH605
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X...X.....|
-    ..OX.*O.O...|
-    ..OX..X.O...|
-    ..OO...XX...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH606
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ........X...|
-    ..X.....XO..|
-    ....XXXXO*..|
-    ...OOOOO....|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH607
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    .......OXX..|
-    ......X.OX..|
-    ..O..*.OOX..|
-    .......OX...|
-    .........X..|
-    ........O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
 pattern JH608
-# Played in 1 game, answered at once.
+# Played in 4 games, answered at once.
 diagram
-    ------------+
-    ............|
-    .......XO*..|
-    ........XO..|
-    O.X.....XO..|
-    ........X...|
-    ........XOO.|
-    .........X..|
-    .........X..|
-    ............|
-    ............|
+    -----------+
+    ...........|
+    ......OXX..|
+    .....*.OX..|
+    .O.....OX..|
+    ........OX.|
+    ........OX.|
+    ........O..|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH609
-# Played in 1 game, answered at once.
+# Played in 3 games, answered at once.
 diagram
-    ------------+
-    ............|
-    .....X.XO...|
-    ..O.XOXXOX..|
-    ....*OOOX...|
-    ............|
-    ............|
+    -----------+
+    ...........|
+    ...........|
+    .......OXX.|
+    .O.....OX.X|
+    .......OOX.|
+    ......*XXO.|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH610
-# Played in 1 game, answered at once.
+# Played in 3 games, answered at once.
 diagram
-    ------------+
-    ............|
-    .....XOO....|
-    .....XX.OO*.|
-    ..X.....XXO.|
-    .......X..X.|
-    .........O..|
-    ............|
-    ............|
+    -----------+
+    ...........|
+    ...........|
+    .......XOO.|
+    .X.....XOX*|
+    .......XXO.|
+    .......OOX.|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH611
-# Played in 1 game, answered at once.
+# Played in 3 games, answered at once.
 diagram
-    ------------+
-    ....O.......|
-    ..*O.OX.O...|
-    O.XXOXX.....|
-    ....X...O...|
-    ............|
-    .........O..|
-    ............|
-    ............|
+    -----------+
+    ...........|
+    ...........|
+    ....*O.OOO.|
+    .X...XXXXO.|
+    ........XX.|
+    ........O..|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH612
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ........XO.|
+    O......XOO.|
+    ...O.X.XXO.|
+    ...........|
+    .*.X....O..|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH612
+pattern JH613
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ......OXX..|
+    .X...XOOX..|
+    .......O...|
+    ........XX.|
+    .......O*O.|
+    ...........|
+    ...........|
+    ...........|
+    ........O..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH614
+# Played in 2 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    ...XX.XXX.|
+    ..*O.OOOX.|
+    .......OO.|
+    .......X..|
+    ..........|
+    .......O..|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH615
+# Played in 3 games, answered at once in 1.
+diagram
+    ------------+
+    ....X.......|
+    ..XX*XO.X...|
+    X.OOXOO.....|
+    ....O...X...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH616
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .......XOO.|
+    .X.....XO.O|
+    .......XXO.|
+    ......XOOX.|
+    ......*....|
+    ...........|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH617
+# Played in 3 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ....XX.XXX.|
+    .O..*OOOOX.|
+    ........OO.|
+    ........X..|
+    ...........|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH618
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    .......OXO..|
+    .XX...OX*X..|
+    .O....OOX...|
+    .......XX...|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH619
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -10161,227 +10427,116 @@ diagram
     .........O..|
     ............|
     ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH613
-# Played in 2 games, answered at once in 1.
-diagram
-    ------------+
-    ....X.......|
-    ..XX*XO.X...|
-    X.OOXOO.....|
-    ....O...X...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH614
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......O.XO..|
-    ..X..X.XXO..|
-    .......XOO..|
-    ......*OXO..|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH615
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O...O.....|
-    ..XO.XX.X...|
-    ..XO.*O.X...|
-    ..XX...OO...|
-    ............|
-    ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH616
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    .....O.OX*..|
-    ..X.OXOOXO..|
-    ....XXXXO...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH617
-# Played in 1 game, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ........O..|
-    ........X..|
-    .......X.X.|
-    .......XO..|
-    .......OXX.|
-    .......OOX*|
-    .........O.|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH618
-# Played in 1 game, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O...O.O...|
-    ...........|
-    ......X*X..|
-    .....XOO...|
-    .....XXOO..|
-    ......OXX..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH619
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    .........*..|
-    ......X.OX..|
-    ..O..O.OOX..|
-    .......OXX..|
-    ......XXOX..|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH620
-# Played in 1 game, answered at once.
+# Played in 2 games, answered at once.
 diagram
-    ------------+
-    ............|
-    ............|
-    ..X..*X.....|
-    ..OX.OO.O...|
-    ..OX.XX.O...|
-    ..OO...XX...|
-    ............|
-    ............|
-anchor O
+    -----------+
+    ...........|
+    ........OX.|
+    X......OXX.|
+    ...X.O.OOX.|
+    ...........|
+    .X.O....X..|
+    ......*....|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH621
-# Played in 1 game, answered at once.
+# Played in 2 games, answered at once.
 diagram
-    ------------+
-    ............|
-    .....X.XOX..|
-    ..O.XOXXOX..|
-    ....OOOOX...|
-    ........*...|
-    ............|
-    ............|
-anchor O
+    -----------+
+    ...........|
+    ......XOO..|
+    .O...OXXO..|
+    .......X...|
+    .......*OO.|
+    .......XXX.|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH622
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    .X*...X.....|
-    .OX...XO....|
-    ........O...|
-    ..O...X.....|
-    .....X..O...|
-    ...X.XO.....|
-    ....OO......|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_MINOR
-
-pattern JH623
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    .OX*..O.....|
-    .XO...OX....|
-    ........X...|
-    ..X...O.....|
-    .....O..X...|
-    ...O.OX.....|
-    ....XX......|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH624
-# Played in 1 game, answered at once.
+# Played in 3 games, answered at once.
 diagram
     -----------+
     ...........|
     ...........|
-    ...........|
-    .O.....O...|
-    ........O*.|
-    ........X..|
-    .......X.X.|
-    .......XOX.|
     .......OXX.|
-    .......OOXO|
-    .........O.|
+    .O.....OX.X|
+    .......OOX.|
+    ......OXXO.|
+    ......X*...|
+    ...........|
+    .......O...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH623
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ........XO.|
+    O......XOO.|
+    ...O.X.XXO.|
+    ...........|
+    .O.X....O..|
+    ......X*...|
+    ...........|
+    .......O...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH624
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ......OXX..|
+    .X...XOOX..|
+    .......O...|
+    ......*XXX.|
+    .......OOO.|
+    ...........|
+    ...........|
+    ...........|
+    ........O..|
+    ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH625
-# Played in 1 game, answered at once.
+# Played in 2 games, answered at once.
 diagram
-    ------------+
-    ............|
-    .XOX..X.....|
-    .OX...XO....|
-    ..*.....O...|
-    ..O...X.....|
-    .....X..O...|
-    ...X.XO.....|
-    ....OO......|
-    ............|
-    ............|
+    -----------+
+    ...........|
+    ........OX.|
+    X......OXX.|
+    ...X.O.OOX.|
+    ..*........|
+    .X.O....X..|
+    ......OX...|
+    ...........|
+    .......X...|
+    ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
@@ -10419,7 +10574,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK3
-# Played in 33 games, played after a move elsewhere.
+# Played in 35 games, played after a move elsewhere.
 diagram
     --------+
     ........|
@@ -10435,20 +10590,6 @@ class NO_SAFETY_CHECK JOSEKI_STANDARD
 pattern JK4
 # Played in 27 games, played after a move elsewhere.
 diagram
-    --------+
-    ........|
-    ........|
-    ..*.....|
-    .....O..|
-    ........|
-    ........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK5
-# Played in 18 games, played after a move elsewhere.
-diagram
     -----------+
     ...........|
     ...........|
@@ -10456,6 +10597,20 @@ diagram
     ........O..|
     ...........|
     ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK5
+# Played in 27 games, played after a move elsewhere.
+diagram
+    --------+
+    ........|
+    ........|
+    ..*.....|
+    .....O..|
+    ........|
+    ........|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
@@ -10475,7 +10630,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK7
-# Played in 11 games, answered at once in 1.
+# Played in 12 games, answered at once in 1.
 diagram
     --------+
     ........|
@@ -10549,7 +10704,7 @@ class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
 pattern JK12
-# Played in 101 games, answered at once in 70.
+# Played in 110 games, answered at once in 73.
 diagram
     ----------+
     ..........|
@@ -10563,7 +10718,22 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK13
-# Played in 39 games, answered at once in 30.
+# Played in 48 games, answered at once in 17.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ..*....X...|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK14
+# Played in 43 games, answered at once in 31.
 diagram
     ------------+
     ............|
@@ -10577,7 +10747,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK14
+pattern JK15
 # Played in 30 games, answered at once in 16.
 diagram
     -------+
@@ -10592,23 +10762,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK15
-# Played in 29 games, answered at once in 17.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..*....X...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
 pattern JK16
-# Played in 22 games, answered at once in 16.
+# Played in 26 games, answered at once in 17.
 diagram
     -----------+
     ...........|
@@ -10622,7 +10777,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK17
-# Played in 21 games, answered at once in 17.
+# Played in 22 games, answered at once in 17.
 diagram
     ---------+
     .........|
@@ -10650,6 +10805,20 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK19
+# Played in 17 games, answered at once in 14.
+diagram
+    ---------+
+    .........|
+    .........|
+    ....X....|
+    ..*...O..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK20
 # Played in 17 games, played after a move elsewhere.
 diagram
     -------+
@@ -10663,7 +10832,21 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK20
+pattern JK21
+# Played in 16 games, answered at once in 15.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ......X....|
+    ..*.....O..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK22
 # Played in 16 games, answered at once in 10.
 diagram
     ---------+
@@ -10673,34 +10856,6 @@ diagram
     ......O..|
     .........|
     .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK21
-# Played in 16 games, answered at once in 13.
-diagram
-    ---------+
-    .........|
-    .........|
-    ....X....|
-    ..*...O..|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK22
-# Played in 15 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ......X....|
-    ..*.....O..|
-    ...........|
-    ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
@@ -10720,6 +10875,21 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK24
+# Played in 13 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..*.....O...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK25
 # Played in 12 games, played after a move elsewhere.
 diagram
     --------+
@@ -10734,7 +10904,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK25
+pattern JK26
 # Played in 12 games, answered at once in 10.
 diagram
     -------+
@@ -10750,7 +10920,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK26
+pattern JK27
 # Played in 11 games, answered at once in 10.
 diagram
     --------+
@@ -10765,38 +10935,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK27
-# Played in 10 games, played after a move elsewhere.
-diagram
-    ---------+
-    .........|
-    .........|
-    .....X...|
-    ..*......|
-    ......O..|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
 pattern JK28
-# Played in 10 games, played after a move elsewhere.
-diagram
-    -------+
-    .......|
-    .......|
-    ...X...|
-    ..*....|
-    ....O..|
-    .......|
-    .......|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK29
-# Played in 111 games, answered at once in 110.
+# Played in 112 games, answered at once in 111.
 diagram
     --------+
     ........|
@@ -10810,8 +10950,8 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK30
-# Played in 39 games, answered at once in 38.
+pattern JK29
+# Played in 43 games, answered at once in 42.
 diagram
     ----------+
     ..........|
@@ -10824,8 +10964,8 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK31
-# Played in 29 games, answered at once in 24.
+pattern JK30
+# Played in 31 games, answered at once in 26.
 diagram
     ----------+
     ..........|
@@ -10840,7 +10980,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK32
+pattern JK31
 # Played in 29 games, answered at once.
 diagram
     -------+
@@ -10854,8 +10994,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK33
-# Played in 14 games, answered at once.
+pattern JK32
+# Played in 16 games, answered at once.
 diagram
     -----------+
     ...........|
@@ -10868,7 +11008,37 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
+pattern JK33
+# Played in 16 games, played after a move elsewhere.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ..O..*.X...|
+    ...........|
+    ........X..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
 pattern JK34
+# Played in 15 games, answered at once in 3.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ..X.*..O...|
+    ...........|
+    ........O..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK35
 # Played in 14 games, answered at once.
 diagram
     ---------+
@@ -10882,8 +11052,23 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK35
-# Played in 12 games, answered at once in 4.
+pattern JK36
+# Played in 13 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O..*..X...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK37
+# Played in 13 games, answered at once in 4.
 diagram
     ------------+
     ............|
@@ -10897,7 +11082,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK36
+pattern JK38
 # Played in 12 games, answered at once.
 diagram
     ---------+
@@ -10912,7 +11097,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK37
+pattern JK39
 # Played in 11 games, answered at once in 9.
 diagram
     -------+
@@ -10927,22 +11112,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK38
-# Played in 10 games, answered at once in 3.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..X.*..O...|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK39
+pattern JK40
 # Played in 10 games, answered at once.
 diagram
     -------+
@@ -10957,7 +11127,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK40
+pattern JK41
 # Played in 8 games, answered at once.
 diagram
     -----------+
@@ -10971,24 +11141,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK41
-# Played in 8 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    ....O...|
-    ..X.....|
-    ....*X..|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 10
-
 pattern JK42
-# Played in 106 games, answered at once.
+# Played in 107 games, answered at once.
 diagram
     --------+
     ........|
@@ -11016,7 +11170,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JK44
-# Played in 26 games, answered at once.
+# Played in 28 games, answered at once.
 diagram
     ----------+
     ..........|
@@ -11032,7 +11186,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK45
-# Played in 21 games, answered at once.
+# Played in 22 games, answered at once.
 diagram
     ----------+
     ..........|
@@ -11104,7 +11258,8 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
 
 pattern JK50
 # Played in 48 games, answered at once in 47.
@@ -11121,7 +11276,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK51
-# Played in 41 games, answered at once in 31.
+# Played in 42 games, answered at once in 32.
 diagram
     --------+
     ........|
@@ -11166,7 +11321,7 @@ class NO_SAFETY_CHECK JOSEKI_STANDARD VALUE
 value 28
 
 pattern JK54
-# Played in 19 games, answered at once.
+# Played in 21 games, answered at once.
 diagram
     ----------+
     ..........|
@@ -11182,19 +11337,19 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK55
-# Played in 11 games, answered at once.
+# Played in 8 games, answered at once.
 diagram
-    -------+
-    .......|
-    .......|
-    ...XXO.|
-    ..X.O..|
-    .....*.|
-    .......|
-    .......|
-anchor O
+    -----------+
+    ...........|
+    ...........|
+    ..X...O.*..|
+    .......OX..|
+    ........X..|
+    ...........|
+    ...........|
+anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JK56
 # Played in 240 games, answered at once in 53.
@@ -11214,21 +11369,6 @@ value 28
 pattern JK57
 # Played in 8 games, answered at once.
 diagram
-    -----------+
-    ...........|
-    ...........|
-    ..X...O.*..|
-    .......OX..|
-    ........X..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JK58
-# Played in 8 games, answered at once.
-diagram
     ---------+
     .........|
     .........|
@@ -11243,7 +11383,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK59
+pattern JK58
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11258,7 +11398,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK60
+pattern JK59
 # Played in 35 games, answered at once.
 diagram
     ---------+
@@ -11274,7 +11414,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK61
+pattern JK60
 # Played in 30 games, answered at once.
 diagram
     --------+
@@ -11290,7 +11430,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK62
+pattern JK61
 # Played in 20 games, answered at once.
 diagram
     --------+
@@ -11305,8 +11445,8 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK63
-# Played in 10 games, answered at once.
+pattern JK62
+# Played in 17 games, answered at once.
 diagram
     ------------+
     ............|
@@ -11323,7 +11463,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK64
+pattern JK63
 # Played in 9 games, answered at once.
 diagram
     ---------+
@@ -11338,7 +11478,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK65
+pattern JK64
 # Played in 9 games, answered at once.
 diagram
     --------+
@@ -11353,7 +11493,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK66
+pattern JK65
 # Played in 8 games, answered at once.
 diagram
     -----------+
@@ -11368,7 +11508,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK67
+pattern JK66
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11385,7 +11525,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK68
+pattern JK67
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11399,6 +11539,22 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
+
+pattern JK68
+# Played in 16 games, answered at once in 15.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......OXX...|
+    ..*...OO.X..|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK69
 # Played in 14 games, answered at once in 13.
@@ -11417,22 +11573,6 @@ class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
 pattern JK70
-# Played in 12 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......OXX...|
-    ..*...OO.X..|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK71
 # Played in 8 games, answered at once.
 diagram
     -----------+
@@ -11447,7 +11587,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK72
+pattern JK71
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11464,7 +11604,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK73
+pattern JK72
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11479,7 +11619,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK74
+pattern JK73
 # Played in 13 games, answered at once.
 diagram
     ---------+
@@ -11490,6 +11630,22 @@ diagram
     ......X..|
     .........|
     .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JK74
+# Played in 8 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ...*......|
+    ..X.OXX...|
+    ...O.O.X..|
+    ..........|
+    .......X..|
+    ..........|
+    ..........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
@@ -11694,7 +11850,7 @@ class NO_SAFETY_CHECK JOSEKI_URGENT
 # ----------------------------------------------------------------------
 
 pattern JS1
-# Played in 19 games, played after a move elsewhere.
+# Played in 32 games, played after a move elsewhere.
 diagram
     ------------+
     ............|
@@ -11709,20 +11865,6 @@ class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 pattern JS2
 # Played in 14 games, played after a move elsewhere.
 diagram
-    ------+
-    ......|
-    ......|
-    ...X..|
-    ..*...|
-    ......|
-    ......|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JS3
-# Played in 11 games, played after a move elsewhere.
-diagram
     --------+
     ........|
     ........|
@@ -11734,30 +11876,44 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JS4
-# Played in 6 games, played after a move elsewhere.
+pattern JS3
+# Played in 14 games, played after a move elsewhere.
 diagram
-    -------+
-    .......|
-    .......|
-    ....O..|
-    ..*....|
-    .......|
-    .......|
+    ------+
+    ......|
+    ......|
+    ...X..|
+    ..*...|
+    ......|
+    ......|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JS4
+# Played in 12 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........O..|
+    ..*.........|
+    ............|
+    ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JS5
-# Played in 6 games, played after a move elsewhere.
+# Played in 9 games, played after a move elsewhere.
 diagram
-    -------+
-    .......|
-    .......|
-    ..*.X..|
-    .......|
-    .......|
-anchor X
+    ------------+
+    ............|
+    ............|
+    ..*......O..|
+    ............|
+    ............|
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
@@ -11776,6 +11932,21 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JS7
+# Played in 4 games, answered at once in 3.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........X..|
+    ..X.....*...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 7
+
+pattern JS8
 # Played in 12 games, answered at once.
 diagram
     -------+
@@ -11789,7 +11960,35 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JS8
+pattern JS9
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........*O..|
+    ..O.....X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JS10
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........O..|
+    ..O.....X*..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JS11
 # Played in 12 games, answered at once.
 diagram
     -------+
@@ -11803,54 +12002,6 @@ diagram
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JS9
-# Played in 4 games, answered at once in 3.
-diagram
-    -------+
-    .......|
-    .......|
-    ..*XX..|
-    ..OO...|
-    .....X.|
-    .......|
-    .......|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 7
-
-pattern JS10
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    .........O..|
-    ..O....O*X..|
-    ............|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JS11
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    .........O*.|
-    ..O....OOX..|
-    .........X..|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
 
 # ----------------------------------------------------------------------
 # JM: mokuhazushi (3-5) corners
@@ -11942,7 +12093,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JM7
-# Played in 3 games, played after a move elsewhere.
+# Played in 4 games, played after a move elsewhere.
 diagram
     ------------+
     ............|
@@ -11957,6 +12108,21 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
 pattern JM8
+# Played in 4 games, answered at once in 3.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..*.....X...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JM9
 # Played in 3 games, played after a move elsewhere.
 diagram
     ----------+
@@ -11970,7 +12136,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JM9
+pattern JM10
 # Played in 3 games, answered at once in 2.
 diagram
     ---------+
@@ -11985,7 +12151,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JM10
+pattern JM11
 # Played in 6 games, answered at once.
 diagram
     -------+
@@ -12000,7 +12166,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JM11
+pattern JM12
 # Played in 6 games, answered at once.
 diagram
     --------+
@@ -12015,7 +12181,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JM12
+pattern JM13
 # Played in 3 games, answered at once.
 diagram
     ---------+
@@ -12024,22 +12190,6 @@ diagram
     ..*.OO...|
     ...XX....|
     ......X..|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JM13
-# Played in 3 games, answered at once.
-diagram
-    ---------+
-    .........|
-    .........|
-    ...OO.O..|
-    ..XXX....|
-    ......XO.|
-    ......X*.|
     .........|
     .........|
 anchor X
@@ -12957,7 +13107,7 @@ diagram
     .........X..|
     ............|
     ............|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
@@ -13013,7 +13163,7 @@ diagram
     .........X..|
     ............|
     ............|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
@@ -13161,7 +13311,7 @@ diagram
     .........X..|
     ............|
     ............|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
@@ -13246,6 +13396,6 @@ diagram
     .........O..|
     ............|
     ............|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT

@@ -8,10 +8,9 @@ holds the stones of the corner window and the move, widened by two lines
 towards the centre (less where it would pass 130 points), every point of
 it given: empty, own stone (O, the colour that played the move) or
 opponent stone (X).  Both orientations of a corner (the reflection in the
-corner's diagonal) fold onto one record.  A position counts only when no
-stone outside the box stands within three lines of it (the move may answer
-such a stone, which the pattern does not show), and a short list of moves
-no strong player plays in the box's shape alone is left out.
+corner's diagonal) fold onto one record.  A short list of moves no strong
+player plays in the box's shape alone (the professionals played them for
+stones beyond the box) is left out.
 
 The class says how the professionals treated the move:
 - urgent: a contact answer (next to or diagonal to an opponent stone)
@@ -56,12 +55,6 @@ LAST = jc.LAST
 MAX_ELEMENTS = 130
 MIN_ELEMENTS = 18
 MARGIN = 2
-# Lines around a record's box that must be free of stones for a position
-# to count (see stones_near), in the sections named; the takamoku positions
-# are too few for the quiet ones to fill their section (its constrained
-# record needs a string five lines below the move), so it counts them all.
-QUIET = 3
-QUIET_SECTIONS = "HKSM"
 
 STANDARD, SHAPE, VALUE, URGENT, LESS, MINOR, ANTISUJI = range(7)
 CLASS_NAMES = {
@@ -129,15 +122,6 @@ def not_joseki(pts, move):
     return False
 
 
-def stones_near(board, pts):
-    """Whether a stone outside the pattern's box stands within QUIET
-    lines of it: the professionals' move may answer that stone, which the
-    pattern does not see, so the position does not count."""
-    r1 = max(r for r, _ in pts)
-    c0 = min(c for _, c in pts)
-    return any(q not in pts and q[0] <= r1 + QUIET and q[1] >= c0 - QUIET for q in board)
-
-
 def reflect_shape(pts, move):
     return {jc.reflect(p): v for p, v in pts.items()}, jc.reflect(move)
 
@@ -151,14 +135,10 @@ def stones_key(pts, move):
 
 
 def mine(games):
-    """Two tables {section: {key: counts}}, of every position and of the
-    quiet ones (no stone near the box), with counts [games, at once, first
+    """{section: {key: counts}} with counts [games, at once, first
     occurrence]; the occurrence is (record file, moves before, colour,
-    corner, whether the key is the reflection of the corner).  The joseki
-    records come from the quiet table, the antisuji positions from the
-    other."""
+    corner, whether the key is the reflection of the corner)."""
     found = {s: collections.defaultdict(lambda: [0, 0, None]) for s in SECTIONS}
-    quiet = {s: collections.defaultdict(lambda: [0, 0, None]) for s in SECTIONS}
     for path, moves in games:
         for corner, stones, colour, move, ctype, at_once, _n, number in jc.corner_events(moves):
             board = {}
@@ -176,14 +156,12 @@ def mine(games):
             k1 = shape_key(pts, move)
             k2 = shape_key(*reflect_shape(pts, move))
             key = min(k1, k2)
-            tables = [found] if stones_near(board, pts) else [found, quiet]
-            for table in tables:
-                counts = table[ctype][key]
-                if counts[2] is None:
-                    counts[2] = (os.path.basename(path), number, colour, corner, key != k1)
-                counts[0] += 1
-                counts[1] += 1 if at_once else 0
-    return found, quiet
+            if found[ctype][key][2] is None:
+                found[ctype][key][2] = (os.path.basename(path), number, colour, corner,
+                                        key != k1)
+            found[ctype][key][0] += 1
+            found[ctype][key][1] += 1 if at_once else 0
+    return found
 
 
 def neighbours8(p):
@@ -414,11 +392,11 @@ def comment(cls, counts):
 
 
 def main():
-    found, quiet = mine(g.mining_games())
+    found = mine(g.mining_games())
     sections = {}
     for section in SECTIONS:
         records = []
-        for k, c, n in classify(section, (quiet if section in QUIET_SECTIONS else found)[section]):
+        for k, c, n in classify(section, found[section]):
             file, number, colour, corner, refl = n[2]
             game_move = jc.from_upper_right(corner, jc.reflect(k[1]) if refl else k[1])
             records.append((k, c, n, {"fixture": (file, number, colour, game_move)}))
