@@ -239,23 +239,42 @@ bool joins_domain(int i, int j, int color, int domain[MAX_BOARD][MAX_BOARD],
   return line_rules(i, j, color, domain);
 }
 
+// Marks the eight points around (i, j) for the next look of the sweeps.
+void mark_surroundings(int i, int j, bool changed_near[MAX_BOARD][MAX_BOARD])
+{
+  for (int m = i - 1; m <= i + 1; m++)
+    for (int n = j - 1; n <= j + 1; n++)
+      if (ON_BOARD(m, n))
+        changed_near[m][n] = true;
+}
+
 // Grows color's domain in sweeps over the board in row-major order until a
 // sweep marks nothing; a point marked early in a sweep counts for the
-// points after it.
+// points after it.  Whether a point joins depends on the domain only at
+// its eight neighbours (the false margins are settled in the first
+// sweep), so after the first sweep a point is looked at again only when
+// one of them has joined since its last look: it would give the same
+// answer otherwise.
 void compute_primary_domains(int color, int domain[MAX_BOARD][MAX_BOARD],
                              row_of_eye_data *color_eye, row_of_eye_data *other_eye,
                              int first_time)
 {
+  static bool changed_near[MAX_BOARD][MAX_BOARD];
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      changed_near[i][j] = true;
   bool found_one = true;
   while (found_one) {
     found_one = false;
     for (int i = 0; i < board_size; i++)
       for (int j = 0; j < board_size; j++) {
-        if (domain[i][j])
+        if (domain[i][j] || !changed_near[i][j])
           continue;
+        changed_near[i][j] = false;
         if (joins_domain(i, j, color, domain, color_eye, other_eye, first_time)) {
           domain[i][j] = 1;
           found_one = true;
+          mark_surroundings(i, j, changed_near);
         }
       }
   }
