@@ -23,7 +23,7 @@ int white_domain[MAX_BOARD][MAX_BOARD];
 
 // A stone that no domain may take: under owl_call 0 a worm that is not
 // inessential and cannot be captured, or can be captured and saved.
-bool lively(int i, int j, int owl_call)
+bool stone_is_lively(int i, int j, int owl_call)
 {
   if (p[i][j] == EMPTY)
     return false;
@@ -33,9 +33,27 @@ bool lively(int i, int j, int owl_call)
   return !w.inessential && (w.attack_code == 0 || w.defend_code != 0);
 }
 
-bool lively_stone_of(int i, int j, int color, int owl_call)
+// Whether each point holds a lively stone, filled once per make_domains:
+// the answer depends only on the position and the worm or lunch tables,
+// and none of them changes while the domains grow (the readings of the
+// false margins put their trial moves back).
+bool lively_point[MAX_BOARD][MAX_BOARD];
+
+void find_lively_points(int owl_call)
 {
-  return ON_BOARD(i, j) && p[i][j] == color && lively(i, j, owl_call);
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      lively_point[i][j] = stone_is_lively(i, j, owl_call);
+}
+
+bool lively(int i, int j)
+{
+  return lively_point[i][j];
+}
+
+bool lively_stone_of(int i, int j, int color)
+{
+  return ON_BOARD(i, j) && p[i][j] == color && lively(i, j);
 }
 
 void clear_eye(eye_data &eye)
@@ -57,18 +75,18 @@ void clear_eye(eye_data &eye)
   eye.cut = 0;
 }
 
-int has_inf(int color, int i, int j, int domain[MAX_BOARD][MAX_BOARD], int owl_call)
+int has_inf(int color, int i, int j, int domain[MAX_BOARD][MAX_BOARD])
 {
   if (domain[i][j])
     return 1;
-  return lively_stone_of(i, j, color, owl_call) ? 1 : 0;
+  return lively_stone_of(i, j, color) ? 1 : 0;
 }
 
 // An empty point next to a lively stone of `color` that the other colour
 // walls off: it touches stones of both colours, a capturable and an
 // uncapturable stone of the other colour, and the other colour cannot
 // play there safely.  Such a point would only leak the domain.
-int false_margin(int i, int j, int color, int owl_call)
+int false_margin(int i, int j, int color)
 {
   if (life)
     return 0;
@@ -77,7 +95,7 @@ int false_margin(int i, int j, int color, int owl_call)
   bool dead_other = false;
   FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
     colors |= p[ai][aj];
-    if (p[ai][aj] == other && !lively(ai, aj, owl_call))
+    if (p[ai][aj] == other && !lively(ai, aj))
       dead_other = true;
   }
   if (colors != (WHITE | BLACK) || !dead_other)
@@ -85,7 +103,7 @@ int false_margin(int i, int j, int color, int owl_call)
 
   bool safe_other = false;
   FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
-    if (p[ai][aj] != other || !lively(ai, aj, owl_call))
+    if (p[ai][aj] != other || !lively(ai, aj))
       continue;
     int uncapturable = stackp == 0 ? worm[ai][aj].attack_code == 0
                                    : attack(ai, aj, NULL, NULL) == 0;
@@ -104,7 +122,7 @@ int false_margin(int i, int j, int color, int owl_call)
 // point joins the domain unless it is a false margin for either colour
 // (found in the first pass, only read in the second).
 bool adjacent_rule(int i, int j, int color, row_of_eye_data *color_eye,
-                   row_of_eye_data *other_eye, int owl_call, int first_time)
+                   row_of_eye_data *other_eye, int first_time)
 {
   if (p[i][j] != EMPTY)
     return true;
@@ -112,11 +130,11 @@ bool adjacent_rule(int i, int j, int color, row_of_eye_data *color_eye,
     return false;
   if (!first_time)
     return true;
-  if (false_margin(i, j, color, owl_call)) {
+  if (false_margin(i, j, color)) {
     color_eye[i][j].false_margin = 1;
     return false;
   }
-  if (false_margin(i, j, OTHER_COLOR(color), owl_call)) {
+  if (false_margin(i, j, OTHER_COLOR(color))) {
     other_eye[i][j].false_margin = 1;
     return false;
   }
@@ -125,15 +143,15 @@ bool adjacent_rule(int i, int j, int color, row_of_eye_data *color_eye,
 
 // The corner rule: a corner joins when one of its orthogonal neighbours
 // has influence and none of its three neighbours is a lively opponent.
-bool corner_rule(int i, int j, int color, int domain[MAX_BOARD][MAX_BOARD], int owl_call)
+bool corner_rule(int i, int j, int color, int domain[MAX_BOARD][MAX_BOARD])
 {
   int other = OTHER_COLOR(color);
   int di = i == 0 ? 1 : -1;
   int dj = j == 0 ? 1 : -1;
-  if (!has_inf(color, i + di, j, domain, owl_call) && !has_inf(color, i, j + dj, domain, owl_call))
+  if (!has_inf(color, i + di, j, domain) && !has_inf(color, i, j + dj, domain))
     return false;
-  return !lively_stone_of(i + di, j, other, owl_call) && !lively_stone_of(i, j + dj, other, owl_call)
-         && !lively_stone_of(i + di, j + dj, other, owl_call);
+  return !lively_stone_of(i + di, j, other) && !lively_stone_of(i, j + dj, other)
+         && !lively_stone_of(i + di, j + dj, other);
 }
 
 bool on_edge(int i, int j)
@@ -145,26 +163,26 @@ bool on_edge(int i, int j)
 // point n + s beside it both have influence, the point e + s is no lively
 // opponent, and no two lively opponents flank the pair on n's line.
 bool pair_rule(int i, int j, int di, int dj, int si, int sj, int color,
-               int domain[MAX_BOARD][MAX_BOARD], int owl_call)
+               int domain[MAX_BOARD][MAX_BOARD])
 {
   int other = OTHER_COLOR(color);
   int ni = i + di;
   int nj = j + dj;
   if (on_edge(ni + si, nj + sj))
     return false;
-  if (!has_inf(color, ni, nj, domain, owl_call) || !has_inf(color, ni + si, nj + sj, domain, owl_call))
+  if (!has_inf(color, ni, nj, domain) || !has_inf(color, ni + si, nj + sj, domain))
     return false;
-  if (lively_stone_of(i + si, j + sj, other, owl_call))
+  if (lively_stone_of(i + si, j + sj, other))
     return false;
-  return !(lively_stone_of(ni - si, nj - sj, other, owl_call)
-           && lively_stone_of(ni + 2 * si, nj + 2 * sj, other, owl_call));
+  return !(lively_stone_of(ni - si, nj - sj, other)
+           && lively_stone_of(ni + 2 * si, nj + 2 * sj, other));
 }
 
 // The line rules in the order up, down, left, right, each with its two
 // sides (left then right, upper then lower).  A direction is usable only
 // when its neighbour is off the edge and the point is not on the edge
 // parallel to it.
-bool line_rules(int i, int j, int color, int domain[MAX_BOARD][MAX_BOARD], int owl_call)
+bool line_rules(int i, int j, int color, int domain[MAX_BOARD][MAX_BOARD])
 {
   int last = board_size - 1;
   bool inner_column = j >= 1 && j <= last - 1;
@@ -185,8 +203,8 @@ bool line_rules(int i, int j, int color, int domain[MAX_BOARD][MAX_BOARD], int o
     // The sides across the direction: left then right, or upper then lower.
     int si = d.di == 0 ? -1 : 0;
     int sj = d.di == 0 ? 0 : -1;
-    if (pair_rule(i, j, d.di, d.dj, si, sj, color, domain, owl_call)
-        || pair_rule(i, j, d.di, d.dj, -si, -sj, color, domain, owl_call))
+    if (pair_rule(i, j, d.di, d.dj, si, sj, color, domain)
+        || pair_rule(i, j, d.di, d.dj, -si, -sj, color, domain))
       return true;
   }
   return false;
@@ -198,46 +216,65 @@ bool is_corner(int i, int j)
   return (i == 0 || i == last) && (j == 0 || j == last);
 }
 
-bool next_to_lively_stone(int i, int j, int color, int owl_call)
+bool next_to_lively_stone(int i, int j, int color)
 {
   FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj)
-    if (p[ai][aj] == color && lively(ai, aj, owl_call))
+    if (p[ai][aj] == color && lively(ai, aj))
       return true;
   return false;
 }
 
 // Whether one sweep takes the point e = (i, j) into color's domain.
 bool joins_domain(int i, int j, int color, int domain[MAX_BOARD][MAX_BOARD],
-                  row_of_eye_data *color_eye, row_of_eye_data *other_eye, int owl_call,
+                  row_of_eye_data *color_eye, row_of_eye_data *other_eye,
                   int first_time)
 {
   int other = OTHER_COLOR(color);
-  if (p[i][j] == color || (p[i][j] == other && lively(i, j, owl_call)))
+  if (p[i][j] == color || (p[i][j] == other && lively(i, j)))
     return false;
-  if (next_to_lively_stone(i, j, color, owl_call))
-    return adjacent_rule(i, j, color, color_eye, other_eye, owl_call, first_time);
+  if (next_to_lively_stone(i, j, color))
+    return adjacent_rule(i, j, color, color_eye, other_eye, first_time);
   if (is_corner(i, j))
-    return corner_rule(i, j, color, domain, owl_call);
-  return line_rules(i, j, color, domain, owl_call);
+    return corner_rule(i, j, color, domain);
+  return line_rules(i, j, color, domain);
+}
+
+// Marks the eight points around (i, j) for the next look of the sweeps.
+void mark_surroundings(int i, int j, bool changed_near[MAX_BOARD][MAX_BOARD])
+{
+  for (int m = i - 1; m <= i + 1; m++)
+    for (int n = j - 1; n <= j + 1; n++)
+      if (ON_BOARD(m, n))
+        changed_near[m][n] = true;
 }
 
 // Grows color's domain in sweeps over the board in row-major order until a
 // sweep marks nothing; a point marked early in a sweep counts for the
-// points after it.
+// points after it.  Whether a point joins depends on the domain only at
+// its eight neighbours (the false margins are settled in the first
+// sweep), so after the first sweep a point is looked at again only when
+// one of them has joined since its last look: it would give the same
+// answer otherwise.
 void compute_primary_domains(int color, int domain[MAX_BOARD][MAX_BOARD],
-                             row_of_eye_data *color_eye, row_of_eye_data *other_eye, int owl_call,
+                             row_of_eye_data *color_eye, row_of_eye_data *other_eye,
                              int first_time)
 {
+  static bool changed_near[MAX_BOARD][MAX_BOARD];
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      changed_near[i][j] = true;
   bool found_one = true;
   while (found_one) {
     found_one = false;
     for (int i = 0; i < board_size; i++)
       for (int j = 0; j < board_size; j++) {
-        if (domain[i][j])
+        if (domain[i][j] || !changed_near[i][j])
           continue;
-        if (joins_domain(i, j, color, domain, color_eye, other_eye, owl_call, first_time)) {
+        changed_near[i][j] = false;
+        if (joins_domain(i, j, color, domain, color_eye, other_eye, first_time)) {
           domain[i][j] = 1;
           found_one = true;
+          mark_surroundings(i, j, changed_near);
         }
       }
   }
@@ -350,6 +387,7 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
 {
   std::memset(black_domain, 0, sizeof black_domain);
   std::memset(white_domain, 0, sizeof white_domain);
+  find_lively_points(owl_call);
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++) {
       clear_eye(b_eye[i][j]);
@@ -357,12 +395,12 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
     }
 
   // Only the black pass looks for false margins, for both colours.
-  compute_primary_domains(BLACK, black_domain, b_eye, w_eye, owl_call, 1);
-  compute_primary_domains(WHITE, white_domain, w_eye, b_eye, owl_call, 0);
+  compute_primary_domains(BLACK, black_domain, b_eye, w_eye, 1);
+  compute_primary_domains(WHITE, white_domain, w_eye, b_eye, 0);
 
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++)
-      if (!lively(i, j, owl_call))
+      if (!lively(i, j))
         classify_point(i, j, b_eye, w_eye);
 
   // The cut patterns of the connection database mark their cuts here, on
