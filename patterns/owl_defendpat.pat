@@ -2393,6 +2393,21 @@ class VALUE CONNECTION
 value 60
 constraint safe_move(*, other) && !play_attack_defend_n(other, 1, 1, *, a)
 
+pattern D1001
+# Connect the one-point jump from the goal to the own stones outside it
+# where the attacker peeps, when the attacker's wedge there would hold.
+diagram
+    ?X?
+    O*O
+labels
+    ?X?
+    a*b
+anchor X
+trfno 8
+class VALUE SAFE_FOR_OPPONENT
+value 77
+constraint owl_goal_dragon(a) && !owl_goal_dragon(b)
+
 # ---------------------------------------------------------------------------
 # Captures of the enclosing stones
 # ---------------------------------------------------------------------------
@@ -2596,6 +2611,23 @@ class VALUE CUT
 value 90
 constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
 
+pattern D1113
+# Wedge into the attacker's one-point jump from the own stone when the
+# attacker cannot save both halves.
+diagram
+    ?O?
+    X*X
+    ?.?
+labels
+    ?O?
+    a*b
+    ?.?
+anchor X
+trfno 8
+class VALUE CUT
+value 90
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+
 pattern D1115
 # Capture the attacker's two cutting stones in atari between own stones.
 diagram
@@ -2650,6 +2682,23 @@ anchor X
 class VALUE
 value 81
 
+pattern D1119
+# Net the attacker's enclosing stone that the own stones press on two
+# sides.
+diagram
+    ?O?
+    OX.
+    ?.*
+labels
+    ?O?
+    Oa.
+    ?.*
+anchor X
+trfno 8
+class VALUE
+value 80
+constraint countlib(a) == 2 && does_attack(*, a)
+
 pattern D1124
 # Crosscut on the first line under the attacker's diagonal when the
 # attacker cannot save both of its stones.
@@ -2699,6 +2748,19 @@ anchor O
 trfno 8
 class VALUE
 value 90
+
+pattern D1201
+# Atari the attacker's two-liberty string beside the goal's two-liberty
+# string, when it cannot get away: short of liberties, it falls.
+diagram
+    OX*
+labels
+    ab*
+anchor X
+trfno 8
+class VALUE
+value 80
+constraint owl_goal_dragon(a) && countlib(a) == 2 && countlib(b) == 2 && does_attack(*, b)
 
 # ---------------------------------------------------------------------------
 # Shape in the open

@@ -2456,6 +2456,61 @@ boardsize 9
 . . . . . . . . .
 match D1200 D6 -> D5
 
+# The later records of connections out, captures of the enclosing stones
+# and shortage of liberties.
+
+title D1001: connect the one-point jump out to the own stones against the peep
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X X X . . . .
+. X O O X . . . .
+. X O O . O O . .
+. X X X X O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1001 C5 -> E5
+
+title D1113: wedge into the one-point jump when one half falls
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X X X X . .
+. X O O O O X . .
+. . O X . X O . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1113 E5 -> E4
+
+title D1119: net the enclosing stone pressed on two sides
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O . . . .
+. . O X . O . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1119 C5 -> E4
+
+title D1201: atari the two-liberty string beside the goal's two-liberty string
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. X O X . . . . .
+. . . . O . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1201 C5 -> E5
+
 title D1300: the knight's move into the open
 boardsize 9
 . . . . . . . . .
