@@ -109,7 +109,7 @@ class Game:
 
 def main_time_is_printed():
     cases = [
-        (["--clock", "600"], r"clock: White  (10min 0|  9min 5\d)\.00sec \n"),
+        (["--clock", "600"], r"clock: White  (10min 0| 9min 5\d)\.00sec \n"),
         (["--clock", "soon"], r"clock: White  (60min 0|59min 5\d)\.00sec \n"),   # read as 0
     ]
     for args, pattern in cases:
