@@ -223,6 +223,33 @@ anchor X
 class VALUE
 value 50
 
+pattern A207
+# Block the defender's third-line stone from the attacker's fourth-line
+# stone: the hane down to the third line stops its extension along the
+# side and the eye space it would make there.
+diagram
+    ?O.?
+    o*X?
+    ?..?
+    ?..?
+    ----
+anchor O
+class VALUE
+value 50
+
+pattern A208
+# Descend to the second line from the attacker's third-line stone beside
+# the defender's: the point under the attacker's stone is taken from the
+# eye space, and the hane under the defender's stone follows.
+diagram
+    ?OX?
+    ?*.?
+    ?..?
+    ----
+anchor O
+class VALUE
+value 45
+
 pattern A209
 # Atari from the second line on the defender's first-line stone beside
 # its eye on the edge: the defender fills the eye to connect, and the

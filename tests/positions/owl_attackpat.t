@@ -323,6 +323,32 @@ boardsize 9
 . . . X . X . X O
 match A206 E2 -> D2
 
+title A207: the hane down from the fourth line blocks the third-line extension
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . X X X . . .
+. . . . X X . . .
+. . . . . . . . .
+match A207 D3 -> C3
+
+title A208: the second-line descent beside the third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X X X . . .
+. . . . X X . . .
+. . . . . . . . .
+match A208 D3 -> C2
+
 title A209: the second-line atari on the first-line stone beside the eye
 boardsize 9
 . . . . . . . . .
