@@ -267,6 +267,18 @@ class VALUE
 value 50
 constraint !play_attack_defend_n(color, 1, 2, *, e, *)
 
+pattern A211
+# Block the defender's crawl along the first line from the attacker's
+# second-line stone above the point: the edge point is kept out of its
+# eye space.
+diagram
+    ?O?
+    X*.
+    ---
+anchor X
+class VALUE
+value 45
+
 pattern A212
 # Descend along the edge below the attacker's stone: the forced move that
 # stops the defender's eye on the side.

@@ -362,6 +362,19 @@ boardsize 9
 . . O X . X X . O
 match A209 E2 -> D2
 
+title A211: the block on the first line under the second-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O X X X . . .
+. O . X X X . . .
+. . X X . . . . .
+match A211 D2 -> B1
+
 title A214: the hane down under the third-line stone
 boardsize 9
 . . . . . . . . .
