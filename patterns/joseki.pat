@@ -815,20 +815,6 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH54
-# Played in 4 games, answered at once.
-diagram
-    --------+
-    ........|
-    ...*....|
-    ..X.....|
-    ....O...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH55
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -842,7 +828,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH56
+pattern JH55
 # Played in 3 games, answered at once in 1.
 diagram
     ------------+
@@ -858,7 +844,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH57
+pattern JH56
 # Played in 3 games, played after a move elsewhere.
 diagram
     ------------+
@@ -874,7 +860,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH58
+pattern JH57
 # Played in 3 games, played after a move elsewhere.
 diagram
     ------------+
@@ -890,7 +876,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH59
+pattern JH58
 # Played in 3 games, played after a move elsewhere.
 diagram
     ------------+
@@ -904,7 +890,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH60
+pattern JH59
 # Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
@@ -923,7 +909,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH61
+pattern JH60
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -941,7 +927,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH62
+pattern JH61
 # Played in 3 games, answered at once in 2.
 diagram
     -----------+
@@ -955,7 +941,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH63
+pattern JH62
 # Played in 3 games, answered at once in 1.
 diagram
     -----------+
@@ -971,7 +957,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH64
+pattern JH63
 # Played in 3 games, answered at once in 1.
 diagram
     -----------+
@@ -989,7 +975,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH65
+pattern JH64
 # Played in 3 games, answered at once in 1.
 diagram
     -----------+
@@ -1007,7 +993,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH66
+pattern JH65
 # Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
@@ -1021,7 +1007,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH67
+pattern JH66
 # Played in 3 games, played after a move elsewhere.
 diagram
     --------+
@@ -1037,7 +1023,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH68
+pattern JH67
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -1053,7 +1039,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH69
+pattern JH68
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -1070,7 +1056,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH70
+pattern JH69
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -1084,7 +1070,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH71
+pattern JH70
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -1098,7 +1084,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH72
+pattern JH71
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -1112,7 +1098,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH73
+pattern JH72
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -1120,6 +1106,22 @@ diagram
     ............|
     ..X...*.....|
     ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH73
+# Played in 2 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.........|
+    ........O...|
+    ............|
+    .........*..|
     ............|
     ............|
 anchor O
@@ -1135,6 +1137,7 @@ diagram
     ..X.........|
     ........O...|
     ............|
+    ............|
     .........*..|
     ............|
     ............|
@@ -1143,23 +1146,6 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH75
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ........O...|
-    ............|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH76
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -1176,7 +1162,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH77
+pattern JH76
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -1190,7 +1176,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH78
+pattern JH77
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -1209,7 +1195,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH79
+pattern JH78
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -1228,7 +1214,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH80
+pattern JH79
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -1246,7 +1232,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH81
+pattern JH80
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -1262,7 +1248,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH82
+pattern JH81
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -1280,7 +1266,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH83
+pattern JH82
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -1298,7 +1284,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH84
+pattern JH83
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -1312,7 +1298,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH85
+pattern JH84
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -1330,7 +1316,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH86
+pattern JH85
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -1344,7 +1330,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH87
+pattern JH86
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -1360,7 +1346,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH88
+pattern JH87
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1378,12 +1364,30 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH89
+pattern JH88
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
     ..........*.|
     ............|
+    ............|
+    ........X...|
+    ............|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH89
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ...........*|
     ............|
     ........X...|
     ............|
@@ -1403,13 +1407,10 @@ diagram
     ............|
     ...........*|
     ............|
-    ........X...|
+    ...X....O...|
     ............|
     ............|
-    .........X..|
-    ............|
-    ............|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
@@ -1419,9 +1420,11 @@ pattern JH91
 diagram
     ------------+
     ............|
-    ...........*|
+    ..........*.|
     ............|
-    ...X....O...|
+    ..O.....O...|
+    ............|
+    ............|
     ............|
     ............|
 anchor O
@@ -1434,9 +1437,10 @@ pattern JH92
 diagram
     ------------+
     ............|
-    ..........*.|
+    ...........*|
     ............|
     ..O.....O...|
+    ............|
     ............|
     ............|
     ............|
@@ -1450,16 +1454,13 @@ pattern JH93
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ............|
     ...........*|
     ............|
-    ..O.....O...|
+    ............|
+    ..O.....X...|
     ............|
     ............|
-    ............|
-    ............|
-    ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
@@ -1468,8 +1469,8 @@ pattern JH94
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ...........*|
     ............|
+    ...........*|
     ............|
     ..O.....X...|
     ............|
@@ -1480,21 +1481,6 @@ class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
 pattern JH95
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    ............|
-    ..O.....X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH96
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1511,12 +1497,27 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH97
+pattern JH96
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
     ...........*|
     ............|
+    ............|
+    ..X.....O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH97
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ..........*.|
     ............|
     ..X.....O...|
     ............|
@@ -1531,7 +1532,7 @@ pattern JH98
 diagram
     ------------+
     ............|
-    ..........*.|
+    ...........*|
     ............|
     ..X.....O...|
     ............|
@@ -1545,13 +1546,15 @@ pattern JH99
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ............|
     ...........*|
     ............|
-    ..X.....O...|
+    ............|
+    ..X.....X...|
     ............|
     ............|
-anchor O
+    ............|
+    ............|
+anchor X
 trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
@@ -1560,8 +1563,8 @@ pattern JH100
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ...........*|
     ............|
+    ..........*.|
     ............|
     ..X.....X...|
     ............|
@@ -1577,15 +1580,13 @@ pattern JH101
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ............|
-    ..........*.|
-    ............|
-    ..X.....X...|
+    ...........*|
     ............|
     ............|
+    X.......O...|
     ............|
     ............|
-anchor X
+anchor O
 trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
@@ -1594,8 +1595,8 @@ pattern JH102
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ...........*|
     ............|
+    ...........*|
     ............|
     X.......O...|
     ............|
@@ -1609,13 +1610,13 @@ pattern JH103
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ............|
     ...........*|
     ............|
-    X.......O...|
+    ............|
+    X.......X...|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
@@ -1655,11 +1656,13 @@ diagram
     ------------+
     ...........*|
     ............|
+    ..O.........|
+    ........O...|
     ............|
-    X.......X...|
     ............|
     ............|
-anchor X
+    ............|
+anchor O
 trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
@@ -1668,8 +1671,8 @@ pattern JH106
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ...........*|
     ............|
+    ...........*|
     ..O.........|
     ........O...|
     ............|
@@ -1685,15 +1688,13 @@ pattern JH107
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
+    ..........*.|
     ............|
-    ...........*|
     ..O.........|
-    ........O...|
+    ........X...|
     ............|
     ............|
-    ............|
-    ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
@@ -1702,8 +1703,8 @@ pattern JH108
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ..........*.|
     ............|
+    ..........*.|
     ..O.........|
     ........X...|
     ............|
@@ -1718,7 +1719,7 @@ pattern JH109
 diagram
     ------------+
     ............|
-    ..........*.|
+    ...........*|
     ..O.........|
     ........X...|
     ............|
@@ -1732,10 +1733,12 @@ pattern JH110
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ............|
     ...........*|
+    ............|
     ..O.........|
     ........X...|
+    ............|
+    ............|
     ............|
     ............|
 anchor X
@@ -1744,23 +1747,6 @@ class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
 pattern JH111
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ..O.........|
-    ........X...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH112
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1775,7 +1761,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH113
+pattern JH112
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1790,7 +1776,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH114
+pattern JH113
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1798,6 +1784,24 @@ diagram
     ............|
     ..X.........|
     ........X...|
+    ............|
+    ............|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH114
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ...........*|
+    ..X.........|
+    ........X...|
+    ............|
     ............|
     ............|
     ............|
@@ -1808,24 +1812,6 @@ class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
 pattern JH115
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    ..X.........|
-    ........X...|
-    ............|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH116
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1840,7 +1826,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH117
+pattern JH116
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1860,7 +1846,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH118
+pattern JH117
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1880,7 +1866,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH119
+pattern JH118
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1900,7 +1886,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH120
+pattern JH119
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1920,7 +1906,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH121
+pattern JH120
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1940,7 +1926,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH122
+pattern JH121
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1959,7 +1945,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH123
+pattern JH122
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1979,12 +1965,32 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH124
+pattern JH123
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
     .........*.|
     ...........|
+    ...........|
+    .......X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH124
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ...........|
+    ..........*|
     ...........|
     .......X...|
     ...........|
@@ -2011,7 +2017,6 @@ diagram
     ...........|
     ...........|
     ...........|
-    ...........|
     .......X...|
     ...........|
 anchor X
@@ -2020,25 +2025,6 @@ class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
 pattern JH126
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ...........|
-    ..........*|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH127
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2053,7 +2039,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH128
+pattern JH127
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2070,7 +2056,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH129
+pattern JH128
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2089,7 +2075,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH130
+pattern JH129
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2104,7 +2090,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH131
+pattern JH130
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2119,7 +2105,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH132
+pattern JH131
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2134,7 +2120,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH133
+pattern JH132
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2149,7 +2135,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH134
+pattern JH133
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2168,7 +2154,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH135
+pattern JH134
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -2183,7 +2169,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH136
+pattern JH135
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ---------+
@@ -2200,7 +2186,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH137
+pattern JH136
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ---------+
@@ -2216,7 +2202,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH138
+pattern JH137
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ---------+
@@ -2233,7 +2219,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH139
+pattern JH138
 # Played in 38 games, answered at once in 36.
 diagram
     ------------+
@@ -2249,7 +2235,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH140
+pattern JH139
 # Played in 26 games, answered at once.
 diagram
     --------+
@@ -2265,7 +2251,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH141
+pattern JH140
 # Played in 21 games, answered at once in 19.
 diagram
     ------------+
@@ -2283,7 +2269,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH142
+pattern JH141
 # Played in 19 games, answered at once in 18.
 diagram
     ------------+
@@ -2299,7 +2285,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH143
+pattern JH142
 # Played in 16 games, answered at once.
 diagram
     ------------+
@@ -2315,7 +2301,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH144
+pattern JH143
 # Played in 16 games, answered at once in 14.
 diagram
     --------+
@@ -2331,7 +2317,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH145
+pattern JH144
 # Played in 12 games, answered at once.
 diagram
     -----------+
@@ -2347,7 +2333,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH146
+pattern JH145
 # Played in 11 games, played after a move elsewhere.
 diagram
     ------------+
@@ -2361,7 +2347,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
-pattern JH147
+pattern JH146
 # Played in 10 games, played after a move elsewhere.
 diagram
     -----------+
@@ -2380,7 +2366,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH148
+pattern JH147
 # Played in 10 games, answered at once.
 diagram
     -----------+
@@ -2398,7 +2384,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH149
+pattern JH148
 # Played in 10 games, answered at once.
 diagram
     ----------+
@@ -2412,7 +2398,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH150
+pattern JH149
 # Played in 9 games, played after a move elsewhere.
 diagram
     ------------+
@@ -2426,7 +2412,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH151
+pattern JH150
 # Played in 9 games, answered at once in 2.
 diagram
     -----------+
@@ -2445,7 +2431,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH152
+pattern JH151
 # Played in 8 games, answered at once.
 diagram
     --------+
@@ -2459,7 +2445,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH153
+pattern JH152
 # Played in 7 games, answered at once in 6.
 diagram
     ------------+
@@ -2475,7 +2461,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH154
+pattern JH153
 # Played in 7 games, answered at once in 2.
 diagram
     -----------+
@@ -2494,7 +2480,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH155
+pattern JH154
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -2513,7 +2499,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH156
+pattern JH155
 # Played in 6 games, answered at once in 4.
 diagram
     -----------+
@@ -2528,7 +2514,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH157
+pattern JH156
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -2544,7 +2530,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH158
+pattern JH157
 # Played in 6 games, answered at once in 4.
 diagram
     -----------+
@@ -2560,7 +2546,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH159
+pattern JH158
 # Played in 6 games, answered at once.
 diagram
     --------+
@@ -2576,7 +2562,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH160
+pattern JH159
 # Played in 5 games, answered at once.
 diagram
     ------------+
@@ -2592,7 +2578,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH161
+pattern JH160
 # Played in 5 games, answered at once in 4.
 diagram
     ------------+
@@ -2608,7 +2594,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH162
+pattern JH161
 # Played in 5 games, played after a move elsewhere.
 diagram
     -----------+
@@ -2627,7 +2613,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH163
+pattern JH162
 # Played in 5 games, answered at once in 4.
 diagram
     -----------+
@@ -2642,7 +2628,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH164
+pattern JH163
 # Played in 5 games, answered at once in 2.
 diagram
     -----------+
@@ -2661,7 +2647,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH165
+pattern JH164
 # Played in 5 games, answered at once in 1.
 diagram
     -----------+
@@ -2680,7 +2666,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH166
+pattern JH165
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -2696,7 +2682,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH167
+pattern JH166
 # Played in 4 games, answered at once in 3.
 diagram
     ------------+
@@ -2712,7 +2698,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH168
+pattern JH167
 # Played in 4 games, played after a move elsewhere.
 diagram
     ------------+
@@ -2728,7 +2714,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH169
+pattern JH168
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -2744,7 +2730,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH170
+pattern JH169
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -2760,7 +2746,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH171
+pattern JH170
 # Played in 4 games, answered at once in 1.
 diagram
     -----------+
@@ -2779,7 +2765,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH172
+pattern JH171
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -2798,7 +2784,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH173
+pattern JH172
 # Played in 4 games, answered at once in 3.
 diagram
     ----------+
@@ -2814,7 +2800,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH174
+pattern JH173
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -2830,7 +2816,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH175
+pattern JH174
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -2846,7 +2832,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH176
+pattern JH175
 # Played in 3 games, played after a move elsewhere.
 diagram
     ------------+
@@ -2862,7 +2848,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH177
+pattern JH176
 # Played in 3 games, answered at once in 2.
 diagram
     ------------+
@@ -2876,7 +2862,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH178
+pattern JH177
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -2892,7 +2878,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH179
+pattern JH178
 # Played in 3 games, answered at once in 1.
 diagram
     ------------+
@@ -2908,7 +2894,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH180
+pattern JH179
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -2922,7 +2908,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH181
+pattern JH180
 # Played in 3 games, played after a move elsewhere.
 diagram
     ------------+
@@ -2936,7 +2922,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH182
+pattern JH181
 # Played in 3 games, played after a move elsewhere.
 diagram
     ------------+
@@ -2951,7 +2937,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH183
+pattern JH182
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -2970,7 +2956,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH184
+pattern JH183
 # Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
@@ -2989,7 +2975,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH185
+pattern JH184
 # Played in 3 games, answered at once in 1.
 diagram
     -----------+
@@ -3008,7 +2994,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH186
+pattern JH185
 # Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
@@ -3027,7 +3013,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH187
+pattern JH186
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -3041,7 +3027,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH188
+pattern JH187
 # Played in 3 games, answered at once.
 diagram
     ----------+
@@ -3055,7 +3041,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH189
+pattern JH188
 # Played in 3 games, answered at once in 1.
 diagram
     ----------+
@@ -3070,7 +3056,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH190
+pattern JH189
 # Played in 3 games, answered at once in 2.
 diagram
     ---------+
@@ -3086,7 +3072,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH191
+pattern JH190
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -3102,7 +3088,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH192
+pattern JH191
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3118,7 +3104,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH193
+pattern JH192
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3135,7 +3121,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH194
+pattern JH193
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3149,7 +3135,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH195
+pattern JH194
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3165,7 +3151,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH196
+pattern JH195
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -3181,7 +3167,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH197
+pattern JH196
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3197,7 +3183,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH198
+pattern JH197
 # Played in 2 games, answered at once in 1.
 diagram
     ------------+
@@ -3213,7 +3199,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH199
+pattern JH198
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3228,7 +3214,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH200
+pattern JH199
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3245,7 +3231,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH201
+pattern JH200
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -3261,7 +3247,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH202
+pattern JH201
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -3277,7 +3263,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH203
+pattern JH202
 # Played in 2 games, answered at once in 1.
 diagram
     ------------+
@@ -3291,7 +3277,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH204
+pattern JH203
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3307,7 +3293,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH205
+pattern JH204
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -3321,7 +3307,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH206
+pattern JH205
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -3335,9 +3321,9 @@ diagram
     ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH207
+pattern JH206
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -3355,7 +3341,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH208
+pattern JH207
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -3373,7 +3359,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH209
+pattern JH208
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -3388,7 +3374,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH210
+pattern JH209
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -3407,7 +3393,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH211
+pattern JH210
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -3425,7 +3411,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH212
+pattern JH211
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -3439,7 +3425,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH213
+pattern JH212
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -3453,7 +3439,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH214
+pattern JH213
 # Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
@@ -3467,7 +3453,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH215
+pattern JH214
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3483,7 +3469,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH216
+pattern JH215
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3501,7 +3487,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH217
+pattern JH216
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3519,7 +3505,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH218
+pattern JH217
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3534,7 +3520,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH219
+pattern JH218
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3549,7 +3535,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH220
+pattern JH219
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3567,7 +3553,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH221
+pattern JH220
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3575,6 +3561,23 @@ diagram
     ............|
     ............|
     ..X..O..O...|
+    ............|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH221
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ...........*|
+    ............|
+    ..X..O..O...|
+    ............|
     ............|
     ............|
     ............|
@@ -3584,23 +3587,6 @@ class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
 pattern JH222
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    ............|
-    ..X..O..O...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH223
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3618,7 +3604,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH224
+pattern JH223
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3634,7 +3620,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH225
+pattern JH224
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3650,7 +3636,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH226
+pattern JH225
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3665,7 +3651,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH227
+pattern JH226
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3680,7 +3666,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH228
+pattern JH227
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3696,7 +3682,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH229
+pattern JH228
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3704,6 +3690,23 @@ diagram
     ............|
     ............|
     O.X.....X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH229
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ...........*|
+    ............|
+    O.X.....X...|
+    ............|
+    ............|
     ............|
     ............|
 anchor X
@@ -3712,23 +3715,6 @@ class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
 pattern JH230
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    ............|
-    O.X.....X...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH231
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3745,7 +3731,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH232
+pattern JH231
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3753,6 +3739,23 @@ diagram
     ...........*|
     ....X.......|
     ..O.....X...|
+    ............|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH232
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ....X.......|
+    ..O.....X...|
+    ............|
     ............|
     ............|
     ............|
@@ -3762,23 +3765,6 @@ class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
 pattern JH233
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ....X.......|
-    ..O.....X...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH234
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3796,7 +3782,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH235
+pattern JH234
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3813,7 +3799,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH236
+pattern JH235
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3828,7 +3814,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH237
+pattern JH236
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3843,7 +3829,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH238
+pattern JH237
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3851,6 +3837,22 @@ diagram
     ...........*|
     X.O.........|
     ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH238
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    X.O.........|
+    ........O...|
+    ............|
     ............|
     ............|
 anchor O
@@ -3865,11 +3867,10 @@ diagram
     ...........*|
     ............|
     X.O.........|
-    ........O...|
+    ........X...|
     ............|
     ............|
-    ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
@@ -3878,8 +3879,8 @@ pattern JH240
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
-    ...........*|
     ............|
+    ...........*|
     X.O.........|
     ........X...|
     ............|
@@ -3890,21 +3891,6 @@ class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
 pattern JH241
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    X.O.........|
-    ........X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH242
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3924,7 +3910,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH243
+pattern JH242
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3944,7 +3930,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH244
+pattern JH243
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3958,6 +3944,26 @@ diagram
     ...........|
     ...........|
     ........X..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH244
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ..........*|
+    ...........|
+    ...........|
+    .O.....O...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......O...|
     ...........|
 anchor O
 trfno 8
@@ -3977,7 +3983,7 @@ diagram
     ...........|
     ...........|
     ...........|
-    .......O...|
+    .......X...|
     ...........|
 anchor O
 trfno 8
@@ -3988,8 +3994,8 @@ pattern JH246
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
-    ..........*|
     ...........|
+    ..........*|
     ...........|
     .O.....O...|
     ...........|
@@ -4008,26 +4014,6 @@ pattern JH247
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
-    ...........|
-    ..........*|
-    ...........|
-    .O.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH248
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
     ..........*|
     ...........|
     ...........|
@@ -4043,7 +4029,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH249
+pattern JH248
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4063,11 +4049,31 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH250
+pattern JH249
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
     .........*.|
+    ...........|
+    ...........|
+    .X.....X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH250
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ..........*|
     ...........|
     ...........|
     .X.....X...|
@@ -4087,8 +4093,8 @@ pattern JH251
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
-    ..........*|
     ...........|
+    .........*.|
     ...........|
     .X.....X...|
     ...........|
@@ -4107,26 +4113,6 @@ pattern JH252
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
-    ...........|
-    .........*.|
-    ...........|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH253
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
     ..........*|
     ...........|
     ...........|
@@ -4142,7 +4128,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH254
+pattern JH253
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4158,7 +4144,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH255
+pattern JH254
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4174,7 +4160,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH256
+pattern JH255
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4194,12 +4180,32 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH257
+pattern JH256
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
     ..........*|
     ...........|
+    .O.........|
+    .......X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH257
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ...........|
+    ..........*|
     .O.........|
     .......X...|
     ...........|
@@ -4218,26 +4224,6 @@ pattern JH258
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
-    ...........|
-    ..........*|
-    .O.........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH259
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
     ..........*|
     ...........|
     O.X........|
@@ -4251,7 +4237,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH260
+pattern JH259
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4266,7 +4252,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH261
+pattern JH260
 # Played in 23 games, answered at once.
 diagram
     --------+
@@ -4282,7 +4268,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH262
+pattern JH261
 # Played in 18 games, answered at once in 17.
 diagram
     -----------+
@@ -4301,7 +4287,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH263
+pattern JH262
 # Played in 17 games, answered at once.
 diagram
     ------------+
@@ -4319,7 +4305,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH264
+pattern JH263
 # Played in 11 games, answered at once.
 diagram
     ------------+
@@ -4335,7 +4321,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH265
+pattern JH264
 # Played in 10 games, answered at once in 8.
 diagram
     ------------+
@@ -4351,7 +4337,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH266
+pattern JH265
 # Played in 10 games, answered at once in 8.
 diagram
     --------+
@@ -4367,7 +4353,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH267
+pattern JH266
 # Played in 7 games, answered at once.
 diagram
     -----------+
@@ -4386,7 +4372,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH268
+pattern JH267
 # Played in 7 games, answered at once.
 diagram
     -----------+
@@ -4405,7 +4391,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH269
+pattern JH268
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -4419,7 +4405,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH270
+pattern JH269
 # Played in 7 games, answered at once.
 diagram
     --------+
@@ -4435,7 +4421,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH271
+pattern JH270
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -4453,7 +4439,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH272
+pattern JH271
 # Played in 5 games, answered at once in 3.
 diagram
     -----------+
@@ -4471,7 +4457,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH273
+pattern JH272
 # Played in 5 games, answered at once in 4.
 diagram
     -----------+
@@ -4490,7 +4476,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH274
+pattern JH273
 # Played in 5 games, answered at once.
 diagram
     -----------+
@@ -4506,7 +4492,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH275
+pattern JH274
 # Played in 5 games, answered at once.
 diagram
     ---------+
@@ -4522,7 +4508,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH276
+pattern JH275
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -4539,7 +4525,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH277
+pattern JH276
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -4555,7 +4541,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH278
+pattern JH277
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -4571,7 +4557,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH279
+pattern JH278
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -4588,7 +4574,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH280
+pattern JH279
 # Played in 4 games, answered at once in 1.
 diagram
     -----------+
@@ -4607,7 +4593,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH281
+pattern JH280
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -4625,7 +4611,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH282
+pattern JH281
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -4644,7 +4630,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH283
+pattern JH282
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -4660,7 +4646,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH284
+pattern JH283
 # Played in 4 games, played after a move elsewhere.
 diagram
     -----------+
@@ -4676,7 +4662,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH285
+pattern JH284
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -4692,7 +4678,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH286
+pattern JH285
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -4710,7 +4696,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH287
+pattern JH286
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -4726,7 +4712,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH288
+pattern JH287
 # Played in 3 games, played after a move elsewhere.
 diagram
     ------------+
@@ -4744,7 +4730,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH289
+pattern JH288
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -4760,7 +4746,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH290
+pattern JH289
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -4774,7 +4760,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH291
+pattern JH290
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -4791,7 +4777,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH292
+pattern JH291
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -4805,7 +4791,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH293
+pattern JH292
 # Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
@@ -4824,7 +4810,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH294
+pattern JH293
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -4842,7 +4828,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH295
+pattern JH294
 # Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
@@ -4858,7 +4844,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH296
+pattern JH295
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -4872,7 +4858,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH297
+pattern JH296
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -4886,7 +4872,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH298
+pattern JH297
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -4905,7 +4891,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH299
+pattern JH298
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -4924,7 +4910,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH300
+pattern JH299
 # Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
@@ -4943,7 +4929,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH301
+pattern JH300
 # Played in 3 games, answered at once.
 diagram
     ----------+
@@ -4957,7 +4943,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH302
+pattern JH301
 # Played in 3 games, answered at once.
 diagram
     ---------+
@@ -4973,7 +4959,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH303
+pattern JH302
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -4990,7 +4976,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH304
+pattern JH303
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -5006,7 +4992,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH305
+pattern JH304
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -5022,7 +5008,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH306
+pattern JH305
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5038,7 +5024,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH307
+pattern JH306
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5053,7 +5039,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH308
+pattern JH307
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -5069,7 +5055,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH309
+pattern JH308
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5083,7 +5069,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH310
+pattern JH309
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5100,7 +5086,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH311
+pattern JH310
 # Played in 2 games, answered at once in 1.
 diagram
     ------------+
@@ -5117,7 +5103,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH312
+pattern JH311
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5133,7 +5119,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH313
+pattern JH312
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5149,7 +5135,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH314
+pattern JH313
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5165,7 +5151,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH315
+pattern JH314
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5179,7 +5165,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH316
+pattern JH315
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -5198,7 +5184,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH317
+pattern JH316
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -5217,7 +5203,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH318
+pattern JH317
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -5235,7 +5221,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH319
+pattern JH318
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5251,7 +5237,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH320
+pattern JH319
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5270,7 +5256,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH321
+pattern JH320
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5288,7 +5274,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH322
+pattern JH321
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -5307,7 +5293,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH323
+pattern JH322
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5326,7 +5312,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH324
+pattern JH323
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5345,7 +5331,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH325
+pattern JH324
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5364,7 +5350,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH326
+pattern JH325
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5382,7 +5368,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH327
+pattern JH326
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5400,7 +5386,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH328
+pattern JH327
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -5419,7 +5405,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH329
+pattern JH328
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5438,7 +5424,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH330
+pattern JH329
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -5456,7 +5442,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH331
+pattern JH330
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -5471,7 +5457,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH332
+pattern JH331
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5490,7 +5476,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH333
+pattern JH332
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -5506,7 +5492,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH334
+pattern JH333
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -5522,7 +5508,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH335
+pattern JH334
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -5538,7 +5524,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH336
+pattern JH335
 # Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
@@ -5554,7 +5540,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH337
+pattern JH336
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5572,7 +5558,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH338
+pattern JH337
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5589,7 +5575,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH339
+pattern JH338
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5605,7 +5591,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH340
+pattern JH339
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5623,7 +5609,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH341
+pattern JH340
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5640,7 +5626,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH342
+pattern JH341
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5656,7 +5642,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH343
+pattern JH342
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5672,7 +5658,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH344
+pattern JH343
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5688,7 +5674,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH345
+pattern JH344
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5696,6 +5682,24 @@ diagram
     ...........*|
     O.X..X......|
     ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH345
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    O.X..X......|
+    ........O...|
+    ............|
+    ............|
+    ............|
     ............|
     ............|
 anchor O
@@ -5704,24 +5708,6 @@ class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
 pattern JH346
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    O.X..X......|
-    ........O...|
-    ............|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH347
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5735,6 +5721,26 @@ diagram
     ........X..|
     ...........|
     .......O...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH347
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ..........*|
+    ...........|
+    ...........|
+    .X.....X...|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+    ........O..|
     ...........|
 anchor X
 trfno 8
@@ -5754,7 +5760,7 @@ diagram
     ...........|
     ........X..|
     ...........|
-    ........O..|
+    .......O...|
     ...........|
 anchor X
 trfno 8
@@ -5765,8 +5771,8 @@ pattern JH349
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
-    ..........*|
     ...........|
+    ..........*|
     ...........|
     .X.....X...|
     ...........|
@@ -5785,26 +5791,6 @@ pattern JH350
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
-    ...........|
-    ..........*|
-    ...........|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-    .......O...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH351
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
     ..........*|
     ...........|
     ..X.O......|
@@ -5817,7 +5803,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH352
+pattern JH351
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5837,7 +5823,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH353
+pattern JH352
 # Played in 21 games, answered at once.
 diagram
     -----------+
@@ -5853,7 +5839,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH354
+pattern JH353
 # Played in 17 games, answered at once.
 diagram
     ------------+
@@ -5871,7 +5857,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH355
+pattern JH354
 # Played in 8 games, answered at once.
 diagram
     ------------+
@@ -5887,7 +5873,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH356
+pattern JH355
 # Played in 8 games, answered at once.
 diagram
     -----------+
@@ -5903,7 +5889,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH357
+pattern JH356
 # Played in 7 games, answered at once.
 diagram
     -----------+
@@ -5922,7 +5908,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH358
+pattern JH357
 # Played in 7 games, answered at once.
 diagram
     -----------+
@@ -5941,7 +5927,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH359
+pattern JH358
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -5955,7 +5941,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH360
+pattern JH359
 # Played in 5 games, answered at once.
 diagram
     -----------+
@@ -5973,7 +5959,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH361
+pattern JH360
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -5989,7 +5975,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH362
+pattern JH361
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -6005,7 +5991,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH363
+pattern JH362
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -6021,7 +6007,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH364
+pattern JH363
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -6038,7 +6024,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH365
+pattern JH364
 # Played in 4 games, played after a move elsewhere.
 diagram
     ------------+
@@ -6052,7 +6038,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH366
+pattern JH365
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -6071,7 +6057,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH367
+pattern JH366
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -6087,7 +6073,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH368
+pattern JH367
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -6103,7 +6089,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH369
+pattern JH368
 # Played in 3 games, played after a move elsewhere.
 diagram
     ------------+
@@ -6119,7 +6105,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH370
+pattern JH369
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -6135,7 +6121,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH371
+pattern JH370
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -6149,7 +6135,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH372
+pattern JH371
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -6166,7 +6152,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH373
+pattern JH372
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -6180,7 +6166,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH374
+pattern JH373
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6198,7 +6184,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH375
+pattern JH374
 # Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
@@ -6217,7 +6203,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH376
+pattern JH375
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6236,7 +6222,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH377
+pattern JH376
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6250,7 +6236,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH378
+pattern JH377
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6266,7 +6252,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH379
+pattern JH378
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6281,7 +6267,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH380
+pattern JH379
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6300,7 +6286,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH381
+pattern JH380
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6316,7 +6302,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH382
+pattern JH381
 # Played in 3 games, answered at once.
 diagram
     ----------+
@@ -6330,7 +6316,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH383
+pattern JH382
 # Played in 3 games, answered at once.
 diagram
     ---------+
@@ -6346,7 +6332,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH384
+pattern JH383
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6363,7 +6349,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH385
+pattern JH384
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6380,7 +6366,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH386
+pattern JH385
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6397,7 +6383,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH387
+pattern JH386
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -6413,7 +6399,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH388
+pattern JH387
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6429,7 +6415,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH389
+pattern JH388
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6445,7 +6431,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH390
+pattern JH389
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6459,7 +6445,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH391
+pattern JH390
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6476,7 +6462,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH392
+pattern JH391
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6493,7 +6479,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH393
+pattern JH392
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6509,7 +6495,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH394
+pattern JH393
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6528,7 +6514,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH395
+pattern JH394
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6546,7 +6532,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH396
+pattern JH395
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -6565,7 +6551,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH397
+pattern JH396
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -6584,7 +6570,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH398
+pattern JH397
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -6603,7 +6589,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH399
+pattern JH398
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6621,7 +6607,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH400
+pattern JH399
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -6640,7 +6626,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH401
+pattern JH400
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -6659,7 +6645,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH402
+pattern JH401
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6678,7 +6664,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH403
+pattern JH402
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6694,7 +6680,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH404
+pattern JH403
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6710,7 +6696,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH405
+pattern JH404
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6729,7 +6715,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH406
+pattern JH405
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6747,7 +6733,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH407
+pattern JH406
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -6765,7 +6751,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH408
+pattern JH407
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -6781,7 +6767,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH409
+pattern JH408
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -6797,7 +6783,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH410
+pattern JH409
 # Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
@@ -6815,7 +6801,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH411
+pattern JH410
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6833,7 +6819,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH412
+pattern JH411
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6851,7 +6837,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH413
+pattern JH412
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6869,7 +6855,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH414
+pattern JH413
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6885,7 +6871,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH415
+pattern JH414
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6902,7 +6888,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH416
+pattern JH415
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6920,7 +6906,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH417
+pattern JH416
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6935,7 +6921,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH418
+pattern JH417
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -6955,7 +6941,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH419
+pattern JH418
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -6975,7 +6961,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH420
+pattern JH419
 # Played in 17 games, answered at once.
 diagram
     ------------+
@@ -6993,7 +6979,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH421
+pattern JH420
 # Played in 7 games, answered at once.
 diagram
     -----------+
@@ -7012,7 +6998,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH422
+pattern JH421
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -7027,7 +7013,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH423
+pattern JH422
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -7046,7 +7032,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH424
+pattern JH423
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -7064,7 +7050,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH425
+pattern JH424
 # Played in 5 games, answered at once.
 diagram
     -----------+
@@ -7082,7 +7068,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH426
+pattern JH425
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -7098,7 +7084,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH427
+pattern JH426
 # Played in 4 games, answered at once in 1.
 diagram
     ------------+
@@ -7112,7 +7098,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH428
+pattern JH427
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -7131,7 +7117,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH429
+pattern JH428
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -7149,7 +7135,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH430
+pattern JH429
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -7165,7 +7151,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH431
+pattern JH430
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -7181,7 +7167,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH432
+pattern JH431
 # Played in 4 games, played after a move elsewhere.
 diagram
     -----------+
@@ -7197,7 +7183,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH433
+pattern JH432
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -7213,7 +7199,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH434
+pattern JH433
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -7228,7 +7214,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH435
+pattern JH434
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -7245,7 +7231,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH436
+pattern JH435
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -7263,7 +7249,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH437
+pattern JH436
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -7279,7 +7265,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH438
+pattern JH437
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -7294,7 +7280,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH439
+pattern JH438
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -7313,7 +7299,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH440
+pattern JH439
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -7329,7 +7315,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH441
+pattern JH440
 # Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
@@ -7347,7 +7333,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH442
+pattern JH441
 # Played in 3 games, answered at once.
 diagram
     ----------+
@@ -7361,7 +7347,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH443
+pattern JH442
 # Played in 2 games, answered at once in 1.
 diagram
     ------------+
@@ -7377,7 +7363,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH444
+pattern JH443
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7394,7 +7380,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH445
+pattern JH444
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7411,7 +7397,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH446
+pattern JH445
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7428,7 +7414,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH447
+pattern JH446
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7444,7 +7430,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH448
+pattern JH447
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7459,7 +7445,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH449
+pattern JH448
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7477,7 +7463,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH450
+pattern JH449
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7494,7 +7480,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH451
+pattern JH450
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -7511,7 +7497,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH452
+pattern JH451
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7527,7 +7513,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH453
+pattern JH452
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7545,7 +7531,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH454
+pattern JH453
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7563,7 +7549,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH455
+pattern JH454
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -7582,7 +7568,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH456
+pattern JH455
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7601,7 +7587,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH457
+pattern JH456
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7620,7 +7606,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH458
+pattern JH457
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7635,7 +7621,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH459
+pattern JH458
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7654,7 +7640,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH460
+pattern JH459
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7672,7 +7658,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH461
+pattern JH460
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -7688,7 +7674,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH462
+pattern JH461
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -7704,7 +7690,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH463
+pattern JH462
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -7720,7 +7706,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH464
+pattern JH463
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -7736,7 +7722,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH465
+pattern JH464
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -7752,7 +7738,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH466
+pattern JH465
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7771,7 +7757,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH467
+pattern JH466
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7789,7 +7775,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH468
+pattern JH467
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7807,7 +7793,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH469
+pattern JH468
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7824,7 +7810,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH470
+pattern JH469
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7841,7 +7827,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH471
+pattern JH470
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7857,7 +7843,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH472
+pattern JH471
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7874,7 +7860,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH473
+pattern JH472
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7890,7 +7876,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH474
+pattern JH473
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7905,7 +7891,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH475
+pattern JH474
 # Played in 17 games, answered at once.
 diagram
     ------------+
@@ -7923,7 +7909,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH476
+pattern JH475
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -7938,7 +7924,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH477
+pattern JH476
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -7957,7 +7943,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH478
+pattern JH477
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -7976,7 +7962,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH479
+pattern JH478
 # Played in 5 games, answered at once.
 diagram
     -----------+
@@ -7994,7 +7980,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH480
+pattern JH479
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -8013,7 +7999,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH481
+pattern JH480
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -8029,7 +8015,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH482
+pattern JH481
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8045,7 +8031,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH483
+pattern JH482
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8061,7 +8047,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH484
+pattern JH483
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8076,7 +8062,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH485
+pattern JH484
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8093,7 +8079,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH486
+pattern JH485
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8111,7 +8097,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH487
+pattern JH486
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8127,7 +8113,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH488
+pattern JH487
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8142,7 +8128,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH489
+pattern JH488
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8158,7 +8144,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH490
+pattern JH489
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8175,7 +8161,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH491
+pattern JH490
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8191,7 +8177,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH492
+pattern JH491
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8208,7 +8194,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH493
+pattern JH492
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8223,7 +8209,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH494
+pattern JH493
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8239,7 +8225,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH495
+pattern JH494
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8256,7 +8242,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH496
+pattern JH495
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -8275,7 +8261,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH497
+pattern JH496
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8294,7 +8280,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH498
+pattern JH497
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8309,7 +8295,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH499
+pattern JH498
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -8328,7 +8314,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH500
+pattern JH499
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8347,7 +8333,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH501
+pattern JH500
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -8365,7 +8351,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH502
+pattern JH501
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -8384,7 +8370,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH503
+pattern JH502
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8403,7 +8389,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH504
+pattern JH503
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -8417,7 +8403,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH505
+pattern JH504
 # Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
@@ -8433,7 +8419,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH506
+pattern JH505
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8451,7 +8437,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH507
+pattern JH506
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8469,7 +8455,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH508
+pattern JH507
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8486,7 +8472,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH509
+pattern JH508
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8503,7 +8489,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH510
+pattern JH509
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8521,7 +8507,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH511
+pattern JH510
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8538,7 +8524,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH512
+pattern JH511
 # Played in 9 games, answered at once.
 diagram
     ------------+
@@ -8556,7 +8542,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH513
+pattern JH512
 # Played in 8 games, answered at once.
 diagram
     ------------+
@@ -8574,7 +8560,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH514
+pattern JH513
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -8589,7 +8575,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH515
+pattern JH514
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -8608,7 +8594,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH516
+pattern JH515
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -8627,7 +8613,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH517
+pattern JH516
 # Played in 4 games, answered at once in 3.
 diagram
     -----------+
@@ -8643,7 +8629,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH518
+pattern JH517
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8660,7 +8646,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH519
+pattern JH518
 # Played in 3 games, answered at once in 2.
 diagram
     ------------+
@@ -8677,7 +8663,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH520
+pattern JH519
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8692,7 +8678,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH521
+pattern JH520
 # Played in 3 games, answered at once in 2.
 diagram
     -----------+
@@ -8711,7 +8697,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH522
+pattern JH521
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8729,7 +8715,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH523
+pattern JH522
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8745,7 +8731,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH524
+pattern JH523
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8760,7 +8746,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH525
+pattern JH524
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8777,7 +8763,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH526
+pattern JH525
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8794,7 +8780,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH527
+pattern JH526
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8810,7 +8796,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH528
+pattern JH527
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8827,7 +8813,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH529
+pattern JH528
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8842,7 +8828,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH530
+pattern JH529
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8861,7 +8847,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH531
+pattern JH530
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -8880,7 +8866,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH532
+pattern JH531
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8898,7 +8884,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH533
+pattern JH532
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8917,7 +8903,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH534
+pattern JH533
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8936,7 +8922,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH535
+pattern JH534
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8952,7 +8938,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH536
+pattern JH535
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8971,7 +8957,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH537
+pattern JH536
 # Played in 2 games, played after a move elsewhere.
 diagram
     -----------+
@@ -8987,7 +8973,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH538
+pattern JH537
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -8997,6 +8983,22 @@ diagram
     ..OX.X...|
     ...X.X...|
     .....O...|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH538
+# Played in 2 games, answered at once.
+diagram
+    ---------+
+    .........|
+    ...*.....|
+    ...OX....|
+    ..OXXX...|
+    ...O.....|
+    ......O..|
     .........|
     .........|
 anchor X

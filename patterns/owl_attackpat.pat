@@ -479,6 +479,89 @@ class VALUE
 value 75
 constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
 
+# ---------------------------------------------------------------------------
+# Reducing from the side: blocks and hanes that stop the eye space growing
+# ---------------------------------------------------------------------------
+
+pattern A501
+# Block the defender's second-line stone under the attacker's third-line
+# stone: the eye space stops at the block.
+diagram
+    ?O?
+    X*.
+    ...
+    ---
+anchor O
+class VALUE
+value 70
+
+pattern A504
+# Block the defender's third-line stone under the attacker's fourth-line
+# stone: the side does not grow along the third line.
+diagram
+    ?O
+    X*
+    ..
+    ..
+    --
+anchor X
+class VALUE
+value 55
+
+pattern A506
+# The small slide along the first line from the attacker's second-line
+# stone, under the defender's third-line stone.
+diagram
+    ??X?
+    O...
+    ..*.
+    ----
+anchor O
+class VALUE
+value 50
+
+pattern A507
+# Block the defender's second-line stone on the second line above the
+# attacker's first-line stone.
+diagram
+    X*.
+    .O?
+    ---
+anchor X
+class VALUE
+value 55
+
+pattern A801
+# Wedge into the defender's one-point jump between two attacker stones:
+# the defender's own connecting point, and the parts are cut apart.
+diagram
+    ?O?
+    X*X
+    ?O?
+anchor X
+trfno 8
+class VALUE SAFE_FOR_OPPONENT
+value 75
+
+pattern A803
+# Block the head of the defender's stone between two attacker stones, the
+# one way out toward the open.
+diagram
+    ?.?
+    ?.?
+    .*.
+    OXO
+labels
+    ?b?
+    ?a?
+    .*.
+    OXO
+anchor X
+trfno 8
+class VALUE
+value 65
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
+
 pattern A1001
 # Cut between the defender's stones where the defender's escape lies, when
 # neither the cutting stone nor the attacker's stone beside it can be

@@ -3553,11 +3553,11 @@ class OWN_NOT_DEAD EXPAND_MOYO STRATEGICAL_DEFENSE
 pattern EB211
 # Extend on the third line under an own fourth-line stone to link along the side.
 diagram
-    ?O...
-    ...*.
-    .....
-    .....
-    -----
+    ?O...?
+    ...*.?
+    .....?
+    .....?
+    ------
 anchor O
 class OWN_NOT_DEAD WEAK_CONNECTION EXPAND_TERRITORY
 
@@ -5787,11 +5787,11 @@ value 7
 pattern EB1803
 # Extend on the third line where the area behind is own moyo.
 diagram
-    ?O...
-    ?..*.
-    ?....
-    .....
-    -----
+    ?O...?
+    ?..*.?
+    ?....?
+    .....?
+    ------
 anchor O
 class EXPAND_TERRITORY
 
@@ -6019,6 +6019,7 @@ helper jump_out_helper
 pattern CB6
 # One-point jump out from a stone the opponent has attached to.
 diagram
+    ?????
     ?...?
     ?.*.?
     ?...?
@@ -6052,13 +6053,14 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
 helper jump_out_helper
 
 pattern CB9
-# Knight's move out from a stone the opponent has blocked on one side.
+# Elephant's jump out from a stone the opponent has blocked on one side.
 diagram
-    ?....
-    ?...*
-    ?....
-    ?XO..
-    ?....
+    ???????
+    ?....??
+    ?...*??
+    ?....??
+    ?XO..??
+    ?....??
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 helper jump_out_helper
@@ -6264,6 +6266,7 @@ helper jump_out_far_helper
 pattern CB201
 # Hane at the head of the opponent's two stones in the centre.
 diagram
+    ?????
     ?...?
     ?.*..
     ?.XO?
@@ -6275,6 +6278,7 @@ shape 10
 pattern CB202
 # Hane at the head of a lone opponent stone pressed against an own stone.
 diagram
+    ?????
     ?...?
     ?.*..
     ?.XO?
@@ -6397,10 +6401,12 @@ constraint countlib(a) >= 3 && !play_attack_defend_n(color, 1, 1, *, *)
 pattern CB210
 # Hane at the head of the opponent's stones where the own side is moyo.
 diagram
+    ?????
     ?...?
     ?.*..
     ?.XO?
 labels
+    ?????
     ?...?
     ?b*..
     ?.XO?
@@ -7149,6 +7155,7 @@ class OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO
 pattern CB249
 # Hane on the outside of the opponent's stone that has attached to an own stone.
 diagram
+    ?????
     ?...?
     ?.*.?
     ?OX.?
@@ -9030,6 +9037,7 @@ diagram
     ?OX.?
     ?.*.?
     ?...?
+    ?????
 anchor X
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE
 shape 2
@@ -9092,6 +9100,8 @@ class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_TERRITORY
 pattern CD10
 # Hane at the head of the opponent's stones pressing an own weak group.
 diagram
+    ?????
+    ?????
     ?.*.?
     ?.XO?
     ?.XO?
@@ -16066,11 +16076,13 @@ constraint countlib(a) < 4 || countlib(b) < 4
 pattern Sente6
 # Hane at the head of the opponent's two stones beside the own two.
 diagram
+    ?????
     ?...?
     ?.*.?
     ?OX.?
     ?OX??
 labels
+    ?????
     ?...?
     ?.*.?
     ?OX.?

@@ -170,6 +170,23 @@ bool barrier_still_open(struct influence_data *q, int m, int n, struct pattern *
   return false;
 }
 
+// An intrusion whose marks already carry its strength for the colour
+// changes nothing when it matches again (the marks are set, not added).
+bool intrusion_changes_something(struct influence_data *q, int m, int n, struct pattern *pattern,
+                                 int ll, int color)
+{
+  float (*strength)[MAX_BOARD] = strength_of(q, color);
+  for (int k = 0; k < pattern->patlen; k++) {
+    if (pattern->patn[k].att != ATT_INTRUSION)
+      continue;
+    int x, y;
+    offset(pattern->patn[k].x, pattern->patn[k].y, m, n, &x, &y, ll);
+    if (strength[x][y] != pattern->value)
+      return true;
+  }
+  return false;
+}
+
 bool tactically_safe(int x, int y)
 {
   if (stackp == 0 && worm[x][y].attack_code != 0)
@@ -283,6 +300,11 @@ void influence_callback(int m, int n, int color, struct pattern *pattern, int ll
   int cls = pattern->class_;
 
   if ((cls & BARRIER_CLASSES) && !barrier_still_open(q, m, n, pattern, ll, color))
+    return;
+  // A repeated intrusion is skipped before its reading; with the influence
+  // trace on it runs, so that the trace shows every match.
+  if ((cls & CLASS_CUT) && !(cls & (CLASS_LOW_INTENSITY_SOURCE | CLASS_EXPAND_MOYO | BARRIER_CLASSES))
+      && !(debug & DEBUG_INFLUENCE) && !intrusion_changes_something(q, m, n, pattern, ll, color))
     return;
   if ((cls & (CLASS_EXPAND_MOYO | BARRIER_CLASSES | CLASS_CUT)) && !(cls & CLASS_NO_SAFETY_CHECK)
       && !stones_qualify(q, m, n, pattern, ll, color))

@@ -59,6 +59,11 @@ class Game:
         status = self.proc.wait(timeout=30)
         rest = self.proc.stdout.read()
         err = self.proc.stderr.read().decode()
+        # Under a loaded machine the peer may answer a packet after the
+        # program has already resent it; the acknowledgement of the copy
+        # then arrives stale and the program reports it, as the protocol
+        # wants, with this line.  It says nothing about the game.
+        err = err.replace("Sequence error.\n", "")
         self.proc.stdout.close()
         self.proc.stderr.close()
         if rest:

@@ -537,6 +537,104 @@ boardsize 13
 . . . . . . . . . . . . .
 match A410 F8 -> F7
 
+# Records A501 to A917: reductions from the side, sacrifices, the eye
+# space from inside, blocking the way out, ko and self-atari moves.
+
+title A501: the second-line block under the third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. X X . O . . . .
+. X X X . . . . .
+. . . . . . . . .
+match A501 C2 -> E2
+
+title A504: the third-line block under the fourth-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . O . . . .
+. . X X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A504 D3 -> E3
+
+title A506: the small slide
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X X X . . .
+. O . X X X . . .
+. O . . . . . . .
+. . . . . . . . .
+match A506 D4 -> D1
+
+title A507: the second-line block above the first-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X . . . . . .
+. X X . . . . . .
+. . . O . . . . .
+match A507 C2 -> D2
+
+title A801: the wedge into the one-point jump between two attacker stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . X X . X X . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A801 D5 -> E5
+
+title A803: the block at the head between two attacker stones
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . O X O . . . . . . . .
+. . X X X . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+match A803 D4 -> D5
+
+title A803: no block where the attacker's wall already shuts the way out
+boardsize 9
+. . . . . . . . .
+. . O O O O O . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X O . . . .
+. . X X X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A803 D4 -> none
+
 # ---------------------------------------------------------------------------
 # The records from A1001b to the end of the table
 # ---------------------------------------------------------------------------

@@ -5292,15 +5292,17 @@ boardsize 7
 pat black CB8 -> B4
 
 title CB9: Hon-51-5.sgf move 87, Black played here
-boardsize 7
-O . . . . . .
-. . . . . . .
-. . . . . . .
-. . . . . . .
-O . . X O O .
-X . . . . . .
-X X . X . . .
-pat black CB9 -> B5
+boardsize 9
+. . . . . X . . .
+X . . . . . . . .
+X . O . . . . . .
+. . . . . . . . .
+O X . . . . . . .
+X X . . . . . . .
+O O O . . X O O .
+X . X . . . . . .
+X . X X . X . . .
+pat black CB9 -> D5
 
 title CB10: Hon-45--5.sgf move 83, Black played elsewhere
 boardsize 8

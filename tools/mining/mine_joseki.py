@@ -8,7 +8,9 @@ holds the stones of the corner window and the move, widened by two lines
 towards the centre (less where it would pass 130 points), every point of
 it given: empty, own stone (O, the colour that played the move) or
 opponent stone (X).  Both orientations of a corner (the reflection in the
-corner's diagonal) fold onto one record.
+corner's diagonal) fold onto one record.  A short list of moves no strong
+player plays in the box's shape alone (the professionals played them for
+stones beyond the box) is left out.
 
 The class says how the professionals treated the move:
 - urgent: a contact answer (next to or diagonal to an opponent stone)
@@ -98,6 +100,28 @@ def make_shape(board, window_stones, move):
     return pts
 
 
+# Moves the professionals played in a corner position only because of
+# stones beyond the pattern: no strong player plays them in the pattern's
+# shape alone.  Each is (stones, move) in the upper right orientation.
+NOT_JOSEKI = [
+    # The attachment at the 5-2 point under the knight's approach to a 4-4
+    # stone: the professionals played it with an own extension on the far
+    # side, to keep the corner closed; played bare it is a small gote move
+    # that lets the approaching stone settle with the hane on top, where
+    # the pincers and the jumps are the answers.
+    ({(2, 13): "X", (3, 15): "O"}, (1, 14)),
+]
+
+
+def not_joseki(pts, move):
+    stones = {q: v for q, v in pts.items() if v != "."}
+    for known, point in NOT_JOSEKI:
+        mirrored = {jc.reflect(q): v for q, v in known.items()}
+        if (stones, move) in ((known, point), (mirrored, jc.reflect(point))):
+            return True
+    return False
+
+
 def reflect_shape(pts, move):
     return {jc.reflect(p): v for p, v in pts.items()}, jc.reflect(move)
 
@@ -127,7 +151,7 @@ def mine(games):
             pts = make_shape(board, window, move)
             if pts is None or pts[move] != ".":
                 continue
-            if not any(v != "." for v in pts.values()):
+            if not any(v != "." for v in pts.values()) or not_joseki(pts, move):
                 continue
             k1 = shape_key(pts, move)
             k2 = shape_key(*reflect_shape(pts, move))
