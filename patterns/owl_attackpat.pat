@@ -237,19 +237,6 @@ anchor O
 class VALUE
 value 50
 
-pattern A208
-# Descend to the second line from the attacker's third-line stone beside
-# the defender's: the point under the attacker's stone is taken from the
-# eye space, and the hane under the defender's stone follows.
-diagram
-    ?OX?
-    ?*.?
-    ?..?
-    ----
-anchor O
-class VALUE
-value 45
-
 pattern A209
 # Atari from the second line on the defender's first-line stone beside
 # its eye on the edge: the defender fills the eye to connect, and the

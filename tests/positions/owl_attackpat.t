@@ -336,19 +336,6 @@ boardsize 9
 . . . . . . . . .
 match A207 D3 -> C3
 
-title A208: the second-line descent beside the third-line stone
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . O X X X . . .
-. . . . X X . . .
-. . . . . . . . .
-match A208 D3 -> C2
-
 title A209: the second-line atari on the first-line stone beside the eye
 boardsize 9
 . . . . . . . . .
