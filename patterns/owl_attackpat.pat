@@ -223,6 +223,20 @@ anchor X
 class VALUE
 value 50
 
+pattern A207
+# Block the defender's third-line stone from the attacker's fourth-line
+# stone: the hane down to the third line stops its extension along the
+# side and the eye space it would make there.
+diagram
+    ?O.?
+    o*X?
+    ?..?
+    ?..?
+    ----
+anchor O
+class VALUE
+value 50
+
 pattern A209
 # Atari from the second line on the defender's first-line stone beside
 # its eye on the edge: the defender fills the eye to connect, and the
@@ -239,6 +253,18 @@ anchor X
 class VALUE
 value 50
 constraint !play_attack_defend_n(color, 1, 2, *, e, *)
+
+pattern A211
+# Block the defender's crawl along the first line from the attacker's
+# second-line stone above the point: the edge point is kept out of its
+# eye space.
+diagram
+    ?O?
+    X*.
+    ---
+anchor X
+class VALUE
+value 45
 
 pattern A212
 # Descend along the edge below the attacker's stone: the forced move that

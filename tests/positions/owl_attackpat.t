@@ -323,6 +323,19 @@ boardsize 9
 . . . X . X . X O
 match A206 E2 -> D2
 
+title A207: the hane down from the fourth line blocks the third-line extension
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . X X X . . .
+. . . . X X . . .
+. . . . . . . . .
+match A207 D3 -> C3
+
 title A209: the second-line atari on the first-line stone beside the eye
 boardsize 9
 . . . . . . . . .
@@ -335,6 +348,19 @@ boardsize 9
 . . O . X X X O .
 . . O X . X X . O
 match A209 E2 -> D2
+
+title A211: the block on the first line under the second-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O X X X . . .
+. O . X X X . . .
+. . X X . . . . .
+match A211 D2 -> B1
 
 title A214: the hane down under the third-line stone
 boardsize 9
