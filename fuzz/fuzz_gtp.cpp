@@ -11,13 +11,13 @@
 // them.  At most 32 lines of an input run.  Everything else reaches the
 // loop as it came, ids, blanks, control characters and malformed
 // arguments included.
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "fuzz_support.h"
+#include "gtp.h"
 #include "interface.h"
 #include "reading.h"
 #include "whole_number.h"
@@ -29,29 +29,6 @@ volatile sig_atomic_t time_to_die = 0;
 namespace {
 
 constexpr int MAX_LINES = 32;
-
-// The command word of a line and the text after it, read as the command
-// loop reads them: the line ends at a NUL or a '#', an id may precede the
-// word without a blank between them, blanks separate the word.
-std::string command_word(std::string line, std::string *rest)
-{
-  while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-    line.pop_back();
-  line = line.c_str();
-  std::string::size_type hash = line.find('#');
-  if (hash != std::string::npos)
-    line.erase(hash);
-  const char *p = line.c_str();
-  int id;
-  p += read_whole_number(p, &id);
-  while (*p && std::isspace((unsigned char)*p))
-    p++;
-  const char *word = p;
-  while (*p && !std::isspace((unsigned char)*p))
-    p++;
-  *rest = p;
-  return std::string(word, p);
-}
 
 // Commands that examine the whole position (dragons, owl, influence,
 // scoring) or generate a move.
@@ -71,10 +48,17 @@ bool analyses_position(const std::string &word)
 
 bool too_costly(const std::string &line)
 {
-  std::string rest;
-  std::string word = command_word(line, &rest);
+  // The line as the loop reads it: without its line end (the LF and the
+  // CRs before it), then split as the loop splits it.
+  std::string text = line;
+  if (!text.empty() && text.back() == '\n')
+    text.pop_back();
+  while (!text.empty() && text.back() == '\r')
+    text.pop_back();
+  gtp_line split = gtp_split_line(text);
+  const std::string &word = split.command;
   int value;
-  read_whole_number(rest.c_str(), &value);
+  read_whole_number(split.rest.c_str(), &value);
   if (word == "loadsgf" || word == "increase_depths")
     return true;
   if (analyses_position(word))

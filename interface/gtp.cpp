@@ -87,6 +87,32 @@ bool gtp_directive(FILE *out, char directive, va_list *ap)
 
 }  // namespace
 
+gtp_line gtp_split_line(std::string line)
+{
+  gtp_line split;
+  std::string::size_type hash = line.find('#');
+  if (hash != std::string::npos)
+    line.erase(hash);
+
+  const char *p = line.c_str();
+  int value;
+  bool overflow;
+  int n = read_whole_number(p, &value, &overflow);
+  if (n > 0) {
+    p += n;
+    split.id_overflow = overflow;
+    split.id = overflow ? -1 : value;
+  }
+
+  p = skip_blanks(p);
+  const char *word = p;
+  while (*p && !std::isspace((unsigned char)*p))
+    p++;
+  split.command.assign(word, p);
+  split.rest = skip_blanks(p);
+  return split;
+}
+
 void gtp_main_loop(const gtp_command commands[])
 {
   std::string line;
@@ -97,42 +123,22 @@ void gtp_main_loop(const gtp_command commands[])
       gtp_failure(-1, "line too long");
       continue;
     }
-    std::string::size_type hash = line.find('#');
-    if (hash != std::string::npos)
-      line.erase(hash);
-
-    const char *p = line.c_str();
-    int id = -1;
-    int value;
-    bool overflow;
-    int n = read_whole_number(p, &value, &overflow);
-    if (n > 0) {
-      p += n;
-      if (overflow) {
-        gtp_failure(-1, "invalid id");
-        continue;
-      }
-      id = value;
-    }
-
-    p = skip_blanks(p);
-    const char *word = p;
-    while (*p && !std::isspace((unsigned char)*p))
-      p++;
-    if (p == word)
+    gtp_line split = gtp_split_line(line);
+    if (split.id_overflow) {
+      gtp_failure(-1, "invalid id");
       continue;
-    std::string command(word, p);
-    p = skip_blanks(p);
+    }
+    if (split.command.empty())
+      continue;
 
-    // Handlers may write into their argument, so hand them a copy.
-    std::string rest(p);
+    // Handlers may write into their argument: the split holds a copy.
     const gtp_command *entry = commands;
-    while (entry->name && command != entry->name)
+    while (entry->name && split.command != entry->name)
       entry++;
     if (entry->name)
-      status = entry->function(rest.data(), id);
+      status = entry->function(split.rest.data(), split.id);
     else
-      status = gtp_failure(id, "unknown command: '%s'", command.c_str());
+      status = gtp_failure(split.id, "unknown command: '%s'", split.command.c_str());
 
     if (status == GTP_FATAL)
       gtp_panic();

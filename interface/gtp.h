@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <string>
 
 // A handler gets the rest of the line after the command word and the
 // blanks behind it (without the line end) and the command's id (-1 when
@@ -18,6 +19,19 @@ struct gtp_command {
   const char *name;
   gtp_fn_ptr function;
 };
+
+// A command line as the loop reads it: the line ends at a NUL or a '#';
+// an id (digits, no blank needed before the word) may precede the command
+// word; blanks separate the word from the rest.  An id beyond the range
+// of int sets id_overflow (the loop answers "invalid id"); without an id,
+// id is -1.  An empty command means a line with nothing to do.
+struct gtp_line {
+  int id = -1;
+  bool id_overflow = false;
+  std::string command;
+  std::string rest;
+};
+gtp_line gtp_split_line(std::string line);
 
 void gtp_main_loop(const gtp_command commands[]);
 void gtp_internal_set_boardsize(int size);
