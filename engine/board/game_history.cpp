@@ -24,8 +24,7 @@ std::vector<Hash_data> game_positions;
 Hash_data stones_key()
 {
   Hash_data key = hashdata;
-  if (key.hashpos.ko_i != -1)
-    hashdata_remove_ko(&key);
+  hashdata_remove_ko(&key);
   return key;
 }
 
@@ -57,9 +56,9 @@ void game_history_setup()
 
 int repeats_game_position(int i, int j, int color)
 {
-  if (stackp != 0 || is_pass(i, j) || !is_legal(i, j, color))
-    return 0;
-  if (!trymove(i, j, color, "repeats_game_position", -1, -1, EMPTY, -1, -1))
+  // trymove refuses what is not legal: an occupied point, suicide, the ko.
+  if (stackp != 0 || is_pass(i, j)
+      || !trymove(i, j, color, "repeats_game_position", -1, -1, EMPTY, -1, -1))
     return 0;
   Hash_data key = stones_key();
   popgo();
