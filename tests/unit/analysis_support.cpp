@@ -54,3 +54,12 @@ std::string reasons_at(const char *point)
   }
   return text;
 }
+
+const char *const dame_column =
+    ". . X . O . .\n"
+    ". . X . O . .\n"
+    ". . X . O . .\n"
+    ". . X . O . .\n"
+    ". . X . O . .\n"
+    ". . X . O . .\n"
+    ". . X . O . .\n";

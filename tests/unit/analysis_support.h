@@ -16,3 +16,7 @@ void setup_analysis(const std::string &diagram);
 // order ("ATTACK E5", "DEFENSE_THREAT D4", "EXPAND_TERRITORY"), blank
 // separated.
 std::string reasons_at(const char *point);
+
+// Two walls with a column of dame between them (7x7): the filling and the
+// aftermath tests share it.
+extern const char *const dame_column;

@@ -205,16 +205,6 @@ TEST_F(Aftermath, GenmoveCapturesTheDeadStoneOrHasNoMove)
   EXPECT_EQ(control[a1.i][a1.j], 1);
 }
 
-// Two walls with a column of dame between them.
-const char *const dame_column =
-    ". . X . O . .\n"
-    ". . X . O . .\n"
-    ". . X . O . .\n"
-    ". . X . O . .\n"
-    ". . X . O . .\n"
-    ". . X . O . .\n"
-    ". . X . O . .\n";
-
 TEST_F(Aftermath, PointsFilledBeforeTheCountAreCountedOnTheGamePosition)
 {
   // A play-out before the count filled A1 inside Black's side and D1

@@ -11,16 +11,6 @@
 
 namespace {
 
-// Two walls with a column of dame between them.
-const char *const dame_column =
-    ". . X . O . .\n"
-    ". . X . O . .\n"
-    ". . X . O . .\n"
-    ". . X . O . .\n"
-    ". . X . O . .\n"
-    ". . X . O . .\n"
-    ". . X . O . .\n";
-
 // A7 is neutral, but a black stone there would have A6 as its only
 // liberty; A6 is safe for either colour.
 const char *const corner_pocket =
