@@ -101,7 +101,8 @@ def play_one(engines, size, rng, max_moves):
     """One game; engines maps a colour to its process, or to None for the
     random player.  Returns the moves and the program seconds per move."""
     board = Board(size)
-    for engine in set(e for e in engines.values() if e):
+    programs = [e for e in dict.fromkeys(engines.values()) if e]
+    for engine in programs:
         engine.send("boardsize %d" % size)
         engine.send("komi 6.5")
     color, passes, moves, seconds = BLACK, 0, 0, []
@@ -117,15 +118,16 @@ def play_one(engines, size, rng, max_moves):
                        and board.is_legal(q, color)]
             p = rng.choice(choices) if choices else None
             board.play(p, color)
-        for listener in set(e for e in engines.values() if e and e is not engine):
-            tell(listener, color, p, size)
+        for listener in programs:
+            if listener is not engine:
+                tell(listener, color, p, size)
         passes = passes + 1 if p is None else 0
         moves += 1
         color = other(color)
-    scores = {e.send("final_score") for e in set(e for e in engines.values() if e)}
+    scores = {e.send("final_score") for e in programs}
     if len(scores) > 1:
         raise RuntimeError("the two sides score the game differently: %s" % sorted(scores))
-    for engine in set(e for e in engines.values() if e):
+    for engine in programs:
         check_error_stream(engine)
     return moves, seconds
 
