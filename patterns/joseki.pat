@@ -2396,7 +2396,7 @@ diagram
     ..........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH149
 # Played in 9 games, played after a move elsewhere.
@@ -2560,7 +2560,7 @@ diagram
     ........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH159
 # Played in 5 games, answered at once.
@@ -2728,7 +2728,7 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH169
 # Played in 4 games, answered at once.
@@ -2814,7 +2814,7 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH174
 # Played in 3 games, answered at once.
@@ -2830,7 +2830,7 @@ diagram
     ............|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH175
 # Played in 3 games, played after a move elsewhere.
@@ -3025,7 +3025,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH187
 # Played in 3 games, answered at once.
@@ -3039,7 +3039,7 @@ diagram
     ..........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH188
 # Played in 3 games, answered at once in 1.
@@ -4266,7 +4266,7 @@ diagram
     ........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH261
 # Played in 18 games, answered at once in 17.
@@ -4389,7 +4389,7 @@ diagram
     ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH268
 # Played in 7 games, answered at once.
@@ -4403,7 +4403,7 @@ diagram
     ..........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH269
 # Played in 7 games, answered at once.
@@ -4437,7 +4437,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH271
 # Played in 5 games, answered at once in 3.
@@ -4539,7 +4539,7 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH277
 # Played in 4 games, answered at once.
@@ -4644,7 +4644,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH283
 # Played in 4 games, played after a move elsewhere.
@@ -4694,7 +4694,7 @@ diagram
     ............|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH286
 # Played in 3 games, answered at once.
@@ -4775,7 +4775,7 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH291
 # Played in 3 games, answered at once.
@@ -4856,7 +4856,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH296
 # Played in 3 games, answered at once.
@@ -4908,7 +4908,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH299
 # Played in 3 games, played after a move elsewhere.
@@ -4941,7 +4941,7 @@ diagram
     ..........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH301
 # Played in 3 games, answered at once.
@@ -5235,7 +5235,7 @@ diagram
     ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH319
 # Played in 2 games, answered at once.
@@ -5272,7 +5272,7 @@ diagram
     ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH321
 # Played in 2 games, answered at once in 1.
@@ -5522,7 +5522,7 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH335
 # Played in 1 game, played after a move elsewhere.
@@ -5871,7 +5871,7 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH355
 # Played in 8 games, answered at once.
@@ -5973,7 +5973,7 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH361
 # Played in 4 games, answered at once.
@@ -6265,7 +6265,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH379
 # Played in 3 games, answered at once.
@@ -6330,7 +6330,7 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH383
 # Played in 2 games, answered at once.
@@ -6347,7 +6347,7 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH384
 # Played in 2 games, answered at once.
@@ -6364,7 +6364,7 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH385
 # Played in 2 games, answered at once.
@@ -6429,7 +6429,7 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH389
 # Played in 2 games, answered at once.
@@ -6605,7 +6605,7 @@ diagram
     ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH399
 # Played in 2 games, played after a move elsewhere.
@@ -6662,7 +6662,7 @@ diagram
     ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH402
 # Played in 2 games, answered at once.
@@ -6676,7 +6676,7 @@ diagram
     .......X...|
     ...........|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
@@ -6781,7 +6781,7 @@ diagram
     ..........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH409
 # Played in 1 game, played after a move elsewhere.
@@ -7547,7 +7547,7 @@ diagram
     ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH454
 # Played in 2 games, answered at once in 1.
@@ -7585,7 +7585,7 @@ diagram
     ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH456
 # Played in 2 games, answered at once.
@@ -7638,7 +7638,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH459
 # Played in 2 games, answered at once.
@@ -7688,7 +7688,7 @@ diagram
     ..........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH462
 # Played in 2 games, answered at once.
@@ -7720,7 +7720,7 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH464
 # Played in 2 games, answered at once.
@@ -7736,7 +7736,7 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH465
 # A mistake in this corner: the move is too small here or dies.
@@ -8029,7 +8029,7 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH482
 # Played in 3 games, answered at once.
@@ -8278,7 +8278,7 @@ diagram
     ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH497
 # Played in 2 games, answered at once.
@@ -8293,7 +8293,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH498
 # Played in 2 games, played after a move elsewhere.
@@ -8331,7 +8331,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH500
 # Played in 2 games, played after a move elsewhere.
@@ -8558,7 +8558,7 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH513
 # Played in 7 games, answered at once.
@@ -8611,7 +8611,7 @@ diagram
     ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH516
 # Played in 4 games, answered at once in 3.
@@ -8713,7 +8713,7 @@ diagram
     ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH522
 # Played in 3 games, answered at once.
@@ -8955,7 +8955,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH536
 # Played in 2 games, played after a move elsewhere.
@@ -9358,7 +9358,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH560
 # Played in 2 games, answered at once.
@@ -9377,7 +9377,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH561
 # A mistake in this corner: the move is too small here or dies.
@@ -9567,7 +9567,7 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JH572
 # Played in 2 games, answered at once.
@@ -9614,7 +9614,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH575
 # Played in 2 games, played after a move elsewhere.
@@ -9651,7 +9651,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH577
 # A mistake in this corner: the move is too small here or dies.
@@ -9827,7 +9827,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH587
 # Played in 2 games, answered at once.
@@ -10032,7 +10032,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH598
 # Played in 2 games, answered at once in 1.
@@ -10179,7 +10179,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH606
 # Played in 2 games, answered at once.
@@ -10196,7 +10196,7 @@ diagram
     ..........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH607
 # A mistake in this corner: the move is too small here or dies.
@@ -10326,7 +10326,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH614
 # Played in 2 games, answered at once.
@@ -10344,7 +10344,7 @@ diagram
     ..........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH615
 # Played in 3 games, answered at once in 1.
@@ -10466,7 +10466,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH622
 # Played in 3 games, answered at once.
@@ -10502,7 +10502,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH624
 # Played in 2 games, answered at once.
@@ -10521,7 +10521,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH625
 # Played in 2 games, answered at once.
@@ -10539,7 +10539,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 # ----------------------------------------------------------------------
 # JK: komoku (3-4) corners
@@ -10992,7 +10992,8 @@ diagram
     .......|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
 
 pattern JK32
 # Played in 16 games, answered at once.
@@ -11050,7 +11051,8 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
 
 pattern JK36
 # Played in 13 games, played after a move elsewhere.
@@ -11095,7 +11097,8 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
 
 pattern JK39
 # Played in 11 games, answered at once in 9.
@@ -11139,7 +11142,8 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
 
 pattern JK42
 # Played in 107 games, answered at once.
@@ -11395,8 +11399,7 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 10
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JK59
 # Played in 35 games, answered at once.
@@ -11443,7 +11446,8 @@ diagram
     ........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
 
 pattern JK62
 # Played in 17 games, answered at once.
@@ -11476,7 +11480,8 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
 
 pattern JK64
 # Played in 9 games, answered at once.
@@ -11491,7 +11496,8 @@ diagram
     ........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
 
 pattern JK65
 # Played in 8 games, answered at once.
@@ -11537,8 +11543,7 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 10
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JK68
 # Played in 16 games, answered at once in 15.
@@ -11616,8 +11621,7 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 10
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JK73
 # Played in 13 games, answered at once.
@@ -11662,8 +11666,7 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 10
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JK76
 # Played in 13 games, answered at once.
@@ -11692,8 +11695,7 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 10
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JK78
 # Played in 13 games, answered at once.
@@ -11722,8 +11724,7 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 10
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JK80
 # Played in 13 games, answered at once.
@@ -11752,8 +11753,7 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 10
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JK82
 # Played in 10 games, answered at once.
@@ -11929,24 +11929,10 @@ diagram
     ......|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
 
 pattern JS7
-# Played in 4 games, answered at once in 3.
-diagram
-    ------------+
-    ............|
-    ............|
-    .........X..|
-    ..X.....*...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 7
-
-pattern JS8
 # Played in 12 games, answered at once.
 diagram
     -------+
@@ -11960,35 +11946,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JS9
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ........*O..|
-    ..O.....X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JS10
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    .........O..|
-    ..O.....X*..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JS11
+pattern JS8
 # Played in 12 games, answered at once.
 diagram
     -------+
@@ -12002,6 +11960,49 @@ diagram
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JS9
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........X..|
+    ..X.....OX..|
+    ........*...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JS10
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........XX..|
+    ..X....*O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JS11
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.....XX..|
+    .......*O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 # ----------------------------------------------------------------------
 # JM: mokuhazushi (3-5) corners
