@@ -21,7 +21,9 @@ The class says how the professionals treated the move:
   approach, is standard, not urgent);
 - less urgent: played only after a move elsewhere;
 - minor: played only after a move elsewhere, on the first or second line;
-- standard: every other move, the most often played first.
+- standard: every other move answered at once at least once, the most
+  often played first (a move played only after a move elsewhere that the
+  less urgent and minor classes have no room for is left out).
 A few standard moves carry a shape value (the contact replies played most
 often, 3 plus their count, at most 10) or a minimum value of 28 (the two
 most played standard komoku replies); three records carry a constraint:
@@ -245,8 +247,14 @@ def classify(section, found, positions):
     take(URGENT, urgent_pool, quota[URGENT])
     contact = [kv for kv in cands if is_contact(kv[0]) and kv[1][1] > 0]
     take(SHAPE, contact, quota[SHAPE])
-    take(VALUE, cands, quota[VALUE])
-    take(STANDARD, cands, quota[STANDARD])
+    # A standard move is a continuation: one the professionals played at
+    # least once as the answer to the opponent's move.  A move they only
+    # ever played after a move elsewhere is less urgent or minor, or, with
+    # those classes full, no record: the standard minimum value would make
+    # it as big as the opening's big points whenever its corner stands.
+    continuations = [kv for kv in cands if kv[1][1] > 0]
+    take(VALUE, continuations, quota[VALUE])
+    take(STANDARD, continuations, quota[STANDARD])
     for cls in (STANDARD, SHAPE, VALUE, URGENT, LESS, MINOR):
         got = sum(1 for v in taken.values() if v == cls)
         if got != quota[cls]:
