@@ -13472,31 +13472,38 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
 constraint influence_moyo_color(a) == other
 
 pattern LE2a
-# Shoulder hit on the opponent stone whose moyo lies behind it.
+# Shoulder hit on the opponent stone whose moyo lies behind it.  The hit
+# comes from the centre side, so the move has room beyond it: it never
+# matches between the stone and the edge.
 diagram
-    ....
-    ..*.
-    .X..
-    ....
+    ?????
+    ....?
+    ..*.?
+    .X..?
+    ....?
 labels
-    ....
-    ..*.
-    .X..
-    a...
+    ?????
+    ....?
+    ..*.?
+    .X..?
+    a...?
 anchor X
 value 10
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
 constraint influence_moyo_color(a) == other && influence_moyo_color(*) != color
 
 pattern LE2b
-# Knight's-move cap on the opponent stone whose moyo lies behind it.
+# Knight's-move cap on the opponent stone whose moyo lies behind it.  The
+# cap needs room beyond it: it never matches as a second-line move.
 diagram
+    ?????
     ?...?
     ?.*.?
     ?...?
     ?..X?
     ?...?
 labels
+    ?????
     ?...?
     ?.*.?
     ?...?
