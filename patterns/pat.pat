@@ -5974,6 +5974,7 @@ helper jump_out_helper
 pattern CB2
 # One-point jump toward the centre from the head of a two-stone string.
 diagram
+    ?????
     ?...?
     ?.*.?
     ?...?
