@@ -6592,6 +6592,7 @@ class OWN_NOT_DEAD EXPAND_MOYO EXPAND_TERRITORY
 pattern CB33
 # Block the opponent's knight's move into the own area from the near side.
 diagram
+    ?????
     ?...?
     ?.*.?
     ?O..X
