@@ -2243,6 +2243,20 @@ value 80
 # Threats to the enclosure
 # ---------------------------------------------------------------------------
 
+pattern D817
+# Block the attacker's first-line hane under the own second-line stone
+# from inside, also where the group is too short of liberties to pass
+# the safety test: the eye space on the edge depends on it.  The block
+# must not be a self-atari.
+diagram
+    oOX
+    *X?
+    ---
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 80
+constraint accurate_approxlib(*, color) > 1
+
 pattern D900
 # Peep at the gap of the attacker's one-point jump in the enclosing wall.
 diagram

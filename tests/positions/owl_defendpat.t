@@ -3266,3 +3266,19 @@ boardsize 9
 . X . X . . . . .
 . O X O . . . . .
 match D1422 B1 -> C2
+
+# The blocks of the first-line hanes and the vital points of the
+# second-line shapes (D804b to D830)
+
+title D817: block the first-line hane when the group is short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+. X O O O O O O X
+. . X . . . . . .
+match D817 D2 -> D1
