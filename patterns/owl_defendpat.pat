@@ -2150,6 +2150,18 @@ class VALUE
 value 80
 constraint !attack_code(b)
 
+pattern D804b
+# Atari the attacker's stone placed at the 2-1 point under the own 2-2
+# stone from the 3-1 point: it can only run into the corner, where it is
+# in atari again.
+diagram
+    |oOO
+    |.X*
+    +---
+anchor X
+class VALUE
+value 80
+
 pattern D805
 # The 1-2 point on the side beside the corner stone of the second-line
 # stones that end in a descent to the first line: the first-line space
@@ -2175,6 +2187,59 @@ diagram
 anchor O
 class VALUE
 value 80
+
+pattern D806
+# The 1-1 point of the bent five round the corner, under three
+# second-line stones and the own stone above the 1-2 point, the first
+# line closed by an attacker stone that cannot be captured.
+diagram
+    |O????
+    |.OOO?
+    |*...X
+    +-----
+labels
+    |O????
+    |.OOO?
+    |*...a
+    +-----
+anchor O
+class VALUE
+value 90
+constraint !attack_code(a)
+
+pattern D807
+# Atari the attacker's stone at the 1-1 point from the 2-1 point under
+# the own 2-2 stone, when its escape to the 1-2 point would be a
+# self-atari.
+diagram
+    |.O
+    |X*
+    +--
+labels
+    |aO
+    |X*
+    +--
+anchor X
+class VALUE
+value 82
+constraint !safe_move(a, other)
+
+pattern D808
+# Block the attacker's stone crawling along the first line under the own
+# second-line stones, when it is not in atari (a stone in atari is
+# captured instead).
+diagram
+    OO?
+    X*?
+    ---
+labels
+    OO?
+    a*?
+    ---
+anchor O
+class VALUE
+value 75
+constraint countlib(a) > 1
 
 pattern D811
 # The middle of the second line of the rectangular six on the edge when
@@ -2239,9 +2304,17 @@ anchor X
 class VALUE
 value 80
 
-# ---------------------------------------------------------------------------
-# Threats to the enclosure
-# ---------------------------------------------------------------------------
+pattern D816
+# Block the attacker's first-line crawl under the own second-line stones
+# also where the group is too short of liberties to pass the safety
+# test: the point beyond keeps the block's liberty.
+diagram
+    OO?
+    X*.
+    ---
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 76
 
 pattern D817
 # Block the attacker's first-line hane under the own second-line stone
@@ -2256,6 +2329,44 @@ anchor O
 class VALUE NO_SAFETY_CHECK
 value 80
 constraint accurate_approxlib(*, color) > 1
+
+pattern D818
+# Capture the attacker's first-line hane stone in atari from under the
+# attacker's second-line stone, after the own block beside it, even where
+# the capturing stone is short of liberties (it may start a ko).
+diagram
+    XOO
+    *XO
+    ---
+labels
+    XOO
+    *aO
+    ---
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 89
+constraint does_attack(*, a)
+
+pattern D818b
+# Capture the attacker's stones crawling along the first line under the
+# own second-line stones when they are in atari, even where the capturing
+# stone is short of liberties.
+diagram
+    OOO
+    XX*
+    ---
+labels
+    OOO
+    aX*
+    ---
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 90
+constraint does_attack(*, a)
+
+# ---------------------------------------------------------------------------
+# Threats to the enclosure
+# ---------------------------------------------------------------------------
 
 pattern D900
 # Peep at the gap of the attacker's one-point jump in the enclosing wall.

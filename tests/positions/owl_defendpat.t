@@ -3270,6 +3270,71 @@ match D1422 B1 -> C2
 # The blocks of the first-line hanes and the vital points of the
 # second-line shapes (D804b to D830)
 
+title D804b: drive the stone at the 2-1 point into the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. O O O O X . . .
+. X . . . X . . .
+match D804b B2 -> C1
+
+title D806: the 1-1 point of the bent five round the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. O O O X . . . .
+. . . . X . . . .
+match D806 B2 -> A1
+
+title D807: atari the stone at the 1-1 point that cannot escape
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. O O O O X . . .
+X . . . . X . . .
+match D807 B2 -> B1
+
+title D808: block the crawl on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X . O O O . X .
+. X O O O O O X .
+. X X . . . . . .
+match D808 C2 -> D1
+
+title D816: block the crawl where the group is short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+. X O O O O O O X
+. X X . . . . . .
+match D816 C2 -> D1
+
 title D817: block the first-line hane when the group is short of liberties
 boardsize 9
 . . . . . . . . .
@@ -3282,3 +3347,29 @@ X X X X X X X X X
 . X O O O O O O X
 . . X . . . . . .
 match D817 D2 -> D1
+
+title D818: capture the hane stone that was not connected
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X O O O O . . .
+. X O O O O . . .
+. . X O . . . . .
+match D818 C2 -> B1
+
+title D818b: capture the crawling stones in atari before they connect out
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X . .
+X O O O O O X . .
+X O O O O O X . .
+. O X X . X X . .
+match D818b C2 -> E1
