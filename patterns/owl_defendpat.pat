@@ -2241,6 +2241,43 @@ class VALUE
 value 75
 constraint countlib(a) > 1
 
+pattern D809
+# The middle of the straight three on the first line between two own
+# first-line stones: both eyes it makes are true.
+diagram
+    |O?
+    |.o
+    |*o
+    |.o
+    |O?
+labels
+    |O?
+    |ao
+    |*o
+    |bo
+    |O?
+anchor O
+trfno 8
+class VALUE
+value 95
+constraint !obvious_false_eye(a, color) && !obvious_false_eye(b, color)
+
+pattern D810
+# The middle of the straight three on the first line in the corner, under
+# the own stone at the 1-2 point: both eyes it makes are true.
+diagram
+    ?ooO|
+    O.*.|
+    ----+
+labels
+    ?ooO|
+    Oa*b|
+    ----+
+anchor O
+class VALUE
+value 95
+constraint !obvious_false_eye(a, color) && !obvious_false_eye(b, color)
+
 pattern D811
 # The middle of the second line of the rectangular six on the edge when
 # the attacker has placed at the middle of the first line.
@@ -2363,6 +2400,58 @@ anchor O
 class VALUE NO_SAFETY_CHECK
 value 90
 constraint does_attack(*, a)
+
+pattern D819
+# The other middle point of the straight four on the first line between
+# two own first-line stones, after the attacker's placement at one of
+# them.
+diagram
+    ?oooo?
+    O.X*.O
+    ------
+anchor O
+class VALUE
+value 90
+
+pattern D821
+# The 3-1 point of the straight four on the first line in the corner,
+# under the own stone at the 1-2 point, after the attacker's placement at
+# the 2-1 point.
+diagram
+    ?oooO|
+    O.*X.|
+    -----+
+anchor O
+class VALUE
+value 86
+
+pattern D823a
+# The 2-1 point of the straight four on the first line in the corner,
+# under the own stone at the 1-2 point, after the attacker's placement at
+# the 3-1 point.
+diagram
+    ?oooO|
+    O.X*.|
+    -----+
+anchor O
+class VALUE
+value 84
+
+pattern D826
+# Hane on the first line under the attacker's second-line stone beside
+# the own stone, when that stone has two liberties: the hane ataris it.
+diagram
+    --
+    *.
+    XO
+labels
+    --
+    *.
+    aO
+anchor O
+class VALUE
+value 81
+constraint countlib(a) == 2
 
 # ---------------------------------------------------------------------------
 # Threats to the enclosure

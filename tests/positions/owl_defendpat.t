@@ -3322,6 +3322,32 @@ boardsize 9
 . X X . . . . . .
 match D808 C2 -> D1
 
+title D809: the middle of the straight three on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+X O O O O O X X X
+X O . . . O X X X
+match D809 B2 -> D1
+
+title D810: the middle of the straight three on the first line in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+O O O O X X X X X
+. . . O X X X X X
+match D810 A2 -> B1
+
 title D816: block the crawl where the group is short of liberties
 boardsize 9
 . . . . . . . . .
@@ -3373,3 +3399,55 @@ X O O O O O X . .
 X O O O O O X . .
 . O X X . X X . .
 match D818b C2 -> E1
+
+title D819: the other middle point of the straight four after the placement
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+X O O O O O O O X
+X O . X . . O X X
+match D819 B2 -> E1
+
+title D821: the 3-1 point of the straight four in the corner after the 2-1 placement
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+O O O O O X X X X
+. X . . O X X X X
+match D821 A2 -> C1
+
+title D823a: the 2-1 point of the straight four in the corner after the 3-1 placement
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+O O O O O X X X X
+. . X . O X X X X
+match D823a A2 -> B1
+
+title D826: the first-line hane that ataris the attacker's second-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. X O O O . . . .
+. . . . . . . . .
+match D826 C2 -> A2 B1
