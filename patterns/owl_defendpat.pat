@@ -2152,12 +2152,12 @@ constraint !attack_code(b)
 
 pattern D804b
 # Atari the attacker's stone placed at the 2-1 point under the own 2-2
-# stone from the 3-1 point: it can only run into the corner, where it is
-# in atari again.
+# stone from the 3-1 point, with the first line open beyond: it can only
+# run into the corner, where it is in atari again.
 diagram
-    |oOO
-    |.X*
-    +---
+    |oOOO?
+    |.X*..
+    +-----
 anchor X
 class VALUE
 value 80
@@ -2437,6 +2437,32 @@ anchor O
 class VALUE
 value 84
 
+pattern D823b
+# Atari the attacker's stone placed at the 3-1 point of the bent five round
+# the corner from the 4-1 point: run towards the corner, it stays in
+# atari, and the space keeps two eyes.
+diagram
+    |O????
+    |.OOO?
+    |..X*X
+    +-----
+anchor X
+class VALUE
+value 82
+
+pattern D824
+# The 1-2 point of the corner space under five second-line stones, the
+# first line closed at the far end and the edge above it by attacker
+# stones: it makes the corner eye and the second eye on the side.
+diagram
+    ?????OX|
+    ?OoooO*|
+    X......|
+    -------+
+anchor X
+class VALUE
+value 79
+
 pattern D826
 # Hane on the first line under the attacker's second-line stone beside
 # the own stone, when that stone has two liberties: the hane ataris it.
@@ -2452,6 +2478,20 @@ anchor O
 class VALUE
 value 81
 constraint countlib(a) == 2
+
+pattern D827
+# The 2-1 point of the L-shaped corner group after the attacker's
+# placement at the 3-1 point: the placement cannot connect out towards the
+# corner, and the corner keeps its eye.
+diagram
+    ------+
+    X..X*.|
+    ?OoOO.|
+    ????O.|
+    ?????X|
+anchor X
+class VALUE
+value 77
 
 # ---------------------------------------------------------------------------
 # Threats to the enclosure

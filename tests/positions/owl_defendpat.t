@@ -3439,6 +3439,32 @@ O O O O O X X X X
 . . X . O X X X X
 match D823a A2 -> B1
 
+title D823b: atari the 3-1 placement in the bent five round the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. O O O X . . . .
+. . X . X . . . .
+match D823b B2 -> D1
+
+title D824: the 1-2 point of the corner space under five second-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X . . . . . . .
+X O X X X X X X .
+X O X X X X X X .
+. O O O O O X . .
+. . . . . . X . .
+match D824 B2 -> A2
+
 title D826: the first-line hane that ataris the attacker's second-line stone
 boardsize 9
 . . . . . . . . .
@@ -3451,3 +3477,16 @@ boardsize 9
 . X O O O . . . .
 . . . . . . . . .
 match D826 C2 -> A2 B1
+
+title D827: the 2-1 point of the L-shaped corner group after the 3-1 placement
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X . . . . . . .
+X O X X X X . . .
+. O X X X X . . .
+. O O O O X . . .
+. . X . . X . . .
+match D827 B2 -> B1
