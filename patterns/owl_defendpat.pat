@@ -2493,6 +2493,35 @@ anchor X
 class VALUE
 value 77
 
+pattern D828
+# The first-line point under the end of the second-line stones, beyond
+# the attacker's placement at the second point: the placement cannot
+# connect out and the first line keeps two eyes.
+diagram
+    XOO?
+    x*X.
+    ----
+anchor X
+class VALUE
+value 95
+
+pattern D829
+# Atari the attacker's placement at the third point under the second-line
+# stones from the far side, when it stands alone: driven towards the end
+# of the stones it runs out of liberties.
+diagram
+    XOOOO
+    x..X*
+    -----
+labels
+    XOOOO
+    x..a*
+    -----
+anchor X
+class VALUE
+value 72
+constraint countlib(a) == 2
+
 # ---------------------------------------------------------------------------
 # Threats to the enclosure
 # ---------------------------------------------------------------------------

@@ -3490,3 +3490,29 @@ X O X X X X . . .
 . O O O O X . . .
 . . X . . X . . .
 match D827 B2 -> B1
+
+title D828: the end of the first line beyond the placement at the second point
+boardsize 9
+X . X . X . X . X
+X X X X X X X X X
+X . X . X . X . X
+X X X X X X X X X
+X . X . X . X . X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O O O X
+. . X . . . . . .
+match D828 C2 -> B1
+
+title D829: atari the placement at the third point from the far side
+boardsize 9
+X . X . X . X . X
+X X X X X X X X X
+X . X . X . X . X
+X X X X X X X X X
+X . X . X . X . X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O O O X
+. . . X . . . . .
+match D829 C2 -> E1
