@@ -2425,6 +2425,23 @@ anchor O
 class VALUE
 value 86
 
+pattern D822
+# The first-line point under an end of seven second-line stones after the
+# attacker's placement at the middle of the first line, when the attacker
+# stones closing both ends cannot be captured.
+diagram
+    XOOOOOOOX
+    x*..X...x
+    ---------
+labels
+    bOOOOOOOc
+    x*..X...x
+    ---------
+anchor X
+class VALUE
+value 71
+constraint !attack_code(b) && !attack_code(c)
+
 pattern D823a
 # The 2-1 point of the straight four on the first line in the corner,
 # under the own stone at the 1-2 point, after the attacker's placement at

@@ -3426,6 +3426,19 @@ O O O O O X X X X
 . X . . O X X X X
 match D821 A2 -> C1
 
+title D822: the ends of the first line after the placement at the middle under seven stones
+boardsize 9
+X . X . X . X . X
+X X X X X X X X X
+X . X . X . X . X
+X X X X X X X X X
+X . X . X . X . X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O O O X
+. . . . X . . . .
+match D822 C2 -> B1 H1
+
 title D823a: the 2-1 point of the straight four in the corner after the 3-1 placement
 boardsize 9
 . . . . . . . . .
