@@ -50,6 +50,18 @@ anchor O
 class VALUE
 value 55
 
+pattern A101
+# Hane on the first line under the defender's second-line stone from the
+# attacker's second-line stone beside it: the edge point is taken out of
+# the eye space.
+diagram
+    ?OX?
+    ?.*.
+    ----
+anchor O
+class VALUE
+value 45
+
 pattern A102
 # Descend to the first line from the attacker's second-line stone beside
 # the defender's: the defender's hane there is stopped.
@@ -148,6 +160,24 @@ diagram
 anchor O
 class VALUE
 value 55
+
+pattern A201
+# Hane on the first line under the defender's second-line stone from the
+# attacker's second-line stone where the defender cannot block it: with
+# the hane on the board the block would be a self-atari, so the hane
+# stands.
+diagram
+    ?OX?
+    ?.*.
+    ----
+labels
+    ?OX?
+    ?.*b
+    ----
+anchor X
+class VALUE
+value 55
+constraint accurate_approxlib(b, other) <= 2
 
 pattern A202
 # Descend to the first line from the attacker's stone pushed in under the

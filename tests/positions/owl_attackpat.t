@@ -938,3 +938,32 @@ boardsize 9
 . . . . . . . . .
 match A1503 E6 -> E5
 
+
+# The first-line hanes that take the edge out of the eye space (A101,
+# A201), whose blocks the defence records answer
+
+title A101: the first-line hane under the ends of the second-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X X X X X X .
+. X O O O O O X .
+. . . . . . . . .
+match A101 C2 -> C1 G1
+
+title A201: the first-line hane whose block would be a self-atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X . . . . . . .
+. X O O . . . . .
+. X O X X . . . .
+. . . . . . . . .
+match A201 C2 -> C1
