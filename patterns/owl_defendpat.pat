@@ -2408,6 +2408,40 @@ class VALUE SAFE_FOR_OPPONENT
 value 77
 constraint owl_goal_dragon(a) && !owl_goal_dragon(b)
 
+pattern D1001b
+# Connect the own first-line stone to the third-line stone above it at
+# the second-line point between them, where the attacker peeps from the
+# side: the wedge there would hold and cut the first-line stone off.
+diagram
+    ?O?
+    X*.
+    ?O?
+    ---
+anchor X
+class VALUE SAFE_FOR_OPPONENT
+value 77
+
+pattern D1002
+# Cross under the attacker's second-line stone on the first line to the
+# own stone beyond it: the attacker's stone on either side of the move
+# would be in atari.
+diagram
+    ??X??
+    ?OXO?
+    o.*.o
+    -----
+labels
+    ??X??
+    ?aXb?
+    o.*.o
+    -----
+anchor X
+trfno 8
+class VALUE
+value 80
+constraint owl_goal_dragon(a) && !owl_goal_dragon(b)
+
+
 # ---------------------------------------------------------------------------
 # Captures of the enclosing stones
 # ---------------------------------------------------------------------------
@@ -2698,6 +2732,46 @@ trfno 8
 class VALUE
 value 80
 constraint countlib(a) == 2 && does_attack(*, a)
+
+pattern D1120
+# In the crosscut, atari the attacker's cutting stone from the open side
+# toward the own stones, when it cannot get away.
+diagram
+    ?*?
+    OXo
+    XO?
+labels
+    ?*?
+    Oao
+    XO?
+anchor X
+class VALUE
+value 80
+constraint countlib(a) == 2 && does_attack(*, a)
+
+pattern D1120b
+# Capture the attacker's two stones pushed in from the second line to
+# the first between the own stones: their points become eye space.
+diagram
+    ?O?
+    OXO
+    OX*
+    ---
+anchor X
+class VALUE
+value 82
+
+pattern D1121
+# Capture the attacker's stone at the 1-2 point from the 1-1 point; the
+# point above the move is not the attacker's, so the capture is no ko.
+diagram
+    |oO?
+    |*XO
+    +---
+anchor X
+class VALUE
+value 81
+
 
 pattern D1124
 # Crosscut on the first line under the attacker's diagonal when the

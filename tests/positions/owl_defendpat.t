@@ -3266,3 +3266,71 @@ boardsize 9
 . X . X . . . . .
 . O X O . . . . .
 match D1422 B1 -> C2
+
+# The 15b share: connections out, captures of the enclosing stones,
+# shortage of liberties, shape in the open and ko.
+
+title D1001b: connect the first-line stone to the third-line stone against the peep
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X X X . . .
+. X O O O . X . .
+. X O . O O X . .
+. X X X . . X . .
+. . . . O . . . .
+match D1001b E3 -> E2
+
+title D1002: cross under the second-line stone to the own stones beyond
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X X . . . . .
+X O O O X . O . .
+X . . O X O O . .
+. . . . . . . . .
+match D1002 D2 -> E1
+
+title D1120: atari the cutting stone of the crosscut toward the own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O X . O . .
+. . . X O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1120 E4 -> E6
+
+title D1120b: capture the two stones pushed in to the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O O O X . .
+. . X O X O X . .
+. . X O X . . . .
+match D1120b D3 -> F1
+
+title D1121: capture the stone at the 1-2 point from the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. O O . . . . . .
+. X O X . . . . .
+match D1121 B2 -> A1
