@@ -2836,6 +2836,83 @@ class VALUE
 value 80
 constraint owl_goal_dragon(a) && countlib(a) == 2 && countlib(b) == 2 && does_attack(*, b)
 
+pattern D1202
+# Connect the goal's two strings of two liberties each at the liberty
+# they share, where the attacker's stone beside it would play a double
+# atari.
+diagram
+    xO?
+    O*X
+    ?.?
+labels
+    xa?
+    b*X
+    ?.?
+anchor X
+class VALUE
+value 86
+constraint countlib(a) == 2 && countlib(b) == 2
+
+pattern D1203
+# Atari the attacker's two-liberty string beside the goal's two-liberty
+# string from the side, when it cannot get away: short of liberties, it
+# falls first.
+diagram
+    OX
+    ?*
+labels
+    ga
+    ?*
+anchor X
+class VALUE
+value 80
+constraint owl_goal_dragon(g) && countlib(g) == 2 && countlib(a) == 2 && does_attack(*, a)
+
+pattern D1204
+# Extend the goal's string in atari away from the attacker's stone, to
+# a point where it has three liberties.
+diagram
+    ?.?
+    O*?
+    X??
+labels
+    ?.?
+    a*?
+    X??
+anchor X
+class VALUE
+value 76
+constraint owl_goal_dragon(a) && countlib(a) == 1 && accurate_approxlib(*, color) > 2
+
+pattern D1205
+# Connect the goal's string in atari to the own string beside it that
+# has liberties to spare.
+diagram
+    O*O
+    ?X?
+labels
+    a*b
+    ?X?
+anchor X
+trfno 8
+class VALUE
+value 79
+constraint countlib(a) == 1 && countlib(b) > 2
+
+pattern D1206
+# Capture the attacker's stone in atari, wedged into the bend of the
+# goal's stones, that puts the goal's string beside it in atari.
+diagram
+    OX*
+    ?O?
+labels
+    ga*
+    ?O?
+anchor X
+class VALUE
+value 84
+constraint countlib(g) == 1 && countlib(a) == 1
+
 # ---------------------------------------------------------------------------
 # Shape in the open
 # ---------------------------------------------------------------------------
@@ -3274,6 +3351,21 @@ diagram
 labels
     ?a*?
     ?O.b
+anchor X
+class VALUE CUT
+value 80
+constraint (countlib(a) < 3 || countlib(b) < 3) && !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1333b
+# Push out from the own stone through the attacker's knight's move and
+# cut it, when the attacker cannot save both sides, one of them short of
+# liberties.
+diagram
+    ?X.?
+    ?O*X
+labels
+    ?a.?
+    ?O*b
 anchor X
 class VALUE CUT
 value 80

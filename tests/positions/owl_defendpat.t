@@ -3334,3 +3334,81 @@ boardsize 9
 . O O . . . . . .
 . X O X . . . . .
 match D1121 B2 -> A1
+
+title D1202: connect the two two-liberty strings where the attacker would double atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X O X . . .
+. . X O . X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1202 D5 -> E5
+
+title D1203: atari from the side the two-liberty string beside the goal's two-liberty string
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . X . . O . . .
+. X O O X O . . .
+. . X . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1203 D5 -> E4
+
+title D1204: extend the goal's string out of atari to three liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . X O . . . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1204 D5 -> E5
+
+title D1205: connect the goal's string in atari to the own string with liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . X O . O . . .
+. . . X X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1205 D5 -> E5
+
+title D1206: capture the stone in atari that puts the goal's string in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X O . . . .
+. . . O X . . . .
+. . . X O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1206 D5 -> F5
+
+title D1333b: push through the knight's move and cut it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O . O . . . .
+. . O X . . . . .
+. . . O . X O . .
+. . . . . O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1333b D5 -> E5
