@@ -2442,6 +2442,29 @@ value 80
 constraint owl_goal_dragon(a) && !owl_goal_dragon(b)
 
 
+pattern D1003
+# Take the other middle point of the knight's move between own stones
+# where the attacker has taken one: the attacker's cut there would hold.
+diagram
+    OX.
+    .*O
+anchor X
+class VALUE
+value 75
+constraint safe_move(*, other) && !play_attack_defend_n(other, 1, 1, *, *)
+
+pattern D1005
+# Connect the own diagonal at the point left open when the attacker's
+# cut there would put the own stone between the attacker's stones in
+# atari.
+diagram
+    ?X?
+    XO?
+    O*?
+anchor X
+class VALUE
+value 76
+
 # ---------------------------------------------------------------------------
 # Captures of the enclosing stones
 # ---------------------------------------------------------------------------
@@ -2806,6 +2829,40 @@ trfno 8
 class VALUE
 value 79
 constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
+
+pattern D1127
+# Capture the attacker's three first-line stones in atari under the own
+# stones: their points become eye space.
+diagram
+    ?OOO?
+    OXXX*
+    -----
+anchor X
+class VALUE
+value 82
+
+pattern D1128
+# Capture the attacker's two stones pushed in at the 2-1 and 1-1
+# points, from the 1-2 point.
+diagram
+    |O?
+    |XO
+    |X*
+    +--
+anchor X
+class VALUE
+value 81
+
+pattern D1129
+# Capture the attacker's two stones at the 1-1 and 1-2 points under the
+# own stones, from the 1-3 point.
+diagram
+    |OO?
+    |XX*
+    +---
+anchor X
+class VALUE
+value 80
 
 # ---------------------------------------------------------------------------
 # Shortage of liberties
@@ -3281,6 +3338,23 @@ value 35
 constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
 
+
+pattern D1324
+# Stand up at the head of the own stone beside the attacker's stone,
+# toward the open: the attacker's hane there would hold the own stone
+# down.
+diagram
+    ?..?
+    ?*.?
+    ?OX?
+labels
+    ?ab?
+    ?*.?
+    ?OX?
+anchor X
+class VALUE SAFE_FOR_OPPONENT
+value 35
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
 pattern D1326
 # Knight's move away from the attacker's stone that caps the own stone,

@@ -3412,3 +3412,81 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match D1333b D5 -> E5
+
+title D1003: take the other middle point of the knight's move
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X . . . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1003 C5 -> D4
+
+title D1005: connect the diagonal where the cut would put the stone in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . X O . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1005 C4 -> D4
+
+title D1127: capture the three first-line stones under the own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O O . . .
+. . O X X X . . .
+match D1127 D2 -> G1
+
+title D1128: capture the two stones at the 2-1 and 1-1 points
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+X O . . . . . . .
+X . . . . . . . .
+match D1128 B2 -> B1
+
+title D1129: capture the two stones at the 1-1 and 1-2 points
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+X X . . . . . . .
+match D1129 B2 -> C1
+
+title D1324: stand at the head of the own stone beside the attacker's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1324 E5 -> E4 E6
