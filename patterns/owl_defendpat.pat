@@ -2453,6 +2453,20 @@ class VALUE
 value 75
 constraint safe_move(*, other) && !play_attack_defend_n(other, 1, 1, *, *)
 
+pattern D1004
+# Connect on the first line under the attacker's second-line stone, from
+# the own second-line stone to the own first-line stone beyond it, where
+# the attacker's cut would hold: the attacker's stone on the other side
+# of the move would be in atari.
+diagram
+    ?OX?
+    o.*O
+    ----
+anchor X
+class VALUE
+value 80
+constraint safe_move(*, other)
+
 pattern D1005
 # Connect the own diagonal at the point left open when the attacker's
 # cut there would put the own stone between the attacker's stones in
@@ -2795,6 +2809,20 @@ anchor X
 class VALUE
 value 81
 
+
+pattern D1123
+# Atari the attacker's two-liberty stone that the goal's stones press on
+# two sides, from the side away from them, when it cannot get away.
+diagram
+    ?O?
+    OX*
+labels
+    ?g?
+    Oa*
+anchor X
+class VALUE
+value 90
+constraint owl_goal_dragon(g) && countlib(a) == 2 && does_attack(*, a)
 
 pattern D1124
 # Crosscut on the first line under the attacker's diagonal when the

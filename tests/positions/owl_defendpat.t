@@ -3426,6 +3426,19 @@ boardsize 9
 . . . . . . . . .
 match D1003 C5 -> D4
 
+title D1004: connect on the first line under the second-line stone to the own first-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O X . . . . .
+. . O X . . . . .
+. . . . O O X . .
+match D1004 C2 -> D1
+
 title D1005: connect the diagonal where the cut would put the stone in atari
 boardsize 9
 . . . . . . . . .
@@ -3490,3 +3503,16 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match D1324 E5 -> E4 E6
+
+title D1123: atari the vital two-liberty enclosing stone that cannot get away
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X . . . . .
+. . O . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1123 D6 -> D4 E5
