@@ -2810,6 +2810,20 @@ class VALUE
 value 81
 
 
+pattern D1122
+# Capture the attacker's string in atari that puts the goal's string
+# beside it in atari, where the string reaches past the bend.
+diagram
+    OX*
+    ?X?
+labels
+    ga*
+    ?X?
+anchor X
+class VALUE
+value 89
+constraint countlib(g) == 1 && countlib(a) == 1
+
 pattern D1123
 # Atari the attacker's two-liberty stone that the goal's stones press on
 # two sides, from the side away from them, when it cannot get away.

@@ -3504,6 +3504,19 @@ boardsize 9
 . . . . . . . . .
 match D1324 E5 -> E4 E6
 
+title D1122: capture the string in atari that puts the goal's string in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X O . . . .
+. . . O X . . . .
+. . O X X O . . .
+. . . O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1122 D5 -> F5
+
 title D1123: atari the vital two-liberty enclosing stone that cannot get away
 boardsize 9
 . . . . . . . . .
