@@ -3312,6 +3312,17 @@ class VALUE
 value 35
 constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
+pattern D1318
+# Connect the own diagonal at its open point where the attacker's cut
+# would join an attacker's stone beyond it and hold.
+diagram
+    XO?
+    O*?
+    ?X?
+anchor X
+class VALUE
+value 25
+
 pattern D1320
 # Join the goal to the own stone beside it at the point between them, a
 # point the attacker could also use.

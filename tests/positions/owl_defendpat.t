@@ -3529,3 +3529,16 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match D1123 D6 -> D4 E5
+
+title D1318: connect the diagonal where the attacker's cut would join a stone beyond
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X O . . . .
+. . . O . . . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1318 D5 -> E5
