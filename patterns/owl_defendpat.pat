@@ -3882,6 +3882,26 @@ class VALUE
 value 35
 constraint countlib(a) == 2 && accurate_approxlib(*, color) > 1 && squeeze_ko_helper(a)
 
+pattern D1418
+# Fill the ko above the own stone caught between the attacker's stones,
+# when the attacker's capture there would also leave the own string
+# beside it in atari.
+diagram
+    ?O?
+    O*O
+    XOX
+    ?X?
+labels
+    ?O?
+    a*O
+    XOX
+    ?X?
+anchor X
+trfno 8
+class VALUE
+value 35
+constraint countlib(a) == 2 && squeeze_ko_helper(a)
+
 pattern D1419
 # Take the ko that gives the own string in atari beside the attacker's
 # stone a liberty.

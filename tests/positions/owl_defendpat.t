@@ -3542,3 +3542,16 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match D1318 D5 -> E5
+
+title D1418: fill the ko when the attacker's capture would also atari the string beside it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . X O . O . . .
+. . . X O X . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1418 D5 -> E5
