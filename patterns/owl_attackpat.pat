@@ -223,6 +223,17 @@ anchor X
 class VALUE
 value 50
 
+pattern A206b
+# Take the shoulder of the defender's eye on the first line from the
+# attacker's stone beside it: connected, the stone makes the eye false.
+diagram
+    O*Xx
+    ?X.X
+    ----
+anchor X
+class VALUE
+value 50
+
 pattern A207
 # Block the defender's third-line stone from the attacker's fourth-line
 # stone: the hane down to the third line stops its extension along the
@@ -253,6 +264,23 @@ anchor X
 class VALUE
 value 50
 constraint !play_attack_defend_n(color, 1, 2, *, e, *)
+
+pattern A210
+# Capture the defender's first-line stone in atari under the attacker's
+# second-line stone, before the defender joins it to its group there.
+diagram
+    ?O?
+    X*X
+    ---
+labels
+    ?O?
+    a*X
+    ---
+anchor X
+trfno 8
+class VALUE
+value 60
+constraint countlib(a) == 1
 
 pattern A211
 # Block the defender's crawl along the first line from the attacker's
@@ -322,6 +350,61 @@ class VALUE
 value 45
 
 # ---------------------------------------------------------------------------
+# Ataris on the edge that capture
+# ---------------------------------------------------------------------------
+
+pattern A224
+# Cut behind the defender's second-line hane under the attacker's
+# third-line stone, when the hane stone is then captured.
+diagram
+    XO?
+    *X?
+    ..?
+    ---
+labels
+    XO?
+    *a?
+    ..?
+    ---
+anchor X
+class VALUE
+value 60
+constraint !play_attack_defend_n(color, 0, 1, *, a)
+
+pattern A229
+# Block the defender's first-line slide under the attacker's second-line
+# stone on the side of its home, when the slide stone is then captured.
+diagram
+    .O.
+    *X.
+    ---
+labels
+    .O.
+    *a.
+    ---
+anchor X
+class VALUE
+value 70
+constraint !play_attack_defend_n(color, 0, 1, *, a)
+
+pattern A301
+# Atari from the first line, beside the attacker's first-line stone, on
+# the defender's two-liberty string on the second line, when the string
+# cannot be saved.
+diagram
+    ?X?
+    O*?
+    ---
+labels
+    ?a?
+    O*?
+    ---
+anchor X
+class VALUE
+value 55
+constraint countlib(a) == 2 && !play_attack_defend_n(color, 0, 1, *, a)
+
+# ---------------------------------------------------------------------------
 # Blocking the way out
 # ---------------------------------------------------------------------------
 
@@ -358,6 +441,16 @@ anchor X
 class VALUE
 value 55
 constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
+
+pattern A404
+# Close the mouth of the tube that the attacker's walls make, in front
+# of the defender's stone pushing out between them.
+diagram
+    O*O
+    OXO
+anchor O
+class VALUE
+value 70
 
 pattern A405
 # The net (geta) that shuts in the defender's two-liberty stone, pressed
@@ -448,6 +541,50 @@ anchor X
 class VALUE
 value 80
 constraint owl_escape_value(a) > 0
+
+pattern A411
+# Atari from the front on the defender's two-liberty stone that emerges
+# between two attacker stones, when it cannot run: it is captured.
+diagram
+    ?*?
+    OXO
+labels
+    ?*?
+    OaO
+anchor X
+trfno 8
+class VALUE
+value 75
+constraint countlib(a) == 2 && !play_attack_defend_n(color, 0, 1, *, a)
+
+pattern A414
+# Atari on the defender's crosscut stone, when it cannot escape: its
+# capture joins the attacker's stones around it.
+diagram
+    XO?
+    OX*
+    ?.?
+labels
+    XO?
+    Oa*
+    ?.?
+anchor X
+class VALUE
+value 80
+constraint !play_attack_defend_n(color, 0, 1, *, a)
+
+pattern A415
+# Capture the defender's stone in atari that holds the attacker's stone
+# in atari: the capture saves it.
+diagram
+    OX*
+labels
+    ba*
+anchor X
+trfno 8
+class VALUE
+value 80
+constraint countlib(b) == 1 && countlib(a) == 1
 
 pattern D1346
 # Block the defender's way out along the third line.
