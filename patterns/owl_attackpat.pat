@@ -248,6 +248,18 @@ anchor O
 class VALUE
 value 50
 
+pattern A208
+# Take the 2-2 point diagonal to the defender's eye at the 1-1 point,
+# from beside the attacker's stone or an open point: the corner eye has
+# no other diagonal, and the stone there makes it false.
+diagram
+    |X*o
+    |.X?
+    +---
+anchor X
+class VALUE
+value 50
+
 pattern A209
 # Atari from the second line on the defender's first-line stone beside
 # its eye on the edge: the defender fills the eye to connect, and the
@@ -353,6 +365,20 @@ value 45
 # Ataris on the edge that capture
 # ---------------------------------------------------------------------------
 
+pattern A219
+# Throw in beside the defender's two-liberty string, when the string
+# cannot be saved afterwards: the capture of the stone thrown in leaves
+# it short of liberties (a snapback, or an eye too small).
+diagram
+    *X
+labels
+    *a
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 75
+constraint countlib(a) == 2 && accurate_approxlib(*, color) == 1 && !play_attack_defend_n(color, 0, 1, *, a)
+
 pattern A224
 # Cut behind the defender's second-line hane under the attacker's
 # third-line stone, when the hane stone is then captured.
@@ -385,6 +411,24 @@ labels
 anchor X
 class VALUE
 value 70
+constraint !play_attack_defend_n(color, 0, 1, *, a)
+
+pattern A229b
+# Block the defender's second-line slide under the attacker's third-line
+# stone on the side of its home, when the slide stone is then captured.
+diagram
+    .O?
+    *X.
+    ...
+    ---
+labels
+    .O?
+    *a.
+    ...
+    ---
+anchor X
+class VALUE
+value 65
 constraint !play_attack_defend_n(color, 0, 1, *, a)
 
 pattern A301
@@ -585,6 +629,18 @@ trfno 8
 class VALUE
 value 80
 constraint countlib(b) == 1 && countlib(a) == 1
+
+pattern A416
+# Capture the defender's stone in atari inside the attacker's stones
+# before the defender joins it to its group.
+diagram
+    ?O??
+    OX*X
+    ?O??
+anchor X
+trfno 8
+class VALUE
+value 80
 
 pattern D1346
 # Block the defender's way out along the third line.

@@ -996,6 +996,19 @@ boardsize 9
 . . . . . . . . .
 match A411 D3 -> D4
 
+title A229b: block the second-line slide on the side of its home
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X . O O O . .
+. . . . X . . . .
+. . . . . . . . .
+match A229b E2 -> D2
+
 title A301: the first-line atari on the second-line string that cannot be saved
 boardsize 9
 . . . . . . . . .
@@ -1060,3 +1073,42 @@ boardsize 9
 . X . . O . . . .
 . . . . X . . . .
 match A229 E1 -> D1 F1
+
+title A208: the 2-2 point diagonal to the corner eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+X X O . . . . . .
+. X O . . . . . .
+X X O . . . . . .
+X X O . . . . . .
+X . O . . . . . .
+. X X O . . . . .
+match A208 A4 -> B2
+
+title A416: capture the stone in atari before it joins the group
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. O X . X X . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A416 E4 -> D4
+
+title A219: the throw-in beside the two-liberty string that cannot be saved
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . O O O
+. . . . . . O X X
+. . . . . . O X X
+. . . . . . O X .
+. . . . . . O X .
+. . . . . . O X O
+match A219 H1 -> J2
