@@ -348,6 +348,18 @@ class VALUE
 value 55
 constraint !play_attack_defend_n(color, 1, 2, *, b, *)
 
+pattern A215
+# Take the second third-line diagonal of the defender's eye on the second
+# line, the attacker already holding the first: the eye is false.
+diagram
+    OX*
+    X.X
+    ?X?
+    ---
+anchor X
+class VALUE
+value 45
+
 pattern A216
 # Crawl along the second line under the defender's third-line stones from
 # the attacker's second-line stone: each point taken is one less of its
@@ -362,7 +374,7 @@ class VALUE
 value 45
 
 # ---------------------------------------------------------------------------
-# Ataris on the edge that capture
+# The edge: ataris that capture, connections underneath
 # ---------------------------------------------------------------------------
 
 pattern A219
@@ -447,6 +459,19 @@ anchor X
 class VALUE
 value 55
 constraint countlib(a) == 2 && !play_attack_defend_n(color, 0, 1, *, a)
+
+pattern A302
+# Connect the attacker's first-line stone inside the defender's eye
+# space to the attacker's first-line stone outside, under the defender's
+# second-line stone: joined, it takes the edge from the eye space.
+diagram
+    ?X?
+    O*O
+    ---
+anchor O
+trfno 8
+class VALUE
+value 55
 
 # ---------------------------------------------------------------------------
 # Blocking the way out

@@ -970,6 +970,19 @@ boardsize 9
 . O X . X . X O .
 match A210 E2 -> D1
 
+title A302: join the first-line stone inside under the second-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X X X X O . .
+. X X X X X O . .
+. . . O . O O . .
+match A302 E2 -> E1
+
 title A404: close the mouth of the tube
 boardsize 9
 . . . . . . . . .
@@ -1099,6 +1112,19 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match A416 E4 -> D4
+
+title A215: the second shoulder of the eye on the second line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O O
+. O X . X X X X O
+. X . X X . X X O
+. X X X X X X X O
+match A215 E2 -> D3
 
 title A219: the throw-in beside the two-liberty string that cannot be saved
 boardsize 9
