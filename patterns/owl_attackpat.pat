@@ -582,6 +582,44 @@ class VALUE
 value 60
 constraint owl_topological_eye(e, color_of(a)) == 3
 
+# ---------------------------------------------------------------------------
+# The attacker's stones at the goal: rescues and capturing races
+# ---------------------------------------------------------------------------
+
+pattern A701
+# Save the attacker's string of one or two liberties beside the goal
+# that the defender could capture: the capture would give the dragon an
+# eye or a way out.
+diagram
+    X?
+    O*
+labels
+    X?
+    a*
+anchor O
+class VALUE
+value 65
+constraint countlib(a) < 3 && attack_code(a) && !play_attack_defend_n(color, 1, 1, *, a)
+
+pattern A709
+# Fill a liberty of the defender's string of two or three liberties in a
+# capturing race with the attacker's short string beside it, when the
+# defender's string can then not be saved.
+diagram
+    ?X*
+    ?O?
+labels
+    ?b*
+    ?a?
+anchor X
+class VALUE
+value 80
+constraint countlib(b) < 4 && countlib(a) < 4 && countlib(a) > 1 && !play_attack_defend_n(color, 0, 1, *, b)
+
+# ---------------------------------------------------------------------------
+# Shutting the dragon in: wedges, blocks and captures toward the open
+# ---------------------------------------------------------------------------
+
 pattern A801
 # Wedge into the defender's one-point jump between two attacker stones:
 # the defender's own connecting point, and the parts are cut apart.
@@ -612,6 +650,20 @@ trfno 8
 class VALUE
 value 65
 constraint owl_escape_value(a) + owl_escape_value(b) > 0
+
+pattern A804
+# Atari on the defender's string of two liberties from the side of its
+# way out, when the string can then not be saved: the ladder or the net
+# shuts the dragon in.
+diagram
+    X*..
+labels
+    a*ef
+anchor X
+trfno 8
+class VALUE
+value 80
+constraint countlib(a) == 2 && owl_escape_value(e) + owl_escape_value(f) > 0 && !play_attack_defend_n(color, 0, 1, *, a)
 
 # ---------------------------------------------------------------------------
 # Self-atari and ko: throw-ins, captures in ko and sacrifices

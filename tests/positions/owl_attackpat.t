@@ -742,6 +742,49 @@ boardsize 9
 . . . . . . . . .
 match A904 D5 -> none
 
+title A701: the rescue of the cutting stone the defender could capture
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X X . . . .
+. . . O X . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A701 E6 -> C5 D4
+
+title A709: the liberty filled in a capturing race
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O O . . .
+. . O X X O . . .
+. O . X O . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A709 D5 -> D3
+
+title A804: the atari toward the way out that ladders the stone
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . O . . . . . .
+. . . . . O X . . . . . .
+. . . . . . . O . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+match A804 G7 -> G6 H7
+
 # ---------------------------------------------------------------------------
 # The records from A1001b to the end of the table
 # ---------------------------------------------------------------------------
