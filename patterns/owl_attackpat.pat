@@ -566,6 +566,20 @@ class VALUE
 value 65
 constraint owl_topological_eye(e, color_of(a)) == 3
 
+pattern A607
+# Throw in next to the defender's string of three liberties, into a
+# point where the stone stands in atari, when the string then has no
+# defence: capturing the stone costs it the liberty it needed.
+diagram
+    X*
+labels
+    a*
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 65
+constraint countlib(a) > 2 && countlib(a) < 4 && !safe_move(*, color) && !play_attack_defend_n(color, 0, 1, *, a)
+
 pattern A611
 # Take the diagonal of the defender's eye opposite the one the attacker
 # already holds, while the eye is only half: the eye becomes false.
@@ -582,8 +596,27 @@ class VALUE
 value 60
 constraint owl_topological_eye(e, color_of(a)) == 3
 
+pattern A613
+# The 2-1 point beside the defender's stone at the 1-1 point, from the
+# attacker's stone above it: the eye at the 1-2 point becomes false, and
+# the 1-1 stone stands in atari, so the defender fills the eye.
+diagram
+    |O??
+    |*X?
+    |X.X
+    +---
+labels
+    |O??
+    |*X?
+    |beX
+    +---
+anchor O
+class VALUE
+value 80
+constraint !obvious_false_eye(e, color_of(b))
+
 # ---------------------------------------------------------------------------
-# The attacker's stones at the goal: rescues and capturing races
+# Short strings at the goal: rescues, races and ataris
 # ---------------------------------------------------------------------------
 
 pattern A701
@@ -615,6 +648,36 @@ anchor X
 class VALUE
 value 80
 constraint countlib(b) < 4 && countlib(a) < 4 && countlib(a) > 1 && !play_attack_defend_n(color, 0, 1, *, b)
+
+pattern A710
+# Atari on the defender's wall stone of a one-point eye from outside: the
+# defender fills its own eye to connect, or the stone is captured at the
+# eye point.
+diagram
+    ?Xx?
+    X.X*
+    ?X??
+labels
+    ?Xx?
+    Xeb*
+    ?X??
+anchor X
+class VALUE
+value 75
+constraint countlib(b) == 2 && !obvious_false_eye(e, color_of(b))
+
+pattern A713
+# Atari on the defender's string of two liberties when it can then not
+# be saved: the extension runs into the attacker's stones or a ladder.
+diagram
+    X*
+labels
+    a*
+anchor X
+trfno 8
+class VALUE
+value 75
+constraint countlib(a) == 2 && !play_attack_defend_n(color, 0, 1, *, a)
 
 # ---------------------------------------------------------------------------
 # Shutting the dragon in: wedges, blocks and captures toward the open

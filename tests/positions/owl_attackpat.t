@@ -677,6 +677,19 @@ X O X X X X O . .
 . X X . X X O . .
 match A602 C2 -> none
 
+title A607: the throw-in at the corner that leaves three stones short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X O . . . . .
+. . . O . . . . .
+match A607 B2 -> A1
+
 title A611: the opposite diagonal of a half eye
 boardsize 9
 . . . . . . . . .
@@ -742,6 +755,19 @@ boardsize 9
 . . . . . . . . .
 match A904 D5 -> none
 
+title A613: the 2-1 point beside the 1-1 stone that makes the eye false
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O . .
+. X X X X X O . .
+X . X X . X O . .
+match A613 C2 -> A2
+
 title A701: the rescue of the cutting stone the defender could capture
 boardsize 9
 . . . . . . . . .
@@ -767,6 +793,32 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match A709 D5 -> D3
+
+title A710: the atari that makes the defender fill its one-point eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O O O . . . .
+. O X X X O . . .
+. O X . X . . . .
+. O X X X O . . .
+. . O O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A710 D6 -> F5
+
+title A713: the atari that drives the string into the attacker's stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O O . . .
+. . O X X . . . .
+. . . O . O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A713 D5 -> E4 F5
 
 title A804: the atari toward the way out that ladders the stone
 boardsize 13
