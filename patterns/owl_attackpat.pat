@@ -634,6 +634,36 @@ class VALUE
 value 65
 constraint countlib(a) < 3 && attack_code(a) && !play_attack_defend_n(color, 1, 1, *, a)
 
+pattern A705
+# Wedge into the defender's one-point jump, when the wedge holds and the
+# defender can then not save both sides.
+diagram
+    ?.?
+    X*X
+labels
+    ?.?
+    a*b
+anchor X
+class VALUE
+value 80
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern A705b
+# Wedge into the defender's one-point jump on the second line, the first
+# line open under it, when the defender can then not save both sides.
+diagram
+    X*X
+    ?.?
+    ---
+labels
+    a*b
+    ?.?
+    ---
+anchor X
+class VALUE
+value 80
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+
 pattern A709
 # Fill a liberty of the defender's string of two or three liberties in a
 # capturing race with the attacker's short string beside it, when the

@@ -781,6 +781,32 @@ boardsize 9
 . . . . . . . . .
 match A701 E6 -> C5 D4
 
+title A705: the wedge that leaves one side of the jump to capture
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . O . .
+. . X . X O . . .
+. . O . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A705 C5 -> D5
+
+title A705b: the wedge into the second-line jump that separates it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O O . . .
+. O X . X O . . .
+. . . . . . . . .
+match A705b C2 -> D2
+
 title A709: the liberty filled in a capturing race
 boardsize 9
 . . . . . . . . .
