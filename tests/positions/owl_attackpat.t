@@ -622,6 +622,247 @@ boardsize 9
 . . . . . . . . .
 match A803 D4 -> none
 
+# The records of the share A502, A503, A505, A508 to A510, A601 to A613,
+# A701 to A714, A802, A804 to A810 and A901 to A917.
+
+title A502: the descent under the third-line stone beside the defender's
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . O X X X . .
+. . . . . . . . .
+. . . . . . . . .
+match A502 E3 -> D2
+
+title A601: the second diagonal of a one-point eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O O X . . . .
+. . . X . X . . .
+. . . X X X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A601 E4 -> F6
+
+title A602: the 2-2 point beside the eye at the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O . .
+X . X X X X O . .
+. X X . X X O . .
+match A602 C2 -> B2
+
+title A602: no move where the 2-2 point is already the attacker's
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O . .
+X O X X X X O . .
+. X X . X X O . .
+match A602 C2 -> none
+
+title A607: the throw-in at the corner that leaves three stones short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X O . . . . .
+. . . O . . . . .
+match A607 B2 -> A1
+
+title A611: the opposite diagonal of a half eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O O X X . . .
+. . . X . X . . .
+. . . X X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A611 E4 -> F4
+
+title A902: the snapback in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+X X O . . . . . .
+. . O . . . . . .
+match A902 A2 -> A1
+
+title A902b: the throw-in between two strings that cannot both be saved
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+O X . X O . . . .
+O X . X O . . . .
+match A902b B2 -> C1
+
+title A904: the capture of a stone in atari that could run
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A904 D5 -> D4
+
+title A904: no capture of a stone in atari that cannot run
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X O . . . .
+. . . . O . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A904 D5 -> none
+
+title A613: the 2-1 point beside the 1-1 stone that makes the eye false
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O . .
+. X X X X X O . .
+X . X X . X O . .
+match A613 C2 -> A2
+
+title A701: the rescue of the cutting stone the defender could capture
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X X . . . .
+. . . O X . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A701 E6 -> C5 D4
+
+title A705: the wedge that leaves one side of the jump to capture
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . O . .
+. . X . X O . . .
+. . O . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A705 C5 -> D5
+
+title A705b: the wedge into the second-line jump that separates it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O O . . .
+. O X . X O . . .
+. . . . . . . . .
+match A705b C2 -> D2
+
+title A709: the liberty filled in a capturing race
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O O . . .
+. . O X X O . . .
+. O . X O . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A709 D5 -> D3
+
+title A710: the atari that makes the defender fill its one-point eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O O O . . . .
+. O X X X O . . .
+. O X . X . . . .
+. O X X X O . . .
+. . O O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A710 D6 -> F5
+
+title A713: the atari that drives the string into the attacker's stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O O . . .
+. . O X X . . . .
+. . . O . O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A713 D5 -> E4 F5
+
+title A804: the atari toward the way out that ladders the stone
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . O . . . . . .
+. . . . . O X . . . . . .
+. . . . . . . O . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+match A804 G7 -> G6 H7
+
 # ---------------------------------------------------------------------------
 # The records from A1001b to the end of the table
 # ---------------------------------------------------------------------------
