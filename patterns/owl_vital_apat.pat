@@ -59,6 +59,43 @@ class VALUE NO_SAFETY_CHECK
 value 45
 constraint countlib(a) == 5
 
+pattern VA3
+# The 2-2 point of the rectangular six in the corner with an attacker
+# stone on the 1-1 point: the stone's help leaves one eye at most.
+diagram
+    |XXX?
+    |.*.X
+    |O..X
+    +----
+anchor X
+class VALUE
+value 45
+
+pattern VA4
+# The 2-2 point of the rectangular six in the corner with an attacker
+# stone on the 3-1 point: the stone's help leaves one eye at most.
+diagram
+    |XXX?
+    |.*.X
+    |..OX
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+
+pattern VA5
+# The 3-2 point beside the attacker's stone on the 2-2 point of the
+# corner space four points wide and two high: the defender keeps one
+# eye at most (without outside liberties it dies, with them it is ko).
+diagram
+    |XXXX?
+    |.O*.X
+    |....X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+
 pattern VA6
 # Atari from outside on the first-line stone that walls the defender's
 # eye and has no liberty but the eye: saving it fills the eye.
@@ -75,3 +112,15 @@ class VALUE NO_SAFETY_CHECK
 value 45
 constraint countlib(b) == 2 && accurate_approxlib(*, color) > 1 && play_attack_defend_n(color, 1, 1, *, b)
 
+pattern VA7
+# The 2-2 point beside the attacker's stone on the 3-2 point of the
+# corner space four points wide and two high: the defender keeps one
+# eye at most (without outside liberties it dies, with them it is ko).
+diagram
+    |XXXX?
+    |.*O.X
+    |....X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
