@@ -124,3 +124,38 @@ diagram
 anchor X
 class VALUE NO_SAFETY_CHECK
 value 45
+
+pattern VA9
+# The 2-2 point of the square nine in the corner with an attacker stone
+# on the 1-1 point, the wall short of liberties (one outside liberty at
+# most): ko at best for the defender.
+diagram
+    |XXXX
+    |...X
+    |.*.X
+    |O..X
+    +----
+labels
+    |XXXX
+    |...X
+    |.*.X
+    |O..a
+    +----
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint countlib(a) < 7 && owl_eyespace(*, a)
+
+pattern VA12
+# The 2-2 point of the square nine in the corner with an attacker stone
+# on the 2-3 point: ko at best for the defender.
+diagram
+    |XXXX
+    |.O.X
+    |.*.X
+    |...X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 75

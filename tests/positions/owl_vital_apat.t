@@ -100,3 +100,29 @@ X X X X X O . . .
 . . O . X O . . .
 . . . . X O . . .
 match VA7 E2 -> B2
+
+title VA9: the 2-2 point of the corner square nine with an attacker stone on the 1-1 point and a wall short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O . . .
+X X X X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+O . . X O . . . .
+match VA9 D1 -> B2
+
+title VA12: the 2-2 point of the corner square nine with an attacker stone on the 2-3 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X O . . . .
+. O . X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+match VA12 D1 -> B2
