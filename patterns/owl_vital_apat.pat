@@ -61,11 +61,12 @@ constraint countlib(a) == 5
 
 pattern VA3
 # The 2-2 point of the rectangular six in the corner with an attacker
-# stone on the 1-1 point: the stone's help leaves one eye at most.
+# stone on the 1-1 point: the defender dies, however many outside
+# liberties the wall has.
 diagram
     |XXX?
     |.*.X
-    |O..X
+    |O.?X
     +----
 anchor X
 class VALUE
@@ -73,11 +74,12 @@ value 45
 
 pattern VA4
 # The 2-2 point of the rectangular six in the corner with an attacker
-# stone on the 3-1 point: the stone's help leaves one eye at most.
+# stone on the 3-1 point: the defender dies, however many outside
+# liberties the wall has.
 diagram
     |XXX?
     |.*.X
-    |..OX
+    |?.OX
     +----
 anchor X
 class VALUE NO_SAFETY_CHECK
@@ -131,13 +133,13 @@ pattern VA9
 # most): ko at best for the defender.
 diagram
     |XXXX
-    |...X
+    |..?X
     |.*.X
     |O..X
     +----
 labels
     |XXXX
-    |...X
+    |..?X
     |.*.X
     |O..a
     +----
@@ -149,12 +151,13 @@ constraint countlib(a) < 7 && owl_eyespace(*, a)
 
 pattern VA12
 # The 2-2 point of the square nine in the corner with an attacker stone
-# on the 2-3 point: ko at best for the defender.
+# on the 2-3 point (a defender stone on the 1-1 or 3-1 point does not
+# help): ko at best for the defender.
 diagram
     |XXXX
     |.O.X
     |.*.X
-    |...X
+    |x.xX
     +----
 anchor X
 class VALUE NO_SAFETY_CHECK
