@@ -1418,6 +1418,44 @@ anchor O
 class VALUE NO_SAFETY_CHECK
 value 55
 
+pattern A1307
+# Placement at the 2-2 point of the rectangular six in the corner with
+# an attacker stone on the 1-1 point: it kills, however many outside
+# liberties the wall has.
+diagram
+    |XXX?
+    |.*.X
+    |O.?X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 80
+
+pattern A1308
+# Placement at the 2-2 point of the rectangular six in the corner with
+# an attacker stone on the 3-1 point: it kills, however many outside
+# liberties the wall has.
+diagram
+    |XXX?
+    |.*.X
+    |?.OX
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 80
+
+pattern A1310
+# Placement in the middle of the second line of the rectangular six on
+# the edge with an attacker stone at one end of its first line: it kills.
+diagram
+    ?XXX?
+    X.*.X
+    XO..X
+    -----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 80
+
 pattern A1311
 # Descend to the first line from the attacker's stone wedged into the
 # defender's second-line stones: the stones grow into a dead shape the

@@ -1408,3 +1408,45 @@ boardsize 9
 . . . . . . O X .
 . . . . . . O X O
 match A219 H1 -> J2
+
+# Records A1106, A1109, A1201 to A1208, A1304 to A1336, A1401, A1402 and
+# A1601 to A1609
+
+title A1307: the 2-2 point of the corner rectangular six with an attacker stone on the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+O . . X O . . . .
+match A1307 D3 -> B2
+
+title A1308: the 2-2 point of the corner rectangular six with an attacker stone on the 3-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . O X O . . . .
+match A1308 D3 -> B2
+
+title A1310: the middle of the second line of the edge rectangular six with an attacker stone at one end of its first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X . . . X O .
+. O X O . . X O .
+match A1310 G2 -> E2
