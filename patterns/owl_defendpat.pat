@@ -2238,7 +2238,7 @@ labels
     ---
 anchor O
 class VALUE
-value 75
+value 90
 constraint countlib(a) > 1
 
 pattern D809
@@ -3121,7 +3121,7 @@ labels
     ?X?
 anchor X
 class VALUE
-value 89
+value 90
 constraint countlib(g) == 1 && countlib(a) == 1
 
 pattern D1123
@@ -3280,7 +3280,7 @@ labels
     X??
 anchor X
 class VALUE
-value 76
+value 69
 constraint owl_goal_dragon(a) && countlib(a) == 1 && accurate_approxlib(*, color) > 2
 
 pattern D1205
@@ -3309,7 +3309,7 @@ labels
     ?O?
 anchor X
 class VALUE
-value 84
+value 90
 constraint countlib(g) == 1 && countlib(a) == 1
 
 # ---------------------------------------------------------------------------
@@ -3795,7 +3795,7 @@ labels
     ?O*b
 anchor X
 class VALUE CUT
-value 80
+value 60
 constraint (countlib(a) < 3 || countlib(b) < 3) && !play_attack_defend2_n(color, 0, 1, *, a, b)
 
 pattern D1334
