@@ -61,10 +61,29 @@ bool same_question(const Entry &entry, int routine, int ai, int aj, int bi, int 
          && entry.bj == bj && entry.ci == ci && entry.cj == cj;
 }
 
+// Writes an entry's answer to the outputs that are not null; returns 1.
+template <class Entry>
+int write_answer(const Entry &entry, int *result, int *ui, int *uj, int *vi, int *vj,
+                 int *certain)
+{
+  *result = entry.result;
+  if (ui)
+    *ui = entry.ui;
+  if (uj)
+    *uj = entry.uj;
+  if (vi)
+    *vi = entry.vi;
+  if (vj)
+    *vj = entry.vj;
+  if (certain)
+    *certain = entry.result_certain;
+  return 1;
+}
+
 // The answers a full cache cannot hold, kept for the game position they
-// were read in only, so that a question asked again before the next move
-// (the dragon analysis of each generation, the blunder checks of every
-// candidate) is not read again.  An entry names the whole board: it
+// were read in only, so that a second analysis of the same position (a
+// generation after a status query or after a generation for the other
+// colour) does not read them again.  An entry names the whole board: it
 // answers only while the board is the one it was read on, and the table
 // empties when the game position changes.
 constexpr int MAX_OVERFLOW_ANSWERS = 1024;
@@ -260,37 +279,13 @@ int search_persistent_owl_cache(int routine, int ai, int aj, int bi, int bj, int
   check_board_size();
   for (int k = 0; k < persistent_owl_cache_size; k++) {
     const owl_cache &entry = persistent_owl_cache[k];
-    if (!same_question(entry, routine, ai, aj, bi, bj, ci, cj)
-        || !owl_reader::verify_stored_board(entry.board))
-      continue;
-    *result = entry.result;
-    if (ui)
-      *ui = entry.ui;
-    if (uj)
-      *uj = entry.uj;
-    if (vi)
-      *vi = entry.vi;
-    if (vj)
-      *vj = entry.vj;
-    if (certain)
-      *certain = entry.result_certain;
-    return 1;
+    if (same_question(entry, routine, ai, aj, bi, bj, ci, cj)
+        && owl_reader::verify_stored_board(entry.board))
+      return write_answer(entry, result, ui, uj, vi, vj, certain);
   }
-  const overflow_answer *kept = find_overflow_answer(routine, ai, aj, bi, bj, ci, cj);
-  if (!kept)
-    return 0;
-  *result = kept->result;
-  if (ui)
-    *ui = kept->ui;
-  if (uj)
-    *uj = kept->uj;
-  if (vi)
-    *vi = kept->vi;
-  if (vj)
-    *vj = kept->vj;
-  if (certain)
-    *certain = kept->result_certain;
-  return 1;
+  if (const overflow_answer *kept = find_overflow_answer(routine, ai, aj, bi, bj, ci, cj))
+    return write_answer(*kept, result, ui, uj, vi, vj, certain);
+  return 0;
 }
 
 void store_persistent_owl_cache(int routine, int ai, int aj, int bi, int bj, int ci, int cj,
