@@ -599,8 +599,9 @@ constraint owl_topological_eye(e, color_of(a)) == 3
 
 pattern A613
 # The 2-1 point beside the defender's stone at the 1-1 point, from the
-# attacker's stone above it: the eye at the 1-2 point becomes false, and
-# the 1-1 stone stands in atari, so the defender fills the eye.
+# attacker's stone above it: the eye at the 1-2 point becomes false and
+# the 1-1 stone stands in atari; the defender fills the eye, or the
+# attacker's capture there starts a ko.
 diagram
     |O??
     |*X?
