@@ -787,11 +787,12 @@ value 55
 
 pattern A601
 # Take the second diagonal of the defender's one-point eye, the first
-# already the attacker's: the eye becomes false.
+# already the attacker's and the other two the defender's: the half eye
+# becomes false.
 diagram
     OX*
     X.X
-    xXx
+    XXX
 anchor X
 class VALUE
 value 60
@@ -825,7 +826,7 @@ labels
 anchor X
 trfno 8
 class VALUE NO_SAFETY_CHECK
-value 65
+value 60
 constraint countlib(a) > 2 && countlib(a) < 4 && !safe_move(*, color) && !play_attack_defend_n(color, 0, 1, *, a)
 
 pattern A611
@@ -846,8 +847,9 @@ constraint owl_topological_eye(e, color_of(a)) == 3
 
 pattern A613
 # The 2-1 point beside the defender's stone at the 1-1 point, from the
-# attacker's stone above it: the eye at the 1-2 point becomes false, and
-# the 1-1 stone stands in atari, so the defender fills the eye.
+# attacker's stone above it: the eye at the 1-2 point becomes false and
+# the 1-1 stone stands in atari; the defender fills the eye, or the
+# attacker's capture there starts a ko.
 diagram
     |O??
     |*X?
@@ -972,6 +974,18 @@ anchor X
 trfno 8
 class VALUE SAFE_FOR_OPPONENT
 value 75
+
+pattern A802
+# The first-line point between the defender's and the attacker's
+# first-line stones, which both want: the defender's push there would
+# widen its eye space along the edge.
+diagram
+    ?.?
+    X*O
+    ---
+anchor X
+class VALUE SAFE_FOR_OPPONENT
+value 50
 
 pattern A803
 # Block the head of the defender's stone between two attacker stones, the

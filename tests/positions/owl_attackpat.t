@@ -846,6 +846,19 @@ boardsize 9
 . . . . . . . . .
 match A713 D5 -> E4 F5
 
+title A802: the first-line point between the two sides' first-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X X . O . . .
+. X . . . . . . .
+. X X . O . . . .
+match A802 C1 -> D1
+
 title A804: the atari toward the way out that ladders the stone
 boardsize 13
 . . . . . . . . . . . . .
