@@ -1483,6 +1483,32 @@ trfno 8
 class VALUE NO_SAFETY_CHECK
 value 45
 
+pattern A1312
+# Placement in the middle of the second line of the rectangular six on
+# the edge that attacker stones hold in the middle of its first line and
+# at one end of its second line: it kills.
+diagram
+    ?XXX?
+    XO*.X
+    X.O.X
+    -----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 80
+
+pattern A1314
+# Descend under the attacker's stone in the middle of the second line of
+# the rectangular six on the edge: it kills.
+diagram
+    ?XXX?
+    X.O.X
+    X.*.X
+    -----
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 80
+
 pattern A1501
 # Take the ko that finishes the defender's two-liberty string.
 diagram

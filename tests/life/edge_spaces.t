@@ -242,3 +242,20 @@ owl_attack C3 -> 1 D2
 owl_defend C3 -> 1 D2 | 1 D1
 genmove white -> D2 | D1
 checked solver
+
+title rectangular six on the edge with an attacker stone at one end of its first line: the middle of the second line kills
+boardsize 9
+O O O O O O O O O
+O . O O . O O . O
+O O O O O O O O O
+O O O O O O O O O
+O O O O O O O O O
+O O . . O O O O O
+O X X X X X O O O
+O X . . . X O O O
+O X O . . X O O O
+to_move white
+owl_attack F1 -> 1 D2
+owl_defend F1 -> 1 D2 | 1 D1
+genmove white -> D2
+checked solver

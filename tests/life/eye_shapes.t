@@ -1107,3 +1107,20 @@ to_move black
 owl_attack J5 -> 0
 owl_defend J5 -> 1 PASS | 1 G7 | 1 G6
 checked solver
+
+title rectangular six in the corner with an attacker stone on the 1-1 point: the 2-2 point kills
+boardsize 9
+O O O O O O O O O
+O . O O . O O . O
+O O O O O O O O O
+O O O O O O O O O
+O O O O O O O . O
+. . O O O O O O O
+X X X X O O O O O
+. . . X O O O . O
+O . . X O O O O O
+to_move white
+owl_attack D1 -> 1 B2
+owl_defend D1 -> 1 B2 | 1 B1
+genmove white -> B2
+checked solver

@@ -1463,3 +1463,29 @@ boardsize 9
 . O X . . . X O .
 . O X O . . X O .
 match A1310 G2 -> E2
+
+title A1312: the middle of the second line of the edge rectangular six with attacker stones in the middle of the first line and at one end of the second
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X O . . X O .
+. O X . O . X O .
+match A1312 G2 -> E2
+
+title A1314: the descent under the attacker's stone in the middle of the second line of the edge rectangular six
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X . O . X O .
+. O X . . . X O .
+match A1314 G2 -> E1
