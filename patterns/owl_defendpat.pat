@@ -2441,6 +2441,30 @@ class VALUE
 value 80
 constraint owl_goal_dragon(a) && !owl_goal_dragon(b)
 
+pattern D1003
+# Take the other middle point of the knight's move between own stones
+# where the attacker has taken one: the attacker's cut there would hold.
+diagram
+    OX.
+    .*O
+anchor X
+class VALUE
+value 75
+constraint safe_move(*, other) && !play_attack_defend_n(other, 1, 1, *, *)
+
+pattern D1004
+# Connect on the first line under the attacker's second-line stone, from
+# the own second-line stone to the own first-line stone beyond it, where
+# the attacker's cut would hold: the attacker's stone on the other side
+# of the move would be in atari.
+diagram
+    ?OX?
+    o.*O
+    ----
+anchor X
+class VALUE
+value 80
+constraint safe_move(*, other)
 
 # ---------------------------------------------------------------------------
 # Captures of the enclosing stones

@@ -3413,6 +3413,32 @@ boardsize 9
 . . . . . . . . .
 match D1333b D5 -> E5
 
+title D1003: take the other middle point of the knight's move
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X . . . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1003 C5 -> D4
+
+title D1004: connect on the first line under the second-line stone to the own first-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O X . . . . .
+. . O X . . . . .
+. . . . O O X . .
+match D1004 C2 -> D1
+
 title D1127: capture the three first-line stones under the own stones
 boardsize 9
 . . . . . . . . .
