@@ -2150,6 +2150,18 @@ class VALUE
 value 80
 constraint !attack_code(b)
 
+pattern D804b
+# Atari the attacker's stone placed at the 2-1 point under the own 2-2
+# stone from the 3-1 point, with the first line open beyond: it can only
+# run into the corner, where it is in atari again.
+diagram
+    |oOOO?
+    |.X*..
+    +-----
+anchor X
+class VALUE
+value 80
+
 pattern D805
 # The 1-2 point on the side beside the corner stone of the second-line
 # stones that end in a descent to the first line: the first-line space
@@ -2175,6 +2187,96 @@ diagram
 anchor O
 class VALUE
 value 80
+
+pattern D806
+# The 1-1 point of the bent five round the corner, under three
+# second-line stones and the own stone above the 1-2 point, the first
+# line closed by an attacker stone that cannot be captured.
+diagram
+    |O????
+    |.OOO?
+    |*...X
+    +-----
+labels
+    |O????
+    |.OOO?
+    |*...a
+    +-----
+anchor O
+class VALUE
+value 90
+constraint !attack_code(a)
+
+pattern D807
+# Atari the attacker's stone at the 1-1 point from the 2-1 point under
+# the own 2-2 stone, when its escape to the 1-2 point would be a
+# self-atari.
+diagram
+    |.O
+    |X*
+    +--
+labels
+    |aO
+    |X*
+    +--
+anchor X
+class VALUE
+value 82
+constraint !safe_move(a, other)
+
+pattern D808
+# Block the attacker's stone crawling along the first line under the own
+# second-line stones, when it is not in atari (a stone in atari is
+# captured instead).
+diagram
+    OO?
+    X*?
+    ---
+labels
+    OO?
+    a*?
+    ---
+anchor O
+class VALUE
+value 90
+constraint countlib(a) > 1
+
+pattern D809
+# The middle of the straight three on the first line between two own
+# first-line stones: both eyes it makes are true.
+diagram
+    |O?
+    |.o
+    |*o
+    |.o
+    |O?
+labels
+    |O?
+    |ao
+    |*o
+    |bo
+    |O?
+anchor O
+trfno 8
+class VALUE
+value 95
+constraint !obvious_false_eye(a, color) && !obvious_false_eye(b, color)
+
+pattern D810
+# The middle of the straight three on the first line in the corner, under
+# the own stone at the 1-2 point: both eyes it makes are true.
+diagram
+    ?ooO|
+    O.*.|
+    ----+
+labels
+    ?ooO|
+    Oa*b|
+    ----+
+anchor O
+class VALUE
+value 95
+constraint !obvious_false_eye(a, color) && !obvious_false_eye(b, color)
 
 pattern D811
 # The middle of the second line of the rectangular six on the edge when
@@ -2238,6 +2340,204 @@ diagram
 anchor X
 class VALUE
 value 80
+
+pattern D816
+# Block the attacker's first-line crawl under the own second-line stones
+# also where the group is too short of liberties to pass the safety
+# test: the point beyond keeps the block's liberty.
+diagram
+    OO?
+    X*.
+    ---
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 76
+
+pattern D817
+# Block the attacker's first-line hane under the own second-line stone
+# from inside, also where the group is too short of liberties to pass
+# the safety test: the eye space on the edge depends on it.  The block
+# must not be a self-atari.
+diagram
+    oOX
+    *X?
+    ---
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 80
+constraint accurate_approxlib(*, color) > 1
+
+pattern D818
+# Capture the attacker's first-line hane stone in atari from under the
+# attacker's second-line stone, after the own block beside it, even where
+# the capturing stone is short of liberties (it may start a ko).
+diagram
+    XOO
+    *XO
+    ---
+labels
+    XOO
+    *aO
+    ---
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 89
+constraint does_attack(*, a)
+
+pattern D818b
+# Capture the attacker's stones crawling along the first line under the
+# own second-line stones when they are in atari, even where the capturing
+# stone is short of liberties.
+diagram
+    OOO
+    XX*
+    ---
+labels
+    OOO
+    aX*
+    ---
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 90
+constraint does_attack(*, a)
+
+pattern D819
+# The other middle point of the straight four on the first line between
+# two own first-line stones, after the attacker's placement at one of
+# them.
+diagram
+    ?oooo?
+    O.X*.O
+    ------
+anchor O
+class VALUE
+value 90
+
+pattern D821
+# The 3-1 point of the straight four on the first line in the corner,
+# under the own stone at the 1-2 point, after the attacker's placement at
+# the 2-1 point.
+diagram
+    ?oooO|
+    O.*X.|
+    -----+
+anchor O
+class VALUE
+value 86
+
+pattern D822
+# The first-line point under an end of seven second-line stones after the
+# attacker's placement at the middle of the first line, when the attacker
+# stones closing both ends cannot be captured.
+diagram
+    XOOOOOOOX
+    x*..X...x
+    ---------
+labels
+    bOOOOOOOc
+    x*..X...x
+    ---------
+anchor X
+class VALUE
+value 71
+constraint !attack_code(b) && !attack_code(c)
+
+pattern D823a
+# The 2-1 point of the straight four on the first line in the corner,
+# under the own stone at the 1-2 point, after the attacker's placement at
+# the 3-1 point.
+diagram
+    ?oooO|
+    O.X*.|
+    -----+
+anchor O
+class VALUE
+value 84
+
+pattern D823b
+# Atari the attacker's stone placed at the 3-1 point of the bent five round
+# the corner from the 4-1 point: run towards the corner, it stays in
+# atari, and the space keeps two eyes.
+diagram
+    |O????
+    |.OOO?
+    |..X*X
+    +-----
+anchor X
+class VALUE
+value 82
+
+pattern D824
+# The 1-2 point of the corner space under five second-line stones, the
+# first line closed at the far end and the edge above it by attacker
+# stones: it makes the corner eye and the second eye on the side.
+diagram
+    ?????OX|
+    ?OoooO*|
+    X......|
+    -------+
+anchor X
+class VALUE
+value 79
+
+pattern D826
+# Hane on the first line under the attacker's second-line stone beside
+# the own stone, when that stone has two liberties: the hane ataris it.
+diagram
+    --
+    *.
+    XO
+labels
+    --
+    *.
+    aO
+anchor O
+class VALUE
+value 81
+constraint countlib(a) == 2
+
+pattern D827
+# The 2-1 point of the L-shaped corner group after the attacker's
+# placement at the 3-1 point: the placement cannot connect out towards the
+# corner, and the corner keeps its eye.
+diagram
+    ------+
+    X..X*.|
+    ?OoOO.|
+    ????O.|
+    ?????X|
+anchor X
+class VALUE
+value 77
+
+pattern D828
+# The first-line point under the end of the second-line stones, beyond
+# the attacker's placement at the second point: the placement cannot
+# connect out and the first line keeps two eyes.
+diagram
+    XOO?
+    x*X.
+    ----
+anchor X
+class VALUE
+value 95
+
+pattern D829
+# Atari the attacker's placement at the third point under the second-line
+# stones from the far side, when it stands alone: driven towards the end
+# of the stones it runs out of liberties.
+diagram
+    XOOOO
+    x..X*
+    -----
+labels
+    XOOOO
+    x..a*
+    -----
+anchor X
+class VALUE
+value 72
+constraint countlib(a) == 2
 
 # ---------------------------------------------------------------------------
 # Threats to the enclosure
@@ -2808,7 +3108,7 @@ labels
     ?X?
 anchor X
 class VALUE
-value 89
+value 90
 constraint countlib(g) == 1 && countlib(a) == 1
 
 pattern D1123
@@ -2967,7 +3267,7 @@ labels
     X??
 anchor X
 class VALUE
-value 76
+value 69
 constraint owl_goal_dragon(a) && countlib(a) == 1 && accurate_approxlib(*, color) > 2
 
 pattern D1205
@@ -2996,7 +3296,7 @@ labels
     ?O?
 anchor X
 class VALUE
-value 84
+value 90
 constraint countlib(g) == 1 && countlib(a) == 1
 
 # ---------------------------------------------------------------------------
@@ -3482,7 +3782,7 @@ labels
     ?O*b
 anchor X
 class VALUE CUT
-value 80
+value 60
 constraint (countlib(a) < 3 || countlib(b) < 3) && !play_attack_defend2_n(color, 0, 1, *, a, b)
 
 pattern D1334

@@ -3267,6 +3267,269 @@ boardsize 9
 . O X O . . . . .
 match D1422 B1 -> C2
 
+# The blocks of the first-line hanes and the vital points of the
+# second-line shapes (D804b to D830)
+
+title D804b: drive the stone at the 2-1 point into the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. O O O O X . . .
+. X . . . X . . .
+match D804b B2 -> C1
+
+title D806: the 1-1 point of the bent five round the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. O O O X . . . .
+. . . . X . . . .
+match D806 B2 -> A1
+
+title D807: atari the stone at the 1-1 point that cannot escape
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. O O O O X . . .
+X . . . . X . . .
+match D807 B2 -> B1
+
+title D808: block the crawl on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X . O O O . X .
+. X O O O O O X .
+. X X . . . . . .
+match D808 C2 -> D1
+
+title D809: the middle of the straight three on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+X O O O O O X X X
+X O . . . O X X X
+match D809 B2 -> D1
+
+title D810: the middle of the straight three on the first line in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+O O O O X X X X X
+. . . O X X X X X
+match D810 A2 -> B1
+
+title D816: block the crawl where the group is short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+. X O O O O O O X
+. X X . . . . . .
+match D816 C2 -> D1
+
+title D817: block the first-line hane when the group is short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+. X O O O O O O X
+. . X . . . . . .
+match D817 D2 -> D1
+
+title D818: capture the hane stone that was not connected
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X O O O O . . .
+. X O O O O . . .
+. . X O . . . . .
+match D818 C2 -> B1
+
+title D818b: capture the crawling stones in atari before they connect out
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X . .
+X O O O O O X . .
+X O O O O O X . .
+. O X X . X X . .
+match D818b C2 -> E1
+
+title D819: the other middle point of the straight four after the placement
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+X O O O O O O O X
+X O . X . . O X X
+match D819 B2 -> E1
+
+title D821: the 3-1 point of the straight four in the corner after the 2-1 placement
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+O O O O O X X X X
+. X . . O X X X X
+match D821 A2 -> C1
+
+title D822: the ends of the first line after the placement at the middle under seven stones
+boardsize 9
+X . X . X . X . X
+X X X X X X X X X
+X . X . X . X . X
+X X X X X X X X X
+X . X . X . X . X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O O O X
+. . . . X . . . .
+match D822 C2 -> B1 H1
+
+title D823a: the 2-1 point of the straight four in the corner after the 3-1 placement
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+O O O O O X X X X
+. . X . O X X X X
+match D823a A2 -> B1
+
+title D823b: atari the 3-1 placement in the bent five round the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. O O O X . . . .
+. . X . X . . . .
+match D823b B2 -> D1
+
+title D824: the 1-2 point of the corner space under five second-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X . . . . . . .
+X O X X X X X X .
+X O X X X X X X .
+. O O O O O X . .
+. . . . . . X . .
+match D824 B2 -> A2
+
+title D826: the first-line hane that ataris the attacker's second-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. X O O O . . . .
+. . . . . . . . .
+match D826 C2 -> A2 B1
+
+title D827: the 2-1 point of the L-shaped corner group after the 3-1 placement
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X . . . . . . .
+X O X X X X . . .
+. O X X X X . . .
+. O O O O X . . .
+. . X . . X . . .
+match D827 B2 -> B1
+
+title D828: the end of the first line beyond the placement at the second point
+boardsize 9
+X . X . X . X . X
+X X X X X X X X X
+X . X . X . X . X
+X X X X X X X X X
+X . X . X . X . X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O O O X
+. . X . . . . . .
+match D828 C2 -> B1
+
+title D829: atari the placement at the third point from the far side
+boardsize 9
+X . X . X . X . X
+X X X X X X X X X
+X . X . X . X . X
+X X X X X X X X X
+X . X . X . X . X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O O O X
+. . . X . . . . .
+match D829 C2 -> E1
+
 # The 15b share: connections out, captures of the enclosing stones,
 # shortage of liberties, shape in the open and ko.
 
