@@ -2741,7 +2741,6 @@ class VALUE
 value 80
 constraint owl_goal_dragon(a) && !owl_goal_dragon(b)
 
-
 pattern D1003
 # Take the other middle point of the knight's move between own stones
 # where the attacker has taken one: the attacker's cut there would hold.
@@ -2766,18 +2765,6 @@ anchor X
 class VALUE
 value 80
 constraint safe_move(*, other)
-
-pattern D1005
-# Connect the own diagonal at the point left open when the attacker's
-# cut there would put the own stone between the attacker's stones in
-# atari.
-diagram
-    ?X?
-    XO?
-    O*?
-anchor X
-class VALUE
-value 76
 
 # ---------------------------------------------------------------------------
 # Captures of the enclosing stones

@@ -3702,19 +3702,6 @@ boardsize 9
 . . . . O O X . .
 match D1004 C2 -> D1
 
-title D1005: connect the diagonal where the cut would put the stone in atari
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . X . . . . .
-. . X O . . . . .
-. . O . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-match D1005 C4 -> D4
-
 title D1127: capture the three first-line stones under the own stones
 boardsize 9
 . . . . . . . . .
