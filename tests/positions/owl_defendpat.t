@@ -3478,6 +3478,19 @@ X O X X X X X X .
 . . . . . . X . .
 match D824 B2 -> A2
 
+title D825: the far end of the first line after the placement at the third point
+boardsize 9
+X . X . X . X . X
+X X X X X X X X X
+X . X . X . X . X
+X X X X X X X X X
+X . X . X . X . X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O O O X
+. . . X . . . . .
+match D825 C2 -> H1
+
 title D826: the first-line hane that ataris the attacker's second-line stone
 boardsize 9
 . . . . . . . . .
