@@ -2238,7 +2238,7 @@ labels
     ---
 anchor O
 class VALUE
-value 75
+value 90
 constraint countlib(a) > 1
 
 pattern D809
@@ -2737,6 +2737,77 @@ class VALUE SAFE_FOR_OPPONENT
 value 77
 constraint owl_goal_dragon(a) && !owl_goal_dragon(b)
 
+pattern D1001b
+# Connect the own first-line stone to the third-line stone above it at
+# the second-line point between them, where the attacker peeps from the
+# side: the wedge there would hold and cut the first-line stone off.
+diagram
+    ?O?
+    X*.
+    ?O?
+    ---
+anchor X
+class VALUE SAFE_FOR_OPPONENT
+value 77
+
+pattern D1002
+# Cross under the attacker's second-line stone on the first line to the
+# own stone beyond it: the attacker's stone on either side of the move
+# would be in atari.
+diagram
+    ??X??
+    ?OXO?
+    o.*.o
+    -----
+labels
+    ??X??
+    ?aXb?
+    o.*.o
+    -----
+anchor X
+trfno 8
+class VALUE
+value 80
+constraint owl_goal_dragon(a) && !owl_goal_dragon(b)
+
+
+pattern D1003
+# Take the other middle point of the knight's move between own stones
+# where the attacker has taken one: the attacker's cut there would hold.
+diagram
+    OX.
+    .*O
+anchor X
+class VALUE
+value 75
+constraint safe_move(*, other) && !play_attack_defend_n(other, 1, 1, *, *)
+
+pattern D1004
+# Connect on the first line under the attacker's second-line stone, from
+# the own second-line stone to the own first-line stone beyond it, where
+# the attacker's cut would hold: the attacker's stone on the other side
+# of the move would be in atari.
+diagram
+    ?OX?
+    o.*O
+    ----
+anchor X
+class VALUE
+value 80
+constraint safe_move(*, other)
+
+pattern D1005
+# Connect the own diagonal at the point left open when the attacker's
+# cut there would put the own stone between the attacker's stones in
+# atari.
+diagram
+    ?X?
+    XO?
+    O*?
+anchor X
+class VALUE
+value 76
+
 # ---------------------------------------------------------------------------
 # Captures of the enclosing stones
 # ---------------------------------------------------------------------------
@@ -3028,6 +3099,74 @@ class VALUE
 value 80
 constraint countlib(a) == 2 && does_attack(*, a)
 
+pattern D1120
+# In the crosscut, atari the attacker's cutting stone from the open side
+# toward the own stones, when it cannot get away.
+diagram
+    ?*?
+    OXo
+    XO?
+labels
+    ?*?
+    Oao
+    XO?
+anchor X
+class VALUE
+value 80
+constraint countlib(a) == 2 && does_attack(*, a)
+
+pattern D1120b
+# Capture the attacker's two stones pushed in from the second line to
+# the first between the own stones: their points become eye space.
+diagram
+    ?O?
+    OXO
+    OX*
+    ---
+anchor X
+class VALUE
+value 82
+
+pattern D1121
+# Capture the attacker's stone at the 1-2 point from the 1-1 point; the
+# point above the move is not the attacker's, so the capture is no ko.
+diagram
+    |oO?
+    |*XO
+    +---
+anchor X
+class VALUE
+value 81
+
+
+pattern D1122
+# Capture the attacker's string in atari that puts the goal's string
+# beside it in atari, where the string reaches past the bend.
+diagram
+    OX*
+    ?X?
+labels
+    ga*
+    ?X?
+anchor X
+class VALUE
+value 90
+constraint countlib(g) == 1 && countlib(a) == 1
+
+pattern D1123
+# Atari the attacker's two-liberty stone that the goal's stones press on
+# two sides, from the side away from them, when it cannot get away.
+diagram
+    ?O?
+    OX*
+labels
+    ?g?
+    Oa*
+anchor X
+class VALUE
+value 90
+constraint owl_goal_dragon(g) && countlib(a) == 2 && does_attack(*, a)
+
 pattern D1124
 # Crosscut on the first line under the attacker's diagonal when the
 # attacker cannot save both of its stones.
@@ -3062,6 +3201,40 @@ class VALUE
 value 79
 constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
 
+pattern D1127
+# Capture the attacker's three first-line stones in atari under the own
+# stones: their points become eye space.
+diagram
+    ?OOO?
+    OXXX*
+    -----
+anchor X
+class VALUE
+value 82
+
+pattern D1128
+# Capture the attacker's two stones pushed in at the 2-1 and 1-1
+# points, from the 1-2 point.
+diagram
+    |O?
+    |XO
+    |X*
+    +--
+anchor X
+class VALUE
+value 81
+
+pattern D1129
+# Capture the attacker's two stones at the 1-1 and 1-2 points under the
+# own stones, from the 1-3 point.
+diagram
+    |OO?
+    |XX*
+    +---
+anchor X
+class VALUE
+value 80
+
 # ---------------------------------------------------------------------------
 # Shortage of liberties
 # ---------------------------------------------------------------------------
@@ -3090,6 +3263,83 @@ trfno 8
 class VALUE
 value 80
 constraint owl_goal_dragon(a) && countlib(a) == 2 && countlib(b) == 2 && does_attack(*, b)
+
+pattern D1202
+# Connect the goal's two strings of two liberties each at the liberty
+# they share, where the attacker's stone beside it would play a double
+# atari.
+diagram
+    xO?
+    O*X
+    ?.?
+labels
+    xa?
+    b*X
+    ?.?
+anchor X
+class VALUE
+value 86
+constraint countlib(a) == 2 && countlib(b) == 2
+
+pattern D1203
+# Atari the attacker's two-liberty string beside the goal's two-liberty
+# string from the side, when it cannot get away: short of liberties, it
+# falls first.
+diagram
+    OX
+    ?*
+labels
+    ga
+    ?*
+anchor X
+class VALUE
+value 80
+constraint owl_goal_dragon(g) && countlib(g) == 2 && countlib(a) == 2 && does_attack(*, a)
+
+pattern D1204
+# Extend the goal's string in atari away from the attacker's stone, to
+# a point where it has three liberties.
+diagram
+    ?.?
+    O*?
+    X??
+labels
+    ?.?
+    a*?
+    X??
+anchor X
+class VALUE
+value 69
+constraint owl_goal_dragon(a) && countlib(a) == 1 && accurate_approxlib(*, color) > 2
+
+pattern D1205
+# Connect the goal's string in atari to the own string beside it that
+# has liberties to spare.
+diagram
+    O*O
+    ?X?
+labels
+    a*b
+    ?X?
+anchor X
+trfno 8
+class VALUE
+value 79
+constraint countlib(a) == 1 && countlib(b) > 2
+
+pattern D1206
+# Capture the attacker's stone in atari, wedged into the bend of the
+# goal's stones, that puts the goal's string beside it in atari.
+diagram
+    OX*
+    ?O?
+labels
+    ga*
+    ?O?
+anchor X
+class VALUE
+value 90
+constraint countlib(g) == 1 && countlib(a) == 1
 
 # ---------------------------------------------------------------------------
 # Shape in the open
@@ -3391,6 +3641,17 @@ class VALUE
 value 35
 constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
+pattern D1318
+# Connect the own diagonal at its open point where the attacker's cut
+# would join an attacker's stone beyond it and hold.
+diagram
+    XO?
+    O*?
+    ?X?
+anchor X
+class VALUE
+value 25
+
 pattern D1320
 # Join the goal to the own stone beside it at the point between them, a
 # point the attacker could also use.
@@ -3459,6 +3720,23 @@ value 35
 constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
 
+
+pattern D1324
+# Stand up at the head of the own stone beside the attacker's stone,
+# toward the open: the attacker's hane there would hold the own stone
+# down.
+diagram
+    ?..?
+    ?*.?
+    ?OX?
+labels
+    ?ab?
+    ?*.?
+    ?OX?
+anchor X
+class VALUE SAFE_FOR_OPPONENT
+value 35
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
 pattern D1326
 # Knight's move away from the attacker's stone that caps the own stone,
@@ -3532,6 +3810,21 @@ labels
 anchor X
 class VALUE CUT
 value 80
+constraint (countlib(a) < 3 || countlib(b) < 3) && !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1333b
+# Push out from the own stone through the attacker's knight's move and
+# cut it, when the attacker cannot save both sides, one of them short of
+# liberties.
+diagram
+    ?X.?
+    ?O*X
+labels
+    ?a.?
+    ?O*b
+anchor X
+class VALUE CUT
+value 60
 constraint (countlib(a) < 3 || countlib(b) < 3) && !play_attack_defend2_n(color, 0, 1, *, a, b)
 
 pattern D1334
@@ -3917,6 +4210,26 @@ trfno 8
 class VALUE
 value 35
 constraint countlib(a) == 2 && accurate_approxlib(*, color) > 1 && squeeze_ko_helper(a)
+
+pattern D1418
+# Fill the ko above the own stone caught between the attacker's stones,
+# when the attacker's capture there would also leave the own string
+# beside it in atari.
+diagram
+    ?O?
+    O*O
+    XOX
+    ?X?
+labels
+    ?O?
+    a*O
+    XOX
+    ?X?
+anchor X
+trfno 8
+class VALUE
+value 35
+constraint countlib(a) == 2 && squeeze_ko_helper(a)
 
 pattern D1419
 # Take the ko that gives the own string in atari beside the attacker's

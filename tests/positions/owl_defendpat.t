@@ -3542,3 +3542,292 @@ X X X X X X X X X
 X O O O O O O O X
 . . . X . . . . .
 match D829 C2 -> E1
+
+# The 15b share: connections out, captures of the enclosing stones,
+# shortage of liberties, shape in the open and ko.
+
+title D1001b: connect the first-line stone to the third-line stone against the peep
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X X X . . .
+. X O O O . X . .
+. X O . O O X . .
+. X X X . . X . .
+. . . . O . . . .
+match D1001b E3 -> E2
+
+title D1002: cross under the second-line stone to the own stones beyond
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X X . . . . .
+X O O O X . O . .
+X . . O X O O . .
+. . . . . . . . .
+match D1002 D2 -> E1
+
+title D1120: atari the cutting stone of the crosscut toward the own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O X . O . .
+. . . X O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1120 E4 -> E6
+
+title D1120b: capture the two stones pushed in to the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O O O X . .
+. . X O X O X . .
+. . X O X . . . .
+match D1120b D3 -> F1
+
+title D1121: capture the stone at the 1-2 point from the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. O O . . . . . .
+. X O X . . . . .
+match D1121 B2 -> A1
+
+title D1202: connect the two two-liberty strings where the attacker would double atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X O X . . .
+. . X O . X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1202 D5 -> E5
+
+title D1203: atari from the side the two-liberty string beside the goal's two-liberty string
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . X . . O . . .
+. X O O X O . . .
+. . X . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1203 D5 -> E4
+
+title D1204: extend the goal's string out of atari to three liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . X O . . . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1204 D5 -> E5
+
+title D1205: connect the goal's string in atari to the own string with liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . X O . O . . .
+. . . X X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1205 D5 -> E5
+
+title D1206: capture the stone in atari that puts the goal's string in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X O . . . .
+. . . O X . . . .
+. . . X O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1206 D5 -> F5
+
+title D1333b: push through the knight's move and cut it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O . O . . . .
+. . O X . . . . .
+. . . O . X O . .
+. . . . . O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1333b D5 -> E5
+
+title D1003: take the other middle point of the knight's move
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X . . . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1003 C5 -> D4
+
+title D1004: connect on the first line under the second-line stone to the own first-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O X . . . . .
+. . O X . . . . .
+. . . . O O X . .
+match D1004 C2 -> D1
+
+title D1005: connect the diagonal where the cut would put the stone in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . X O . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1005 C4 -> D4
+
+title D1127: capture the three first-line stones under the own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O O . . .
+. . O X X X . . .
+match D1127 D2 -> G1
+
+title D1128: capture the two stones at the 2-1 and 1-1 points
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+X O . . . . . . .
+X . . . . . . . .
+match D1128 B2 -> B1
+
+title D1129: capture the two stones at the 1-1 and 1-2 points
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+X X . . . . . . .
+match D1129 B2 -> C1
+
+title D1324: stand at the head of the own stone beside the attacker's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1324 E5 -> E4 E6
+
+title D1122: capture the string in atari that puts the goal's string in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X O . . . .
+. . . O X . . . .
+. . O X X O . . .
+. . . O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1122 D5 -> F5
+
+title D1123: atari the vital two-liberty enclosing stone that cannot get away
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X . . . . .
+. . O . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1123 D6 -> D4 E5
+
+title D1318: connect the diagonal where the attacker's cut would join a stone beyond
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X O . . . .
+. . . O . . . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1318 D5 -> E5
+
+title D1418: fill the ko when the attacker's capture would also atari the string beside it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . X O . O . . .
+. . . X O X . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1418 D5 -> E5

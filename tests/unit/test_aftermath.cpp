@@ -123,8 +123,8 @@ TEST_F(Aftermath, ABoardOfAnotherSizeIsAnotherPlayOut)
       "O X O O . . .\n"
       ". X O . . . .\n"
       ". X O . . . .\n");
-  // Scored as the scoring commands score, without the territory moves of
-  // the move sources' stand-in (tests/STAND_INS.md).
+  // Scored as the scoring commands score: the play-out matches no shape
+  // or joseki moves.
   doing_scoring = 1;
   reset_trymove_counter();
   EXPECT_EQ(final_status_at("G7"), "white_territory");

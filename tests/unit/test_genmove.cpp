@@ -23,8 +23,9 @@ int color_of(const std::string &name)
 }
 
 // genmove.t: a query "genmove COLOR -> V | V" wants one of the moves,
-// "genmove_not COLOR -> V | V" a legal move that is none of them.  First
-// met with the stand-ins of the move generation: see tests/STAND_INS.md.
+// "genmove_not COLOR -> V | V" a legal move that is none of them.  The
+// cases the engine still gets wrong wait in tofix/genmove.t (see
+// tests/STAND_INS.md).
 TEST(Genmove, FindsOrAvoidsTheMovesOfThePositionFile)
 {
   std::vector<PositionCase> cases = load_position_file("genmove.t");
@@ -151,8 +152,7 @@ TEST(Genmove, SameSeedPlaysTheSameGame)
 
 // Every generation starts from cleared move reasons; the analysis of an
 // unchanged position must then be made again, or the reasons it posts
-// would be missing from the second generation.  D3 is the stand-ins'
-// choice: see tests/STAND_INS.md.
+// would be missing from the second generation.
 TEST(Genmove, SecondGenerationOnAnUnchangedPositionFindsTheSameMove)
 {
   setup_analysis(
@@ -254,8 +254,7 @@ TEST_F(LevelFile, SetsAndClampsTheLevel)
   EXPECT_EQ(level, 8);
 }
 
-// The pass on the settled board comes from the stand-ins: see
-// tests/STAND_INS.md.
+// The board is settled: the generator passes.
 TEST(Genmove, AverageTimeBeforeAnyMoveIsFinite)
 {
   setup_analysis(
@@ -276,7 +275,6 @@ TEST(Genmove, AverageTimeBeforeAnyMoveIsFinite)
   EXPECT_EQ(err.find("nan"), std::string::npos);
 }
 
-// The bounds come from the score estimate's stand-in: see tests/STAND_INS.md.
 TEST(Genmove, ScoreEstimateUsesTheGameKomi)
 {
   setup_analysis(". . . . .\n. . . . .\n. . X . .\n. . . . .\n. . . . .\n");

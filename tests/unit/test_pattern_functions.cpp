@@ -19,8 +19,8 @@ protected:
 TEST_F(PatternFunctions, StoredAttackCodeDecidesWithoutReading)
 {
   // Def2: attack_code(a) && play_attack_defend_n(...).  With no stored
-  // attack at stack level 0 neither attack nor the sequence is read (both
-  // would end the program while they are stand-ins, or cost a reading).
+  // attack at stack level 0 neither attack nor the sequence is read (that
+  // would cost a reading).
   struct pattern *def2 = &defpat[1];
   ASSERT_STREQ(def2->name, "Def2");
   add_stone(4, 2, WHITE);
