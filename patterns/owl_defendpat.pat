@@ -2506,7 +2506,7 @@ labels
     cx|
 anchor X
 class VALUE
-value 69
+value 60
 constraint !attack_code(b) && !attack_code(c)
 
 pattern D826
