@@ -2480,6 +2480,35 @@ anchor X
 class VALUE
 value 79
 
+pattern D825
+# The far end of the first line under seven second-line stones after the
+# attacker's placement at the third point, when the attacker stones
+# closing both ends cannot be captured.
+diagram
+    Xx|
+    O.|
+    O.|
+    OX|
+    O.|
+    O.|
+    O.|
+    O*|
+    Xx|
+labels
+    bx|
+    O.|
+    O.|
+    OX|
+    O.|
+    O.|
+    O.|
+    O*|
+    cx|
+anchor X
+class VALUE
+value 60
+constraint !attack_code(b) && !attack_code(c)
+
 pattern D826
 # Hane on the first line under the attacker's second-line stone beside
 # the own stone, when that stone has two liberties: the hane ataris it.

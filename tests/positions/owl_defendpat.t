@@ -3517,7 +3517,7 @@ X O O O O O O O X
 . . X . . . . . .
 match D828 C2 -> B1
 
-title D829: atari the placement at the third point from the far side
+title D825, D829: the placement at the third point under seven stones: the atari from the far side, and the far end
 boardsize 9
 X . X . X . X . X
 X X X X X X X X X
@@ -3529,6 +3529,7 @@ X X X X X X X X X
 X O O O O O O O X
 . . . X . . . . .
 match D829 C2 -> E1
+match D825 C2 -> H1
 
 # The 15b share: connections out, captures of the enclosing stones,
 # shortage of liberties, shape in the open and ko.
