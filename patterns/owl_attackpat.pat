@@ -473,6 +473,20 @@ trfno 8
 class VALUE
 value 55
 
+pattern A304
+# Connect the attacker's second-line stone inside the defender's eye
+# space to the attacker's second-line stone outside, under the
+# defender's third-line stone.
+diagram
+    ?X?
+    O*O
+    ...
+    ---
+anchor O
+trfno 8
+class VALUE
+value 60
+
 # ---------------------------------------------------------------------------
 # Blocking the way out
 # ---------------------------------------------------------------------------
