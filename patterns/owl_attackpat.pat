@@ -374,7 +374,8 @@ class VALUE
 value 45
 
 # ---------------------------------------------------------------------------
-# The edge: ataris that capture, connections underneath
+# The edge: throw-ins, cuts, blocks and ataris that capture; connections
+# underneath the defender's stones
 # ---------------------------------------------------------------------------
 
 pattern A219
