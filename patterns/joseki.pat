@@ -117,62 +117,6 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
 pattern JH8
-# Played in 11 games, played after a move elsewhere.
-diagram
-    --------+
-    ........|
-    ........|
-    ..*.....|
-    ....O...|
-    ........|
-    ........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH9
-# Played in 11 games, played after a move elsewhere.
-diagram
-    --------+
-    ........|
-    ........|
-    ........|
-    ..*.O...|
-    ........|
-    ........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH10
-# Played in 7 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    ..*....O...|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH11
-# Played in 5 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    ..*....X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH12
 # Played in 5 games, answered at once in 1.
 diagram
     ----------+
@@ -186,95 +130,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH13
-# Played in 5 games, played after a move elsewhere.
-diagram
-    --------+
-    ........|
-    ........|
-    ........|
-    ..*.X...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH14
-# Played in 4 games, played after a move elsewhere.
-diagram
-    -------+
-    .......|
-    .......|
-    .......|
-    ..*X...|
-    .......|
-    .......|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH15
-# Played in 3 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..*........|
-    .......O...|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH16
-# Played in 3 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .*.........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH17
-# Played in 3 games, played after a move elsewhere.
-diagram
-    ---------+
-    .........|
-    .........|
-    .........|
-    ..*..O...|
-    .........|
-    .........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH18
-# Played in 3 games, played after a move elsewhere.
-diagram
-    ---------+
-    .........|
-    .........|
-    .........|
-    ..*..X...|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH19
+pattern JH9
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -289,7 +145,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH20
+pattern JH10
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -304,7 +160,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH21
+pattern JH11
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -319,7 +175,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH22
+pattern JH12
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -334,7 +190,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH23
+pattern JH13
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ---------+
@@ -349,7 +205,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH24
+pattern JH14
 # A mistake in this corner: the move is too small here or dies.
 diagram
     --------+
@@ -364,7 +220,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH25
+pattern JH15
 # Played in 95 games, answered at once in 26.
 diagram
     ------------+
@@ -380,7 +236,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH26
+pattern JH16
 # Played in 85 games, answered at once in 83.
 diagram
     --------+
@@ -396,7 +252,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH27
+pattern JH17
 # Played in 39 games, played after a move elsewhere.
 diagram
     -----------+
@@ -415,7 +271,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
-pattern JH28
+pattern JH18
 # Played in 29 games, answered at once in 12.
 diagram
     ------------+
@@ -431,7 +287,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH29
+pattern JH19
 # Played in 28 games, answered at once.
 diagram
     --------+
@@ -447,7 +303,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH30
+pattern JH20
 # Played in 17 games, answered at once in 15.
 diagram
     ----------+
@@ -461,7 +317,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH31
+pattern JH21
 # Played in 16 games, answered at once in 14.
 diagram
     -----------+
@@ -475,7 +331,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH32
+pattern JH22
 # Played in 14 games, answered at once in 8.
 diagram
     ------------+
@@ -489,7 +345,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH33
+pattern JH23
 # Played in 12 games, answered at once in 1.
 diagram
     -----------+
@@ -508,7 +364,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH34
+pattern JH24
 # Played in 11 games, answered at once in 4.
 diagram
     -----------+
@@ -527,7 +383,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH35
+pattern JH25
 # Played in 11 games, played after a move elsewhere.
 diagram
     -----------+
@@ -541,37 +397,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
-pattern JH36
-# Played in 10 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......*.....|
-    ..O.....X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH37
-# Played in 9 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ........X...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH38
+pattern JH26
 # Played in 9 games, answered at once in 4.
 diagram
     -----------+
@@ -590,7 +416,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH39
+pattern JH27
 # Played in 9 games, answered at once in 7.
 diagram
     -----------+
@@ -604,7 +430,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH40
+pattern JH28
 # Played in 8 games, answered at once in 6.
 diagram
     ------------+
@@ -618,35 +444,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH41
-# Played in 8 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    X.*.....O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH42
-# Played in 8 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O..*......|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH43
+pattern JH29
 # Played in 8 games, answered at once in 7.
 diagram
     --------+
@@ -660,23 +458,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH44
-# Played in 7 games, played after a move elsewhere.
-diagram
-    --------+
-    ........|
-    ........|
-    ..*.....|
-    ....X...|
-    ........|
-    .....O..|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH45
+pattern JH30
 # Played in 5 games, answered at once.
 diagram
     ------------+
@@ -690,7 +472,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH46
+pattern JH31
 # Played in 5 games, answered at once in 4.
 diagram
     ------------+
@@ -704,7 +486,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH47
+pattern JH32
 # Played in 5 games, answered at once in 2.
 diagram
     ------------+
@@ -718,49 +500,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH48
-# Played in 5 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    X.*....O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH49
-# Played in 4 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*.........|
-    X.......X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH50
-# Played in 4 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.*.......|
-    ........O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH51
+pattern JH33
 # Played in 4 games, answered at once in 1.
 diagram
     -----------+
@@ -779,7 +519,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH52
+pattern JH34
 # Played in 4 games, answered at once in 2.
 diagram
     -----------+
@@ -798,7 +538,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH53
+pattern JH35
 # Played in 4 games, answered at once.
 diagram
     ---------+
@@ -814,7 +554,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH54
+pattern JH36
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -828,7 +568,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH55
+pattern JH37
 # Played in 3 games, answered at once in 1.
 diagram
     ------------+
@@ -844,72 +584,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH56
-# Played in 3 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ........O...|
-    ............|
-    ........*...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH57
-# Played in 3 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ........O...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH58
-# Played in 3 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O...*.....|
-    ........X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH59
-# Played in 3 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .*.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........O..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH60
+pattern JH38
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -927,7 +602,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH61
+pattern JH39
 # Played in 3 games, answered at once in 2.
 diagram
     -----------+
@@ -941,7 +616,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH62
+pattern JH40
 # Played in 3 games, answered at once in 1.
 diagram
     -----------+
@@ -957,7 +632,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH63
+pattern JH41
 # Played in 3 games, answered at once in 1.
 diagram
     -----------+
@@ -975,7 +650,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH64
+pattern JH42
 # Played in 3 games, answered at once in 1.
 diagram
     -----------+
@@ -993,159 +668,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH65
-# Played in 3 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..O..*.....|
-    .......X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH66
-# Played in 3 games, played after a move elsewhere.
-diagram
-    --------+
-    ........|
-    ........|
-    ........|
-    ..*.X...|
-    ........|
-    .....O..|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH67
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..*.....O...|
-    ............|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH68
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    ............|
-    ............|
-    ........*...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH69
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O..*..X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH70
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*.........|
-    X.......O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH71
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ......*.X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH72
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X...*.....|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH73
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ........O...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH74
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ........O...|
-    ............|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH75
+pattern JH43
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -1162,77 +685,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH76
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    X.*.........|
-    ........O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH77
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .*.........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH78
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .*.....X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH79
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .*.........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH80
+pattern JH44
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -1248,25 +701,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH81
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......*...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH82
+pattern JH45
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -1284,39 +719,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH83
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..*........|
-    X......X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH84
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .X.........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH85
+pattern JH46
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -1330,7 +733,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH86
+pattern JH47
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -1346,7 +749,97 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH87
+pattern JH48
+# Played in 2 games, answered at once.
+diagram
+    -------+
+    .......|
+    .......|
+    .......|
+    ..*O...|
+    ...X...|
+    .......|
+    .......|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH49
+# Played in 2 games, answered at once.
+diagram
+    -------+
+    .......|
+    .......|
+    .......|
+    ...O...|
+    ..*X...|
+    .......|
+    .......|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH50
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..*.........|
+    ........X...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH51
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..*.....X...|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH52
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..*...X.X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH53
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......*.....|
+    ..X.....O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH54
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1364,7 +857,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH88
+pattern JH55
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1382,7 +875,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH89
+pattern JH56
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1400,7 +893,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH90
+pattern JH57
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1415,7 +908,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH91
+pattern JH58
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1432,7 +925,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH92
+pattern JH59
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1450,7 +943,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH93
+pattern JH60
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1465,7 +958,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH94
+pattern JH61
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1480,7 +973,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH95
+pattern JH62
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1497,7 +990,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH96
+pattern JH63
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1512,7 +1005,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH97
+pattern JH64
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1527,7 +1020,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH98
+pattern JH65
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1542,7 +1035,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH99
+pattern JH66
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1559,7 +1052,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH100
+pattern JH67
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1576,7 +1069,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH101
+pattern JH68
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1591,7 +1084,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH102
+pattern JH69
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1606,7 +1099,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH103
+pattern JH70
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1616,6 +1109,575 @@ diagram
     X.......X...|
     ............|
     ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH71
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ..O.........|
+    ........O...|
+    ............|
+    ............|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH72
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ...........*|
+    ..O.........|
+    ........O...|
+    ............|
+    ............|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH73
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ..........*.|
+    ............|
+    ..O.........|
+    ........X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH74
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ..........*.|
+    ..O.........|
+    ........X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH75
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ...........*|
+    ..O.........|
+    ........X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH76
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ..O.........|
+    ........X...|
+    ............|
+    ............|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH77
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ..........*.|
+    ............|
+    ..X.........|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH78
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ...........*|
+    ..X.........|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH79
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ..X.........|
+    ........X...|
+    ............|
+    ............|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH80
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ...........*|
+    ..X.........|
+    ........X...|
+    ............|
+    ............|
+    ............|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH81
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    X...........|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH82
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ...........|
+    ..........*|
+    ...........|
+    .......O...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........O..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH83
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ..........*|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH84
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ...........|
+    .........*.|
+    ...........|
+    .......O...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH85
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ..........*|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......O...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH86
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ...........|
+    ..........*|
+    ...........|
+    .......O...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH87
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ...........|
+    ..........*|
+    ...........|
+    .......O...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH88
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ...........|
+    ..........*|
+    ...........|
+    .......X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........X..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH89
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    .........*.|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH90
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ...........|
+    ..........*|
+    ...........|
+    .......X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH91
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ...........|
+    ..........*|
+    ...........|
+    .......X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    .......X...|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH92
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ..........*|
+    ...........|
+    ...........|
+    ..X....O...|
+    ...........|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH93
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ..........*|
+    ...........|
+    ...........|
+    ..X....X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH94
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    .........*.|
+    ...........|
+    ...........|
+    .O.....O...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH95
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ..........*|
+    ...........|
+    ...........|
+    X......O...|
+    ...........|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH96
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ..........*|
+    ...........|
+    ...........|
+    X......X...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH97
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ..........*|
+    ...........|
+    ..O........|
+    .......X...|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH98
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ..........*|
+    ...........|
+    ..X........|
+    .......O...|
+    ...........|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH99
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ...........|
+    .........*.|
+    .X.........|
+    .......X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH100
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    -----------+
+    ..........*|
+    ...........|
+    X..........|
+    .......O...|
+    ...........|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH101
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ---------+
+    ........*|
+    .........|
+    .........|
+    ..X..O...|
+    .........|
+    .........|
+    .........|
+    .........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH102
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ---------+
+    ........*|
+    .........|
+    ..O......|
+    .....O...|
+    .........|
+    .........|
+    .........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH103
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ---------+
+    ........*|
+    .........|
+    ..X......|
+    .....X...|
+    .........|
+    .........|
+    .........|
+    .........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK
@@ -1651,575 +1713,6 @@ class NO_SAFETY_CHECK JOSEKI_MINOR
 constraint lives(a) || matcher_status(a) == DEAD
 
 pattern JH105
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ..O.........|
-    ........O...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH106
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    ..O.........|
-    ........O...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH107
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ..........*.|
-    ............|
-    ..O.........|
-    ........X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH108
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ..........*.|
-    ..O.........|
-    ........X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH109
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    ..O.........|
-    ........X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH110
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ..O.........|
-    ........X...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH111
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ..........*.|
-    ............|
-    ..X.........|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH112
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    ..X.........|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH113
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ..X.........|
-    ........X...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH114
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    ..X.........|
-    ........X...|
-    ............|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH115
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    X...........|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH116
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ...........|
-    ..........*|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........O..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH117
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ..........*|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH118
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ...........|
-    .........*.|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH119
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ..........*|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH120
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ...........|
-    ..........*|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH121
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ...........|
-    ..........*|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH122
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ...........|
-    ..........*|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH123
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    .........*.|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH124
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ...........|
-    ..........*|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH125
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ...........|
-    ..........*|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH126
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ..........*|
-    ...........|
-    ...........|
-    ..X....O...|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH127
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ..........*|
-    ...........|
-    ...........|
-    ..X....X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH128
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    .........*.|
-    ...........|
-    ...........|
-    .O.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH129
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ..........*|
-    ...........|
-    ...........|
-    X......O...|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH130
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ..........*|
-    ...........|
-    ...........|
-    X......X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH131
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ..........*|
-    ...........|
-    ..O........|
-    .......X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH132
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ..........*|
-    ...........|
-    ..X........|
-    .......O...|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH133
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ...........|
-    .........*.|
-    .X.........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH134
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    -----------+
-    ..........*|
-    ...........|
-    X..........|
-    .......O...|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH135
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ---------+
-    ........*|
-    .........|
-    .........|
-    ..X..O...|
-    .........|
-    .........|
-    .........|
-    .........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH136
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ---------+
-    ........*|
-    .........|
-    ..O......|
-    .....O...|
-    .........|
-    .........|
-    .........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH137
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ---------+
-    ........*|
-    .........|
-    ..X......|
-    .....X...|
-    .........|
-    .........|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH138
 # Played in 38 games, answered at once in 36.
 diagram
     ------------+
@@ -2235,7 +1728,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH139
+pattern JH106
 # Played in 26 games, answered at once.
 diagram
     --------+
@@ -2251,7 +1744,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH140
+pattern JH107
 # Played in 21 games, answered at once in 19.
 diagram
     ------------+
@@ -2269,7 +1762,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH141
+pattern JH108
 # Played in 19 games, answered at once in 18.
 diagram
     ------------+
@@ -2285,7 +1778,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH142
+pattern JH109
 # Played in 16 games, answered at once.
 diagram
     ------------+
@@ -2301,7 +1794,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH143
+pattern JH110
 # Played in 16 games, answered at once in 14.
 diagram
     --------+
@@ -2317,7 +1810,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH144
+pattern JH111
 # Played in 12 games, answered at once.
 diagram
     -----------+
@@ -2333,7 +1826,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH145
+pattern JH112
 # Played in 11 games, played after a move elsewhere.
 diagram
     ------------+
@@ -2347,26 +1840,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
-pattern JH146
-# Played in 10 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O...*.O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH147
+pattern JH113
 # Played in 10 games, answered at once.
 diagram
     -----------+
@@ -2384,7 +1858,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH148
+pattern JH114
 # Played in 10 games, answered at once.
 diagram
     ----------+
@@ -2396,23 +1870,9 @@ diagram
     ..........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH149
-# Played in 9 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    X.O...*.....|
-    ........X...|
-    ............|
-    ............|
-anchor X
-trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH150
+pattern JH115
 # Played in 9 games, answered at once in 2.
 diagram
     -----------+
@@ -2431,7 +1891,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH151
+pattern JH116
 # Played in 8 games, answered at once.
 diagram
     --------+
@@ -2445,7 +1905,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH152
+pattern JH117
 # Played in 7 games, answered at once in 6.
 diagram
     ------------+
@@ -2461,7 +1921,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH153
+pattern JH118
 # Played in 7 games, answered at once in 2.
 diagram
     -----------+
@@ -2480,7 +1940,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH154
+pattern JH119
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -2499,7 +1959,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH155
+pattern JH120
 # Played in 6 games, answered at once in 4.
 diagram
     -----------+
@@ -2510,11 +1970,11 @@ diagram
     .....*.....|
     ...........|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH156
+pattern JH121
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -2530,7 +1990,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH157
+pattern JH122
 # Played in 6 games, answered at once in 4.
 diagram
     -----------+
@@ -2546,7 +2006,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH158
+pattern JH123
 # Played in 6 games, answered at once.
 diagram
     --------+
@@ -2560,9 +2020,9 @@ diagram
     ........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH159
+pattern JH124
 # Played in 5 games, answered at once.
 diagram
     ------------+
@@ -2578,7 +2038,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH160
+pattern JH125
 # Played in 5 games, answered at once in 4.
 diagram
     ------------+
@@ -2594,26 +2054,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH161
-# Played in 5 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH162
+pattern JH126
 # Played in 5 games, answered at once in 4.
 diagram
     -----------+
@@ -2628,7 +2069,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH163
+pattern JH127
 # Played in 5 games, answered at once in 2.
 diagram
     -----------+
@@ -2647,7 +2088,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH164
+pattern JH128
 # Played in 5 games, answered at once in 1.
 diagram
     -----------+
@@ -2666,7 +2107,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH165
+pattern JH129
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -2682,7 +2123,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH166
+pattern JH130
 # Played in 4 games, answered at once in 3.
 diagram
     ------------+
@@ -2698,23 +2139,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH167
-# Played in 4 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    .........*..|
-    ..X.....X...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH168
+pattern JH131
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -2728,9 +2153,9 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH169
+pattern JH132
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -2746,7 +2171,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH170
+pattern JH133
 # Played in 4 games, answered at once in 1.
 diagram
     -----------+
@@ -2765,7 +2190,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH171
+pattern JH134
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -2784,7 +2209,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH172
+pattern JH135
 # Played in 4 games, answered at once in 3.
 diagram
     ----------+
@@ -2800,7 +2225,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH173
+pattern JH136
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -2814,9 +2239,9 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH174
+pattern JH137
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -2830,25 +2255,9 @@ diagram
     ............|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH175
-# Played in 3 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......*.....|
-    ..X.....X...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor X
-trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH176
+pattern JH138
 # Played in 3 games, answered at once in 2.
 diagram
     ------------+
@@ -2862,7 +2271,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH177
+pattern JH139
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -2878,7 +2287,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH178
+pattern JH140
 # Played in 3 games, answered at once in 1.
 diagram
     ------------+
@@ -2894,7 +2303,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH179
+pattern JH141
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -2908,36 +2317,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH180
-# Played in 3 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    O.*.........|
-    ........X...|
-    X...........|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH181
-# Played in 3 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    X.O.........|
-    ........O...|
-    ..*.........|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH182
+pattern JH142
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -2956,26 +2336,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH183
-# Played in 3 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ...........|
-    ...........|
-    .......*...|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH184
+pattern JH143
 # Played in 3 games, answered at once in 1.
 diagram
     -----------+
@@ -2994,26 +2355,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH185
-# Played in 3 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...*.......|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH186
+pattern JH144
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -3025,9 +2367,9 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH187
+pattern JH145
 # Played in 3 games, answered at once.
 diagram
     ----------+
@@ -3039,9 +2381,9 @@ diagram
     ..........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH188
+pattern JH146
 # Played in 3 games, answered at once in 1.
 diagram
     ----------+
@@ -3056,7 +2398,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH189
+pattern JH147
 # Played in 3 games, answered at once in 2.
 diagram
     ---------+
@@ -3072,23 +2414,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH190
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*.........|
-    ......O.O...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH191
+pattern JH148
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3104,7 +2430,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH192
+pattern JH149
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3121,7 +2447,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH193
+pattern JH150
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3135,7 +2461,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH194
+pattern JH151
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3151,23 +2477,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH195
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    X.X.....X...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH196
+pattern JH152
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3183,7 +2493,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH197
+pattern JH153
 # Played in 2 games, answered at once in 1.
 diagram
     ------------+
@@ -3199,7 +2509,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH198
+pattern JH154
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3214,7 +2524,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH199
+pattern JH155
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3231,39 +2541,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH200
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ......*.X...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH201
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O..X......|
-    ........X...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH202
+pattern JH156
 # Played in 2 games, answered at once in 1.
 diagram
     ------------+
@@ -3277,7 +2555,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH203
+pattern JH157
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -3293,21 +2571,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH204
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    X.O.........|
-    ......*.O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH205
+pattern JH158
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -3323,7 +2587,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH206
+pattern JH159
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -3341,25 +2605,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH207
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....X...|
-    ...........|
-    ........*..|
-    ...........|
-    ...........|
-    ........O..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH208
+pattern JH160
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -3374,7 +2620,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH209
+pattern JH161
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -3393,7 +2639,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH210
+pattern JH162
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -3411,7 +2657,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH211
+pattern JH163
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -3425,21 +2671,168 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH212
-# Played in 2 games, played after a move elsewhere.
+pattern JH164
+# Played in 2 games, answered at once.
 diagram
-    -----------+
-    ...........|
-    ...........|
-    X.O..*.....|
-    .......X...|
-    ...........|
-    ...........|
+    --------+
+    ........|
+    ........|
+    ........|
+    ..X.O...|
+    ........|
+    ....*X..|
+    ........|
+    ........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH213
+pattern JH165
+# Played in 2 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ..X.*X..|
+    ....O...|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH166
+# Played in 2 games, answered at once.
+diagram
+    -------+
+    .......|
+    .......|
+    ...*...|
+    ..OX...|
+    ...X...|
+    .......|
+    .......|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH167
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..*...O.X...|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH168
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O...*.O...|
+    ............|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH169
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O.....O...|
+    ............|
+    .........X..|
+    ............|
+    ........*...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH170
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O...*.O...|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH171
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O.....O...|
+    ............|
+    .......*X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH172
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......*.....|
+    ..X.....O...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH173
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ....*.......|
+    ..X.....X...|
+    ............|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH174
 # Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
@@ -3453,7 +2846,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH214
+pattern JH175
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3469,7 +2862,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH215
+pattern JH176
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3487,7 +2880,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH216
+pattern JH177
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3505,7 +2898,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH217
+pattern JH178
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3520,7 +2913,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH218
+pattern JH179
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3535,7 +2928,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH219
+pattern JH180
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3553,7 +2946,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH220
+pattern JH181
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3569,7 +2962,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH221
+pattern JH182
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3586,7 +2979,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH222
+pattern JH183
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3604,7 +2997,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH223
+pattern JH184
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3620,7 +3013,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH224
+pattern JH185
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3636,7 +3029,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH225
+pattern JH186
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3651,7 +3044,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH226
+pattern JH187
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3666,7 +3059,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH227
+pattern JH188
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3682,7 +3075,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH228
+pattern JH189
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3697,7 +3090,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH229
+pattern JH190
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3714,7 +3107,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH230
+pattern JH191
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3731,7 +3124,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH231
+pattern JH192
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3747,7 +3140,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH232
+pattern JH193
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3764,7 +3157,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH233
+pattern JH194
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3782,7 +3175,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH234
+pattern JH195
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3799,7 +3192,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH235
+pattern JH196
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3814,7 +3207,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH236
+pattern JH197
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3829,7 +3222,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH237
+pattern JH198
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3844,7 +3237,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH238
+pattern JH199
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3860,7 +3253,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH239
+pattern JH200
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3875,7 +3268,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH240
+pattern JH201
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3890,7 +3283,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH241
+pattern JH202
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3910,7 +3303,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH242
+pattern JH203
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3930,7 +3323,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH243
+pattern JH204
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3950,7 +3343,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH244
+pattern JH205
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3970,7 +3363,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH245
+pattern JH206
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3990,7 +3383,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH246
+pattern JH207
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4010,7 +3403,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH247
+pattern JH208
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4029,7 +3422,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH248
+pattern JH209
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4049,7 +3442,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH249
+pattern JH210
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4069,7 +3462,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH250
+pattern JH211
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4089,7 +3482,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH251
+pattern JH212
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4109,7 +3502,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH252
+pattern JH213
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4128,7 +3521,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH253
+pattern JH214
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4144,7 +3537,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH254
+pattern JH215
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4160,7 +3553,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH255
+pattern JH216
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4180,7 +3573,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH256
+pattern JH217
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4200,7 +3593,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH257
+pattern JH218
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4220,7 +3613,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH258
+pattern JH219
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4237,7 +3630,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH259
+pattern JH220
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -4252,7 +3645,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH260
+pattern JH221
 # Played in 23 games, answered at once.
 diagram
     --------+
@@ -4266,9 +3659,9 @@ diagram
     ........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH261
+pattern JH222
 # Played in 18 games, answered at once in 17.
 diagram
     -----------+
@@ -4287,7 +3680,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH262
+pattern JH223
 # Played in 17 games, answered at once.
 diagram
     ------------+
@@ -4305,7 +3698,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH263
+pattern JH224
 # Played in 11 games, answered at once.
 diagram
     ------------+
@@ -4321,7 +3714,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH264
+pattern JH225
 # Played in 10 games, answered at once in 8.
 diagram
     ------------+
@@ -4337,7 +3730,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH265
+pattern JH226
 # Played in 10 games, answered at once in 8.
 diagram
     --------+
@@ -4353,7 +3746,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH266
+pattern JH227
 # Played in 7 games, answered at once.
 diagram
     -----------+
@@ -4372,7 +3765,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH267
+pattern JH228
 # Played in 7 games, answered at once.
 diagram
     -----------+
@@ -4389,9 +3782,9 @@ diagram
     ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH268
+pattern JH229
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -4403,9 +3796,9 @@ diagram
     ..........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH269
+pattern JH230
 # Played in 7 games, answered at once.
 diagram
     --------+
@@ -4421,7 +3814,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH270
+pattern JH231
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -4437,9 +3830,9 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH271
+pattern JH232
 # Played in 5 games, answered at once in 3.
 diagram
     -----------+
@@ -4457,7 +3850,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH272
+pattern JH233
 # Played in 5 games, answered at once in 4.
 diagram
     -----------+
@@ -4476,7 +3869,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH273
+pattern JH234
 # Played in 5 games, answered at once.
 diagram
     -----------+
@@ -4492,7 +3885,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH274
+pattern JH235
 # Played in 5 games, answered at once.
 diagram
     ---------+
@@ -4508,7 +3901,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH275
+pattern JH236
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -4525,7 +3918,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH276
+pattern JH237
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -4539,9 +3932,9 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH277
+pattern JH238
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -4557,7 +3950,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH278
+pattern JH239
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -4574,7 +3967,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH279
+pattern JH240
 # Played in 4 games, answered at once in 1.
 diagram
     -----------+
@@ -4593,7 +3986,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH280
+pattern JH241
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -4611,7 +4004,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH281
+pattern JH242
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -4630,7 +4023,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH282
+pattern JH243
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -4644,25 +4037,9 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH283
-# Played in 4 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    X.*..X.....|
-    .......O...|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH284
+pattern JH244
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -4678,7 +4055,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH285
+pattern JH245
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -4694,9 +4071,9 @@ diagram
     ............|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH286
+pattern JH246
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -4712,25 +4089,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH287
-# Played in 3 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......O.....|
-    ..O.....X...|
-    ............|
-    ........X...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH288
+pattern JH247
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -4746,7 +4105,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH289
+pattern JH248
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -4760,7 +4119,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH290
+pattern JH249
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -4775,9 +4134,9 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH291
+pattern JH250
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -4791,26 +4150,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH292
-# Played in 3 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ......*.X..|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH293
+pattern JH251
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -4828,23 +4168,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH294
-# Played in 3 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....O..*..|
-    ..O....X...|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH295
+pattern JH252
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -4856,9 +4180,9 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH296
+pattern JH253
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -4872,7 +4196,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH297
+pattern JH254
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -4891,7 +4215,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH298
+pattern JH255
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -4908,9 +4232,9 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH299
+pattern JH256
 # Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
@@ -4929,7 +4253,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH300
+pattern JH257
 # Played in 3 games, answered at once.
 diagram
     ----------+
@@ -4941,9 +4265,9 @@ diagram
     ..........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH301
+pattern JH258
 # Played in 3 games, answered at once.
 diagram
     ---------+
@@ -4959,56 +4283,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH302
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    .......O....|
-    .........X..|
-    ........*...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH303
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......O..*..|
-    ..O.....X...|
-    ............|
-    ........X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH304
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ....*.X.....|
-    ..X.....O...|
-    ............|
-    ........O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH305
+pattern JH259
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5024,7 +4299,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH306
+pattern JH260
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5039,7 +4314,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH307
+pattern JH261
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -5055,7 +4330,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH308
+pattern JH262
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5069,7 +4344,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH309
+pattern JH263
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5086,7 +4361,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH310
+pattern JH264
 # Played in 2 games, answered at once in 1.
 diagram
     ------------+
@@ -5103,7 +4378,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH311
+pattern JH265
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5119,7 +4394,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH312
+pattern JH266
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5135,7 +4410,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH313
+pattern JH267
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5151,7 +4426,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH314
+pattern JH268
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5165,7 +4440,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH315
+pattern JH269
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -5184,7 +4459,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH316
+pattern JH270
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -5203,25 +4478,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH317
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .*...O.O...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH318
+pattern JH271
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5235,9 +4492,9 @@ diagram
     ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH319
+pattern JH272
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5256,7 +4513,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH320
+pattern JH273
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5272,9 +4529,9 @@ diagram
     ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH321
+pattern JH274
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -5293,7 +4550,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH322
+pattern JH275
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5312,7 +4569,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH323
+pattern JH276
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5331,7 +4588,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH324
+pattern JH277
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5350,7 +4607,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH325
+pattern JH278
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5368,7 +4625,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH326
+pattern JH279
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5386,26 +4643,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH327
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....O.....|
-    .O.....X...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    ...........|
-    .......*...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH328
+pattern JH280
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5424,25 +4662,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH329
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....X.....|
-    .X.....O...|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH330
+pattern JH281
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -5457,7 +4677,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH331
+pattern JH282
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5476,7 +4696,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH332
+pattern JH283
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -5492,7 +4712,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH333
+pattern JH284
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -5508,7 +4728,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH334
+pattern JH285
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -5522,9 +4742,220 @@ diagram
     .........|
 anchor X
 trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH286
+# Played in 2 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ..O.XO..|
+    ....X*..|
+    ........|
+    ........|
+anchor X
+trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH335
+pattern JH287
+# Played in 2 games, answered at once.
+diagram
+    -------+
+    .......|
+    .......|
+    ....*..|
+    ..OOX..|
+    ...X...|
+    .......|
+    .......|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH288
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ........O...|
+    X.X.........|
+    ............|
+    O.*.........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH289
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .....*......|
+    ..O.....O...|
+    .....X......|
+    ........O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH290
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O...X.O...|
+    .......*....|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH291
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O..X..X...|
+    ....*.......|
+    ..X.........|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH292
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X.....X...|
+    ............|
+    .......*.O..|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH293
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........*..|
+    ..X.....X...|
+    ............|
+    .........O..|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH294
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X.....X...|
+    ............|
+    .......XO...|
+    .......*....|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH295
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........*..|
+    ..X.....X...|
+    .......X....|
+    .........O..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH296
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X...O.OX..|
+    .........*..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH297
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X...X.X...|
+    ............|
+    ............|
+    .....*..O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH298
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X...X.X*..|
+    ............|
+    ........O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH299
 # Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
@@ -5540,7 +4971,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH336
+pattern JH300
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5558,7 +4989,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH337
+pattern JH301
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5575,7 +5006,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH338
+pattern JH302
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5591,7 +5022,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH339
+pattern JH303
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5609,7 +5040,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH340
+pattern JH304
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5626,7 +5057,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH341
+pattern JH305
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5642,7 +5073,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH342
+pattern JH306
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5658,7 +5089,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH343
+pattern JH307
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5674,7 +5105,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH344
+pattern JH308
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5689,7 +5120,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH345
+pattern JH309
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5707,7 +5138,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH346
+pattern JH310
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5727,7 +5158,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH347
+pattern JH311
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5747,7 +5178,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH348
+pattern JH312
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5767,7 +5198,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH349
+pattern JH313
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5787,7 +5218,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH350
+pattern JH314
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5803,7 +5234,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH351
+pattern JH315
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5823,7 +5254,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH352
+pattern JH316
 # Played in 21 games, answered at once.
 diagram
     -----------+
@@ -5839,7 +5270,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH353
+pattern JH317
 # Played in 17 games, answered at once.
 diagram
     ------------+
@@ -5857,7 +5288,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH354
+pattern JH318
 # Played in 8 games, answered at once.
 diagram
     ------------+
@@ -5871,9 +5302,9 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH355
+pattern JH319
 # Played in 8 games, answered at once.
 diagram
     -----------+
@@ -5889,7 +5320,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH356
+pattern JH320
 # Played in 7 games, answered at once.
 diagram
     -----------+
@@ -5908,7 +5339,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH357
+pattern JH321
 # Played in 7 games, answered at once.
 diagram
     -----------+
@@ -5927,7 +5358,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH358
+pattern JH322
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -5941,7 +5372,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH359
+pattern JH323
 # Played in 5 games, answered at once.
 diagram
     -----------+
@@ -5959,7 +5390,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH360
+pattern JH324
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -5973,9 +5404,9 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH361
+pattern JH325
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -5991,7 +5422,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH362
+pattern JH326
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -6007,7 +5438,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH363
+pattern JH327
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -6024,21 +5455,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH364
-# Played in 4 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    XX..........|
-    OO*.....O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH365
+pattern JH328
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -6057,7 +5474,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH366
+pattern JH329
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -6073,7 +5490,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH367
+pattern JH330
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -6089,23 +5506,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH368
-# Played in 3 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    .........*..|
-    ..X...X.X.O.|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH369
+pattern JH331
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -6121,7 +5522,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH370
+pattern JH332
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -6135,7 +5536,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH371
+pattern JH333
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -6152,7 +5553,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH372
+pattern JH334
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -6166,7 +5567,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH373
+pattern JH335
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6184,26 +5585,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH374
-# Played in 3 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O...O.O...|
-    ...........|
-    ........X..|
-    ......*....|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH375
+pattern JH336
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6222,7 +5604,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH376
+pattern JH337
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6236,7 +5618,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH377
+pattern JH338
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6252,7 +5634,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH378
+pattern JH339
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6265,9 +5647,9 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH379
+pattern JH340
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6286,7 +5668,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH380
+pattern JH341
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6302,7 +5684,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH381
+pattern JH342
 # Played in 3 games, answered at once.
 diagram
     ----------+
@@ -6316,7 +5698,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH382
+pattern JH343
 # Played in 3 games, answered at once.
 diagram
     ---------+
@@ -6330,9 +5712,9 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH383
+pattern JH344
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6347,9 +5729,9 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH384
+pattern JH345
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6364,9 +5746,9 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH385
+pattern JH346
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6383,23 +5765,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH386
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..X...X.X.O.|
-    ............|
-    .......*.O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH387
+pattern JH347
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6415,7 +5781,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH388
+pattern JH348
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6429,9 +5795,9 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH389
+pattern JH349
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6445,7 +5811,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH390
+pattern JH350
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6462,7 +5828,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH391
+pattern JH351
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6479,7 +5845,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH392
+pattern JH352
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6495,7 +5861,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH393
+pattern JH353
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6514,7 +5880,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH394
+pattern JH354
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6532,64 +5898,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH395
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O...O.O...|
-    ...........|
-    .......*X..|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH396
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .*.........|
-    .O...O.O...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH397
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O...O.O...|
-    ...........|
-    ........X..|
-    ...........|
-    ........*..|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH398
+pattern JH355
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6605,47 +5914,9 @@ diagram
     ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH399
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...*.......|
-    .X...X.X...|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH400
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X...X.X...|
-    ...........|
-    ......*.O..|
-    ...........|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH401
+pattern JH356
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6662,9 +5933,9 @@ diagram
     ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH402
+pattern JH357
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6676,11 +5947,11 @@ diagram
     .......X...|
     ...........|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH403
+pattern JH358
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6696,7 +5967,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH404
+pattern JH359
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6715,7 +5986,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH405
+pattern JH360
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6733,25 +6004,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH406
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .X.........|
-    .*...X.X...|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH407
+pattern JH361
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -6767,7 +6020,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH408
+pattern JH362
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -6781,9 +6034,218 @@ diagram
     ..........|
 anchor X
 trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH363
+# Played in 2 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...X*....|
+    ..XO.O...|
+    .........|
+    ......X..|
+    .........|
+    .........|
+anchor X
+trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH409
+pattern JH364
+# Played in 2 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...X.....|
+    ..XO.O...|
+    ...*.....|
+    .....X...|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH365
+# Played in 2 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ..X..*O..|
+    .....XX..|
+    .........|
+    ......O..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH366
+# Played in 2 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ..X.OX..|
+    ....OX..|
+    ....*...|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH367
+# Played in 2 games, answered at once.
+diagram
+    -------+
+    .......|
+    .......|
+    ....X..|
+    ..XXO..|
+    ...O*..|
+    .......|
+    .......|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH368
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ........X...|
+    O.O.*.......|
+    ............|
+    X.X.........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH369
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O.....O...|
+    ............|
+    ......*OX...|
+    .......X....|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH370
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O...*.O...|
+    ............|
+    .......X.X..|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH371
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........*..|
+    ..O...O.OX..|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH372
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O...X.XO..|
+    .........X*.|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH373
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O..O..X...|
+    ............|
+    ............|
+    ...*.X..X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH374
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O..X..XO..|
+    .........X*.|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH375
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........*..|
+    ..X...O.X...|
+    .......X....|
+    ........O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH376
 # Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
@@ -6801,7 +6263,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH410
+pattern JH377
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6819,7 +6281,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH411
+pattern JH378
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6837,7 +6299,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH412
+pattern JH379
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6855,7 +6317,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH413
+pattern JH380
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6871,7 +6333,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH414
+pattern JH381
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6888,7 +6350,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH415
+pattern JH382
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6906,7 +6368,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH416
+pattern JH383
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6921,7 +6383,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH417
+pattern JH384
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -6941,7 +6403,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH418
+pattern JH385
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -6961,7 +6423,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH419
+pattern JH386
 # Played in 17 games, answered at once.
 diagram
     ------------+
@@ -6979,7 +6441,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH420
+pattern JH387
 # Played in 7 games, answered at once.
 diagram
     -----------+
@@ -6998,7 +6460,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH421
+pattern JH388
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -7013,7 +6475,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH422
+pattern JH389
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -7032,7 +6494,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH423
+pattern JH390
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -7050,7 +6512,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH424
+pattern JH391
 # Played in 5 games, answered at once.
 diagram
     -----------+
@@ -7068,7 +6530,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH425
+pattern JH392
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -7084,7 +6546,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH426
+pattern JH393
 # Played in 4 games, answered at once in 1.
 diagram
     ------------+
@@ -7098,7 +6560,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH427
+pattern JH394
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -7117,7 +6579,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH428
+pattern JH395
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -7135,7 +6597,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH429
+pattern JH396
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -7151,7 +6613,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH430
+pattern JH397
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -7167,23 +6629,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH431
-# Played in 4 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    .......X...|
-    ..X..X..O..|
-    ...*...O...|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH432
+pattern JH398
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -7199,7 +6645,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH433
+pattern JH399
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -7214,7 +6660,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH434
+pattern JH400
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -7231,7 +6677,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH435
+pattern JH401
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -7249,7 +6695,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH436
+pattern JH402
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -7265,7 +6711,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH437
+pattern JH403
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -7280,7 +6726,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH438
+pattern JH404
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -7299,7 +6745,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH439
+pattern JH405
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -7315,25 +6761,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH440
-# Played in 3 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    .......O...|
-    ..O..O..X..|
-    .......X...|
-    ...........|
-    .......X...|
-    ...........|
-    ........*..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH441
+pattern JH406
 # Played in 3 games, answered at once.
 diagram
     ----------+
@@ -7347,7 +6775,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH442
+pattern JH407
 # Played in 2 games, answered at once in 1.
 diagram
     ------------+
@@ -7363,7 +6791,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH443
+pattern JH408
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7380,7 +6808,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH444
+pattern JH409
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7397,7 +6825,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH445
+pattern JH410
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7414,7 +6842,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH446
+pattern JH411
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7430,7 +6858,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH447
+pattern JH412
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7445,7 +6873,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH448
+pattern JH413
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7463,7 +6891,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH449
+pattern JH414
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7480,24 +6908,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH450
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ........O...|
-    X.O..O......|
-    ........X*..|
-    ............|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH451
+pattern JH415
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7513,7 +6924,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH452
+pattern JH416
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7531,7 +6942,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH453
+pattern JH417
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7547,9 +6958,9 @@ diagram
     ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH454
+pattern JH418
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -7568,7 +6979,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH455
+pattern JH419
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7585,9 +6996,9 @@ diagram
     ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH456
+pattern JH420
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7606,7 +7017,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH457
+pattern JH421
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7621,7 +7032,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH458
+pattern JH422
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7638,9 +7049,9 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH459
+pattern JH423
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7658,23 +7069,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH460
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    O.X..X..*..|
-    .......X.O.|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH461
+pattern JH424
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -7688,9 +7083,9 @@ diagram
     ..........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH462
+pattern JH425
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -7706,7 +7101,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH463
+pattern JH426
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -7720,9 +7115,9 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH464
+pattern JH427
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -7736,9 +7131,122 @@ diagram
     .........|
 anchor X
 trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH428
+# Played in 2 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ..O..XX..|
+    ....*OO..|
+    .........|
+    ......X..|
+    .........|
+    .........|
+anchor X
+trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH465
+pattern JH429
+# Played in 2 games, answered at once.
+diagram
+    --------+
+    ........|
+    ....*...|
+    ..O.XO..|
+    ....XO..|
+    ....X...|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH430
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ........O...|
+    X.X.X.......|
+    ............|
+    O.O.*.......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH431
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O...O.O...|
+    .........*..|
+    .........X..|
+    .....X..X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH432
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O..X..X...|
+    ....OX......|
+    ..X.*.......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH433
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........*..|
+    ..X.....X...|
+    ............|
+    ......XXO...|
+    .......O....|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH434
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X...O.OX..|
+    ........*OX.|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH435
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7757,7 +7265,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH466
+pattern JH436
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7775,7 +7283,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH467
+pattern JH437
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7793,7 +7301,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH468
+pattern JH438
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7810,7 +7318,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH469
+pattern JH439
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7827,7 +7335,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH470
+pattern JH440
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7843,7 +7351,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH471
+pattern JH441
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7860,7 +7368,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH472
+pattern JH442
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7876,7 +7384,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH473
+pattern JH443
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7891,7 +7399,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH474
+pattern JH444
 # Played in 17 games, answered at once.
 diagram
     ------------+
@@ -7909,7 +7417,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH475
+pattern JH445
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -7924,7 +7432,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH476
+pattern JH446
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -7943,7 +7451,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH477
+pattern JH447
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -7962,7 +7470,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH478
+pattern JH448
 # Played in 5 games, answered at once.
 diagram
     -----------+
@@ -7980,7 +7488,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH479
+pattern JH449
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -7995,11 +7503,11 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH480
+pattern JH450
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -8015,7 +7523,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH481
+pattern JH451
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8029,9 +7537,9 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH482
+pattern JH452
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8047,7 +7555,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH483
+pattern JH453
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8062,7 +7570,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH484
+pattern JH454
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8079,7 +7587,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH485
+pattern JH455
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8097,7 +7605,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH486
+pattern JH456
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8113,7 +7621,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH487
+pattern JH457
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8128,7 +7636,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH488
+pattern JH458
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8144,7 +7652,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH489
+pattern JH459
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8161,7 +7669,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH490
+pattern JH460
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8177,7 +7685,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH491
+pattern JH461
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8194,7 +7702,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH492
+pattern JH462
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8209,7 +7717,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH493
+pattern JH463
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8225,7 +7733,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH494
+pattern JH464
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8242,26 +7750,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH495
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ........O..|
-    .O...O.O.X.|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    ........X..|
-    .......*...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH496
+pattern JH465
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8278,9 +7767,9 @@ diagram
     ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH497
+pattern JH466
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8293,28 +7782,9 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH498
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .O......O..|
-    .....O.O.X.|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    ........X..|
-    .......*...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH499
+pattern JH467
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8331,46 +7801,9 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH500
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .X......X..|
-    ....*X.X.O.|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-    ........O..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH501
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .X...O..O..|
-    .......O.X.|
-    ...........|
-    ........X..|
-    ...........|
-    .......X...|
-    ...........|
-    ........*..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH502
+pattern JH468
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8389,7 +7822,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH503
+pattern JH469
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -8403,7 +7836,202 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH504
+pattern JH470
+# Played in 2 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...XO....|
+    ..XO*O...|
+    ...X.....|
+    ......X..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH471
+# Played in 2 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...XX*...|
+    ..XO.O...|
+    ...O.....|
+    ......X..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH472
+# Played in 2 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...XX....|
+    ..XO.O...|
+    ...O.*...|
+    .....X...|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH473
+# Played in 2 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ..X.*OO..|
+    ....XXX..|
+    .........|
+    ......O..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH474
+# Played in 2 games, answered at once.
+diagram
+    --------+
+    ........|
+    ...*X...|
+    ..X.OX..|
+    ....OX..|
+    ....O...|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH475
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ........X...|
+    O.O.O.*.....|
+    ............|
+    X.X.X.......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH476
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ...X.*..O...|
+    ............|
+    ............|
+    XXX.........|
+    OO..........|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH477
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........*..|
+    ..O.....OX..|
+    ............|
+    .......OOX..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH478
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O.....OX..|
+    .........*..|
+    .......OOX..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH479
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O...O.O.X.|
+    ............|
+    .........X..|
+    .......O....|
+    .......*X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH480
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........*..|
+    ..O...X.XO..|
+    ........XXO.|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH481
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O..X..XO*.|
+    ........XXO.|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH482
 # Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
@@ -8419,7 +8047,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH505
+pattern JH483
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8437,7 +8065,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH506
+pattern JH484
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8455,7 +8083,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH507
+pattern JH485
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8472,7 +8100,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH508
+pattern JH486
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8489,7 +8117,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH509
+pattern JH487
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8507,7 +8135,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH510
+pattern JH488
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8524,7 +8152,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH511
+pattern JH489
 # Played in 9 games, answered at once.
 diagram
     ------------+
@@ -8542,7 +8170,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH512
+pattern JH490
 # Played in 8 games, answered at once.
 diagram
     ------------+
@@ -8558,9 +8186,9 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH513
+pattern JH491
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -8575,7 +8203,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH514
+pattern JH492
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -8594,7 +8222,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH515
+pattern JH493
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -8611,9 +8239,9 @@ diagram
     ...........|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH516
+pattern JH494
 # Played in 4 games, answered at once in 3.
 diagram
     -----------+
@@ -8629,7 +8257,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH517
+pattern JH495
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8646,7 +8274,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH518
+pattern JH496
 # Played in 3 games, answered at once in 2.
 diagram
     ------------+
@@ -8663,7 +8291,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH519
+pattern JH497
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8678,7 +8306,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH520
+pattern JH498
 # Played in 3 games, answered at once in 2.
 diagram
     -----------+
@@ -8697,7 +8325,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH521
+pattern JH499
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8711,11 +8339,11 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor O
+anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH522
+pattern JH500
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8731,7 +8359,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH523
+pattern JH501
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8746,7 +8374,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH524
+pattern JH502
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8763,7 +8391,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH525
+pattern JH503
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8780,7 +8408,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH526
+pattern JH504
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8796,7 +8424,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH527
+pattern JH505
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8813,7 +8441,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH528
+pattern JH506
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8828,7 +8456,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH529
+pattern JH507
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8847,7 +8475,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH530
+pattern JH508
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -8866,7 +8494,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH531
+pattern JH509
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8884,7 +8512,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH532
+pattern JH510
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8903,7 +8531,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH533
+pattern JH511
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8918,11 +8546,11 @@ diagram
     ...........|
     ........O..|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH534
+pattern JH512
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8938,7 +8566,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH535
+pattern JH513
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8955,25 +8583,9 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH536
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    X.O..OX....|
-    .....O.X...|
-    X.*........|
-    .......X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH537
+pattern JH514
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -8989,7 +8601,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH538
+pattern JH515
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -9005,7 +8617,123 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH539
+pattern JH516
+# Played in 2 games, answered at once.
+diagram
+    --------+
+    ........|
+    ...XO*..|
+    ..O.XO..|
+    ....XO..|
+    ....X...|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH517
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ........O...|
+    X.X.X.X.....|
+    ........*...|
+    O.O.O.......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH518
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .....*......|
+    ...O.X..X...|
+    ............|
+    ............|
+    OOO.........|
+    XX..........|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH519
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O*XX..X...|
+    ....OX......|
+    ..X.O.......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH520
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X.....X...|
+    ........XX..|
+    .......OXO*.|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH521
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X.....X...|
+    ........XX..|
+    .......OXO..|
+    .......*O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH522
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X.....XO..|
+    .........X*.|
+    .......XXO..|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH523
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9023,7 +8751,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH540
+pattern JH524
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9040,7 +8768,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH541
+pattern JH525
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9057,7 +8785,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH542
+pattern JH526
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9074,7 +8802,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH543
+pattern JH527
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9091,7 +8819,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH544
+pattern JH528
 # Played in 8 games, answered at once.
 diagram
     ------------+
@@ -9109,7 +8837,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH545
+pattern JH529
 # Played in 8 games, answered at once in 7.
 diagram
     ------------+
@@ -9127,7 +8855,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH546
+pattern JH530
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -9142,7 +8870,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH547
+pattern JH531
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9161,7 +8889,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH548
+pattern JH532
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9176,11 +8904,11 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH549
+pattern JH533
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9196,7 +8924,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH550
+pattern JH534
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -9213,7 +8941,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH551
+pattern JH535
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -9230,7 +8958,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH552
+pattern JH536
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -9245,7 +8973,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH553
+pattern JH537
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9263,7 +8991,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH554
+pattern JH538
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9279,7 +9007,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH555
+pattern JH539
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9294,7 +9022,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH556
+pattern JH540
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -9310,7 +9038,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH557
+pattern JH541
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -9325,7 +9053,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH558
+pattern JH542
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -9344,7 +9072,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH559
+pattern JH543
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9358,9 +9086,9 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH560
+pattern JH544
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9377,9 +9105,108 @@ diagram
     ...........|
 anchor X
 trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH545
+# Played in 2 games, answered at once.
+diagram
+    --------+
+    ........|
+    ...OXX..|
+    ..X*OX..|
+    ....OX..|
+    ....O...|
+    ........|
+    ........|
+anchor X
+trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH561
+pattern JH546
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ........X...|
+    O.O.O.O.....|
+    ........X...|
+    X.X.X..*....|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH547
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O...*.O...|
+    ........OO..|
+    .......XOX..|
+    .......XX...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH548
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O.....O...|
+    ........OO*.|
+    .......XOXX.|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH549
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O.....OX..|
+    ........*OX.|
+    .......OOX..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH550
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........*...|
+    ..O..X..XOO.|
+    ........XXO.|
+    ..........X.|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH551
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9398,7 +9225,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH562
+pattern JH552
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9417,7 +9244,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH563
+pattern JH553
 # Played in 8 games, answered at once.
 diagram
     ------------+
@@ -9435,7 +9262,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH564
+pattern JH554
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -9450,7 +9277,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH565
+pattern JH555
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9469,7 +9296,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH566
+pattern JH556
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9488,7 +9315,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH567
+pattern JH557
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -9503,7 +9330,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH568
+pattern JH558
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9517,11 +9344,11 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH569
+pattern JH559
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9537,7 +9364,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH570
+pattern JH560
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9552,7 +9379,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH571
+pattern JH561
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -9567,9 +9394,9 @@ diagram
     ............|
 anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH572
+pattern JH562
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -9585,7 +9412,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH573
+pattern JH563
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -9600,7 +9427,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH574
+pattern JH564
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9614,27 +9441,9 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH575
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .O.........|
-    .....O.O...|
-    .......OO..|
-    ......XOX..|
-    ......XX...|
-    ...........|
-    .......*...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH576
+pattern JH565
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9651,9 +9460,94 @@ diagram
     ...........|
 anchor X
 trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH566
+# Played in 2 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ..*.OOO.|
+    ...XXXO.|
+    .....XX.|
+    .....O..|
+    ........|
+    ........|
+anchor X
+trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH577
+pattern JH567
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ........O...|
+    X.X.X.X.....|
+    .......*O...|
+    O.O.O..X....|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH568
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..OOXX..X...|
+    ....OX......|
+    ..X.O.......|
+    ............|
+    ..X.*.......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH569
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X.....X...|
+    ........XXX.|
+    .......OXOO.|
+    .......*O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH570
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X.....XO..|
+    ........XXO.|
+    .......XXO..|
+    ........O.*.|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH571
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9672,7 +9566,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH578
+pattern JH572
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9691,7 +9585,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH579
+pattern JH573
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -9707,7 +9601,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH580
+pattern JH574
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9722,11 +9616,11 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH581
+pattern JH575
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9741,11 +9635,11 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH582
+pattern JH576
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -9761,7 +9655,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH583
+pattern JH577
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9779,7 +9673,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH584
+pattern JH578
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9795,7 +9689,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH585
+pattern JH579
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -9811,7 +9705,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH586
+pattern JH580
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9827,9 +9721,9 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH587
+pattern JH581
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9848,25 +9742,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH588
-# Played in 2 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    .......OOO.|
-    .....O.XOX.|
-    ..O....XX..|
-    ...........|
-    .......X...|
-    ...........|
-    .......*...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH589
+pattern JH582
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -9884,7 +9760,92 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH590
+pattern JH583
+# Played in 2 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ..X.XXX.|
+    ...OOOX.|
+    .....OO.|
+    ....*X..|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH584
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ........O...|
+    O...........|
+    OX..........|
+    XX.X........|
+    OO*OX.......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH585
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ........X...|
+    O.O.O.O.....|
+    ......*XX...|
+    X.X.X..O....|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH586
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O..*..O...|
+    ........OOO.|
+    .......XOXX.|
+    .......XX...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH587
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........*..|
+    ..O.....OX..|
+    ........OOX.|
+    .......OOX..|
+    ........X.X.|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH588
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9903,7 +9864,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH591
+pattern JH589
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9922,7 +9883,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH592
+pattern JH590
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9941,7 +9902,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH593
+pattern JH591
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9960,7 +9921,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH594
+pattern JH592
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9979,7 +9940,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH595
+pattern JH593
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9993,11 +9954,11 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH596
+pattern JH594
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -10015,7 +9976,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH597
+pattern JH595
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -10032,9 +9993,9 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH598
+pattern JH596
 # Played in 2 games, answered at once in 1.
 diagram
     ----------+
@@ -10051,24 +10012,42 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH599
-# Played in 2 games, played after a move elsewhere.
+pattern JH597
+# Played in 1 game, answered at once.
 diagram
-    ----------+
-    ..........|
-    .....OXX..|
-    ..O.XOOX..|
-    ......OX..|
-    ......O...|
-    .......X..|
-    ......*...|
-    ..........|
-    ..........|
-anchor X
+    ------------+
+    ............|
+    ............|
+    ............|
+    ........O...|
+    X.X.X.X.....|
+    ......XOO...|
+    O.O.O.*X....|
+    ............|
+    ............|
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH600
+pattern JH598
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O...O.O...|
+    ........OO..|
+    .......XOX*.|
+    .......XXO..|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH599
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -10087,7 +10066,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH601
+pattern JH600
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -10106,7 +10085,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH602
+pattern JH601
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -10125,7 +10104,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH603
+pattern JH602
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -10143,7 +10122,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH604
+pattern JH603
 # Played in 3 games, answered at once in 1.
 diagram
     -----------+
@@ -10162,7 +10141,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH605
+pattern JH604
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -10179,9 +10158,9 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH606
+pattern JH605
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -10195,6 +10174,23 @@ diagram
     ..........|
     ..........|
 anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH606
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ........X...|
+    O.O.O.O.....|
+    ......OXX...|
+    X.X.X*XO....|
+    ............|
+    ............|
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
@@ -10268,7 +10264,7 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
@@ -10326,7 +10322,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH614
 # Played in 2 games, answered at once.
@@ -10344,9 +10340,27 @@ diagram
     ..........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH615
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ........O...|
+    X.X.X.X.....|
+    ......XOO...|
+    O.O.OXOX....|
+    ......*.....|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH616
 # Played in 3 games, answered at once in 1.
 diagram
     ------------+
@@ -10362,7 +10376,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH616
+pattern JH617
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -10376,11 +10390,11 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH617
+pattern JH618
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -10399,39 +10413,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH618
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    .......OXO..|
-    .XX...OX*X..|
-    .O....OOX...|
-    .......XX...|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
 pattern JH619
-# Played in 2 games, played after a move elsewhere.
-diagram
-    ------------+
-    ....O.......|
-    ..OOXOX.O...|
-    O.XX*XX.....|
-    ....X...O...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH620
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -10449,7 +10431,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH621
+pattern JH620
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -10465,6 +10447,24 @@ diagram
     ........X..|
     ...........|
 anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH621
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ........X...|
+    O.O.O.O.....|
+    ......OXX...|
+    X.X.XOXO....|
+    .....*X.....|
+    ............|
+    ............|
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
@@ -10502,7 +10502,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH624
 # Played in 2 games, answered at once.
@@ -10521,7 +10521,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JH625
 # Played in 2 games, answered at once.
@@ -10539,7 +10539,7 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 # ----------------------------------------------------------------------
 # JK: komoku (3-4) corners
@@ -10560,76 +10560,6 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
 pattern JK2
-# Played in 65 games, played after a move elsewhere.
-diagram
-    -------+
-    .......|
-    .......|
-    .......|
-    ..*.O..|
-    .......|
-    .......|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK3
-# Played in 35 games, played after a move elsewhere.
-diagram
-    --------+
-    ........|
-    ........|
-    ..*.....|
-    .....X..|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK4
-# Played in 27 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..*........|
-    ........O..|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK5
-# Played in 27 games, played after a move elsewhere.
-diagram
-    --------+
-    ........|
-    ........|
-    ..*.....|
-    .....O..|
-    ........|
-    ........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK6
-# Played in 15 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    ..*.....O..|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK7
 # Played in 12 games, answered at once in 1.
 diagram
     --------+
@@ -10643,7 +10573,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK8
+pattern JK3
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -------+
@@ -10658,7 +10588,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JK9
+pattern JK4
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -------+
@@ -10673,7 +10603,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JK10
+pattern JK5
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -------+
@@ -10688,7 +10618,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JK11
+pattern JK6
 # Played in 142 games, answered at once in 132.
 diagram
     -------+
@@ -10703,7 +10633,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK12
+pattern JK7
 # Played in 110 games, answered at once in 73.
 diagram
     ----------+
@@ -10717,7 +10647,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK13
+pattern JK8
 # Played in 48 games, answered at once in 17.
 diagram
     -----------+
@@ -10732,7 +10662,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK14
+pattern JK9
 # Played in 43 games, answered at once in 31.
 diagram
     ------------+
@@ -10747,7 +10677,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK15
+pattern JK10
 # Played in 30 games, answered at once in 16.
 diagram
     -------+
@@ -10762,7 +10692,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK16
+pattern JK11
 # Played in 26 games, answered at once in 17.
 diagram
     -----------+
@@ -10776,7 +10706,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK17
+pattern JK12
 # Played in 22 games, answered at once in 17.
 diagram
     ---------+
@@ -10790,7 +10720,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK18
+pattern JK13
 # Played in 20 games, answered at once.
 diagram
     --------+
@@ -10804,7 +10734,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK19
+pattern JK14
 # Played in 17 games, answered at once in 14.
 diagram
     ---------+
@@ -10818,21 +10748,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK20
-# Played in 17 games, played after a move elsewhere.
-diagram
-    -------+
-    .......|
-    .......|
-    ....*..|
-    ..O.X..|
-    .......|
-    .......|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK21
+pattern JK15
 # Played in 16 games, answered at once in 15.
 diagram
     -----------+
@@ -10846,7 +10762,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK22
+pattern JK16
 # Played in 16 games, answered at once in 10.
 diagram
     ---------+
@@ -10860,7 +10776,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK23
+pattern JK17
 # Played in 14 games, answered at once in 13.
 diagram
     ----------+
@@ -10874,37 +10790,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK24
-# Played in 13 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*.....O...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK25
-# Played in 12 games, played after a move elsewhere.
-diagram
-    --------+
-    ........|
-    ........|
-    ....X...|
-    ..*.....|
-    .....O..|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK26
+pattern JK18
 # Played in 12 games, answered at once in 10.
 diagram
     -------+
@@ -10920,7 +10806,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK27
+pattern JK19
 # Played in 11 games, answered at once in 10.
 diagram
     --------+
@@ -10935,7 +10821,64 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK28
+pattern JK20
+# Played in 10 games, answered at once in 7.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    ..*..X....|
+    .......O..|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK21
+# Played in 9 games, answered at once in 5.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..*.........|
+    .......X.X..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK22
+# Played in 9 games, answered at once in 7.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........X...|
+    ..*.........|
+    .........X..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK23
+# Played in 8 games, answered at once in 6.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..*....X....|
+    .........O..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK24
 # Played in 112 games, answered at once in 111.
 diagram
     --------+
@@ -10950,7 +10893,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK29
+pattern JK25
 # Played in 43 games, answered at once in 42.
 diagram
     ----------+
@@ -10964,7 +10907,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK30
+pattern JK26
 # Played in 31 games, answered at once in 26.
 diagram
     ----------+
@@ -10980,7 +10923,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK31
+pattern JK27
 # Played in 29 games, answered at once.
 diagram
     -------+
@@ -10992,9 +10935,10 @@ diagram
     .......|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
 
-pattern JK32
+pattern JK28
 # Played in 16 games, answered at once.
 diagram
     -----------+
@@ -11008,22 +10952,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK33
-# Played in 16 games, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..O..*.X...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK34
+pattern JK29
 # Played in 15 games, answered at once in 3.
 diagram
     -----------+
@@ -11038,7 +10967,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK35
+pattern JK30
 # Played in 14 games, answered at once.
 diagram
     ---------+
@@ -11050,24 +10979,10 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
 
-pattern JK36
-# Played in 13 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O..*..X...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK37
+pattern JK31
 # Played in 13 games, answered at once in 4.
 diagram
     ------------+
@@ -11082,7 +10997,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK38
+pattern JK32
 # Played in 12 games, answered at once.
 diagram
     ---------+
@@ -11095,9 +11010,10 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
 
-pattern JK39
+pattern JK33
 # Played in 11 games, answered at once in 9.
 diagram
     -------+
@@ -11112,7 +11028,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK40
+pattern JK34
 # Played in 10 games, answered at once.
 diagram
     -------+
@@ -11127,7 +11043,55 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK41
+pattern JK35
+# Played in 9 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ..X...O....|
+    ........X..|
+    ...........|
+    ......*....|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK36
+# Played in 9 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    ..........|
+    ..X..O.X..|
+    ..........|
+    ..........|
+    ......*...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK37
+# Played in 9 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    .....O...|
+    ..X.*....|
+    ......X..|
+    .........|
+    .........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK38
 # Played in 8 games, answered at once.
 diagram
     -----------+
@@ -11139,9 +11103,10 @@ diagram
     ...........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
 
-pattern JK42
+pattern JK39
 # Played in 107 games, answered at once.
 diagram
     --------+
@@ -11155,7 +11120,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK43
+pattern JK40
 # Played in 29 games, answered at once.
 diagram
     -------+
@@ -11169,7 +11134,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK44
+pattern JK41
 # Played in 28 games, answered at once.
 diagram
     ----------+
@@ -11185,7 +11150,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK45
+pattern JK42
 # Played in 22 games, answered at once.
 diagram
     ----------+
@@ -11202,7 +11167,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK46
+pattern JK43
 # Played in 11 games, answered at once.
 diagram
     -------+
@@ -11216,7 +11181,41 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK47
+pattern JK44
+# Played in 9 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ..O...X....|
+    ........O..|
+    ...........|
+    ......X....|
+    ........*..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK45
+# Played in 9 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    .....X...|
+    ..O.X....|
+    ......O..|
+    .........|
+    .....*...|
+    .........|
+    .........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK46
 # Played in 9 games, answered at once.
 diagram
     --------+
@@ -11231,7 +11230,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK48
+pattern JK47
 # Played in 8 games, answered at once.
 diagram
     -----------+
@@ -11246,7 +11245,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK49
+pattern JK48
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11261,7 +11260,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK50
+pattern JK49
 # Played in 48 games, answered at once in 47.
 diagram
     ---------+
@@ -11275,7 +11274,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK51
+pattern JK50
 # Played in 42 games, answered at once in 32.
 diagram
     --------+
@@ -11290,7 +11289,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK52
+pattern JK51
 # Played in 29 games, answered at once.
 diagram
     -------+
@@ -11304,6 +11303,22 @@ diagram
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JK52
+# Played in 21 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    .......*..|
+    .....O....|
+    ..X.O..X..|
+    ..........|
+    ......X...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK53
 # Played in 312 games, answered at once in 64.
@@ -11321,18 +11336,17 @@ class NO_SAFETY_CHECK JOSEKI_STANDARD VALUE
 value 28
 
 pattern JK54
-# Played in 21 games, answered at once.
+# Played in 11 games, answered at once.
 diagram
-    ----------+
-    ..........|
-    .......*..|
-    .....O....|
-    ..X.O..X..|
-    ..........|
-    ......X...|
-    ..........|
-    ..........|
-anchor X
+    -------+
+    .......|
+    .......|
+    ...XXO.|
+    ..X.O..|
+    .....*.|
+    .......|
+    .......|
+anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
@@ -11395,8 +11409,7 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 10
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JK59
 # Played in 35 games, answered at once.
@@ -11443,7 +11456,8 @@ diagram
     ........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
 
 pattern JK62
 # Played in 17 games, answered at once.
@@ -11476,7 +11490,8 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
 
 pattern JK64
 # Played in 9 games, answered at once.
@@ -11491,7 +11506,8 @@ diagram
     ........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
 
 pattern JK65
 # Played in 8 games, answered at once.
@@ -11537,8 +11553,7 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 10
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JK68
 # Played in 16 games, answered at once in 15.
@@ -11616,8 +11631,7 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 10
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JK73
 # Played in 13 games, answered at once.
@@ -11662,8 +11676,7 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 10
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JK76
 # Played in 13 games, answered at once.
@@ -11692,8 +11705,7 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 10
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JK78
 # Played in 13 games, answered at once.
@@ -11722,8 +11734,7 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 10
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JK80
 # Played in 13 games, answered at once.
@@ -11752,8 +11763,7 @@ diagram
     .........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 10
+class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JK82
 # Played in 10 games, answered at once.
@@ -11863,61 +11873,6 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
 pattern JS2
-# Played in 14 games, played after a move elsewhere.
-diagram
-    --------+
-    ........|
-    ........|
-    .....X..|
-    ..*.....|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JS3
-# Played in 14 games, played after a move elsewhere.
-diagram
-    ------+
-    ......|
-    ......|
-    ...X..|
-    ..*...|
-    ......|
-    ......|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JS4
-# Played in 12 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    .........O..|
-    ..*.........|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JS5
-# Played in 9 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*......O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JS6
 # Played in 13 games, answered at once.
 diagram
     ------+
@@ -11929,24 +11884,41 @@ diagram
     ......|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
 
-pattern JS7
-# Played in 4 games, answered at once in 3.
+pattern JS3
+# Played in 6 games, answered at once.
 diagram
-    ------------+
-    ............|
-    ............|
-    .........X..|
-    ..X.....*...|
-    ............|
-    ............|
+    --------+
+    ........|
+    ........|
+    .....O..|
+    ..*.....|
+    ........|
+    ....X...|
+    ........|
+    ........|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 7
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JS8
+pattern JS4
+# Played in 5 games, answered at once in 4.
+diagram
+    --------+
+    ........|
+    ........|
+    .....O..|
+    ..X.....|
+    .....*..|
+    ........|
+    ........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JS5
 # Played in 12 games, answered at once.
 diagram
     -------+
@@ -11960,35 +11932,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JS9
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ........*O..|
-    ..O.....X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JS10
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    .........O..|
-    ..O.....X*..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JS11
+pattern JS6
 # Played in 12 games, answered at once.
 diagram
     -------+
@@ -11999,6 +11943,80 @@ diagram
     ...X...|
     .......|
     .......|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JS7
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........X..|
+    ..X.....OX..|
+    ........*...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JS8
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........XX..|
+    ..X....*O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JS9
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.....XX..|
+    .......*O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JS10
+# Played in 6 games, answered at once.
+diagram
+    ---------+
+    .........|
+    ....X....|
+    ......X..|
+    ..*..OX..|
+    .....O...|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JS11
+# Played in 6 games, answered at once in 5.
+diagram
+    ---------+
+    .........|
+    ....O....|
+    ......O..|
+    ..X..XO..|
+    .....X...|
+    .......*.|
+    .........|
+    .........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
@@ -12123,20 +12141,6 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JM9
-# Played in 3 games, played after a move elsewhere.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    .....X....|
-    ..*....O..|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JM10
 # Played in 3 games, answered at once in 2.
 diagram
     ---------+
@@ -12151,7 +12155,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JM11
+pattern JM10
 # Played in 6 games, answered at once.
 diagram
     -------+
@@ -12166,7 +12170,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JM12
+pattern JM11
 # Played in 6 games, answered at once.
 diagram
     --------+
@@ -12181,7 +12185,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JM13
+pattern JM12
 # Played in 3 games, answered at once.
 diagram
     ---------+
@@ -12190,6 +12194,22 @@ diagram
     ..*.OO...|
     ...XX....|
     ......X..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JM13
+# Played in 3 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...OO.O..|
+    ..XXX....|
+    ......XO.|
+    ......X*.|
     .........|
     .........|
 anchor X
@@ -12294,24 +12314,6 @@ diagram
     ............|
     ..X.....X...|
     ............|
-    ........X...|
-    ............|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JT8
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.....X...|
-    ............|
     ........X.*.|
     ............|
     ............|
@@ -12322,44 +12324,37 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JT9
-# Played in 1 game, played after a move elsewhere.
+pattern JT8
+# Played in 1 game, answered at once.
 diagram
-    ------------+
-    ............|
-    ............|
-    ..X.....X...|
-    ...*........|
-    ........X.O.|
-    ............|
-    ............|
-    .........O..|
-    ............|
-    ............|
+    ---------+
+    .........|
+    .........|
+    .........|
+    ..*.O.X..|
+    ...OXX...|
+    .........|
+    .........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JT9
+# Played in 1 game, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...O.O...|
+    ..XX.....|
+    .....X*..|
+    .........|
+    .........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JT10
-# Played in 1 game, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .X.*...O...|
-    ...........|
-    .......O...|
-    ...........|
-    ...........|
-    ........O..|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JT11
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12374,7 +12369,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT12
+pattern JT11
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12392,26 +12387,53 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT13
-# Played in 1 game, played after a move elsewhere.
+pattern JT12
+# Played in 1 game, answered at once.
 diagram
     -----------+
     ...........|
+    ......O....|
+    ..*....X...|
+    ......X.O..|
+    .........X.|
+    .......X...|
     ...........|
-    .X.O.......|
-    ......O.O..|
-    ...........|
-    ...........|
-    ...........|
-    ........O..|
-    ...........|
-    ......*.X..|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
+pattern JT13
+# Played in 1 game, answered at once.
+diagram
+    ----------+
+    ..........|
+    ....XX....|
+    ..*.O..X..|
+    .....O....|
+    ......O...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
 pattern JT14
+# Played in 1 game, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ....*....|
+    ..X.X.O..|
+    ...XOO...|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JT15
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12429,7 +12451,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT15
+pattern JT16
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12446,26 +12468,22 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT16
-# Played in 1 game, played after a move elsewhere.
+pattern JT17
+# Played in 1 game, answered at once.
 diagram
-    -----------+
-    ...........|
-    ...........|
-    .O.X...*...|
-    ......X.X..|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-    ......X.O..|
-    ...........|
+    ---------+
+    .........|
+    .........|
+    ...*X....|
+    ..O.O.X..|
+    ...OXX...|
+    .........|
+    .........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT17
+pattern JT18
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12480,23 +12498,6 @@ diagram
     ............|
     ............|
 anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JT18
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.....XXO.|
-    .....*.X.O..|
-    ..........O.|
-    ............|
-    ........O...|
-    ............|
-    ............|
-anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
@@ -12522,6 +12523,36 @@ class NO_SAFETY_CHECK JOSEKI_URGENT
 pattern JT20
 # Played in 1 game, answered at once.
 diagram
+    ----------+
+    ..........|
+    ....OO....|
+    ..X.X..O*.|
+    .....X..X.|
+    ......X...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JT21
+# Played in 1 game, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ..*.OOO..|
+    ...XXXO..|
+    ......X..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JT22
+# Played in 1 game, answered at once.
+diagram
     ------------+
     ............|
     ............|
@@ -12536,7 +12567,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT21
+pattern JT23
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12554,42 +12585,25 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT22
-# Played in 1 game, played after a move elsewhere.
+pattern JT24
+# Played in 1 game, answered at once.
 diagram
     -----------+
     ...........|
+    ....X.O....|
+    .X.....X*..|
+    .....O..O..|
+    .......O.X.|
     ...........|
-    .O.X...OX..|
-    ......X.X..|
     ...........|
     ...........|
-    ...........|
-    ........X*.|
-    ...........|
-    ......X.O..|
+    ........X..|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT23
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*..X.XXX..|
-    ......OOOX..|
-    .........O..|
-    ........O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JT24
+pattern JT25
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12606,7 +12620,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT25
+pattern JT26
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12617,24 +12631,6 @@ diagram
     X.......X.X.|
     ..*.........|
     .......O.O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JT26
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ....O.......|
-    ..O.....O...|
-    ..OX........|
-    ..*X....O.X.|
-    ............|
-    ............|
-    ...X.....X..|
     ............|
     ............|
 anchor O
@@ -12681,6 +12677,40 @@ class NO_SAFETY_CHECK JOSEKI_URGENT
 pattern JT29
 # Played in 1 game, answered at once.
 diagram
+    ----------+
+    ..........|
+    ..........|
+    ...XX.X...|
+    ..*OO..X..|
+    ......OX..|
+    .......O..|
+    ......O...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JT30
+# Played in 1 game, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    .....O...|
+    ....O....|
+    ....OXOO.|
+    ..X.X.X*.|
+    .....X...|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JT31
+# Played in 1 game, answered at once.
+diagram
     ------------+
     ............|
     ............|
@@ -12695,24 +12725,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT30
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    X.......O...|
-    XX..O.......|
-    O.......O.O.|
-    ..X.........|
-    .....*.X.X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JT31
+pattern JT32
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12730,7 +12743,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT32
+pattern JT33
 # Played in 1 game, answered at once.
 diagram
     -----------+
@@ -12748,26 +12761,42 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT33
-# Played in 1 game, played after a move elsewhere.
+pattern JT34
+# Played in 1 game, answered at once.
 diagram
     -----------+
     ...........|
+    ....X.O....|
+    .X.....XO..|
+    ....XO..O..|
+    ....*..O.X.|
     ...........|
-    .O.X...OX..|
-    ......X.X..|
     ...........|
     ...........|
-    .........X.|
-    ........XO.|
-    .........*.|
-    ......X.O..|
+    ........X..|
     ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT34
+pattern JT35
+# Played in 1 game, answered at once.
+diagram
+    ----------+
+    ..........|
+    ....XX....|
+    ..*.OX....|
+    ...O.O.X..|
+    ....OXX...|
+    ..........|
+    ....O.....|
+    ..........|
+    ..........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JT36
 # Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
@@ -12785,7 +12814,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
-pattern JT35
+pattern JT37
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12802,7 +12831,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT36
+pattern JT38
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12819,7 +12848,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT37
+pattern JT39
 # Played in 1 game, answered at once.
 diagram
     -----------+
@@ -12837,7 +12866,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT38
+pattern JT40
 # Played in 1 game, answered at once.
 diagram
     -----------+
@@ -12856,7 +12885,25 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT39
+pattern JT41
+# Played in 1 game, answered at once.
+diagram
+    -----------+
+    ...........|
+    ....O.X....|
+    .O.....OX..|
+    ...*OX..X..|
+    ....X..X.O.|
+    ...........|
+    ...........|
+    ...........|
+    ........O..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JT42
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12873,25 +12920,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT40
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X...XOO...|
-    O.*..X.X.O..|
-    ............|
-    ........XO..|
-    ........XO..|
-    ........X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JT41
+pattern JT43
 # Played in 1 game, answered at once.
 diagram
     -----------+
@@ -12910,7 +12939,25 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT42
+pattern JT44
+# Played in 1 game, answered at once.
+diagram
+    -----------+
+    ...........|
+    ..X........|
+    .O.....X...|
+    O..X.......|
+    .......X.X.|
+    .O.........|
+    ....X.O.O..|
+    .*.........|
+    ....X.O....|
+    ...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JT45
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12928,7 +12975,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT43
+pattern JT46
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12945,7 +12992,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT44
+pattern JT47
 # Played in 1 game, answered at once.
 diagram
     -----------+
@@ -12964,7 +13011,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT45
+pattern JT48
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12981,7 +13028,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT46
+pattern JT49
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12999,7 +13046,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT47
+pattern JT50
 # Played in 1 game, answered at once.
 diagram
     -----------+
@@ -13018,7 +13065,25 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT48
+pattern JT51
+# Played in 1 game, answered at once.
+diagram
+    -----------+
+    ...........|
+    ..O........|
+    .X.....O...|
+    X..O.......|
+    .......O.O.|
+    .X...X.....|
+    ..*.O.X.X..|
+    .X.........|
+    ....O.X....|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JT52
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -13035,26 +13100,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT49
-# Played in 1 game, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .O..X.XXX..|
-    .....OOOX..|
-    ........O..|
-    .......O...|
-    ...........|
-    ...........|
-    ...........|
-    .........*.|
-    X.O....OOX.|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JT50
+pattern JT53
 # Played in 1 game, answered at once.
 diagram
     -----------+
@@ -13074,7 +13120,25 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 4
 
-pattern JT51
+pattern JT54
+# Played in 1 game, answered at once.
+diagram
+    -----------+
+    ...........|
+    ..X........|
+    .O.....X...|
+    O..X.......|
+    .......X.X.|
+    .O...O.....|
+    .*X.X.O.O..|
+    .O.........|
+    ....X.O....|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JT55
 # Played in 1 game, answered at once.
 diagram
     -----------+
@@ -13093,44 +13157,43 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT52
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    OX*.....XO..|
-    XO..O....O..|
-    .O.....X....|
-    ...O....X.O.|
-    .X.......XO.|
-    ...X........|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JT53
-# Played in 1 game, played after a move elsewhere.
+pattern JT56
+# Played in 1 game, answered at once.
 diagram
     -----------+
     ...........|
+    .....XX....|
+    ...O.OX....|
+    ....O.O.X..|
+    .....OXX...|
     ...........|
-    .X..O.OOO..|
-    .....XXXO..|
-    ........X..|
-    .......X...|
+    .....O.....|
+    OO*........|
+    XX.X.......|
     ...........|
-    ...........|
-    .........*.|
-    .........X.|
-    O.X..X.XXO.|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT54
+pattern JT57
+# Played in 1 game, answered at once.
+diagram
+    -----------+
+    ...........|
+    ..O........|
+    .X.....O...|
+    X.*O.......|
+    .......O.O.|
+    .X...X.....|
+    .XO.O.X.X..|
+    .X.........|
+    ....O.X....|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JT58
 # Played in 1 game, answered at once.
 diagram
     -----------+
@@ -13149,25 +13212,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT55
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    X...........|
-    .XO.....XO..|
-    XO..O....O..|
-    .O.....X....|
-    ...O....X.O.|
-    .X...*...XO.|
-    ...X........|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JT56
+pattern JT59
 # Played in 1 game, answered at once.
 diagram
     -----------+
@@ -13186,7 +13231,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT57
+pattern JT60
 # Played in 1 game, answered at once.
 diagram
     -----------+
@@ -13205,7 +13250,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT58
+pattern JT61
 # Played in 1 game, answered at once.
 diagram
     -----------+
@@ -13223,7 +13268,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT59
+pattern JT62
 # Played in 1 game, answered at once.
 diagram
     -----------+
@@ -13242,7 +13287,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT60
+pattern JT63
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -13260,44 +13305,40 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT61
-# Played in 1 game, played after a move elsewhere.
+pattern JT64
+# Played in 1 game, answered at once.
 diagram
     -----------+
     ...........|
-    ...........|
-    .X..O.OOO..|
-    .....XXXO..|
-    ........X..|
+    ......X....|
+    O.X....OO..|
+    OO...XO.X..|
+    X*.......O.|
+    .......O...|
+    ......OX.X.|
     .......X...|
     ...........|
+    ........X..|
     ...........|
-    .........O.|
-    ........XX*|
-    O.X..X.XXO.|
+labels
+    -----------+
+    ...........|
+    ......X....|
+    O.X....OO..|
+    OO...XO.X..|
+    X*.......O.|
+    .......O...|
+    ......OX.X.|
+    .......X...|
+    ...........|
+    ........a..|
+    ...........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
+constraint !defend_code(a)
 
-pattern JT62
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    .XX...XOO...|
-    O.OX.X.X.O..|
-    ..O.........|
-    ........XO..|
-    OO......XO..|
-    XX*.....X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JT63
+pattern JT65
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -13314,58 +13355,6 @@ diagram
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JT64
-# Played in 1 game, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .*.....X...|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-    ........O..|
-    ...........|
-labels
-    -----------+
-    ...........|
-    ...........|
-    .*.....X...|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-    ........a..|
-    ...........|
-    ........O..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-constraint !defend_code(a)
-
-pattern JT65
-# Played in 1 game, played after a move elsewhere.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .O..X.XXX..|
-    .....OOOX..|
-    ........O..|
-    .......O...|
-    ...........|
-    ...........|
-    ........*X.|
-    ........OOX|
-    X.O..O.OOX.|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JT66
 # Played in 6 games, answered at once in 2.

@@ -50,6 +50,18 @@ anchor O
 class VALUE
 value 55
 
+pattern A101
+# Hane on the first line under the defender's second-line stone from the
+# attacker's second-line stone beside it: the edge point is taken out of
+# the eye space.
+diagram
+    ?OX?
+    ?.*.
+    ----
+anchor O
+class VALUE
+value 45
+
 pattern A102
 # Descend to the first line from the attacker's second-line stone beside
 # the defender's: the defender's hane there is stopped.
@@ -148,6 +160,24 @@ diagram
 anchor O
 class VALUE
 value 55
+
+pattern A201
+# Hane on the first line under the defender's second-line stone from the
+# attacker's second-line stone where the defender cannot block it: with
+# the hane on the board the block would be a self-atari, so the hane
+# stands.
+diagram
+    ?OX?
+    ?.*.
+    ----
+labels
+    ?OX?
+    ?.*b
+    ----
+anchor X
+class VALUE
+value 55
+constraint accurate_approxlib(b, other) <= 2
 
 pattern A202
 # Descend to the first line from the attacker's stone pushed in under the
@@ -715,6 +745,21 @@ anchor O
 class VALUE
 value 70
 
+pattern A502
+# Descend to the second line under the attacker's third-line stone that
+# touches the defender's third-line stone, where the defender's hane
+# under it would stand: the point both sides want at the side of the
+# eye space.
+diagram
+    OX?
+    *..
+    ...
+    ---
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 55
+constraint !play_attack_defend_n(other, 1, 1, *, *)
+
 pattern A504
 # Block the defender's third-line stone under the attacker's fourth-line
 # stone: the side does not grow along the third line.
@@ -751,6 +796,186 @@ anchor X
 class VALUE
 value 55
 
+# ---------------------------------------------------------------------------
+# False eyes: the diagonals of an eye taken from outside
+# ---------------------------------------------------------------------------
+
+pattern A601
+# Take the second diagonal of the defender's one-point eye, the first
+# already the attacker's: the eye becomes false.
+diagram
+    OX*
+    X.X
+    xXx
+anchor X
+class VALUE
+value 60
+
+pattern A602
+# The 2-2 point beside the defender's eye at the 1-1 point: the corner
+# eye has no other diagonal on the board, so the attacker's stone there
+# makes it false.
+diagram
+    |X*
+    |.X
+    +--
+labels
+    |a*
+    |eX
+    +--
+anchor X
+trfno 8
+class VALUE
+value 65
+constraint owl_topological_eye(e, color_of(a)) == 3
+
+pattern A607
+# Throw in next to the defender's string of three liberties, into a
+# point where the stone stands in atari, when the string then has no
+# defence: capturing the stone costs it the liberty it needed.
+diagram
+    X*
+labels
+    a*
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 65
+constraint countlib(a) > 2 && countlib(a) < 4 && !safe_move(*, color) && !play_attack_defend_n(color, 0, 1, *, a)
+
+pattern A611
+# Take the diagonal of the defender's eye opposite the one the attacker
+# already holds, while the eye is only half: the eye becomes false.
+diagram
+    OX?
+    X.X
+    xX*
+labels
+    OX?
+    aeX
+    xX*
+anchor X
+class VALUE
+value 60
+constraint owl_topological_eye(e, color_of(a)) == 3
+
+pattern A613
+# The 2-1 point beside the defender's stone at the 1-1 point, from the
+# attacker's stone above it: the eye at the 1-2 point becomes false, and
+# the 1-1 stone stands in atari, so the defender fills the eye.
+diagram
+    |O??
+    |*X?
+    |X.X
+    +---
+labels
+    |O??
+    |*X?
+    |beX
+    +---
+anchor O
+class VALUE
+value 80
+constraint !obvious_false_eye(e, color_of(b))
+
+# ---------------------------------------------------------------------------
+# Short strings at the goal: rescues, races and ataris
+# ---------------------------------------------------------------------------
+
+pattern A701
+# Save the attacker's string of one or two liberties beside the goal
+# that the defender could capture: the capture would give the dragon an
+# eye or a way out.
+diagram
+    X?
+    O*
+labels
+    X?
+    a*
+anchor O
+class VALUE
+value 65
+constraint countlib(a) < 3 && attack_code(a) && !play_attack_defend_n(color, 1, 1, *, a)
+
+pattern A705
+# Wedge into the defender's one-point jump, when the wedge holds and the
+# defender can then not save both sides.
+diagram
+    ?.?
+    X*X
+labels
+    ?.?
+    a*b
+anchor X
+class VALUE
+value 80
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern A705b
+# Wedge into the defender's one-point jump on the second line, the first
+# line open under it, when the defender can then not save both sides.
+diagram
+    X*X
+    ?.?
+    ---
+labels
+    a*b
+    ?.?
+    ---
+anchor X
+class VALUE
+value 80
+constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern A709
+# Fill a liberty of the defender's string of two or three liberties in a
+# capturing race with the attacker's short string beside it, when the
+# defender's string can then not be saved.
+diagram
+    ?X*
+    ?O?
+labels
+    ?b*
+    ?a?
+anchor X
+class VALUE
+value 80
+constraint countlib(b) < 4 && countlib(a) < 4 && countlib(a) > 1 && !play_attack_defend_n(color, 0, 1, *, b)
+
+pattern A710
+# Atari on the defender's wall stone of a one-point eye from outside: the
+# defender fills its own eye to connect, or the stone is captured at the
+# eye point.
+diagram
+    ?Xx?
+    X.X*
+    ?X??
+labels
+    ?Xx?
+    Xeb*
+    ?X??
+anchor X
+class VALUE
+value 75
+constraint countlib(b) == 2 && !obvious_false_eye(e, color_of(b))
+
+pattern A713
+# Atari on the defender's string of two liberties when it can then not
+# be saved: the extension runs into the attacker's stones or a ladder.
+diagram
+    X*
+labels
+    a*
+anchor X
+trfno 8
+class VALUE
+value 75
+constraint countlib(a) == 2 && !play_attack_defend_n(color, 0, 1, *, a)
+
+# ---------------------------------------------------------------------------
+# Shutting the dragon in: wedges, blocks and captures toward the open
+# ---------------------------------------------------------------------------
+
 pattern A801
 # Wedge into the defender's one-point jump between two attacker stones:
 # the defender's own connecting point, and the parts are cut apart.
@@ -781,6 +1006,64 @@ trfno 8
 class VALUE
 value 65
 constraint owl_escape_value(a) + owl_escape_value(b) > 0
+
+pattern A804
+# Atari on the defender's string of two liberties from the side of its
+# way out, when the string can then not be saved: the ladder or the net
+# shuts the dragon in.
+diagram
+    X*..
+labels
+    a*ef
+anchor X
+trfno 8
+class VALUE
+value 80
+constraint countlib(a) == 2 && owl_escape_value(e) + owl_escape_value(f) > 0 && !play_attack_defend_n(color, 0, 1, *, a)
+
+# ---------------------------------------------------------------------------
+# Self-atari and ko: throw-ins, captures in ko and sacrifices
+# ---------------------------------------------------------------------------
+
+pattern A902
+# Throw in next to the defender's string of two liberties, into a point
+# where the stone stands in atari, when the string then has no defence:
+# the snapback and the throw-in that leaves it short of liberties.
+diagram
+    X*
+labels
+    a*
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 75
+constraint countlib(a) == 2 && accurate_approxlib(*, color) == 1 && !play_attack_defend_n(color, 0, 1, *, a)
+
+pattern A902b
+# Throw in between two defender strings, when afterwards the defender
+# cannot save both: capturing the stone fills a liberty of one of them.
+diagram
+    X*X
+labels
+    a*b
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 70
+constraint (countlib(a) == 2 || countlib(b) == 2) && accurate_approxlib(*, color) == 1 && !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern A904
+# Capture the defender's string in atari that could still be saved,
+# when the capture is no ko: the capturing stone has a second liberty.
+diagram
+    X*
+labels
+    a*
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 70
+constraint countlib(a) == 1 && accurate_approxlib(*, color) > 1 && does_attack(*, a)
 
 pattern A1001
 # Cut between the defender's stones where the defender's escape lies, when
@@ -1149,6 +1432,44 @@ diagram
 anchor O
 class VALUE NO_SAFETY_CHECK
 value 55
+
+pattern A1307
+# Placement at the 2-2 point of the rectangular six in the corner with
+# an attacker stone on the 1-1 point: it kills, however many outside
+# liberties the wall has.
+diagram
+    |XXX?
+    |.*.X
+    |O.?X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 80
+
+pattern A1308
+# Placement at the 2-2 point of the rectangular six in the corner with
+# an attacker stone on the 3-1 point: it kills, however many outside
+# liberties the wall has.
+diagram
+    |XXX?
+    |.*.X
+    |?.OX
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 80
+
+pattern A1310
+# Placement in the middle of the second line of the rectangular six on
+# the edge with an attacker stone at one end of its first line: it kills.
+diagram
+    ?XXX?
+    X.*.X
+    XO..X
+    -----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 80
 
 pattern A1311
 # Descend to the first line from the attacker's stone wedged into the

@@ -2150,6 +2150,18 @@ class VALUE
 value 80
 constraint !attack_code(b)
 
+pattern D804b
+# Atari the attacker's stone placed at the 2-1 point under the own 2-2
+# stone from the 3-1 point, with the first line open beyond: it can only
+# run into the corner, where it is in atari again.
+diagram
+    |oOOO?
+    |.X*..
+    +-----
+anchor X
+class VALUE
+value 80
+
 pattern D805
 # The 1-2 point on the side beside the corner stone of the second-line
 # stones that end in a descent to the first line: the first-line space
@@ -2175,6 +2187,96 @@ diagram
 anchor O
 class VALUE
 value 80
+
+pattern D806
+# The 1-1 point of the bent five round the corner, under three
+# second-line stones and the own stone above the 1-2 point, the first
+# line closed by an attacker stone that cannot be captured.
+diagram
+    |O????
+    |.OOO?
+    |*...X
+    +-----
+labels
+    |O????
+    |.OOO?
+    |*...a
+    +-----
+anchor O
+class VALUE
+value 90
+constraint !attack_code(a)
+
+pattern D807
+# Atari the attacker's stone at the 1-1 point from the 2-1 point under
+# the own 2-2 stone, when its escape to the 1-2 point would be a
+# self-atari.
+diagram
+    |.O
+    |X*
+    +--
+labels
+    |aO
+    |X*
+    +--
+anchor X
+class VALUE
+value 82
+constraint !safe_move(a, other)
+
+pattern D808
+# Block the attacker's stone crawling along the first line under the own
+# second-line stones, when it is not in atari (a stone in atari is
+# captured instead).
+diagram
+    OO?
+    X*?
+    ---
+labels
+    OO?
+    a*?
+    ---
+anchor O
+class VALUE
+value 90
+constraint countlib(a) > 1
+
+pattern D809
+# The middle of the straight three on the first line between two own
+# first-line stones: both eyes it makes are true.
+diagram
+    |O?
+    |.o
+    |*o
+    |.o
+    |O?
+labels
+    |O?
+    |ao
+    |*o
+    |bo
+    |O?
+anchor O
+trfno 8
+class VALUE
+value 95
+constraint !obvious_false_eye(a, color) && !obvious_false_eye(b, color)
+
+pattern D810
+# The middle of the straight three on the first line in the corner, under
+# the own stone at the 1-2 point: both eyes it makes are true.
+diagram
+    ?ooO|
+    O.*.|
+    ----+
+labels
+    ?ooO|
+    Oa*b|
+    ----+
+anchor O
+class VALUE
+value 95
+constraint !obvious_false_eye(a, color) && !obvious_false_eye(b, color)
 
 pattern D811
 # The middle of the second line of the rectangular six on the edge when
@@ -2238,6 +2340,204 @@ diagram
 anchor X
 class VALUE
 value 80
+
+pattern D816
+# Block the attacker's first-line crawl under the own second-line stones
+# also where the group is too short of liberties to pass the safety
+# test: the point beyond keeps the block's liberty.
+diagram
+    OO?
+    X*.
+    ---
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 76
+
+pattern D817
+# Block the attacker's first-line hane under the own second-line stone
+# from inside, also where the group is too short of liberties to pass
+# the safety test: the eye space on the edge depends on it.  The block
+# must not be a self-atari.
+diagram
+    oOX
+    *X?
+    ---
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 80
+constraint accurate_approxlib(*, color) > 1
+
+pattern D818
+# Capture the attacker's first-line hane stone in atari from under the
+# attacker's second-line stone, after the own block beside it, even where
+# the capturing stone is short of liberties (it may start a ko).
+diagram
+    XOO
+    *XO
+    ---
+labels
+    XOO
+    *aO
+    ---
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 89
+constraint does_attack(*, a)
+
+pattern D818b
+# Capture the attacker's stones crawling along the first line under the
+# own second-line stones when they are in atari, even where the capturing
+# stone is short of liberties.
+diagram
+    OOO
+    XX*
+    ---
+labels
+    OOO
+    aX*
+    ---
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 90
+constraint does_attack(*, a)
+
+pattern D819
+# The other middle point of the straight four on the first line between
+# two own first-line stones, after the attacker's placement at one of
+# them.
+diagram
+    ?oooo?
+    O.X*.O
+    ------
+anchor O
+class VALUE
+value 90
+
+pattern D821
+# The 3-1 point of the straight four on the first line in the corner,
+# under the own stone at the 1-2 point, after the attacker's placement at
+# the 2-1 point.
+diagram
+    ?oooO|
+    O.*X.|
+    -----+
+anchor O
+class VALUE
+value 86
+
+pattern D822
+# The first-line point under an end of seven second-line stones after the
+# attacker's placement at the middle of the first line, when the attacker
+# stones closing both ends cannot be captured.
+diagram
+    XOOOOOOOX
+    x*..X...x
+    ---------
+labels
+    bOOOOOOOc
+    x*..X...x
+    ---------
+anchor X
+class VALUE
+value 71
+constraint !attack_code(b) && !attack_code(c)
+
+pattern D823a
+# The 2-1 point of the straight four on the first line in the corner,
+# under the own stone at the 1-2 point, after the attacker's placement at
+# the 3-1 point.
+diagram
+    ?oooO|
+    O.X*.|
+    -----+
+anchor O
+class VALUE
+value 84
+
+pattern D823b
+# Atari the attacker's stone placed at the 3-1 point of the bent five round
+# the corner from the 4-1 point: run towards the corner, it stays in
+# atari, and the space keeps two eyes.
+diagram
+    |O????
+    |.OOO?
+    |..X*X
+    +-----
+anchor X
+class VALUE
+value 82
+
+pattern D824
+# The 1-2 point of the corner space under five second-line stones, the
+# first line closed at the far end and the edge above it by attacker
+# stones: it makes the corner eye and the second eye on the side.
+diagram
+    ?????OX|
+    ?OoooO*|
+    X......|
+    -------+
+anchor X
+class VALUE
+value 79
+
+pattern D826
+# Hane on the first line under the attacker's second-line stone beside
+# the own stone, when that stone has two liberties: the hane ataris it.
+diagram
+    --
+    *.
+    XO
+labels
+    --
+    *.
+    aO
+anchor O
+class VALUE
+value 81
+constraint countlib(a) == 2
+
+pattern D827
+# The 2-1 point of the L-shaped corner group after the attacker's
+# placement at the 3-1 point: the placement cannot connect out towards the
+# corner, and the corner keeps its eye.
+diagram
+    ------+
+    X..X*.|
+    ?OoOO.|
+    ????O.|
+    ?????X|
+anchor X
+class VALUE
+value 77
+
+pattern D828
+# The first-line point under the end of the second-line stones, beyond
+# the attacker's placement at the second point: the placement cannot
+# connect out and the first line keeps two eyes.
+diagram
+    XOO?
+    x*X.
+    ----
+anchor X
+class VALUE
+value 95
+
+pattern D829
+# Atari the attacker's placement at the third point under the second-line
+# stones from the far side, when it stands alone: driven towards the end
+# of the stones it runs out of liberties.
+diagram
+    XOOOO
+    x..X*
+    -----
+labels
+    XOOOO
+    x..a*
+    -----
+anchor X
+class VALUE
+value 72
+constraint countlib(a) == 2
 
 # ---------------------------------------------------------------------------
 # Threats to the enclosure
@@ -2407,6 +2707,77 @@ trfno 8
 class VALUE SAFE_FOR_OPPONENT
 value 77
 constraint owl_goal_dragon(a) && !owl_goal_dragon(b)
+
+pattern D1001b
+# Connect the own first-line stone to the third-line stone above it at
+# the second-line point between them, where the attacker peeps from the
+# side: the wedge there would hold and cut the first-line stone off.
+diagram
+    ?O?
+    X*.
+    ?O?
+    ---
+anchor X
+class VALUE SAFE_FOR_OPPONENT
+value 77
+
+pattern D1002
+# Cross under the attacker's second-line stone on the first line to the
+# own stone beyond it: the attacker's stone on either side of the move
+# would be in atari.
+diagram
+    ??X??
+    ?OXO?
+    o.*.o
+    -----
+labels
+    ??X??
+    ?aXb?
+    o.*.o
+    -----
+anchor X
+trfno 8
+class VALUE
+value 80
+constraint owl_goal_dragon(a) && !owl_goal_dragon(b)
+
+
+pattern D1003
+# Take the other middle point of the knight's move between own stones
+# where the attacker has taken one: the attacker's cut there would hold.
+diagram
+    OX.
+    .*O
+anchor X
+class VALUE
+value 75
+constraint safe_move(*, other) && !play_attack_defend_n(other, 1, 1, *, *)
+
+pattern D1004
+# Connect on the first line under the attacker's second-line stone, from
+# the own second-line stone to the own first-line stone beyond it, where
+# the attacker's cut would hold: the attacker's stone on the other side
+# of the move would be in atari.
+diagram
+    ?OX?
+    o.*O
+    ----
+anchor X
+class VALUE
+value 80
+constraint safe_move(*, other)
+
+pattern D1005
+# Connect the own diagonal at the point left open when the attacker's
+# cut there would put the own stone between the attacker's stones in
+# atari.
+diagram
+    ?X?
+    XO?
+    O*?
+anchor X
+class VALUE
+value 76
 
 # ---------------------------------------------------------------------------
 # Captures of the enclosing stones
@@ -2699,6 +3070,74 @@ class VALUE
 value 80
 constraint countlib(a) == 2 && does_attack(*, a)
 
+pattern D1120
+# In the crosscut, atari the attacker's cutting stone from the open side
+# toward the own stones, when it cannot get away.
+diagram
+    ?*?
+    OXo
+    XO?
+labels
+    ?*?
+    Oao
+    XO?
+anchor X
+class VALUE
+value 80
+constraint countlib(a) == 2 && does_attack(*, a)
+
+pattern D1120b
+# Capture the attacker's two stones pushed in from the second line to
+# the first between the own stones: their points become eye space.
+diagram
+    ?O?
+    OXO
+    OX*
+    ---
+anchor X
+class VALUE
+value 82
+
+pattern D1121
+# Capture the attacker's stone at the 1-2 point from the 1-1 point; the
+# point above the move is not the attacker's, so the capture is no ko.
+diagram
+    |oO?
+    |*XO
+    +---
+anchor X
+class VALUE
+value 81
+
+
+pattern D1122
+# Capture the attacker's string in atari that puts the goal's string
+# beside it in atari, where the string reaches past the bend.
+diagram
+    OX*
+    ?X?
+labels
+    ga*
+    ?X?
+anchor X
+class VALUE
+value 90
+constraint countlib(g) == 1 && countlib(a) == 1
+
+pattern D1123
+# Atari the attacker's two-liberty stone that the goal's stones press on
+# two sides, from the side away from them, when it cannot get away.
+diagram
+    ?O?
+    OX*
+labels
+    ?g?
+    Oa*
+anchor X
+class VALUE
+value 90
+constraint owl_goal_dragon(g) && countlib(a) == 2 && does_attack(*, a)
+
 pattern D1124
 # Crosscut on the first line under the attacker's diagonal when the
 # attacker cannot save both of its stones.
@@ -2733,6 +3172,40 @@ class VALUE
 value 79
 constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
 
+pattern D1127
+# Capture the attacker's three first-line stones in atari under the own
+# stones: their points become eye space.
+diagram
+    ?OOO?
+    OXXX*
+    -----
+anchor X
+class VALUE
+value 82
+
+pattern D1128
+# Capture the attacker's two stones pushed in at the 2-1 and 1-1
+# points, from the 1-2 point.
+diagram
+    |O?
+    |XO
+    |X*
+    +--
+anchor X
+class VALUE
+value 81
+
+pattern D1129
+# Capture the attacker's two stones at the 1-1 and 1-2 points under the
+# own stones, from the 1-3 point.
+diagram
+    |OO?
+    |XX*
+    +---
+anchor X
+class VALUE
+value 80
+
 # ---------------------------------------------------------------------------
 # Shortage of liberties
 # ---------------------------------------------------------------------------
@@ -2761,6 +3234,83 @@ trfno 8
 class VALUE
 value 80
 constraint owl_goal_dragon(a) && countlib(a) == 2 && countlib(b) == 2 && does_attack(*, b)
+
+pattern D1202
+# Connect the goal's two strings of two liberties each at the liberty
+# they share, where the attacker's stone beside it would play a double
+# atari.
+diagram
+    xO?
+    O*X
+    ?.?
+labels
+    xa?
+    b*X
+    ?.?
+anchor X
+class VALUE
+value 86
+constraint countlib(a) == 2 && countlib(b) == 2
+
+pattern D1203
+# Atari the attacker's two-liberty string beside the goal's two-liberty
+# string from the side, when it cannot get away: short of liberties, it
+# falls first.
+diagram
+    OX
+    ?*
+labels
+    ga
+    ?*
+anchor X
+class VALUE
+value 80
+constraint owl_goal_dragon(g) && countlib(g) == 2 && countlib(a) == 2 && does_attack(*, a)
+
+pattern D1204
+# Extend the goal's string in atari away from the attacker's stone, to
+# a point where it has three liberties.
+diagram
+    ?.?
+    O*?
+    X??
+labels
+    ?.?
+    a*?
+    X??
+anchor X
+class VALUE
+value 69
+constraint owl_goal_dragon(a) && countlib(a) == 1 && accurate_approxlib(*, color) > 2
+
+pattern D1205
+# Connect the goal's string in atari to the own string beside it that
+# has liberties to spare.
+diagram
+    O*O
+    ?X?
+labels
+    a*b
+    ?X?
+anchor X
+trfno 8
+class VALUE
+value 79
+constraint countlib(a) == 1 && countlib(b) > 2
+
+pattern D1206
+# Capture the attacker's stone in atari, wedged into the bend of the
+# goal's stones, that puts the goal's string beside it in atari.
+diagram
+    OX*
+    ?O?
+labels
+    ga*
+    ?O?
+anchor X
+class VALUE
+value 90
+constraint countlib(g) == 1 && countlib(a) == 1
 
 # ---------------------------------------------------------------------------
 # Shape in the open
@@ -3062,6 +3612,17 @@ class VALUE
 value 35
 constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
+pattern D1318
+# Connect the own diagonal at its open point where the attacker's cut
+# would join an attacker's stone beyond it and hold.
+diagram
+    XO?
+    O*?
+    ?X?
+anchor X
+class VALUE
+value 25
+
 pattern D1320
 # Join the goal to the own stone beside it at the point between them, a
 # point the attacker could also use.
@@ -3130,6 +3691,23 @@ value 35
 constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
 
+
+pattern D1324
+# Stand up at the head of the own stone beside the attacker's stone,
+# toward the open: the attacker's hane there would hold the own stone
+# down.
+diagram
+    ?..?
+    ?*.?
+    ?OX?
+labels
+    ?ab?
+    ?*.?
+    ?OX?
+anchor X
+class VALUE SAFE_FOR_OPPONENT
+value 35
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
 pattern D1326
 # Knight's move away from the attacker's stone that caps the own stone,
@@ -3203,6 +3781,21 @@ labels
 anchor X
 class VALUE CUT
 value 80
+constraint (countlib(a) < 3 || countlib(b) < 3) && !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1333b
+# Push out from the own stone through the attacker's knight's move and
+# cut it, when the attacker cannot save both sides, one of them short of
+# liberties.
+diagram
+    ?X.?
+    ?O*X
+labels
+    ?a.?
+    ?O*b
+anchor X
+class VALUE CUT
+value 60
 constraint (countlib(a) < 3 || countlib(b) < 3) && !play_attack_defend2_n(color, 0, 1, *, a, b)
 
 pattern D1334
@@ -3588,6 +4181,26 @@ trfno 8
 class VALUE
 value 35
 constraint countlib(a) == 2 && accurate_approxlib(*, color) > 1 && squeeze_ko_helper(a)
+
+pattern D1418
+# Fill the ko above the own stone caught between the attacker's stones,
+# when the attacker's capture there would also leave the own string
+# beside it in atari.
+diagram
+    ?O?
+    O*O
+    XOX
+    ?X?
+labels
+    ?O?
+    a*O
+    XOX
+    ?X?
+anchor X
+trfno 8
+class VALUE
+value 35
+constraint countlib(a) == 2 && squeeze_ko_helper(a)
 
 pattern D1419
 # Take the ko that gives the own string in atari beside the attacker's

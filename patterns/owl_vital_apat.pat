@@ -59,6 +59,45 @@ class VALUE NO_SAFETY_CHECK
 value 45
 constraint countlib(a) == 5
 
+pattern VA3
+# The 2-2 point of the rectangular six in the corner with an attacker
+# stone on the 1-1 point: the defender dies, however many outside
+# liberties the wall has.
+diagram
+    |XXX?
+    |.*.X
+    |O.?X
+    +----
+anchor X
+class VALUE
+value 45
+
+pattern VA4
+# The 2-2 point of the rectangular six in the corner with an attacker
+# stone on the 3-1 point: the defender dies, however many outside
+# liberties the wall has.
+diagram
+    |XXX?
+    |.*.X
+    |?.OX
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+
+pattern VA5
+# The 3-2 point beside the attacker's stone on the 2-2 point of the
+# corner space four points wide and two high: the defender keeps one
+# eye at most (without outside liberties it dies, with them it is ko).
+diagram
+    |XXXX?
+    |.O*.X
+    |....X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+
 pattern VA6
 # Atari from outside on the first-line stone that walls the defender's
 # eye and has no liberty but the eye: saving it fills the eye.
@@ -75,3 +114,51 @@ class VALUE NO_SAFETY_CHECK
 value 45
 constraint countlib(b) == 2 && accurate_approxlib(*, color) > 1 && play_attack_defend_n(color, 1, 1, *, b)
 
+pattern VA7
+# The 2-2 point beside the attacker's stone on the 3-2 point of the
+# corner space four points wide and two high: the defender keeps one
+# eye at most (without outside liberties it dies, with them it is ko).
+diagram
+    |XXXX?
+    |.*O.X
+    |....X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+
+pattern VA9
+# The 2-2 point of the square nine in the corner with an attacker stone
+# on the 1-1 point, the wall short of liberties (one outside liberty at
+# most): ko at best for the defender.
+diagram
+    |XXXX
+    |..?X
+    |.*.X
+    |O..X
+    +----
+labels
+    |XXXX
+    |..?X
+    |.*.X
+    |O..a
+    +----
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint countlib(a) < 7 && owl_eyespace(*, a)
+
+pattern VA12
+# The 2-2 point of the square nine in the corner with an attacker stone
+# on the 2-3 point (a defender stone on the 1-1 or 3-1 point does not
+# help): ko at best for the defender.
+diagram
+    |XXXX
+    |.O.X
+    |.*.X
+    |x.xX
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 75

@@ -5974,6 +5974,7 @@ helper jump_out_helper
 pattern CB2
 # One-point jump toward the centre from the head of a two-stone string.
 diagram
+    ?????
     ?...?
     ?.*.?
     ?...?
@@ -6591,6 +6592,7 @@ class OWN_NOT_DEAD EXPAND_MOYO EXPAND_TERRITORY
 pattern CB33
 # Block the opponent's knight's move into the own area from the near side.
 diagram
+    ?????
     ?...?
     ?.*.?
     ?O..X
@@ -13472,31 +13474,38 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
 constraint influence_moyo_color(a) == other
 
 pattern LE2a
-# Shoulder hit on the opponent stone whose moyo lies behind it.
+# Shoulder hit on the opponent stone whose moyo lies behind it.  The hit
+# comes from the centre side, so the move has room beyond it: it never
+# matches between the stone and the edge.
 diagram
-    ....
-    ..*.
-    .X..
-    ....
+    ?????
+    ....?
+    ..*.?
+    .X..?
+    ....?
 labels
-    ....
-    ..*.
-    .X..
-    a...
+    ?????
+    ....?
+    ..*.?
+    .X..?
+    a...?
 anchor X
 value 10
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
 constraint influence_moyo_color(a) == other && influence_moyo_color(*) != color
 
 pattern LE2b
-# Knight's-move cap on the opponent stone whose moyo lies behind it.
+# Knight's-move cap on the opponent stone whose moyo lies behind it.  The
+# cap needs room beyond it: it never matches as a second-line move.
 diagram
+    ?????
     ?...?
     ?.*.?
     ?...?
     ?..X?
     ?...?
 labels
+    ?????
     ?...?
     ?.*.?
     ?...?

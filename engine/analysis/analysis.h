@@ -74,6 +74,28 @@ void propagate_worm(int m, int n);
 int is_same_worm(int ai, int aj, int bi, int bj);
 int worm_is_invincible(int i, int j);
 
+// Reaches of the attackable strings (worm_reach.cpp): the part of the board
+// on which a string's attack and find_defense readings on the position of
+// the worm table depend (the points they tried moves at, the string and
+// its superstring, and rings of neighbours around them, whole strings
+// included).  A position that differs from the worm table's only outside
+// a string's reach reads that string as the worm table's position did.
+// make_worms notes the readings of its first phases and completes the
+// reaches before it shifts attack and defence points.
+void clear_string_reaches();
+// Right after the string at origin (m, n) was read with attack (routine
+// ATTACK) or find_defense (FIND_DEFENSE) on the worm table's position.
+void note_string_reading(int routine, int m, int n, int code);
+// Reads afresh what was not noted for the strings that can be attacked,
+// and draws the reaches.
+void complete_string_reaches();
+// With trial moves on the board: whether the string at origin (m, n)
+// still answers `routine` with the nonzero code it had on the worm table's
+// position, known without reading it again because every point where the
+// board, or its ko point, differs from that position lies outside the
+// string's reach and the reading depths are the same.
+bool keeps_reading_answer(int routine, int m, int n);
+
 // The tactical steps of make_worms (worm.cpp).
 void find_worm_attacks_and_defenses();
 void find_worm_threats();

@@ -5,8 +5,8 @@
 // done at its origin and copied to its other points with propagate_worm.
 #include <cstring>
 
-#include "analysis.h"
 #include "move_reasons.h"
+#include "worm_internal.h"
 
 worm_data worm[MAX_BOARD][MAX_BOARD];
 
@@ -21,18 +21,6 @@ int distance[MAX_BOARD][MAX_BOARD];
 int nworms[MAX_BOARD][MAX_BOARD];
 int worm_list_i[MAX_BOARD][MAX_BOARD][MAX_CLOSE_WORMS];
 int worm_list_j[MAX_BOARD][MAX_BOARD][MAX_CLOSE_WORMS];
-
-bool is_string_origin(int m, int n)
-{
-  return p[m][n] != EMPTY && worm[m][n].origini == m && worm[m][n].originj == n;
-}
-
-#define FOR_EACH_STRING_ORIGIN(m, n)           \
-  for (int m = 0; m < board_size; m++)         \
-    for (int n = 0; n < board_size; n++)       \
-      if (!is_string_origin(m, n))             \
-        ;                                      \
-      else
 
 void assert_stack_empty()
 {
@@ -519,100 +507,6 @@ void find_lunches()
   }
 }
 
-// ---------------------------------------------------------------------------
-// Shifting of attack and defence points by trial moves
-// ---------------------------------------------------------------------------
-
-struct shift_boards {
-  char attack_tried[MAX_BOARD][MAX_BOARD];
-  char defense_tried[MAX_BOARD][MAX_BOARD];
-  char changed[MAX_BOARD][MAX_BOARD];
-};
-
-// With a trial move on the board: whether the worm at (i, j), which had an
-// attack and a defence, is still attackable.  A worm the move captured is.
-bool still_attackable(int i, int j)
-{
-  if (p[i][j] == EMPTY)
-    return true;
-  if (find_defense(i, j, NULL, NULL) != 0)
-    return false;
-  int di = worm[i][j].defendi;
-  int dj = worm[i][j].defendj;
-  bool attackable = true;
-  if (has_point(di, dj) && trymove(di, dj, p[i][j], "make_worms", i, j, EMPTY, -1, -1)) {
-    if (p[i][j] != EMPTY && attack(i, j, NULL, NULL) == 0)
-      attackable = false;
-    popgo();
-  }
-  return attackable;
-}
-
-// With `mover`'s trial move at (ti, tj) on the board, looks at every other
-// string origin: the mover's opponent's worms that the move kills get it
-// as their attack point, the mover's attackable worms that it saves get it
-// as their defence point.
-void shift_points_after_move(int m, int n, int ti, int tj, int mover, shift_boards &b)
-{
-  int other = OTHER_COLOR(mover);
-  FOR_EACH_STRING_ORIGIN(i, j) {
-    if (i == m && j == n)
-      continue;
-    worm_data &w = worm[i][j];
-    if (w.color == other && w.attack_code != 0 && w.defend_code != 0) {
-      if (still_attackable(i, j)) {
-        TRACE("moving point of attack of %m to %m\n", i, j, ti, tj);
-        w.attacki = ti;
-        w.attackj = tj;
-        add_attack_move(ti, tj, i, j);
-        b.changed[i][j] = 1;
-      }
-    }
-    else if (w.color == mover && w.attack_code != 0) {
-      if (p[i][j] != EMPTY && attack(i, j, NULL, NULL) == 0) {
-        if (w.defend_code == 0)
-          TRACE("setting point of defense of %m to %m\n", i, j, ti, tj);
-        else
-          TRACE("moving point of defense of %m to %m\n", i, j, ti, tj);
-        w.set_defense(WIN, ti, tj);
-        add_defense_move(ti, tj, i, j);
-        b.changed[i][j] = 1;
-      }
-    }
-  }
-}
-
-void try_shift_point(int m, int n, int ti, int tj, int mover, char tried[MAX_BOARD][MAX_BOARD],
-                     shift_boards &b)
-{
-  if (!has_point(ti, tj) || tried[ti][tj])
-    return;
-  tried[ti][tj] = 1;
-  if (!trymove(ti, tj, mover, "make_worms", m, n, EMPTY, -1, -1))
-    return;
-  TRACE("trying %m\n", ti, tj);
-  increase_depth_values();
-  shift_points_after_move(m, n, ti, tj, mover, b);
-  popgo();
-  decrease_depth_values();
-}
-
-void shift_attack_and_defense_points()
-{
-  static shift_boards b;
-  std::memset(&b, 0, sizeof b);
-  FOR_EACH_STRING_ORIGIN(m, n) {
-    int color = p[m][n];
-    try_shift_point(m, n, worm[m][n].attacki, worm[m][n].attackj, OTHER_COLOR(color),
-                    b.attack_tried, b);
-    try_shift_point(m, n, worm[m][n].defendi, worm[m][n].defendj, color, b.defense_tried, b);
-  }
-  for (int m = 0; m < board_size; m++)
-    for (int n = 0; n < board_size; n++)
-      if (b.changed[m][n])
-        propagate_worm(m, n);
-}
-
 // Two adjacent attackable worms: capturing the neighbour may be the
 // defence of a worm that has none.
 void defend_by_capturing_neighbor(int ai, int aj, int bi, int bj)
@@ -647,6 +541,7 @@ void adjacent_unstable_pairs()
 
 void make_worms()
 {
+  clear_string_reaches();
   build_worms();
   if (stones_on_board(BLACK | WHITE) == 0)
     return;
@@ -692,6 +587,7 @@ void find_attacks()
     w.set_defense(0, -1, -1);
     int ti, tj;
     int acode = attack(m, n, &ti, &tj);
+    note_string_reading(ATTACK, m, n, acode);
     if (acode) {
       w.set_attack(acode, ti, tj);
       TRACE("worm at %m can be attacked at %m\n", m, n, ti, tj);
@@ -738,6 +634,7 @@ void find_defenses()
     TRACE("considering defense of %m\n", m, n);
     int di, dj;
     int dcode = find_defense(m, n, &di, &dj);
+    note_string_reading(FIND_DEFENSE, m, n, dcode);
     if (dcode) {
       w.set_defense(dcode, di, dj);
       TRACE("worm at %m can be defended at %m\n", m, n, di, dj);

@@ -93,8 +93,9 @@ constexpr int OWL_SUBSTANTIAL = 5;
 int search_persistent_owl_cache(int routine, int ai, int aj, int bi, int bj, int ci, int cj,
                                 int *result, int *ui, int *uj, int *vi, int *vj, int *certain);
 // Stores an answer with the image of the board around the goal (a mark
-// per point, nonzero in the goal).  Stored at stack level 0 only; nothing
-// is stored when the cache is full of valid answers.
+// per point, nonzero in the goal).  Stored at stack level 0 only; when
+// the cache is full of valid answers, the answer is kept for the current
+// board only, until the game position changes.
 void store_persistent_owl_cache(int routine, int ai, int aj, int bi, int bj, int ci, int cj,
                                 int result, int ui, int uj, int vi, int vj, int certain,
                                 int tactical_nodes, const char goal[MAX_BOARD][MAX_BOARD],

@@ -53,11 +53,64 @@ void check_board_size()
   }
 }
 
-bool same_question(const owl_cache &entry, int routine, int ai, int aj, int bi, int bj, int ci,
+template <class Entry>
+bool same_question(const Entry &entry, int routine, int ai, int aj, int bi, int bj, int ci,
                    int cj)
 {
   return entry.routine == routine && entry.ai == ai && entry.aj == aj && entry.bi == bi
          && entry.bj == bj && entry.ci == ci && entry.cj == cj;
+}
+
+// The answers a full cache cannot hold, kept for the game position they
+// were read in only, so that a question asked again before the next move
+// (the dragon analysis of each generation, the blunder checks of every
+// candidate) is not read again.  An entry names the whole board: it
+// answers only while the board is the one it was read on, and the table
+// empties when the game position changes.
+constexpr int MAX_OVERFLOW_ANSWERS = 1024;
+
+struct overflow_answer {
+  Hash_data board;                  // the board the answer was read on
+  int routine;
+  int ai, aj, bi, bj, ci, cj;
+  int result;
+  int result_certain;
+  int ui, uj, vi, vj;
+};
+
+overflow_answer overflow_answers[MAX_OVERFLOW_ANSWERS];
+int overflow_answer_count = 0;
+int overflow_position_number = -1;
+
+void forget_other_positions()
+{
+  if (overflow_position_number != position_number) {
+    overflow_answer_count = 0;
+    overflow_position_number = position_number;
+  }
+}
+
+const overflow_answer *find_overflow_answer(int routine, int ai, int aj, int bi, int bj, int ci,
+                                            int cj)
+{
+  forget_other_positions();
+  for (int k = 0; k < overflow_answer_count; k++) {
+    const overflow_answer &entry = overflow_answers[k];
+    if (same_question(entry, routine, ai, aj, bi, bj, ci, cj)
+        && hashdata_compare(&entry.board, &hashdata) == 0)
+      return &entry;
+  }
+  return nullptr;
+}
+
+void keep_overflow_answer(int routine, int ai, int aj, int bi, int bj, int ci, int cj,
+                          int result, int ui, int uj, int vi, int vj, int certain)
+{
+  forget_other_positions();
+  if (overflow_answer_count == MAX_OVERFLOW_ANSWERS)
+    return;
+  overflow_answers[overflow_answer_count++] = {hashdata, routine, ai, aj, bi, bj, ci, cj,
+                                               result, certain, ui, uj, vi, vj};
 }
 
 // The liberties of the string at (i, j), up to max of them, marked 1.
@@ -223,7 +276,21 @@ int search_persistent_owl_cache(int routine, int ai, int aj, int bi, int bj, int
       *certain = entry.result_certain;
     return 1;
   }
-  return 0;
+  const overflow_answer *kept = find_overflow_answer(routine, ai, aj, bi, bj, ci, cj);
+  if (!kept)
+    return 0;
+  *result = kept->result;
+  if (ui)
+    *ui = kept->ui;
+  if (uj)
+    *uj = kept->uj;
+  if (vi)
+    *vi = kept->vi;
+  if (vj)
+    *vj = kept->vj;
+  if (certain)
+    *certain = kept->result_certain;
+  return 1;
 }
 
 void store_persistent_owl_cache(int routine, int ai, int aj, int bi, int bj, int ci, int cj,
@@ -237,6 +304,7 @@ void store_persistent_owl_cache(int routine, int ai, int aj, int bi, int bj, int
     purge_persistent_owl_cache();
   if (persistent_owl_cache_size == MAX_OWL_CACHE_SIZE) {
     DEBUG(DEBUG_OWL_PERFORMANCE, "Persistent owl cache full.\n");
+    keep_overflow_answer(routine, ai, aj, bi, bj, ci, cj, result, ui, uj, vi, vj, certain);
     return;
   }
   owl_cache &entry = persistent_owl_cache[persistent_owl_cache_size];
@@ -278,6 +346,7 @@ void purge_persistent_owl_cache()
 void clear_persistent_owl_cache()
 {
   persistent_owl_cache_size = 0;
+  overflow_answer_count = 0;
   last_purge_position_number = -1;
   cache_board_size = -1;
 }

@@ -436,6 +436,8 @@ namespace {
 
 using top_reader = int (*)(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);
 
+bool last_read_complete = false;
+
 // The reading below attack and find_defense, one question with its node
 // budget: the persistent cache, then a fresh shadow and one read of the
 // string, stored back when complete (and not cut short by the budget).
@@ -448,6 +450,7 @@ int read_string(int routine, top_reader reader, const char *trace_name, int si, 
   int oi, oj;
   find_origin(si, sj, &oi, &oj);
   int result, mi, mj;
+  last_read_complete = false;
   if (search_persistent_reading_cache(routine, oi, oj, &result, &mi, &mj)) {
     write_move(i, j, mi, mj);
     return result;
@@ -471,11 +474,17 @@ int read_string(int routine, top_reader reader, const char *trace_name, int si, 
   }
   if (complete)
     store_persistent_reading_cache(routine, oi, oj, result, mi, mj, nodes);
+  last_read_complete = complete;
   write_move(i, j, mi, mj);
   return result;
 }
 
 }  // namespace
+
+bool last_read_was_complete()
+{
+  return last_read_complete;
+}
 
 int attack(int si, int sj, int *i, int *j)
 {
@@ -491,6 +500,20 @@ int find_defense(int si, int sj, int *i, int *j)
     return WIN;
   }
   return read_string(FIND_DEFENSE, do_find_defense, "defend", si, sj, i, j);
+}
+
+int read_string_afresh(int routine, int si, int sj)
+{
+  std::memset(shadow, 0, sizeof shadow);
+  if (countlib(si, sj) > 4)
+    return routine == ATTACK ? 0 : WIN;
+  reading_question question;
+  int saved_hashflags = hashflags;
+  hashflags = 0;
+  int result = routine == ATTACK ? do_attack(si, sj, NULL, NULL, EMPTY, -1, -1)
+                                 : do_find_defense(si, sj, NULL, NULL, EMPTY, -1, -1);
+  hashflags = saved_hashflags;
+  return question.truncated() ? -1 : result;
 }
 
 int attack_and_defend(int si, int sj, int *attack_code, int *attacki, int *attackj,

@@ -60,6 +60,16 @@ int attack(int si, int sj, int *i, int *j);
 int find_defense(int si, int sj, int *i, int *j);
 int attack_and_defend(int si, int sj, int *attack_code, int *attacki, int *attackj,
                       int *defend_code, int *defendi, int *defendj);
+// Whether the answer of the last top-level attack or find_defense came
+// from a reading that tried every move it relied on itself, so that
+// `shadow` holds them all: not when it came from the persistent cache,
+// used answers of earlier readings or was cut short by the node budget.
+bool last_read_was_complete();
+// Reads attack (routine ATTACK) or find_defense (FIND_DEFENSE) of the
+// string at (si, sj) afresh, past both reading caches and storing nothing
+// in them, and leaves in `shadow` every point where that reading tried a
+// move.  Returns the code, or -1 when the node budget cut the reading short.
+int read_string_afresh(int routine, int si, int sj);
 // The recursive entries, under a ko master state.
 int do_attack(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);
 int do_find_defense(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);

@@ -6,6 +6,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import unittest
 
 PROGRAM = None
@@ -40,15 +41,18 @@ class Readme(unittest.TestCase):
         text = readme_section("Options that work") + readme_section("Modes")
         options = sorted(set(re.findall(r"(?<![\w-])(--[a-z][a-z0-9-]*)", text)))
         self.assertGreater(len(options), 40)
+        # Options that write a file (-o, --printsgf) write it here.
+        workdir = tempfile.TemporaryDirectory()
+        self.addCleanup(workdir.cleanup)
         for option in options:
             # An option that wants a value takes "--version" as it; one that
             # does not leaves it to print the version.  Either way the
             # option itself must be known.
             r = subprocess.run([PROGRAM, option, "--version"], stdin=subprocess.DEVNULL,
-                               capture_output=True, timeout=60)
+                               capture_output=True, timeout=60, cwd=workdir.name)
             self.assertNotIn(b"unrecognized option", r.stderr, option)
 
 
 if __name__ == "__main__":
-    PROGRAM = sys.argv.pop(1)
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
     unittest.main()

@@ -622,6 +622,247 @@ boardsize 9
 . . . . . . . . .
 match A803 D4 -> none
 
+# The records of the share A502, A503, A505, A508 to A510, A601 to A613,
+# A701 to A714, A802, A804 to A810 and A901 to A917.
+
+title A502: the descent under the third-line stone beside the defender's
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . O X X X . .
+. . . . . . . . .
+. . . . . . . . .
+match A502 E3 -> D2
+
+title A601: the second diagonal of a one-point eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O O X . . . .
+. . . X . X . . .
+. . . X X X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A601 E4 -> F6
+
+title A602: the 2-2 point beside the eye at the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O . .
+X . X X X X O . .
+. X X . X X O . .
+match A602 C2 -> B2
+
+title A602: no move where the 2-2 point is already the attacker's
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O . .
+X O X X X X O . .
+. X X . X X O . .
+match A602 C2 -> none
+
+title A607: the throw-in at the corner that leaves three stones short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X O . . . . .
+. . . O . . . . .
+match A607 B2 -> A1
+
+title A611: the opposite diagonal of a half eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O O X X . . .
+. . . X . X . . .
+. . . X X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A611 E4 -> F4
+
+title A902: the snapback in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+X X O . . . . . .
+. . O . . . . . .
+match A902 A2 -> A1
+
+title A902b: the throw-in between two strings that cannot both be saved
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+O X . X O . . . .
+O X . X O . . . .
+match A902b B2 -> C1
+
+title A904: the capture of a stone in atari that could run
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A904 D5 -> D4
+
+title A904: no capture of a stone in atari that cannot run
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X O . . . .
+. . . . O . . . .
+. . . O . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A904 D5 -> none
+
+title A613: the 2-1 point beside the 1-1 stone that makes the eye false
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O . .
+. X X X X X O . .
+X . X X . X O . .
+match A613 C2 -> A2
+
+title A701: the rescue of the cutting stone the defender could capture
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X X . . . .
+. . . O X . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A701 E6 -> C5 D4
+
+title A705: the wedge that leaves one side of the jump to capture
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . O . .
+. . X . X O . . .
+. . O . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A705 C5 -> D5
+
+title A705b: the wedge into the second-line jump that separates it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O O . . .
+. O X . X O . . .
+. . . . . . . . .
+match A705b C2 -> D2
+
+title A709: the liberty filled in a capturing race
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O O . . .
+. . O X X O . . .
+. O . X O . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A709 D5 -> D3
+
+title A710: the atari that makes the defender fill its one-point eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O O O . . . .
+. O X X X O . . .
+. O X . X . . . .
+. O X X X O . . .
+. . O O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A710 D6 -> F5
+
+title A713: the atari that drives the string into the attacker's stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O O . . .
+. . O X X . . . .
+. . . O . O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A713 D5 -> E4 F5
+
+title A804: the atari toward the way out that ladders the stone
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . O . . . . . .
+. . . . . O X . . . . . .
+. . . . . . . O . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+match A804 G7 -> G6 H7
+
 # ---------------------------------------------------------------------------
 # The records from A1001b to the end of the table
 # ---------------------------------------------------------------------------
@@ -939,6 +1180,35 @@ boardsize 9
 match A1503 E6 -> E5
 
 
+# The first-line hanes that take the edge out of the eye space (A101,
+# A201), whose blocks the defence records answer
+
+title A101: the first-line hane under the ends of the second-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X X X X X X .
+. X O O O O O X .
+. . . . . . . . .
+match A101 C2 -> C1 G1
+
+title A201: the first-line hane whose block would be a self-atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X . . . . . . .
+. X O O . . . . .
+. X O X X . . . .
+. . . . . . . . .
+match A201 C2 -> C1
+
 # ---------------------------------------------------------------------------
 # Records A107, A206b to A231, A301 to A304, A403, A404, A406b and A411 to
 # A416: the edge, the corner and the way out
@@ -1151,3 +1421,45 @@ boardsize 9
 . . . . . . O X .
 . . . . . . O X O
 match A219 H1 -> J2
+
+# Records A1106, A1109, A1201 to A1208, A1304 to A1336, A1401, A1402 and
+# A1601 to A1609
+
+title A1307: the 2-2 point of the corner rectangular six with an attacker stone on the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+O . . X O . . . .
+match A1307 D3 -> B2
+
+title A1308: the 2-2 point of the corner rectangular six with an attacker stone on the 3-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . O X O . . . .
+match A1308 D3 -> B2
+
+title A1310: the middle of the second line of the edge rectangular six with an attacker stone at one end of its first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X . . . X O .
+. O X O . . X O .
+match A1310 G2 -> E2

@@ -3266,3 +3266,555 @@ boardsize 9
 . X . X . . . . .
 . O X O . . . . .
 match D1422 B1 -> C2
+
+# The blocks of the first-line hanes and the vital points of the
+# second-line shapes (D804b to D830)
+
+title D804b: drive the stone at the 2-1 point into the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. O O O O X . . .
+. X . . . X . . .
+match D804b B2 -> C1
+
+title D806: the 1-1 point of the bent five round the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. O O O X . . . .
+. . . . X . . . .
+match D806 B2 -> A1
+
+title D807: atari the stone at the 1-1 point that cannot escape
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. O O O O X . . .
+X . . . . X . . .
+match D807 B2 -> B1
+
+title D808: block the crawl on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X . O O O . X .
+. X O O O O O X .
+. X X . . . . . .
+match D808 C2 -> D1
+
+title D809: the middle of the straight three on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+X O O O O O X X X
+X O . . . O X X X
+match D809 B2 -> D1
+
+title D810: the middle of the straight three on the first line in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+O O O O X X X X X
+. . . O X X X X X
+match D810 A2 -> B1
+
+title D816: block the crawl where the group is short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+. X O O O O O O X
+. X X . . . . . .
+match D816 C2 -> D1
+
+title D817: block the first-line hane when the group is short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+. X O O O O O O X
+. . X . . . . . .
+match D817 D2 -> D1
+
+title D818: capture the hane stone that was not connected
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X O O O O . . .
+. X O O O O . . .
+. . X O . . . . .
+match D818 C2 -> B1
+
+title D818b: capture the crawling stones in atari before they connect out
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X . .
+X O O O O O X . .
+X O O O O O X . .
+. O X X . X X . .
+match D818b C2 -> E1
+
+title D819: the other middle point of the straight four after the placement
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+X O O O O O O O X
+X O . X . . O X X
+match D819 B2 -> E1
+
+title D821: the 3-1 point of the straight four in the corner after the 2-1 placement
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+O O O O O X X X X
+. X . . O X X X X
+match D821 A2 -> C1
+
+title D822: the ends of the first line after the placement at the middle under seven stones
+boardsize 9
+X . X . X . X . X
+X X X X X X X X X
+X . X . X . X . X
+X X X X X X X X X
+X . X . X . X . X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O O O X
+. . . . X . . . .
+match D822 C2 -> B1 H1
+
+title D823a: the 2-1 point of the straight four in the corner after the 3-1 placement
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+O O O O O X X X X
+. . X . O X X X X
+match D823a A2 -> B1
+
+title D823b: atari the 3-1 placement in the bent five round the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. O O O X . . . .
+. . X . X . . . .
+match D823b B2 -> D1
+
+title D824: the 1-2 point of the corner space under five second-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X . . . . . . .
+X O X X X X X X .
+X O X X X X X X .
+. O O O O O X . .
+. . . . . . X . .
+match D824 B2 -> A2
+
+title D826: the first-line hane that ataris the attacker's second-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. X O O O . . . .
+. . . . . . . . .
+match D826 C2 -> A2 B1
+
+title D827: the 2-1 point of the L-shaped corner group after the 3-1 placement
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X . . . . . . .
+X O X X X X . . .
+. O X X X X . . .
+. O O O O X . . .
+. . X . . X . . .
+match D827 B2 -> B1
+
+title D828: the end of the first line beyond the placement at the second point
+boardsize 9
+X . X . X . X . X
+X X X X X X X X X
+X . X . X . X . X
+X X X X X X X X X
+X . X . X . X . X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O O O X
+. . X . . . . . .
+match D828 C2 -> B1
+
+title D829: atari the placement at the third point from the far side
+boardsize 9
+X . X . X . X . X
+X X X X X X X X X
+X . X . X . X . X
+X X X X X X X X X
+X . X . X . X . X
+X X X X X X X X X
+X X X X X X X X X
+X O O O O O O O X
+. . . X . . . . .
+match D829 C2 -> E1
+
+# The 15b share: connections out, captures of the enclosing stones,
+# shortage of liberties, shape in the open and ko.
+
+title D1001b: connect the first-line stone to the third-line stone against the peep
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X X X . . .
+. X O O O . X . .
+. X O . O O X . .
+. X X X . . X . .
+. . . . O . . . .
+match D1001b E3 -> E2
+
+title D1002: cross under the second-line stone to the own stones beyond
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X X . . . . .
+X O O O X . O . .
+X . . O X O O . .
+. . . . . . . . .
+match D1002 D2 -> E1
+
+title D1120: atari the cutting stone of the crosscut toward the own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O X . O . .
+. . . X O O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1120 E4 -> E6
+
+title D1120b: capture the two stones pushed in to the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O O O X . .
+. . X O X O X . .
+. . X O X . . . .
+match D1120b D3 -> F1
+
+title D1121: capture the stone at the 1-2 point from the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. O O . . . . . .
+. X O X . . . . .
+match D1121 B2 -> A1
+
+title D1202: connect the two two-liberty strings where the attacker would double atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X O X . . .
+. . X O . X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1202 D5 -> E5
+
+title D1203: atari from the side the two-liberty string beside the goal's two-liberty string
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . X . . O . . .
+. X O O X O . . .
+. . X . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1203 D5 -> E4
+
+title D1204: extend the goal's string out of atari to three liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . X O . . . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1204 D5 -> E5
+
+title D1205: connect the goal's string in atari to the own string with liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . X O . O . . .
+. . . X X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1205 D5 -> E5
+
+title D1206: capture the stone in atari that puts the goal's string in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X O . . . .
+. . . O X . . . .
+. . . X O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1206 D5 -> F5
+
+title D1333b: push through the knight's move and cut it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O . O . . . .
+. . O X . . . . .
+. . . O . X O . .
+. . . . . O . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1333b D5 -> E5
+
+title D1003: take the other middle point of the knight's move
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X . . . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1003 C5 -> D4
+
+title D1004: connect on the first line under the second-line stone to the own first-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O X . . . . .
+. . O X . . . . .
+. . . . O O X . .
+match D1004 C2 -> D1
+
+title D1005: connect the diagonal where the cut would put the stone in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . X O . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1005 C4 -> D4
+
+title D1127: capture the three first-line stones under the own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O O . . .
+. . O X X X . . .
+match D1127 D2 -> G1
+
+title D1128: capture the two stones at the 2-1 and 1-1 points
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+X O . . . . . . .
+X . . . . . . . .
+match D1128 B2 -> B1
+
+title D1129: capture the two stones at the 1-1 and 1-2 points
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+X X . . . . . . .
+match D1129 B2 -> C1
+
+title D1324: stand at the head of the own stone beside the attacker's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1324 E5 -> E4 E6
+
+title D1122: capture the string in atari that puts the goal's string in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X O . . . .
+. . . O X . . . .
+. . O X X O . . .
+. . . O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1122 D5 -> F5
+
+title D1123: atari the vital two-liberty enclosing stone that cannot get away
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . O X . . . . .
+. . O . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1123 D6 -> D4 E5
+
+title D1318: connect the diagonal where the attacker's cut would join a stone beyond
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X O . . . .
+. . . O . . . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1318 D5 -> E5
+
+title D1418: fill the ko when the attacker's capture would also atari the string beside it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . X O . O . . .
+. . . X O X . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1418 D5 -> E5

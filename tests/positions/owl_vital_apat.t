@@ -36,6 +36,45 @@ X X X . . . . . .
 . . X O . . . . .
 match VA2 C4 -> A2
 
+title VA3: the 2-2 point of the corner rectangular six with an attacker stone on the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+O . . X O . . . .
+match VA3 D3 -> B2
+
+title VA4: the 2-2 point of the corner rectangular six with an attacker stone on the 3-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . O X O . . . .
+match VA4 D3 -> B2
+
+title VA5: the 3-2 point beside the attacker's stone on the 2-2 point of the corner space four wide and two high
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. O . . X O . . .
+. . . . X O . . .
+match VA5 E2 -> C2
+
 title VA6: the atari from outside on the first-line stone that walls the eye
 boardsize 9
 . . . . . . . . .
@@ -48,3 +87,42 @@ boardsize 9
 . X X O O . . . .
 . X . X . . . . .
 match VA6 B2 -> E1
+
+title VA7: the 2-2 point beside the attacker's stone on the 3-2 point of the corner space four wide and two high
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. . O . X O . . .
+. . . . X O . . .
+match VA7 E2 -> B2
+
+title VA9: the 2-2 point of the corner square nine with an attacker stone on the 1-1 point and a wall short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O . . .
+X X X X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+O . . X O . . . .
+match VA9 D1 -> B2
+
+title VA12: the 2-2 point of the corner square nine with an attacker stone on the 2-3 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X O . . . .
+. O . X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+match VA12 D1 -> B2

@@ -1,6 +1,7 @@
 // The persistent owl cache: answers found again while the board around the
 // dragon is unchanged, lost when it changes, purged once per position, not
-// stored when full, forgotten on another board size; and the hotspots.
+// stored when full (then kept for their own board only), forgotten on
+// another board size; and the hotspots.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -69,15 +70,37 @@ TEST(OwlPersistentCache, APurgeInANewPositionDropsWhatTheBoardNoLongerHolds)
   EXPECT_FALSE(found(OWL_ATTACK, b1.i, b1.j));
 }
 
+// A full cache of valid answers stores nothing new: an answer beyond it
+// is kept for its own board only, and a far move, which keeps the stored
+// answers, loses it.
 TEST(OwlPersistentCache, AFullCacheOfValidAnswersStoresNothingNew)
 {
   setup_owl(owl_two_eyes);
   for (int k = 0; k < 80; k++)
     store_answer_about_b1(OWL_ATTACK, k / 9, k % 9);
   store_answer_about_b1(OWL_DEFEND, 0, 0);
+  EXPECT_TRUE(found(OWL_DEFEND, 0, 0));
+  play("J9", WHITE);
   EXPECT_FALSE(found(OWL_DEFEND, 0, 0));
   EXPECT_TRUE(found(OWL_ATTACK, 0, 0));
   EXPECT_TRUE(found(OWL_ATTACK, 79 / 9, 79 % 9));
+}
+
+// The answer kept beyond a full cache is the one read: a later question on
+// the same board is answered without reading, and only while the board
+// is the one it was read on.
+TEST(OwlPersistentCache, AnAnswerBeyondAFullCacheIsNotReadAgainOnItsBoard)
+{
+  setup_owl(owl_two_eyes);
+  for (int k = 0; k < 80; k++)
+    store_answer_about_b1(OWL_ATTACK, k / 9 + 10, k % 9);
+  EXPECT_EQ(owl_query("owl_attack", "B1"), "0");
+  EXPECT_GE(last_owl_nodes(), 1);
+  EXPECT_EQ(owl_query("owl_attack", "B1"), "0");
+  EXPECT_EQ(last_owl_nodes(), 0);
+  play("J9", WHITE);
+  EXPECT_EQ(owl_query("owl_attack", "B1"), "0");
+  EXPECT_GE(last_owl_nodes(), 1);
 }
 
 TEST(OwlPersistentCache, AnswersOfAnotherBoardSizeAreForgotten)

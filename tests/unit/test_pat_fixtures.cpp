@@ -68,4 +68,49 @@ TEST_F(PatFixtures, EveryRecordMatchesOnItsFixture)
     EXPECT_TRUE(covered.count(p->name)) << p->name << " has no fixture";
 }
 
+// Centre and side shapes whose move lies on the centre side of their stones
+// need room beyond the move: next to the edge they must not come out as
+// second-line moves between the stones and the edge.  Each case shows the
+// record where it belongs (the move on the third line or higher) and the
+// second-line point where it must not match.
+TEST_F(PatFixtures, CentreShapesStayOffTheSecondLine)
+{
+  struct Case {
+    const char *record;
+    int color;
+    const char *diagram;
+    const char *wanted;         // the record's move where it belongs
+    const char *second_line;    // the point between the stones and the edge
+  };
+  const Case cases[] = {
+    {"LE2a", WHITE,  // shoulder hit on a third-line stone
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . X . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "D6", "B6"},
+    {"LE2b", WHITE,  // knight's-move cap on a fourth-line stone
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . X . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "F6", "B6"},
+    {"CB2", WHITE,  // one-point jump from the head of two stones
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . O O . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "G5", "B5"},
+    {"CB33", WHITE,  // block of the knight's move between third-line stones
+     ". . . . . . . . .\n. . . . . . . . .\n. . O . . X . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . O . . X . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "D6", "D8"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.record);
+    setup_position(parse_diagram(c.diagram));
+    std::set<std::string> moves = moves_of(match_all(&pat_db, c.color), c.record);
+    EXPECT_TRUE(moves.count(c.wanted)) << c.record << " does not match at " << c.wanted;
+    EXPECT_FALSE(moves.count(c.second_line)) << c.record << " matches at " << c.second_line;
+  }
+}
+
 }  // namespace

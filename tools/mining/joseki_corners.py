@@ -89,3 +89,39 @@ def corner_events(moves):
                    last_corner == corner, stones, number)
         board.play(colour, pt)
         last_corner = here
+
+
+def answer_positions(moves):
+    """Yields (corner, corner type, board, colour to move, the move just
+    played, the move played next) for every position of the joseki phase
+    right after a move in a corner window whose first stone is a standard
+    opening point; the moves in the upper right orientation of that
+    corner, the next one None when it is a pass.  These are the positions
+    a reply in the corner answers, whether or not it was played there."""
+    board = g.Board()
+    corner_type = [None] * 4
+    started = [False] * 4
+    for number, (colour, pt) in enumerate(moves[:MAX_MOVE]):
+        if pt is None:
+            continue
+        corners = []
+        for corner in range(4):
+            q = to_upper_right(corner, pt)
+            if not in_window(q):
+                continue
+            if not started[corner]:
+                started[corner] = True
+                corner_type[corner] = CORNER_TYPES.get(lines(q))
+            if corner_type[corner] is not None:
+                corners.append(corner)
+        board.play(colour, pt)
+        if number + 1 >= min(len(moves), MAX_MOVE) or not corners:
+            continue
+        next_colour, next_pt = moves[number + 1]
+        for corner in corners:
+            stones = sum(1 for s in board.stones if in_window(to_upper_right(corner, s)))
+            if stones > MAX_CORNER_STONES:
+                continue
+            yield (corner, corner_type[corner], dict(board.stones), next_colour,
+                   to_upper_right(corner, pt),
+                   None if next_pt is None else to_upper_right(corner, next_pt))

@@ -14,10 +14,16 @@ stones beyond the box) is left out.
 
 The class says how the professionals treated the move:
 - urgent: a contact answer (next to or diagonal to an opponent stone)
-  played at once in every game that reached the position, at least twice;
+  played at once, at least twice and never later, and the answer the
+  professionals chose at least three times in four when the opponent's
+  move inside the pattern had just made its position (a move that is one
+  choice among several there, like the 3-3 invasion beside a pincered
+  approach, is standard, not urgent);
 - less urgent: played only after a move elsewhere;
 - minor: played only after a move elsewhere, on the first or second line;
-- standard: every other move, the most often played first.
+- standard: every other move answered at once at least once, the most
+  often played first (a move played only after a move elsewhere that the
+  less urgent and minor classes have no room for is left out).
 A few standard moves carry a shape value (the contact replies played most
 often, 3 plus their count, at most 10) or a minimum value of 28 (the two
 most played standard komoku replies); three records carry a constraint:
@@ -164,6 +170,41 @@ def mine(games):
     return found
 
 
+def answers(games):
+    """{section: {point: [(stones, reply)]}}: the positions right after a
+    move in a corner, filed under that move's point, with the stones as
+    own (O, the colour to move) and opponent (X) stones and the reply
+    played next (None when it was not in the corner window), all in the
+    upper right orientation."""
+    found = {s: collections.defaultdict(list) for s in SECTIONS}
+    for _path, moves in games:
+        for corner, ctype, board, colour, last, reply in jc.answer_positions(moves):
+            stones = {jc.to_upper_right(corner, q): "O" if c == colour else "X"
+                      for q, c in board.items()}
+            if reply is not None and not jc.in_window(reply):
+                reply = None
+            found[ctype][last].append((stones, reply))
+    return found
+
+
+def answered_share(key, positions):
+    """The share of the positions where the opponent's move inside the
+    pattern had just made the pattern's position, in either orientation,
+    that the professionals answered with the pattern's move."""
+    reached = answered = 0
+    for pts, move in {shape_key(*o): o for o in ((dict(key[0]), key[1]),
+                                                  reflect_shape(dict(key[0]), key[1]))}.values():
+        for last in [q for q, v in pts.items() if v == "X"]:
+            for stones, reply in positions.get(last, ()):
+                if all(stones.get(q, ".") == v for q, v in pts.items()):
+                    reached += 1
+                    answered += reply == move
+    return answered / reached if reached else 0.0
+
+
+URGENT_SHARE = 0.75
+
+
 def neighbours8(p):
     r, c = p
     for dr in (-1, 0, 1):
@@ -182,8 +223,9 @@ def low_line(move):
     return min(r, LAST - c) <= 1
 
 
-def classify(section, found):
-    """[(key, class)] for the joseki records of a section, by quota."""
+def classify(section, found, positions):
+    """[(key, class)] for the joseki records of a section, by quota;
+    positions are the section's answer positions (see answers)."""
     quota = QUOTAS[section]
     cands = sorted(found.items(), key=lambda kv: (-kv[1][0], kv[0]))
     taken = {}
@@ -195,14 +237,24 @@ def classify(section, found):
     after_only = [kv for kv in cands if kv[1][1] == 0]
     take(MINOR, [kv for kv in after_only if low_line(kv[0][1])], quota[MINOR])
     take(LESS, after_only, quota[LESS])
-    urgent_pool = [kv for kv in cands if kv[1][0] >= 2 and kv[1][1] == kv[1][0] and is_contact(kv[0])]
+    def urgent(kv):
+        return (kv[1][1] == kv[1][0] and is_contact(kv[0])
+                and answered_share(kv[0], positions) >= URGENT_SHARE)
+
+    urgent_pool = [kv for kv in cands if kv[1][0] >= 2 and urgent(kv)]
     if len(urgent_pool) < quota[URGENT]:
-        urgent_pool += [kv for kv in cands if kv[1][0] == 1 and kv[1][1] == 1 and is_contact(kv[0])]
+        urgent_pool += [kv for kv in cands if kv[1][0] == 1 and urgent(kv)]
     take(URGENT, urgent_pool, quota[URGENT])
     contact = [kv for kv in cands if is_contact(kv[0]) and kv[1][1] > 0]
     take(SHAPE, contact, quota[SHAPE])
-    take(VALUE, cands, quota[VALUE])
-    take(STANDARD, cands, quota[STANDARD])
+    # A standard move is a continuation: one the professionals played at
+    # least once as the answer to the opponent's move.  A move they only
+    # ever played after a move elsewhere is less urgent or minor, or, with
+    # those classes full, no record: the standard minimum value would make
+    # it as big as the opening's big points whenever its corner stands.
+    continuations = [kv for kv in cands if kv[1][1] > 0]
+    take(VALUE, continuations, quota[VALUE])
+    take(STANDARD, continuations, quota[STANDARD])
     for cls in (STANDARD, SHAPE, VALUE, URGENT, LESS, MINOR):
         got = sum(1 for v in taken.values() if v == cls)
         if got != quota[cls]:
@@ -392,11 +444,13 @@ def comment(cls, counts):
 
 
 def main():
-    found = mine(g.mining_games())
+    games = g.mining_games()
+    found = mine(games)
+    positions = answers(games)
     sections = {}
     for section in SECTIONS:
         records = []
-        for k, c, n in classify(section, found[section]):
+        for k, c, n in classify(section, found[section], positions[section]):
             file, number, colour, corner, refl = n[2]
             game_move = jc.from_upper_right(corner, jc.reflect(k[1]) if refl else k[1])
             records.append((k, c, n, {"fixture": (file, number, colour, game_move)}))

@@ -1,0 +1,175 @@
+// The reaches of attackable strings: a trial move outside a string's reach
+// keeps its answers, one inside does not; and the steps that ask only the
+// strings a trial move reaches find what asking every string finds.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "analysis_support.h"
+#include "cache.h"
+#include "liberty.h"
+#include "move_reasons.h"
+
+namespace {
+
+// A board crowded with single stones in checkerboard colours and an empty
+// point wherever i + 2j is a multiple of 5, so that every stone inside
+// touches one empty point; edge stones left without a liberty are dropped.
+std::string crowded_atari_board(int size)
+{
+  auto stone = [size](int i, int j) {
+    if (i < 0 || j < 0 || i >= size || j >= size || (i + 2 * j) % 5 == 0)
+      return '.';
+    return (i + j) % 2 ? 'X' : 'O';
+  };
+  auto has_liberty = [&](int i, int j) {
+    const int di[4] = {1, 0, -1, 0};
+    const int dj[4] = {0, -1, 0, 1};
+    for (int k = 0; k < 4; k++) {
+      int ai = i + di[k];
+      int aj = j + dj[k];
+      if (ai >= 0 && aj >= 0 && ai < size && aj < size && stone(ai, aj) == '.')
+        return true;
+    }
+    return false;
+  };
+  std::string diagram;
+  for (int i = 0; i < size; i++) {
+    for (int j = 0; j < size; j++) {
+      char c = stone(i, j);
+      if (c != '.' && !has_liberty(i, j))
+        c = '.';
+      diagram += c;
+      diagram += j + 1 < size ? ' ' : '\n';
+    }
+  }
+  return diagram;
+}
+
+const char *const mixed_board =
+    ". O X . X O . . .\n"
+    "O X . X O O X . .\n"
+    ". O X X O X . X .\n"
+    "X O O X . O X O .\n"
+    ". X . O X X O . O\n"
+    "O . X O . X O X .\n"
+    ". X O X O . X O .\n"
+    "X O . O X O . X O\n"
+    ". X O . X . O . .\n";
+
+// Every worm record's tactical fields and every point's move reasons after
+// make_worms and the search for extra attack and defence points.
+std::string tactical_summary(int color)
+{
+  make_worms();
+  find_more_attack_and_defense_moves(color);
+  std::string text;
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      const worm_data &w = worm[i][j];
+      std::string point = location_to_string(i, j);
+      text += point + ": " + std::to_string(w.attack_code) + " " + std::to_string(w.attacki)
+              + "," + std::to_string(w.attackj) + " " + std::to_string(w.defend_code) + " "
+              + std::to_string(w.defendi) + "," + std::to_string(w.defendj) + " ["
+              + reasons_at(point.c_str()) + "]\n";
+    }
+  return text;
+}
+
+// The same analysis with every string asked after every trial move: the
+// reading-trace variation counter turns the reaches off.
+std::string tactical_summary_asking_every_string(const std::string &diagram, int color)
+{
+  setup_analysis(diagram);
+  count_variations = 1;
+  std::string text = tactical_summary(color);
+  count_variations = 0;
+  return text;
+}
+
+struct summary_case {
+  const char *name;
+  std::string diagram;
+  int color;
+};
+
+TEST(WormReach, AskingOnlyTheReachedStringsFindsTheSamePointsAndReasons)
+{
+  const summary_case cases[] = {
+    {"crowded atari board", crowded_atari_board(11), BLACK},
+    {"mixed strings", mixed_board, WHITE},
+  };
+  for (const summary_case &c : cases) {
+    std::string every = tactical_summary_asking_every_string(c.diagram, c.color);
+    setup_analysis(c.diagram);
+    EXPECT_EQ(tactical_summary(c.color), every) << c.name << " for " << c.color;
+  }
+}
+
+// D16 in atari at its liberty E16, defended by extending there; its
+// readings run down the diagonal towards the centre.
+const char *const stone_in_atari =
+    ". . . . . . . . . . . . . . . . . . .\n"
+    ". . . . . . . . . . . . . . . . . . .\n"
+    ". . . O . . . . . . . . . . . . . . .\n"
+    ". . O X . . . . . . . . . . . . . . .\n"
+    ". . . O . . . . . . . . . . . . . . .\n"
+    ". . . . . . . . . . . . . . . . . . .\n"
+    ". . . . . . . . . . . . . . . . . . .\n"
+    ". . . . . . . . . . . . . . . . . . .\n"
+    ". . . . . . . . . . . . . . . . . . .\n"
+    ". . . . . . . . . . . . . . . . . . .\n"
+    ". . . . . . . . . . . . . . . . . . .\n"
+    ". . . . . . . . . . . . . . . . . . .\n"
+    ". . . . . . . . . . . . . . . . . . .\n"
+    ". . . . . . . . . . . . . . . . . . .\n"
+    ". . . . . . . . . . . . . . . . . . .\n"
+    ". . . . . . . . . . . . . . . . . . .\n"
+    ". . . . . . . . . . . . . . . . . . .\n"
+    ". . . . . . . . . . . . . . . . . . .\n"
+    ". . . . . . . . . . . . . . . . . . .\n";
+
+struct trial_case {
+  const char *move;
+  bool raised_depth;  // the trial move is read one level deeper, as the steps read it
+  bool kept;
+};
+
+TEST(WormReach, AFarTrialMoveKeepsTheAnswersANearOneDoesNot)
+{
+  const trial_case cases[] = {
+    {"T1", true, true},     // far away
+    {"F16", true, false},   // next to the liberty
+    {"E16", true, false},   // on the liberty
+    {"H12", true, false},   // on the diagonal the readings follow
+    {"T1", false, false},   // far away, but read under other depths
+  };
+  for (const trial_case &c : cases) {
+    setup_analysis(stone_in_atari);
+    make_worms();
+    Vertex d16 = vertex("D16");
+    ASSERT_EQ(worm[d16.i][d16.j].attack_code, WIN);
+    ASSERT_EQ(worm[d16.i][d16.j].defend_code, WIN);
+    Vertex m = vertex(c.move);
+    if (c.raised_depth)
+      increase_depth_values();
+    ASSERT_TRUE(trymove(m.i, m.j, WHITE, "test", -1, -1, EMPTY, -1, -1));
+    EXPECT_EQ(keeps_reading_answer(FIND_DEFENSE, d16.i, d16.j), c.kept) << c.move;
+    EXPECT_EQ(keeps_reading_answer(ATTACK, d16.i, d16.j), c.kept) << c.move;
+    popgo();
+    if (c.raised_depth)
+      decrease_depth_values();
+  }
+}
+
+TEST(WormReach, AnswersAreNotKeptOnceThePositionChanges)
+{
+  setup_analysis(stone_in_atari);
+  make_worms();
+  Vertex d16 = vertex("D16");
+  Vertex t1 = vertex("T1");
+  play_move(t1.i, t1.j, WHITE);
+  EXPECT_FALSE(keeps_reading_answer(FIND_DEFENSE, d16.i, d16.j));
+}
+
+}  // namespace
