@@ -404,7 +404,8 @@ class VALUE
 value 45
 
 # ---------------------------------------------------------------------------
-# The edge: ataris that capture, connections underneath
+# The edge: throw-ins, cuts, blocks and ataris that capture; connections
+# underneath the defender's stones
 # ---------------------------------------------------------------------------
 
 pattern A219
@@ -502,6 +503,20 @@ anchor O
 trfno 8
 class VALUE
 value 55
+
+pattern A304
+# Connect the attacker's second-line stone inside the defender's eye
+# space to the attacker's second-line stone outside, under the
+# defender's third-line stone.
+diagram
+    ?X?
+    O*O
+    ...
+    ---
+anchor O
+trfno 8
+class VALUE
+value 60
 
 # ---------------------------------------------------------------------------
 # Blocking the way out

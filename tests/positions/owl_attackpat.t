@@ -1266,6 +1266,19 @@ boardsize 9
 . . . O . O O . .
 match A302 E2 -> E1
 
+title A304: join the second-line stone inside under the third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X X X X O . .
+. X X X X X O . .
+. . . O . O O . .
+. . . . . . . . .
+match A304 E3 -> E2
+
 title A404: close the mouth of the tube
 boardsize 9
 . . . . . . . . .
