@@ -580,7 +580,7 @@ labels
 anchor X
 class VALUE
 value 75
-constraint countlib(A) == 2 && play_attack_defend_n(color, 1, 1, *, A)
+constraint countlib(A) == 2 && !play_attack_defend_n(color, 0, 1, *, A)
 
 pattern A406
 # Wedge into the defender's one-point jump from the attacker's stone
