@@ -1331,7 +1331,7 @@ anchor X
 trfno 8
 class VALUE
 value 80
-constraint countlib(a) == 2 && play_attack_defend_n(color, 1, 1, *, a)
+constraint countlib(a) == 2 && !play_attack_defend_n(color, 0, 1, *, a)
 
 pattern A1107
 # Prevent the defender's cut that would capture one of two attacker

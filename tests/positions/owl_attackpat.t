@@ -1036,18 +1036,18 @@ boardsize 9
 . . . . . . . . .
 match A1104 E5 -> E6
 
-title A1105: block beyond the stone in the gap
+title A1105: block beyond the stones in the gap, where running the other way ends in atari
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 . . . . . . . . .
-. . . . . . . . .
+. . . O . O . . .
 . . . O X O . . .
 . . . O X O . . .
 . . . O X O . . .
 . . . . . . . . .
 . . . . . . . . .
-match A1105 E5 -> E2 E6
+match A1105 E5 -> E2
 
 title A1108: connect the wall's diagonal where the cut could not be captured
 boardsize 9
