@@ -222,7 +222,7 @@ void complete_string_reaches()
 bool keeps_reading_answer(int routine, int m, int n)
 {
   if (!reaches_drawn || position_number != reach_position || reach[m][n].code[slot(routine)] <= 0
-      || !same_depths(current_depths(), reach_depths))
+      || !same_depths(current_depths(), reach_depths) || reading_position_spoilt())
     return false;
   find_board_change();
   const string_reach &r = reach[m][n];
