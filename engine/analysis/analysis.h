@@ -93,7 +93,8 @@ void complete_string_reaches();
 // still answers `routine` with the nonzero code it had on the worm table's
 // position, known without reading it again because every point where the
 // board, or its ko point, differs from that position lies outside the
-// string's reach and the reading depths are the same.
+// string's reach, the reading depths are the same and no question on
+// the position ran out of its node budget (the later ones then get less).
 bool keeps_reading_answer(int routine, int m, int n);
 
 // The tactical steps of make_worms (worm.cpp).

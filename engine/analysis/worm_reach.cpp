@@ -96,14 +96,25 @@ void mark_string(char area[MAX_BOARD][MAX_BOARD], int i, int j)
     area[stonei[k]][stonej[k]] = 1;
 }
 
+// The superstrings the readers use, with their liberties and the strings
+// next to them; found without reading.
 void mark_superstring(char area[MAX_BOARD][MAX_BOARD], int m, int n)
 {
   static int stonei[MAX_BOARD * MAX_BOARD];
   static int stonej[MAX_BOARD * MAX_BOARD];
+  static int libi[MAX_BOARD * MAX_BOARD];
+  static int libj[MAX_BOARD * MAX_BOARD];
   int stones = 0;
-  find_superstring(m, n, &stones, stonei, stonej);
+  int libs = 0;
+  find_superstring_stones_and_liberties(m, n, &stones, stonei, stonej, &libs, libi, libj, 0);
   for (int k = 0; k < stones; k++)
     area[stonei[k]][stonej[k]] = 1;
+  for (int k = 0; k < libs; k++)
+    area[libi[k]][libj[k]] = 1;
+  int adj = 0;
+  superstring_chainlinks(m, n, &adj, stonei, stonej, 0);
+  for (int k = 0; k < adj; k++)
+    mark_string(area, stonei[k], stonej[k]);
   mark_string(area, m, n);
 }
 
@@ -222,7 +233,7 @@ void complete_string_reaches()
 bool keeps_reading_answer(int routine, int m, int n)
 {
   if (!reaches_drawn || position_number != reach_position || reach[m][n].code[slot(routine)] <= 0
-      || !same_depths(current_depths(), reach_depths))
+      || !same_depths(current_depths(), reach_depths) || reading_position_spoilt())
     return false;
   find_board_change();
   const string_reach &r = reach[m][n];

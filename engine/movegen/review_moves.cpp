@@ -61,7 +61,9 @@ bool worth_trying(int m, int n, int color)
 }
 
 // With the mover's stone at (m, n): does the move also save or kill one
-// of the unstable worms?  `found` tells whether a point was found yet.
+// of the unstable worms?  `found` tells whether a point was found yet.  A
+// worm out of the move's reach keeps its answers of the game position:
+// it can still be attacked, or still be defended.
 void look_for_extra_points(int m, int n, int color, const int *unstable, int count, bool *found)
 {
   for (int k = 0; k < count; k++) {
@@ -70,7 +72,7 @@ void look_for_extra_points(int m, int n, int color, const int *unstable, int cou
     int wj = wormj[w];
     if (worm[wi][wj].color == color) {
       if (move_reason_known(m, n, DEFENSE_MOVE, w) || p[wi][wj] == EMPTY
-          || attack(wi, wj, NULL, NULL))
+          || keeps_reading_answer(ATTACK, wi, wj) || attack(wi, wj, NULL, NULL))
         continue;
       if (!*found)
         TRACE("\n");
@@ -81,7 +83,8 @@ void look_for_extra_points(int m, int n, int color, const int *unstable, int cou
     else {
       if (move_reason_known(m, n, ATTACK_MOVE, w))
         continue;
-      if (p[wi][wj] != EMPTY && find_defense(wi, wj, NULL, NULL))
+      if (p[wi][wj] != EMPTY
+          && (keeps_reading_answer(FIND_DEFENSE, wi, wj) || find_defense(wi, wj, NULL, NULL)))
         continue;
       bool attacked = true;
       int di = worm[wi][wj].defendi;

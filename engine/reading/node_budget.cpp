@@ -31,12 +31,14 @@ int question_deep_nodes = 0;    // of those, nodes well below the reading depth
 int node_budget = 0;            // its budgets
 int deep_node_budget = 0;
 bool budget_spent = false;      // it ran out
+bool question_spoils = true;    // running out makes the position spoilt
 int spoilt_position = -1;       // position_number of the last position where one did
 
 void give_up_question()
 {
   budget_spent = true;
-  spoilt_position = position_number;
+  if (question_spoils)
+    spoilt_position = position_number;
   set_trial_move_ceiling(question_stackp);
 }
 
@@ -54,13 +56,14 @@ bool out_of_budget()
 
 }  // namespace
 
-reading_question::reading_question()
+reading_question::reading_question(bool spoils_position)
 {
   if (open_questions++ == 0) {
+    question_spoils = spoils_position;
     question_stackp = stackp;
     question_nodes = 0;
     question_deep_nodes = 0;
-    int share = spoilt_position == position_number ? SPOILT_POSITION_SHARE : 1;
+    int share = !spoils_position || spoilt_position == position_number ? SPOILT_POSITION_SHARE : 1;
     node_budget = READING_NODE_BUDGET / share;
     deep_node_budget = READING_DEEP_NODE_BUDGET / share;
     budget_spent = false;
@@ -76,6 +79,11 @@ reading_question::~reading_question()
 bool reading_question::truncated() const
 {
   return budget_spent;
+}
+
+bool reading_position_spoilt()
+{
+  return spoilt_position == position_number;
 }
 
 bool reading_budget_spent()

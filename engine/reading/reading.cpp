@@ -507,7 +507,7 @@ int read_string_afresh(int routine, int si, int sj)
   std::memset(shadow, 0, sizeof shadow);
   if (countlib(si, sj) > 4)
     return routine == ATTACK ? 0 : WIN;
-  reading_question question;
+  reading_question question(false);
   int saved_hashflags = hashflags;
   hashflags = 0;
   int result = routine == ATTACK ? do_attack(si, sj, NULL, NULL, EMPTY, -1, -1)

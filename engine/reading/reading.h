@@ -52,6 +52,9 @@ extern int reading_node_counter;
 constexpr int READING_NODE_BUDGET = 2500000;
 constexpr int READING_DEEP_NODE_BUDGET = 50000;
 constexpr int READING_DEEP_MARGIN = 24;
+// Whether a question on the current game position has run out of its
+// budget, so that the later ones get a smaller one.
+bool reading_position_spoilt();
 
 // Top-level questions (reading.cpp): can the string at (si, sj) be
 // captured / saved with its opponent to move?  Codes 0, KO_B, KO_A, WIN;
@@ -68,7 +71,9 @@ bool last_read_was_complete();
 // Reads attack (routine ATTACK) or find_defense (FIND_DEFENSE) of the
 // string at (si, sj) afresh, past both reading caches and storing nothing
 // in them, and leaves in `shadow` every point where that reading tried a
-// move.  Returns the code, or -1 when the node budget cut the reading short.
+// move.  It gets a hundredth of a question's node budget, and running out
+// of it leaves the budgets of later questions alone.  Returns the code, or
+// -1 when the budget cut the reading short.
 int read_string_afresh(int routine, int si, int sj);
 // The recursive entries, under a ko master state.
 int do_attack(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);

@@ -154,10 +154,13 @@ private:
 // ---------------------------------------------------------------------------
 
 // Open for the length of one top-level question; a question opened inside
-// another shares the outer one's budget.
+// another shares the outer one's budget.  A question that is no part of
+// the analysis proper (`spoils_position` false) gets a hundredth of the
+// budget, and leaves the budgets of the later questions as they were when
+// it runs out.
 class reading_question {
 public:
-  reading_question();
+  explicit reading_question(bool spoils_position = true);
   ~reading_question();
   reading_question(const reading_question &) = delete;
   reading_question &operator=(const reading_question &) = delete;

@@ -63,3 +63,14 @@ const char *const dame_column =
     ". . X . O . .\n"
     ". . X . O . .\n"
     ". . X . O . .\n";
+
+const char *const crowded_strings_9 =
+    ". O X . X O . . .\n"
+    "O X . X O O X . .\n"
+    ". O X X O X . X .\n"
+    "X O O X . O X O .\n"
+    ". X . O X X O . O\n"
+    "O . X O . X O X .\n"
+    ". X O X O . X O .\n"
+    "X O . O X O . X O\n"
+    ". X O . X . O . .\n";

@@ -20,3 +20,7 @@ std::string reasons_at(const char *point);
 // Two walls with a column of dame between them (7x7): the filling and the
 // aftermath tests share it.
 extern const char *const dame_column;
+
+// Strings of both colours crowded on a 9x9 board, many of them short of
+// liberties: the worm tests share it.
+extern const char *const crowded_strings_9;

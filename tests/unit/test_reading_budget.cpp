@@ -94,6 +94,25 @@ TEST(ReadingBudget, RestOfASpoiltPositionGetsATenth)
   EXPECT_GT(get_reading_node_counter(), READING_DEEP_NODE_BUDGET);
 }
 
+// A fresh reading outside the analysis proper gets a hundredth of the
+// budget, and running out of it leaves the position unspoilt, so that its
+// other questions keep their whole budget; the same question asked in the
+// analysis spoils it.
+TEST(ReadingBudget, FreshReadingRunsOutWithoutSpoilingThePosition)
+{
+  reset_engine_state(19);
+  Vertex s16 = vertex("S16");
+  add_stone(s16.i, s16.j, WHITE);
+  tune_all_weights_to_zero();
+  EXPECT_EQ(read_string_afresh(ATTACK, s16.i, s16.j), -1);
+  EXPECT_LT(get_reading_node_counter(), READING_DEEP_NODE_BUDGET / 5);
+  EXPECT_FALSE(reading_position_spoilt());
+  EXPECT_TRUE(trial_move_plays("K10"));
+
+  attack(s16.i, s16.j, nullptr, nullptr);
+  EXPECT_TRUE(reading_position_spoilt());
+}
+
 // A question that spent its nodes plays no further trial move, and a
 // question asked inside it shares the spent budget and reads nothing; once
 // it is over, trial moves are played and questions read as usual.

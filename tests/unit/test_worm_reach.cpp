@@ -46,17 +46,6 @@ std::string crowded_atari_board(int size)
   return diagram;
 }
 
-const char *const mixed_board =
-    ". O X . X O . . .\n"
-    "O X . X O O X . .\n"
-    ". O X X O X . X .\n"
-    "X O O X . O X O .\n"
-    ". X . O X X O . O\n"
-    "O . X O . X O X .\n"
-    ". X O X O . X O .\n"
-    "X O . O X O . X O\n"
-    ". X O . X . O . .\n";
-
 // Every worm record's tactical fields and every point's move reasons after
 // make_worms and the search for extra attack and defence points.
 std::string tactical_summary(int color)
@@ -97,7 +86,7 @@ TEST(WormReach, AskingOnlyTheReachedStringsFindsTheSamePointsAndReasons)
 {
   const summary_case cases[] = {
     {"crowded atari board", crowded_atari_board(11), BLACK},
-    {"mixed strings", mixed_board, WHITE},
+    {"crowded strings", crowded_strings_9, WHITE},
   };
   for (const summary_case &c : cases) {
     std::string every = tactical_summary_asking_every_string(c.diagram, c.color);
@@ -106,28 +95,19 @@ TEST(WormReach, AskingOnlyTheReachedStringsFindsTheSamePointsAndReasons)
   }
 }
 
-// D16 in atari at its liberty E16, defended by extending there; its
-// readings run down the diagonal towards the centre.
-const char *const stone_in_atari =
-    ". . . . . . . . . . . . . . . . . . .\n"
-    ". . . . . . . . . . . . . . . . . . .\n"
-    ". . . O . . . . . . . . . . . . . . .\n"
-    ". . O X . . . . . . . . . . . . . . .\n"
-    ". . . O . . . . . . . . . . . . . . .\n"
-    ". . . . . . . . . . . . . . . . . . .\n"
-    ". . . . . . . . . . . . . . . . . . .\n"
-    ". . . . . . . . . . . . . . . . . . .\n"
-    ". . . . . . . . . . . . . . . . . . .\n"
-    ". . . . . . . . . . . . . . . . . . .\n"
-    ". . . . . . . . . . . . . . . . . . .\n"
-    ". . . . . . . . . . . . . . . . . . .\n"
-    ". . . . . . . . . . . . . . . . . . .\n"
-    ". . . . . . . . . . . . . . . . . . .\n"
-    ". . . . . . . . . . . . . . . . . . .\n"
-    ". . . . . . . . . . . . . . . . . . .\n"
-    ". . . . . . . . . . . . . . . . . . .\n"
-    ". . . . . . . . . . . . . . . . . . .\n"
-    ". . . . . . . . . . . . . . . . . . .\n";
+// D16 in atari at its liberty E16 on an empty 19x19 board, defended by
+// extending there; its readings run down the diagonal towards the centre.
+void set_up_stone_in_atari()
+{
+  setup_analysis(empty_diagram(19));
+  const char *const white[3] = {"D17", "C16", "D15"};
+  for (const char *point : white) {
+    Vertex v = vertex(point);
+    add_stone(v.i, v.j, WHITE);
+  }
+  Vertex d16 = vertex("D16");
+  add_stone(d16.i, d16.j, BLACK);
+}
 
 struct trial_case {
   const char *move;
@@ -145,7 +125,7 @@ TEST(WormReach, AFarTrialMoveKeepsTheAnswersANearOneDoesNot)
     {"T1", false, false},   // far away, but read under other depths
   };
   for (const trial_case &c : cases) {
-    setup_analysis(stone_in_atari);
+    set_up_stone_in_atari();
     make_worms();
     Vertex d16 = vertex("D16");
     ASSERT_EQ(worm[d16.i][d16.j].attack_code, WIN);
@@ -164,7 +144,7 @@ TEST(WormReach, AFarTrialMoveKeepsTheAnswersANearOneDoesNot)
 
 TEST(WormReach, AnswersAreNotKeptOnceThePositionChanges)
 {
-  setup_analysis(stone_in_atari);
+  set_up_stone_in_atari();
   make_worms();
   Vertex d16 = vertex("D16");
   Vertex t1 = vertex("T1");

@@ -391,16 +391,7 @@ TEST(Worms, UnconditionalLifeOfManyLoneStones)
 
 TEST(Worms, EveryStepLeavesTheBoardAsItFoundIt)
 {
-  setup_analysis(
-      ". O X . X O . . .\n"
-      "O X . X O O X . .\n"
-      ". O X X O X . X .\n"
-      "X O O X . O X O .\n"
-      ". X . O X X O . O\n"
-      "O . X O . X O X .\n"
-      ". X O X O . X O .\n"
-      "X O . O X O . X O\n"
-      ". X O . X . O . .\n");
+  setup_analysis(crowded_strings_9);
   Hash_data before = hashdata;
   Intersection board[MAX_BOARD][MAX_BOARD];
   std::memcpy(board, p, sizeof board);
