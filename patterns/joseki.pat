@@ -19,20 +19,6 @@ database joseki
 # ----------------------------------------------------------------------
 
 pattern JH1
-# Played in 191 games, answered at once in 18.
-diagram
-    --------+
-    ........|
-    ........|
-    ..*.....|
-    ....X...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH2
 # Played in 186 games, played after a move elsewhere.
 diagram
     ------------+
@@ -46,7 +32,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
-pattern JH3
+pattern JH2
 # Played in 85 games, played after a move elsewhere.
 diagram
     ------------+
@@ -60,7 +46,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
-pattern JH4
+pattern JH3
 # Played in 58 games, played after a move elsewhere.
 diagram
     ------------+
@@ -74,21 +60,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
-pattern JH5
-# Played in 51 games, answered at once in 1.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..*.....X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH6
+pattern JH4
 # Played in 22 games, played after a move elsewhere.
 diagram
     -----------+
@@ -102,7 +74,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
-pattern JH7
+pattern JH5
 # Played in 12 games, played after a move elsewhere.
 diagram
     ---------+
@@ -116,51 +88,37 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
+pattern JH6
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH7
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ...........*|
+    ............|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
 pattern JH8
-# Played in 5 games, answered at once in 1.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ..*.......|
-    ......X...|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH9
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH10
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    ............|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH11
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -175,7 +133,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH12
+pattern JH9
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -190,7 +148,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH13
+pattern JH10
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ---------+
@@ -205,7 +163,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH14
+pattern JH11
 # A mistake in this corner: the move is too small here or dies.
 diagram
     --------+
@@ -220,39 +178,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH15
-# Played in 95 games, answered at once in 26.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..X.....X...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH16
-# Played in 85 games, answered at once in 83.
-diagram
-    --------+
-    ........|
-    ........|
-    ........|
-    ..*.O...|
-    ........|
-    .....X..|
-    ........|
-    ........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH17
+pattern JH12
 # Played in 39 games, played after a move elsewhere.
 diagram
     -----------+
@@ -271,119 +197,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
-pattern JH18
-# Played in 29 games, answered at once in 12.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ........X...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH19
-# Played in 28 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    ..*.....|
-    ....O...|
-    ........|
-    .....X..|
-    ........|
-    ........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH20
-# Played in 17 games, answered at once in 15.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ..*.X.....|
-    ......O...|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH21
-# Played in 16 games, answered at once in 14.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....X.....|
-    ..*....O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH22
-# Played in 14 games, answered at once in 8.
-diagram
-    ------------+
-    ............|
-    ............|
-    ....*.......|
-    ..X.....O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH23
-# Played in 12 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .*.........|
-    .......O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH24
-# Played in 11 games, answered at once in 4.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .*.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH25
+pattern JH13
 # Played in 11 games, played after a move elsewhere.
 diagram
     -----------+
@@ -397,374 +211,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
-pattern JH26
-# Played in 9 games, answered at once in 4.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .*.........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH27
-# Played in 9 games, answered at once in 7.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..X.*......|
-    .......O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH28
-# Played in 8 games, answered at once in 6.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..X..*..O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH29
-# Played in 8 games, answered at once in 7.
-diagram
-    --------+
-    ........|
-    ........|
-    ..X*....|
-    ....O...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH30
-# Played in 5 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*...X.....|
-    ........O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH31
-# Played in 5 games, answered at once in 4.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X.....|
-    ..*.....O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH32
-# Played in 5 games, answered at once in 2.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X..*......|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH33
-# Played in 4 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .*.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH34
-# Played in 4 games, answered at once in 2.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .*.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH35
-# Played in 4 games, answered at once.
-diagram
-    ---------+
-    .........|
-    .........|
-    ..*......|
-    .....O...|
-    .........|
-    ......X..|
-    .........|
-    .........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH36
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    .....*......|
-    ..X.....O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH37
-# Played in 3 games, answered at once in 1.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..X.....X...|
-    ............|
-    ........*...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH38
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .*.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH39
-# Played in 3 games, answered at once in 2.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ....*......|
-    ..X....O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH40
-# Played in 3 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    ..X....X...|
-    ...........|
-    ........*..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH41
-# Played in 3 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .*.........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH42
-# Played in 3 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH43
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ........X...|
-    ............|
-    ............|
-    ........*...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH44
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    ..*....X...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH45
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......*...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH46
-# Played in 2 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ..*.......|
-    ....X.O...|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH47
-# Played in 2 games, answered at once.
-diagram
-    ---------+
-    .........|
-    .........|
-    .........|
-    ..X..O...|
-    .........|
-    .....*...|
-    .........|
-    .........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH48
-# Played in 2 games, answered at once.
-diagram
-    -------+
-    .......|
-    .......|
-    .......|
-    ..*O...|
-    ...X...|
-    .......|
-    .......|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH49
+pattern JH14
 # Played in 2 games, answered at once.
 diagram
     -------+
@@ -779,67 +226,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH50
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*.........|
-    ........X...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH51
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..*.....X...|
-    ............|
-    ........X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH52
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..*...X.X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH53
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......*.....|
-    ..X.....O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH54
+pattern JH15
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -857,7 +244,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH55
+pattern JH16
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -875,7 +262,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH56
+pattern JH17
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -893,7 +280,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH57
+pattern JH18
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -908,7 +295,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH58
+pattern JH19
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -925,7 +312,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH59
+pattern JH20
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -943,7 +330,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH60
+pattern JH21
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -958,7 +345,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH61
+pattern JH22
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -973,7 +360,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH62
+pattern JH23
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -990,7 +377,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH63
+pattern JH24
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1005,7 +392,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH64
+pattern JH25
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1020,7 +407,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH65
+pattern JH26
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1035,7 +422,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH66
+pattern JH27
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1052,7 +439,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH67
+pattern JH28
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1069,7 +456,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH68
+pattern JH29
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1084,7 +471,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH69
+pattern JH30
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1099,7 +486,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH70
+pattern JH31
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1114,7 +501,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH71
+pattern JH32
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1131,7 +518,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH72
+pattern JH33
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1148,7 +535,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH73
+pattern JH34
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1163,7 +550,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH74
+pattern JH35
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1178,7 +565,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH75
+pattern JH36
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1193,7 +580,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH76
+pattern JH37
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1210,7 +597,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH77
+pattern JH38
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1225,7 +612,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH78
+pattern JH39
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1240,7 +627,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH79
+pattern JH40
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1257,7 +644,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH80
+pattern JH41
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1275,7 +662,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH81
+pattern JH42
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -1290,7 +677,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH82
+pattern JH43
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1310,7 +697,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH83
+pattern JH44
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1330,7 +717,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH84
+pattern JH45
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1350,7 +737,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH85
+pattern JH46
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1370,7 +757,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH86
+pattern JH47
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1390,7 +777,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH87
+pattern JH48
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1409,7 +796,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH88
+pattern JH49
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1429,7 +816,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH89
+pattern JH50
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1449,7 +836,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH90
+pattern JH51
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1469,7 +856,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH91
+pattern JH52
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1488,7 +875,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH92
+pattern JH53
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1503,7 +890,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH93
+pattern JH54
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1520,7 +907,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH94
+pattern JH55
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1539,7 +926,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH95
+pattern JH56
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1554,7 +941,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH96
+pattern JH57
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1569,7 +956,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH97
+pattern JH58
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1584,7 +971,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH98
+pattern JH59
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1599,7 +986,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH99
+pattern JH60
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1618,7 +1005,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH100
+pattern JH61
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -1633,7 +1020,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH101
+pattern JH62
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ---------+
@@ -1650,7 +1037,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH102
+pattern JH63
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ---------+
@@ -1666,7 +1053,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH103
+pattern JH64
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ---------+
@@ -1679,6 +1066,631 @@ diagram
     .........|
     .........|
 anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH65
+# Played in 16 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O.........|
+    ......*.O...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH66
+# Played in 11 games, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ............|
+    X.O..*......|
+    ........X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
+
+pattern JH67
+# Played in 10 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    ..X.O..*..|
+    ......X...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH68
+# Played in 8 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ..OX....|
+    ..*.X...|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH69
+# Played in 7 games, answered at once in 6.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.....|
+    ..X.....O...|
+    ............|
+    .........*..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH70
+# Played in 3 games, answered at once in 2.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O..*..|
+    ..X.....X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH71
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X..X..O...|
+    ............|
+    ............|
+    ........*...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH72
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..O.........|
+    ......*.O...|
+    ............|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH73
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    ...........|
+    ..O....O...|
+    ........*..|
+    ........X..|
+    ...........|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH74
+# Played in 2 games, answered at once in 1.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .O.........|
+    .......O...|
+    ...........|
+    ...........|
+    ...........|
+    ........*..|
+    ...........|
+    ........X..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH75
+# Played in 2 games, answered at once.
+diagram
+    -----------+
+    ...........|
+    ...........|
+    .X.........|
+    .....X.X...|
+    ...........|
+    ...........|
+    ...........|
+    ...........|
+    ........*..|
+    ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH76
+# Played in 2 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ........|
+    ..X.O...|
+    ........|
+    ....*X..|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH77
+# Played in 2 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ..X.*X..|
+    ....O...|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH78
+# Played in 2 games, answered at once.
+diagram
+    -------+
+    .......|
+    .......|
+    ...*...|
+    ..OX...|
+    ...X...|
+    .......|
+    .......|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH79
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..*...O.X...|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH80
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..O...*.O...|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH81
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......*.....|
+    ..X.....O...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH82
+# Played in 1 game, played after a move elsewhere.
+diagram
+    ------------+
+    ............|
+    ..*.........|
+    ............|
+    X.X.....X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_MINOR
+
+pattern JH83
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X*....|
+    ..O.....O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH84
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    ........X...|
+    O...........|
+    ............|
+    X...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH85
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    ..O.....O...|
+    ............|
+    ............|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH86
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    ..O.....O...|
+    ............|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH87
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    ..O.....X...|
+    .X..........|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH88
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    ..O..X..X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH89
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    ..X.....X...|
+    ............|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH90
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    ..X..O..O...|
+    ............|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH91
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ...........*|
+    ............|
+    ..X..O..O...|
+    ............|
+    ............|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH92
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    ..X..X..O...|
+    ............|
+    ............|
+    ............|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH93
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    ..XO....X...|
+    ............|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH94
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    .XO.....X...|
+    ............|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH95
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    O.......O...|
+    X...........|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH96
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    O.......X...|
+    X...........|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH97
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    O..X....X...|
+    ............|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH98
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    O.X.....X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH99
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ...........*|
+    ............|
+    O.X.....X...|
+    ............|
+    ............|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH100
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ............|
+    X.X.....X...|
+    ............|
+    ............|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH101
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ............|
+    ...........*|
+    ....X.......|
+    ..O.....X...|
+    ............|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH102
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ....X.......|
+    ..O.....X...|
+    ............|
+    ............|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK
+action add_antisuji_move(*)
+
+pattern JH103
+# A mistake in this corner: the move is too small here or dies.
+diagram
+    ------------+
+    ...........*|
+    ............|
+    ..O.........|
+    ........O...|
+    ............|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor O
 trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
@@ -1713,1469 +1725,6 @@ class NO_SAFETY_CHECK JOSEKI_MINOR
 constraint lives(a) || matcher_status(a) == DEAD
 
 pattern JH105
-# Played in 38 games, answered at once in 36.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O...*.O...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH106
-# Played in 26 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    ........|
-    ..X.X.*.|
-    ........|
-    .....O..|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH107
-# Played in 21 games, answered at once in 19.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    ............|
-    .........X..|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH108
-# Played in 19 games, answered at once in 18.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......O.....|
-    ..*.....X...|
-    ............|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH109
-# Played in 16 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ......*.O...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH110
-# Played in 16 games, answered at once in 14.
-diagram
-    --------+
-    ........|
-    ....*...|
-    ..O.....|
-    ....X...|
-    ........|
-    .....X..|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH111
-# Played in 12 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....O.....|
-    ..*....X...|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH112
-# Played in 11 games, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ............|
-    X.O..*......|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
-
-pattern JH113
-# Played in 10 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    .......*...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH114
-# Played in 10 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ..X.O..*..|
-    ......X...|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH115
-# Played in 9 games, answered at once in 2.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....*.....|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH116
-# Played in 8 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    ..OX....|
-    ..*.X...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH117
-# Played in 7 games, answered at once in 6.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X.....|
-    ..X.....O...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH118
-# Played in 7 games, answered at once in 2.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ........*..|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH119
-# Played in 6 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .*.........|
-    .......O...|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH120
-# Played in 6 games, answered at once in 4.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....O.....|
-    ..X....X...|
-    .....*.....|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH121
-# Played in 6 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....O.....|
-    ..X....X...|
-    ...........|
-    ........*..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH122
-# Played in 6 games, answered at once in 4.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    O.X........|
-    .......X...|
-    ...........|
-    ........*..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH123
-# Played in 6 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    ..X.....|
-    ..*.O...|
-    ........|
-    .....X..|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH124
-# Played in 5 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*...O.....|
-    ........X...|
-    ............|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH125
-# Played in 5 games, answered at once in 4.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ........O...|
-    ............|
-    ........*X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH126
-# Played in 5 games, answered at once in 4.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..O.X......|
-    .......X...|
-    ..*........|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH127
-# Played in 5 games, answered at once in 2.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .O...*.....|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH128
-# Played in 5 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .O.........|
-    .......X...|
-    ...........|
-    ........*..|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH129
-# Played in 4 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    .......*....|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH130
-# Played in 4 games, answered at once in 3.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    ............|
-    ........*X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH131
-# Played in 4 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ........O...|
-    .........*..|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH132
-# Played in 4 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X...*.....|
-    ........O...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH133
-# Played in 4 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ...........|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH134
-# Played in 4 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    ...........|
-    .......*...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH135
-# Played in 4 games, answered at once in 3.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ..*.......|
-    ....X.X...|
-    ..........|
-    .......O..|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH136
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    .........*..|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH137
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    ..........*.|
-    .........X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH138
-# Played in 3 games, answered at once in 2.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......O..*..|
-    ..X.....X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH139
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......X.....|
-    ..X.....O...|
-    ............|
-    ........*...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH140
-# Played in 3 games, answered at once in 1.
-diagram
-    ------------+
-    ............|
-    ............|
-    ....X.......|
-    ..O.....X...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH141
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X..X.*....|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH142
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .*.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH143
-# Played in 3 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....X...|
-    ...........|
-    ........*..|
-    ...........|
-    ...........|
-    ...........|
-    ........O..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH144
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....O..*..|
-    ..X....X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH145
-# Played in 3 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ..X.O.....|
-    ..*...X...|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH146
-# Played in 3 games, answered at once in 1.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ..X.O.....|
-    ......X...|
-    ....*.....|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH147
-# Played in 3 games, answered at once in 2.
-diagram
-    ---------+
-    .........|
-    .........|
-    ..X...*..|
-    .....X...|
-    .........|
-    ......O..|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH148
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*.........|
-    ......X.X...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH149
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..X..X..O...|
-    ............|
-    ............|
-    ........*...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH150
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......*.....|
-    O.X.....X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH151
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    O.X.....X...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH152
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*...O.....|
-    ........X...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH153
-# Played in 2 games, answered at once in 1.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......O.....|
-    ..*.....X...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH154
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ....X.......|
-    ..O.....X...|
-    ....*.......|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH155
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..O.........|
-    ......*.O...|
-    ............|
-    ............|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH156
-# Played in 2 games, answered at once in 1.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X...O..*..|
-    ........X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH157
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X...X.....|
-    ........O...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH158
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    ..O....O...|
-    ........*..|
-    ........X..|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_URGENT
-
-pattern JH159
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O.....O...|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH160
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ....X......|
-    ..O....X...|
-    ....*......|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH161
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .O.........|
-    .......O...|
-    ...........|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH162
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .X.........|
-    .....X.X...|
-    ...........|
-    ...........|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH163
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    X.*..X.....|
-    .......O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH164
-# Played in 2 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    ........|
-    ..X.O...|
-    ........|
-    ....*X..|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH165
-# Played in 2 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    ..X.*X..|
-    ....O...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH166
-# Played in 2 games, answered at once.
-diagram
-    -------+
-    .......|
-    .......|
-    ...*...|
-    ..OX...|
-    ...X...|
-    .......|
-    .......|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH167
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..*...O.X...|
-    ............|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH168
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O...*.O...|
-    ............|
-    ............|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH169
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    ............|
-    .........X..|
-    ............|
-    ........*...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH170
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O...*.O...|
-    ............|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH171
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O.....O...|
-    ............|
-    .......*X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH172
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ......*.....|
-    ..X.....O...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH173
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ....*.......|
-    ..X.....X...|
-    ............|
-    ............|
-    ........X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH174
-# Played in 1 game, played after a move elsewhere.
-diagram
-    ------------+
-    ............|
-    ..*.........|
-    ............|
-    X.X.....X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_MINOR
-
-pattern JH175
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    ........X...|
-    O...........|
-    ............|
-    X...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH176
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    ..O.....O...|
-    ............|
-    ............|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH177
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    ..O.....O...|
-    ............|
-    ............|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH178
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    ..O.....X...|
-    .X..........|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH179
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    ..O..X..X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH180
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    ..X.....X...|
-    ............|
-    ............|
-    ........X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH181
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    ..X..O..O...|
-    ............|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH182
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    ............|
-    ..X..O..O...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH183
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    ..X..X..O...|
-    ............|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH184
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    ..XO....X...|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH185
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    .XO.....X...|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH186
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    O.......O...|
-    X...........|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH187
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    O.......X...|
-    X...........|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH188
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    O..X....X...|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH189
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    O.X.....X...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH190
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    ............|
-    O.X.....X...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH191
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ............|
-    X.X.....X...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH192
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ............|
-    ...........*|
-    ....X.......|
-    ..O.....X...|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH193
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ....X.......|
-    ..O.....X...|
-    ............|
-    ............|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH194
-# A mistake in this corner: the move is too small here or dies.
-diagram
-    ------------+
-    ...........*|
-    ............|
-    ..O.........|
-    ........O...|
-    ............|
-    ............|
-    ........X...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK
-action add_antisuji_move(*)
-
-pattern JH195
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3192,7 +1741,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH196
+pattern JH106
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3207,7 +1756,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH197
+pattern JH107
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3222,7 +1771,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH198
+pattern JH108
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3237,7 +1786,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH199
+pattern JH109
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3253,7 +1802,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH200
+pattern JH110
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3268,7 +1817,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH201
+pattern JH111
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -3283,7 +1832,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH202
+pattern JH112
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3303,7 +1852,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH203
+pattern JH113
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3323,7 +1872,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH204
+pattern JH114
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3343,7 +1892,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH205
+pattern JH115
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3363,7 +1912,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH206
+pattern JH116
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3383,7 +1932,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH207
+pattern JH117
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3403,7 +1952,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH208
+pattern JH118
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3422,7 +1971,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH209
+pattern JH119
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3442,7 +1991,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH210
+pattern JH120
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3462,7 +2011,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH211
+pattern JH121
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3482,7 +2031,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH212
+pattern JH122
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3502,7 +2051,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH213
+pattern JH123
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3521,7 +2070,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH214
+pattern JH124
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3537,7 +2086,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH215
+pattern JH125
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3553,7 +2102,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH216
+pattern JH126
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3573,7 +2122,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH217
+pattern JH127
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3593,7 +2142,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH218
+pattern JH128
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3613,7 +2162,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH219
+pattern JH129
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3630,7 +2179,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH220
+pattern JH130
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -3645,7 +2194,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH221
+pattern JH131
 # Played in 23 games, answered at once.
 diagram
     --------+
@@ -3661,26 +2210,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH222
-# Played in 18 games, answered at once in 17.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X...X.X...|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-    ...........|
-    .......*...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH223
+pattern JH132
 # Played in 17 games, answered at once.
 diagram
     ------------+
@@ -3698,39 +2228,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH224
-# Played in 11 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..X...X.X.*.|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH225
-# Played in 10 games, answered at once in 8.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.........|
-    ......X.X.*.|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH226
+pattern JH133
 # Played in 10 games, answered at once in 8.
 diagram
     --------+
@@ -3746,7 +2244,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH227
+pattern JH134
 # Played in 7 games, answered at once.
 diagram
     -----------+
@@ -3761,11 +2259,11 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH228
+pattern JH135
 # Played in 7 games, answered at once.
 diagram
     -----------+
@@ -3780,25 +2278,11 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH229
-# Played in 7 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ..O.X.*X..|
-    ......O...|
-    ..........|
-    ..........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH230
+pattern JH136
 # Played in 7 games, answered at once.
 diagram
     --------+
@@ -3814,7 +2298,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH231
+pattern JH137
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -3832,44 +2316,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH232
-# Played in 5 games, answered at once in 3.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .*.........|
-    .....O.O...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH233
-# Played in 5 games, answered at once in 4.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....O.....|
-    .*.....X...|
-    ...........|
-    .......X...|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH234
+pattern JH138
 # Played in 5 games, answered at once.
 diagram
     -----------+
@@ -3885,7 +2332,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH235
+pattern JH139
 # Played in 5 games, answered at once.
 diagram
     ---------+
@@ -3901,7 +2348,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH236
+pattern JH140
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -3918,7 +2365,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH237
+pattern JH141
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -3934,7 +2381,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH238
+pattern JH142
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -3950,24 +2397,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH239
-# Played in 4 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    O.X..X......|
-    ........O...|
-    ............|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH240
+pattern JH143
 # Played in 4 games, answered at once in 1.
 diagram
     -----------+
@@ -3986,44 +2416,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH241
-# Played in 4 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....X...|
-    ...........|
-    ......*.O..|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH242
-# Played in 4 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X...X.X...|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH243
+pattern JH144
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -4039,7 +2432,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH244
+pattern JH145
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -4055,25 +2448,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH245
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..X.....X...|
-    ............|
-    .........O..|
-    ............|
-    ........*X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH246
+pattern JH146
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -4089,7 +2464,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH247
+pattern JH147
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -4105,7 +2480,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH248
+pattern JH148
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -4119,7 +2494,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH249
+pattern JH149
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -4136,53 +2511,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH250
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    O.X.*.X.....|
-    ........O...|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH251
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X...X.X...|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-    .......*...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH252
-# Played in 3 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....X.*X..|
-    ..O....O...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH253
+pattern JH150
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -4196,7 +2525,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH254
+pattern JH151
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -4215,7 +2544,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH255
+pattern JH152
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -4234,7 +2563,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH256
+pattern JH153
 # Played in 3 games, played after a move elsewhere.
 diagram
     -----------+
@@ -4253,7 +2582,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH257
+pattern JH154
 # Played in 3 games, answered at once.
 diagram
     ----------+
@@ -4267,7 +2596,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH258
+pattern JH155
 # Played in 3 games, answered at once.
 diagram
     ---------+
@@ -4283,7 +2612,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH259
+pattern JH156
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -4299,7 +2628,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH260
+pattern JH157
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -4314,7 +2643,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH261
+pattern JH158
 # Played in 2 games, played after a move elsewhere.
 diagram
     ------------+
@@ -4330,7 +2659,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH262
+pattern JH159
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -4344,7 +2673,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH263
+pattern JH160
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -4361,7 +2690,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH264
+pattern JH161
 # Played in 2 games, answered at once in 1.
 diagram
     ------------+
@@ -4378,7 +2707,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH265
+pattern JH162
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -4394,91 +2723,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH266
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    O.X...X.....|
-    ........O...|
-    ............|
-    ........*...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH267
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    O.X...X.....|
-    ........O...|
-    ............|
-    .........*..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH268
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    O.X..X.*....|
-    ........O...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH269
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .*.........|
-    .....O.O...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH270
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .*...O.O...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH271
+pattern JH163
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -4490,11 +2735,11 @@ diagram
     .......*O..|
     ...........|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH272
+pattern JH164
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -4513,7 +2758,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH273
+pattern JH165
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -4527,87 +2772,11 @@ diagram
     ...........|
     ........X..|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH274
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ........*..|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ...........|
-    ........O..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH275
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ......*.X..|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH276
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....X...|
-    ...........|
-    ...........|
-    ...........|
-    ........X..|
-    ......*....|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH277
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X.....X...|
-    ...........|
-    .*.....X...|
-    ...........|
-    ...........|
-    ...........|
-    .......X...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH278
+pattern JH166
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -4625,25 +2794,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH279
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X...X.X...|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-    ........*..|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH280
+pattern JH167
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -4662,41 +2813,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH281
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..X.O......|
-    .......O...|
-    ..X.....*..|
-    ...........|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH282
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .O.........|
-    .......O...|
-    ...........|
-    ........X..|
-    ...........|
-    ........*..|
-    ...........|
-    ........X..|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH283
+pattern JH168
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -4712,23 +2829,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH284
-# Played in 2 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    ......X...|
-    ..*.X.....|
-    ......O...|
-    ..........|
-    .......O..|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH285
+pattern JH169
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -4744,7 +2845,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH286
+pattern JH170
 # Played in 2 games, answered at once.
 diagram
     --------+
@@ -4758,7 +2859,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH287
+pattern JH171
 # Played in 2 games, answered at once.
 diagram
     -------+
@@ -4773,7 +2874,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH288
+pattern JH172
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -4790,7 +2891,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH289
+pattern JH173
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -4806,7 +2907,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH290
+pattern JH174
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -4822,7 +2923,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH291
+pattern JH175
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -4838,25 +2939,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH292
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..X.....X...|
-    ............|
-    .......*.O..|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH293
+pattern JH176
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -4874,7 +2957,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH294
+pattern JH177
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -4891,23 +2974,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH295
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    .........*..|
-    ..X.....X...|
-    .......X....|
-    .........O..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH296
+pattern JH178
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -4922,7 +2989,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH297
+pattern JH179
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -4939,7 +3006,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH298
+pattern JH180
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -4955,7 +3022,70 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH299
+pattern JH181
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X..O..OX..|
+    .........*..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH182
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    O.O...*.O...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH183
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    X.O...*.O...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH184
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    X.O.....O...|
+    ............|
+    ..*......X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH185
 # Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
@@ -4971,7 +3101,71 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH300
+pattern JH186
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......OX....|
+    ..X...*.X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH187
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.....|
+    ..*.....O...|
+    ............|
+    ........O...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH188
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.....|
+    ..O.....O...|
+    ........*...|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH189
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.....|
+    ..X*....O...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH190
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -4989,7 +3183,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH301
+pattern JH191
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5006,7 +3200,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH302
+pattern JH192
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5022,7 +3216,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH303
+pattern JH193
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5040,7 +3234,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH304
+pattern JH194
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5057,7 +3251,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH305
+pattern JH195
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5073,7 +3267,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH306
+pattern JH196
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5089,7 +3283,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH307
+pattern JH197
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5105,7 +3299,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH308
+pattern JH198
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5120,7 +3314,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH309
+pattern JH199
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -5138,7 +3332,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH310
+pattern JH200
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5158,7 +3352,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH311
+pattern JH201
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5178,7 +3372,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH312
+pattern JH202
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5198,7 +3392,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH313
+pattern JH203
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5218,7 +3412,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH314
+pattern JH204
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5234,7 +3428,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH315
+pattern JH205
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -5254,7 +3448,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH316
+pattern JH206
 # Played in 21 games, answered at once.
 diagram
     -----------+
@@ -5270,7 +3464,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH317
+pattern JH207
 # Played in 17 games, answered at once.
 diagram
     ------------+
@@ -5288,7 +3482,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH318
+pattern JH208
 # Played in 8 games, answered at once.
 diagram
     ------------+
@@ -5304,7 +3498,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH319
+pattern JH209
 # Played in 8 games, answered at once.
 diagram
     -----------+
@@ -5320,7 +3514,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH320
+pattern JH210
 # Played in 7 games, answered at once.
 diagram
     -----------+
@@ -5335,11 +3529,11 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH321
+pattern JH211
 # Played in 7 games, answered at once.
 diagram
     -----------+
@@ -5354,11 +3548,11 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH322
+pattern JH212
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -5372,7 +3566,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH323
+pattern JH213
 # Played in 5 games, answered at once.
 diagram
     -----------+
@@ -5386,27 +3580,11 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH324
-# Played in 4 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    .........*..|
-    ..O...O.O.X.|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH325
+pattern JH214
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -5422,7 +3600,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH326
+pattern JH215
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -5438,7 +3616,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH327
+pattern JH216
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -5455,7 +3633,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH328
+pattern JH217
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -5470,11 +3648,11 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH329
+pattern JH218
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -5490,7 +3668,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH330
+pattern JH219
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -5506,7 +3684,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH331
+pattern JH220
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -5522,7 +3700,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH332
+pattern JH221
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -5536,7 +3714,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH333
+pattern JH222
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -5553,7 +3731,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH334
+pattern JH223
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -5567,7 +3745,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH335
+pattern JH224
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -5581,11 +3759,11 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH336
+pattern JH225
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -5600,11 +3778,11 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH337
+pattern JH226
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -5618,7 +3796,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH338
+pattern JH227
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -5634,7 +3812,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH339
+pattern JH228
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -5649,7 +3827,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH340
+pattern JH229
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -5668,7 +3846,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH341
+pattern JH230
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -5684,7 +3862,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH342
+pattern JH231
 # Played in 3 games, answered at once.
 diagram
     ----------+
@@ -5698,7 +3876,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH343
+pattern JH232
 # Played in 3 games, answered at once.
 diagram
     ---------+
@@ -5714,7 +3892,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH344
+pattern JH233
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5731,7 +3909,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH345
+pattern JH234
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5748,7 +3926,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH346
+pattern JH235
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5765,7 +3943,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH347
+pattern JH236
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5781,7 +3959,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH348
+pattern JH237
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5793,11 +3971,11 @@ diagram
     .........X..|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH349
+pattern JH238
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5807,11 +3985,11 @@ diagram
     ........X*..|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH350
+pattern JH239
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5828,7 +4006,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH351
+pattern JH240
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -5845,7 +4023,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH352
+pattern JH241
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5857,11 +4035,11 @@ diagram
     .......XX..|
     ...........|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH353
+pattern JH242
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5876,11 +4054,11 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH354
+pattern JH243
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5894,11 +4072,11 @@ diagram
     .......XO..|
     .......*...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH355
+pattern JH244
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5912,11 +4090,11 @@ diagram
     ...........|
     ........O..|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH356
+pattern JH245
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5931,11 +4109,11 @@ diagram
     ...........|
     ........X..|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH357
+pattern JH246
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5951,23 +4129,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH358
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....O.....|
-    ..X....X...|
-    .....O.....|
-    ..*....X...|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH359
+pattern JH247
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -5986,7 +4148,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH360
+pattern JH248
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6004,23 +4166,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH361
-# Played in 2 games, answered at once.
-diagram
-    ----------+
-    ..........|
-    ......O...|
-    ....O..X..|
-    ..*...X...|
-    ..........|
-    ......X...|
-    ..........|
-    ..........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH362
+pattern JH249
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -6036,7 +4182,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH363
+pattern JH250
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -6052,7 +4198,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH364
+pattern JH251
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -6068,7 +4214,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH365
+pattern JH252
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -6084,7 +4230,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH366
+pattern JH253
 # Played in 2 games, answered at once.
 diagram
     --------+
@@ -6099,7 +4245,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH367
+pattern JH254
 # Played in 2 games, answered at once.
 diagram
     -------+
@@ -6114,7 +4260,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH368
+pattern JH255
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -6131,7 +4277,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH369
+pattern JH256
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -6148,7 +4294,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH370
+pattern JH257
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -6166,7 +4312,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH371
+pattern JH258
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -6182,7 +4328,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH372
+pattern JH259
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -6197,7 +4343,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH373
+pattern JH260
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -6214,7 +4360,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH374
+pattern JH261
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -6229,7 +4375,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH375
+pattern JH262
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -6245,7 +4391,135 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH376
+pattern JH263
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X..O..O...|
+    ....X*......|
+    ..O.........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH264
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    O.X.....X...|
+    ............|
+    ..X....*.O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH265
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    X..O*...O...|
+    ..XX........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH266
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    X..O.X..X...|
+    ..*.........|
+    .X..........|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH267
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    X.O.....O...|
+    ..X*........|
+    X...........|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH268
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........*X..|
+    ..O.....O...|
+    ............|
+    .........X..|
+    ............|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH269
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........X..|
+    ..O.....O*..|
+    .......O....|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH270
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    ..O.....X...|
+    ......*.....|
+    .........X..|
+    ...X........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH271
 # Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
@@ -6263,7 +4537,120 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH377
+pattern JH272
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ...*..O.....|
+    ..OX....X...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH273
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O..*..|
+    ..X.....O.X.|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH274
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    ..X.*...X...|
+    ............|
+    ........X...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH275
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    ..X.....X...|
+    ............|
+    ........XO..|
+    ........*...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH276
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    ..X.....X...|
+    ........X...|
+    .......*O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH277
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O..X..|
+    ..*.....O.X.|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH278
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..*...OX....|
+    O.X.....X...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH279
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6281,7 +4668,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH378
+pattern JH280
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6299,7 +4686,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH379
+pattern JH281
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6317,7 +4704,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH380
+pattern JH282
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6333,7 +4720,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH381
+pattern JH283
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6350,7 +4737,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH382
+pattern JH284
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6368,7 +4755,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH383
+pattern JH285
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -6383,7 +4770,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH384
+pattern JH286
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -6403,7 +4790,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH385
+pattern JH287
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -----------+
@@ -6423,7 +4810,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH386
+pattern JH288
 # Played in 17 games, answered at once.
 diagram
     ------------+
@@ -6441,7 +4828,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH387
+pattern JH289
 # Played in 7 games, answered at once.
 diagram
     -----------+
@@ -6456,11 +4843,11 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH388
+pattern JH290
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -6475,7 +4862,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH389
+pattern JH291
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -6490,11 +4877,11 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH390
+pattern JH292
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -6512,7 +4899,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH391
+pattern JH293
 # Played in 5 games, answered at once.
 diagram
     -----------+
@@ -6526,11 +4913,11 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH392
+pattern JH294
 # Played in 4 games, answered at once.
 diagram
     ------------+
@@ -6546,7 +4933,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH393
+pattern JH295
 # Played in 4 games, answered at once in 1.
 diagram
     ------------+
@@ -6560,7 +4947,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH394
+pattern JH296
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -6575,11 +4962,11 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH395
+pattern JH297
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -6597,7 +4984,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH396
+pattern JH298
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -6613,7 +5000,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH397
+pattern JH299
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -6629,7 +5016,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH398
+pattern JH300
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -6645,7 +5032,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH399
+pattern JH301
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -6660,7 +5047,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH400
+pattern JH302
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -6677,7 +5064,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH401
+pattern JH303
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6691,11 +5078,11 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH402
+pattern JH304
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6711,7 +5098,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH403
+pattern JH305
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6726,7 +5113,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH404
+pattern JH306
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6745,7 +5132,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH405
+pattern JH307
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -6761,7 +5148,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH406
+pattern JH308
 # Played in 3 games, answered at once.
 diagram
     ----------+
@@ -6775,23 +5162,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH407
-# Played in 2 games, answered at once in 1.
-diagram
-    ------------+
-    ............|
-    ............|
-    ............|
-    ..O...O.O.X.|
-    ............|
-    .....*.X.X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH408
+pattern JH309
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6808,7 +5179,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH409
+pattern JH310
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6825,7 +5196,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH410
+pattern JH311
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6842,7 +5213,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH411
+pattern JH312
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6858,7 +5229,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH412
+pattern JH313
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6873,25 +5244,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH413
-# Played in 2 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X......X..|
-    ......X.X.O.|
-    ............|
-    .........O..|
-    ............|
-    ........*...|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH414
+pattern JH314
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6908,7 +5261,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH415
+pattern JH315
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -6924,7 +5277,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH416
+pattern JH316
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6938,11 +5291,11 @@ diagram
     ...........|
     ........X..|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH417
+pattern JH317
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6956,30 +5309,11 @@ diagram
     .......OX..|
     .......X...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH418
-# Played in 2 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .X...X.X...|
-    ...........|
-    ........O..|
-    ......X....|
-    .......*...|
-    ...........|
-    .......O...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH419
+pattern JH318
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -6994,11 +5328,11 @@ diagram
     ...........|
     ........O..|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH420
+pattern JH319
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7017,7 +5351,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH421
+pattern JH320
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7032,7 +5366,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH422
+pattern JH321
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7051,7 +5385,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH423
+pattern JH322
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7069,7 +5403,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH424
+pattern JH323
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -7085,23 +5419,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH425
-# Played in 2 games, answered at once.
-diagram
-    ---------+
-    .........|
-    .........|
-    ...O*....|
-    ..OX.X...|
-    ...X.....|
-    ......O..|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH426
+pattern JH324
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -7117,7 +5435,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH427
+pattern JH325
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -7133,7 +5451,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH428
+pattern JH326
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -7149,7 +5467,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH429
+pattern JH327
 # Played in 2 games, answered at once.
 diagram
     --------+
@@ -7164,7 +5482,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH430
+pattern JH328
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -7181,7 +5499,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH431
+pattern JH329
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -7198,7 +5516,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH432
+pattern JH330
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -7214,7 +5532,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH433
+pattern JH331
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -7231,7 +5549,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH434
+pattern JH332
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -7246,7 +5564,272 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH435
+pattern JH333
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X...X.X.O.|
+    ............|
+    .........O..|
+    .......X....|
+    ........*...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH334
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X..O..OX..|
+    ........*OX.|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH335
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    O..XX...X...|
+    ..OO*.......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH336
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    X.O...*.O...|
+    ............|
+    ..O....X.X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH337
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........*O..|
+    ..X.....XX..|
+    .......X....|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH338
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........*X..|
+    ..O...X.O...|
+    .......O....|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH339
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........X..|
+    ..X...X.XO..|
+    .........*..|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH340
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........X*..|
+    ..X...X.O...|
+    ............|
+    ........O...|
+    ............|
+    X...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH341
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........XO..|
+    ..X.....X*..|
+    ............|
+    .........O..|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH342
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    ..O.*...X...|
+    .....X......|
+    ........X...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH343
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......OX....|
+    ..X.*.O.X...|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH344
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......OX....|
+    O.X...*.X...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH345
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.....|
+    ..O.....O...|
+    ............|
+    .......*OX..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH346
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.....|
+    ..O...*.O...|
+    ........O...|
+    .......XX...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH347
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X*....|
+    ..O.X...O...|
+    ............|
+    ........O...|
+    ............|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH348
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.....|
+    ..X...*.O...|
+    ............|
+    ........O...|
+    ............|
+    .......X.X..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH349
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7265,7 +5848,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH436
+pattern JH350
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7283,7 +5866,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH437
+pattern JH351
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7301,7 +5884,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH438
+pattern JH352
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7318,7 +5901,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH439
+pattern JH353
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7335,7 +5918,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH440
+pattern JH354
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7351,7 +5934,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH441
+pattern JH355
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7368,7 +5951,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH442
+pattern JH356
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7384,7 +5967,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH443
+pattern JH357
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -7399,7 +5982,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH444
+pattern JH358
 # Played in 17 games, answered at once.
 diagram
     ------------+
@@ -7417,7 +6000,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH445
+pattern JH359
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -7432,7 +6015,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH446
+pattern JH360
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -7447,11 +6030,11 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH447
+pattern JH361
 # Played in 6 games, answered at once.
 diagram
     -----------+
@@ -7466,11 +6049,11 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH448
+pattern JH362
 # Played in 5 games, answered at once.
 diagram
     -----------+
@@ -7484,11 +6067,11 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH449
+pattern JH363
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -7507,7 +6090,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH450
+pattern JH364
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -7523,23 +6106,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH451
-# Played in 3 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ........XO..|
-    ..X.....XO..|
-    ........X*..|
-    .........O..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH452
+pattern JH365
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -7555,7 +6122,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH453
+pattern JH366
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -7570,7 +6137,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH454
+pattern JH367
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -7587,7 +6154,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH455
+pattern JH368
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -7601,11 +6168,11 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH456
+pattern JH369
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -7621,7 +6188,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH457
+pattern JH370
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -7636,7 +6203,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH458
+pattern JH371
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -7652,7 +6219,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH459
+pattern JH372
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7669,7 +6236,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH460
+pattern JH373
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7685,7 +6252,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH461
+pattern JH374
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7702,7 +6269,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH462
+pattern JH375
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7713,11 +6280,11 @@ diagram
     ........X...|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH463
+pattern JH376
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7729,11 +6296,11 @@ diagram
     ........O...|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH464
+pattern JH377
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -7746,11 +6313,11 @@ diagram
     .........O..|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH465
+pattern JH378
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7765,11 +6332,11 @@ diagram
     ...........|
     ........X..|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH466
+pattern JH379
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7784,7 +6351,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH467
+pattern JH380
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7803,7 +6370,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH468
+pattern JH381
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -7822,7 +6389,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH469
+pattern JH382
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -7836,7 +6403,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH470
+pattern JH383
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -7852,7 +6419,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH471
+pattern JH384
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -7868,7 +6435,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH472
+pattern JH385
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -7884,7 +6451,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH473
+pattern JH386
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -7900,7 +6467,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH474
+pattern JH387
 # Played in 2 games, answered at once.
 diagram
     --------+
@@ -7915,7 +6482,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH475
+pattern JH388
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -7932,7 +6499,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH476
+pattern JH389
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -7949,7 +6516,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH477
+pattern JH390
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -7966,7 +6533,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH478
+pattern JH391
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -7983,7 +6550,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH479
+pattern JH392
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -8001,7 +6568,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH480
+pattern JH393
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -8016,7 +6583,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH481
+pattern JH394
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -8031,7 +6598,70 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH482
+pattern JH395
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X.*O..O...|
+    ....XO......|
+    ..O.X.......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH396
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    O.X.....X...|
+    ..OX........|
+    O.*.........|
+    ............|
+    X...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH397
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    X..OO*..O...|
+    ..XXX.......|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH398
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........O*.|
+    ..O...O.OX..|
+    .........X..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH399
 # Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
@@ -8047,7 +6677,243 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JH483
+pattern JH400
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........X..|
+    ..O.....O...|
+    ........*...|
+    ......OOX...|
+    .......X....|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH401
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........OX..|
+    ..O.....OX..|
+    ........*...|
+    .........X..|
+    ............|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH402
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .......*OX..|
+    ..O...O.X...|
+    ............|
+    ........X...|
+    ............|
+    O...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH403
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........XO..|
+    ..X...O.X*..|
+    .......X....|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH404
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......*.XX..|
+    ..O.....OO..|
+    .......O....|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH405
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ........*...|
+    ......O.....|
+    ..O.....X...|
+    ............|
+    X.X.....X...|
+    ............|
+    .O..........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH406
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    ..O..*X.X...|
+    ............|
+    ........X...|
+    ............|
+    .......O.O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH407
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    ..O..*X.X...|
+    ............|
+    ..O.....X...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH408
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    ..X.....X...|
+    .........*..|
+    .......XXO..|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH409
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    ..X*..X.X...|
+    ........X...|
+    .......OO...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH410
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    O.X.....X...|
+    X...........|
+    ........XO..|
+    ........*...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH411
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ......*.....|
+    ......OX....|
+    ..O.....X...|
+    ......O.....|
+    .........X..|
+    ...X........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH412
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ......*.....|
+    ......OX....|
+    ..O.....X...|
+    ......O.....|
+    ..X.....X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH413
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......OX....|
+    ..X.O.*.X...|
+    ............|
+    ........X...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH414
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8065,7 +6931,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH484
+pattern JH415
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8083,7 +6949,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH485
+pattern JH416
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8100,7 +6966,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH486
+pattern JH417
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8117,7 +6983,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH487
+pattern JH418
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8135,7 +7001,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH488
+pattern JH419
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8152,7 +7018,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH489
+pattern JH420
 # Played in 9 games, answered at once.
 diagram
     ------------+
@@ -8170,25 +7036,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH490
-# Played in 8 games, answered at once.
-diagram
-    ------------+
-    ............|
-    .........*..|
-    ........XO..|
-    ..X.....XO..|
-    ........X...|
-    .........O..|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH491
+pattern JH421
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -8203,7 +7051,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH492
+pattern JH422
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -8218,11 +7066,11 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH493
+pattern JH423
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -8237,11 +7085,11 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH494
+pattern JH424
 # Played in 4 games, answered at once in 3.
 diagram
     -----------+
@@ -8257,7 +7105,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH495
+pattern JH425
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8274,7 +7122,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH496
+pattern JH426
 # Played in 3 games, answered at once in 2.
 diagram
     ------------+
@@ -8291,7 +7139,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH497
+pattern JH427
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8302,30 +7150,11 @@ diagram
     ........O...|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH498
-# Played in 3 games, answered at once in 2.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O...O.O...|
-    ........O..|
-    .......XX..|
-    ...........|
-    .......X...|
-    ........*..|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH499
+pattern JH428
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8343,7 +7172,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH500
+pattern JH429
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8359,7 +7188,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH501
+pattern JH430
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8374,7 +7203,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH502
+pattern JH431
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8391,7 +7220,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH503
+pattern JH432
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8408,7 +7237,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH504
+pattern JH433
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8424,7 +7253,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH505
+pattern JH434
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8437,11 +7266,11 @@ diagram
     .........X..|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH506
+pattern JH435
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -8452,30 +7281,11 @@ diagram
     ........O...|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH507
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ...........|
-    .O...O.O...|
-    ........O..|
-    .......XX..|
-    ...........|
-    .......X...|
-    ...........|
-    .....*.O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH508
+pattern JH436
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -8490,11 +7300,11 @@ diagram
     ........O..|
     .......X*..|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH509
+pattern JH437
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8512,26 +7322,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH510
-# Played in 2 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .......OX..|
-    .O.....OX..|
-    ........OX.|
-    .........*.|
-    ...........|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH511
+pattern JH438
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8550,7 +7341,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH512
+pattern JH439
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8566,7 +7357,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH513
+pattern JH440
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -8585,7 +7376,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH514
+pattern JH441
 # Played in 2 games, answered at once.
 diagram
     ---------+
@@ -8601,23 +7392,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH515
-# Played in 2 games, answered at once.
-diagram
-    ---------+
-    .........|
-    ...*.....|
-    ...OX....|
-    ..OXXX...|
-    ...O.....|
-    ......O..|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH516
+pattern JH442
 # Played in 2 games, answered at once.
 diagram
     --------+
@@ -8632,7 +7407,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH517
+pattern JH443
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -8649,7 +7424,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH518
+pattern JH444
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -8666,7 +7441,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH519
+pattern JH445
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -8682,7 +7457,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH520
+pattern JH446
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -8699,7 +7474,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH521
+pattern JH447
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -8716,7 +7491,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH522
+pattern JH448
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -8733,7 +7508,258 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH523
+pattern JH449
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X..O..OXX.|
+    ........OOX.|
+    ..........*.|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH450
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    .X*O....O...|
+    ...XO.......|
+    .X.X........|
+    ............|
+    .O..........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH451
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    X..O....O*..|
+    .O..........|
+    .........X..|
+    X.O.........|
+    .X..........|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH452
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .......*....|
+    .........O..|
+    ..X.....X...|
+    ........X...|
+    ......XXO...|
+    .......O....|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH453
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........X..|
+    ..X.....XO..|
+    ..........*.|
+    .......XXO..|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH454
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........X..|
+    ..X...O.OX..|
+    ........OOX.|
+    ..........*.|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH455
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........OX..|
+    ..O...X.OX..|
+    ......*O....|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH456
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .........*..|
+    ........XO..|
+    ..X.....XO..|
+    ........X...|
+    .........O..|
+    ............|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH457
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .........*..|
+    .......XXO..|
+    ..X...X.O...|
+    ............|
+    ........O...|
+    ............|
+    X...........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH458
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    X..X....X...|
+    ......O.....|
+    .O.*........|
+    X...........|
+    ..X.........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH459
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..*...OOX...|
+    .....OX.X...|
+    ......X.....|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH460
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ......*.....|
+    ......OX....|
+    ..O.O...X...|
+    .....X......|
+    ........X...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH461
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......OX....|
+    O.X...O.X...|
+    ............|
+    ..X......X..|
+    ......*.....|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH462
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X*....|
+    ..O.....O...|
+    .........X..|
+    .......OOX..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH463
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.....|
+    ..OX..O.O...|
+    ..*.....O...|
+    .......XX...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH464
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8751,7 +7777,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH524
+pattern JH465
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8768,7 +7794,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH525
+pattern JH466
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8785,7 +7811,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH526
+pattern JH467
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8802,7 +7828,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH527
+pattern JH468
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -8819,7 +7845,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH528
+pattern JH469
 # Played in 8 games, answered at once.
 diagram
     ------------+
@@ -8837,7 +7863,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH529
+pattern JH470
 # Played in 8 games, answered at once in 7.
 diagram
     ------------+
@@ -8851,11 +7877,11 @@ diagram
     .........O..|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH530
+pattern JH471
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -8870,7 +7896,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH531
+pattern JH472
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -8885,11 +7911,11 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH532
+pattern JH473
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -8908,7 +7934,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH533
+pattern JH474
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -8924,7 +7950,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH534
+pattern JH475
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8941,7 +7967,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH535
+pattern JH476
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8958,7 +7984,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH536
+pattern JH477
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -8969,11 +7995,11 @@ diagram
     ........X...|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH537
+pattern JH478
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -8987,11 +8013,11 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH538
+pattern JH479
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9007,7 +8033,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH539
+pattern JH480
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9022,7 +8048,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH540
+pattern JH481
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -9034,11 +8060,11 @@ diagram
     ........O...|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH541
+pattern JH482
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -9049,11 +8075,11 @@ diagram
     ........X...|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH542
+pattern JH483
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -9068,11 +8094,11 @@ diagram
     ...........|
     .....X.X...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH543
+pattern JH484
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9088,7 +8114,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH544
+pattern JH485
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9107,7 +8133,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH545
+pattern JH486
 # Played in 2 games, answered at once.
 diagram
     --------+
@@ -9122,7 +8148,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH546
+pattern JH487
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -9139,7 +8165,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH547
+pattern JH488
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -9156,7 +8182,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH548
+pattern JH489
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -9173,7 +8199,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH549
+pattern JH490
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -9190,7 +8216,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH550
+pattern JH491
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -9206,7 +8232,246 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH551
+pattern JH492
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..XXOO..O...|
+    ....XO......|
+    ..O.X.......|
+    ............|
+    ..*.........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH493
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........O..|
+    ..O.....OX*.|
+    ..........X.|
+    .......OOX..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH494
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .......*....|
+    .........O..|
+    ..O...X.XO..|
+    ........XXO.|
+    ..........X.|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH495
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .......*....|
+    .........O..|
+    ..X...X.X.O.|
+    ............|
+    .........O..|
+    .......X.X..|
+    O...........|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH496
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..*.....XO..|
+    ........XO..|
+    ........X...|
+    .........OO.|
+    .......X....|
+    .........X..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH497
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........XO..|
+    ..X.....XO..|
+    .......X....|
+    ........*O..|
+    ........XX..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH498
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........XO..|
+    ..X.....XO..|
+    .......X....|
+    .........O*.|
+    ........XX..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH499
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........XO..|
+    ..X...O.XO..|
+    ......XX*...|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH500
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .......*....|
+    ......O.....|
+    ..O..OX.X...|
+    ......X.....|
+    ........X...|
+    ............|
+    .......O.O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH501
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    ..XO..X.X...|
+    ..X*....X...|
+    .......OO...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH502
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O..*..|
+    O.X.....X...|
+    X...........|
+    .......XXO..|
+    ........O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH503
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O..X..|
+    X.O.....O.X.|
+    .........*..|
+    ........OX..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH504
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......OX....|
+    ..O..OX.X...|
+    ......*.....|
+    ..O.....X...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH505
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......OX....|
+    ..X...*.X...|
+    .........O..|
+    .......XXO..|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH506
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9225,7 +8490,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH552
+pattern JH507
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9244,7 +8509,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH553
+pattern JH508
 # Played in 8 games, answered at once.
 diagram
     ------------+
@@ -9262,7 +8527,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH554
+pattern JH509
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -9277,7 +8542,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH555
+pattern JH510
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9292,11 +8557,11 @@ diagram
     ...........|
     .......X...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH556
+pattern JH511
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9311,11 +8576,11 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH557
+pattern JH512
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -9326,11 +8591,11 @@ diagram
     ........O...|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH558
+pattern JH513
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9348,7 +8613,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH559
+pattern JH514
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9364,7 +8629,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH560
+pattern JH515
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9379,7 +8644,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH561
+pattern JH516
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -9396,7 +8661,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH562
+pattern JH517
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -9408,11 +8673,11 @@ diagram
     ........X...|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH563
+pattern JH518
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -9423,11 +8688,11 @@ diagram
     ........O...|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH564
+pattern JH519
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9443,7 +8708,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH565
+pattern JH520
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9462,7 +8727,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH566
+pattern JH521
 # Played in 2 games, answered at once.
 diagram
     --------+
@@ -9478,7 +8743,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH567
+pattern JH522
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -9495,7 +8760,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH568
+pattern JH523
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -9513,7 +8778,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH569
+pattern JH524
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -9530,7 +8795,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH570
+pattern JH525
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -9547,7 +8812,159 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH571
+pattern JH526
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    X.O.....O*..|
+    ............|
+    X.O......X..|
+    X...........|
+    .X.O........|
+    ............|
+    .X..........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH527
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........X..|
+    ..X.....XOX.|
+    .........*O.|
+    .......XXO..|
+    ........O...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH528
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........OX..|
+    ..O.....OX..|
+    .......O....|
+    .......*XX..|
+    ........OO..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH529
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........OX..|
+    ..O...X*OX..|
+    ......OOX...|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH530
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .......*X...|
+    ..X..O..OXX.|
+    ........OOX.|
+    ..........O.|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH531
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    .OOO.*X.X...|
+    .XX.........|
+    .........O..|
+    .X..........|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH532
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O..O..|
+    ........X*..|
+    .X.....X....|
+    .........O..|
+    ............|
+    O.O......X..|
+    O...........|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH533
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......OX....|
+    O.X...O.X...|
+    ............|
+    ..X......X..|
+    ......O.....|
+    ..X.....*...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH534
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......X.....|
+    ..OX..O.O...|
+    ..OX....O...|
+    ...*...XX...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH535
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9566,7 +8983,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH572
+pattern JH536
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9585,7 +9002,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH573
+pattern JH537
 # Played in 7 games, answered at once.
 diagram
     ----------+
@@ -9601,7 +9018,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH574
+pattern JH538
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9620,7 +9037,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH575
+pattern JH539
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9639,7 +9056,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH576
+pattern JH540
 # Played in 3 games, answered at once.
 diagram
     ------------+
@@ -9655,7 +9072,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH577
+pattern JH541
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9669,11 +9086,11 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH578
+pattern JH542
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9689,7 +9106,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH579
+pattern JH543
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -9705,7 +9122,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH580
+pattern JH544
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9723,7 +9140,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH581
+pattern JH545
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9742,7 +9159,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH582
+pattern JH546
 # Played in 2 games, answered at once in 1.
 diagram
     -----------+
@@ -9760,23 +9177,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH583
-# Played in 2 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    ..X.XXX.|
-    ...OOOX.|
-    .....OO.|
-    ....*X..|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH584
+pattern JH547
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -9794,7 +9195,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH585
+pattern JH548
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -9811,7 +9212,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH586
+pattern JH549
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -9828,7 +9229,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH587
+pattern JH550
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -9845,7 +9246,280 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH588
+pattern JH551
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X...X.X...|
+    ........XX..|
+    .......OXO..|
+    .......OOX..|
+    .........*..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH552
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    .OXX*...X...|
+    .O.OX.......|
+    .O.O........|
+    ............|
+    .X.X........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH553
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    OXX...X.X...|
+    O.OX........|
+    O.O.........|
+    ............|
+    X.*.........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH554
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    XX.O.*..O...|
+    OXO.........|
+    .OXX........|
+    .O..........|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH555
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........*O..|
+    ..O.....OXO.|
+    .........XX.|
+    .......OOX..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH556
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........XO..|
+    ..X.....XO..|
+    .......X....|
+    .......XOO..|
+    ........XX*.|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH557
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........XO..|
+    ..X...OXXO..|
+    ......XXO...|
+    ........O...|
+    ......*.....|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH558
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ........*...|
+    .......XO...|
+    ..O..X..XOO.|
+    ........XXO.|
+    ..........X.|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH559
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..*...O.....|
+    ..XO..X.X...|
+    ..XO....X...|
+    ...X...OO...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH560
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O..O..|
+    O.X.....X...|
+    X........X..|
+    .......XXO..|
+    ........O*..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH561
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O..X..|
+    X.O.....O.X.|
+    .........OX.|
+    ........OX..|
+    ........X*..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH562
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ........*...|
+    ......O.XO..|
+    ..X....XXO..|
+    .......XO...|
+    .........O..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH563
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.XO..|
+    ..X....XXO..|
+    .......XO...|
+    .......*.O..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH564
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ........*...|
+    ......O.XO..|
+    ..X..X..XO..|
+    .......XO...|
+    .........O..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH565
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .....*OX....|
+    ..O..OXXX...|
+    ......O.....|
+    ..O.....X...|
+    ............|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH566
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......OX....|
+    ..X...O.X...|
+    ...*....XO..|
+    .......XXO..|
+    ........O...|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH567
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9864,7 +9538,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH589
+pattern JH568
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9883,7 +9557,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH590
+pattern JH569
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -9902,7 +9576,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH591
+pattern JH570
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9921,7 +9595,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH592
+pattern JH571
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -9940,7 +9614,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH593
+pattern JH572
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -9958,7 +9632,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH594
+pattern JH573
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9976,7 +9650,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH595
+pattern JH574
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -9995,24 +9669,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH596
-# Played in 2 games, answered at once in 1.
-diagram
-    ----------+
-    ..........|
-    .....OXX..|
-    ..O.XOOX..|
-    ......OX..|
-    ......O...|
-    .......X..|
-    .....*....|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH597
+pattern JH575
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -10029,7 +9686,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH598
+pattern JH576
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -10047,7 +9704,113 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH599
+pattern JH577
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    ..X...X.X...|
+    ........XX..|
+    .......OX.X.|
+    .......OOX*.|
+    .........O..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH578
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ....*.......|
+    .XOOX...O...|
+    .X.XO.......|
+    .X.X........|
+    ............|
+    .O.O........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH579
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........OX..|
+    ..O.....OX..|
+    .......O....|
+    .......OXX..|
+    ........OOX.|
+    ..........*.|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH580
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ........*...|
+    ........XO..|
+    O.X.....XO..|
+    ........X...|
+    ........XOO.|
+    .........X..|
+    .........X..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH581
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    XX.X.X*.X...|
+    .O....O.....|
+    .O.O........|
+    X...........|
+    ..X.........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH582
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......OX....|
+    .OOO.OX.X...|
+    .XX...*.....|
+    .........O..|
+    .X..........|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH583
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -10066,7 +9829,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH600
+pattern JH584
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -10085,7 +9848,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH601
+pattern JH585
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -10104,7 +9867,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH602
+pattern JH586
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -10118,30 +9881,11 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH603
-# Played in 3 games, answered at once in 1.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    .....X.XXX.|
-    .O...*OOOX.|
-    ........OO.|
-    ........X..|
-    ...........|
-    ...........|
-    ...........|
-    .......O...|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JH604
+pattern JH587
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -10160,7 +9904,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH605
+pattern JH588
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -10177,7 +9921,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH606
+pattern JH589
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -10194,7 +9938,127 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH607
+pattern JH590
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    OO......X...|
+    XO..........|
+    XXO.........|
+    .OXX........|
+    O.O*........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH591
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........O..|
+    ..O.....OXX.|
+    ........OOX.|
+    .......OOX..|
+    .......*X.X.|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH592
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........XO..|
+    ..X.....XO..|
+    .......X....|
+    .......XOO*.|
+    ........XXO.|
+    ..........X.|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH593
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O..X..|
+    X.O.....O.X.|
+    .........OX.|
+    .......*OXX.|
+    ........XO..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH594
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.XO..|
+    ..X....XXO..|
+    .......XO*..|
+    .......OXO..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH595
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ........*...|
+    ......O.XO..|
+    O.X.....X...|
+    X........X..|
+    .......XXO..|
+    ........OO..|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH596
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......OX....|
+    O..XX.O.X...|
+    ..XOO.*XO...|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH597
 # A mistake in this corner: the move is too small here or dies.
 diagram
     ------------+
@@ -10213,7 +10077,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JH608
+pattern JH598
 # Played in 4 games, answered at once.
 diagram
     -----------+
@@ -10232,7 +10096,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH609
+pattern JH599
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -10246,11 +10110,11 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH610
+pattern JH600
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -10268,7 +10132,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH611
+pattern JH601
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -10287,7 +10151,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH612
+pattern JH602
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -10305,7 +10169,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH613
+pattern JH603
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -10324,7 +10188,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH614
+pattern JH604
 # Played in 2 games, answered at once.
 diagram
     ----------+
@@ -10342,7 +10206,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH615
+pattern JH605
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -10360,23 +10224,77 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH616
-# Played in 3 games, answered at once in 1.
+pattern JH606
+# Played in 1 game, answered at once.
 diagram
     ------------+
-    ....X.......|
-    ..XX*XO.X...|
-    X.OOXOO.....|
-    ....O...X...|
     ............|
-    .........X..|
+    ............|
+    ............|
+    XX......O...|
+    OX*.........|
+    OOX.........|
+    .XOO........|
+    X.XX........|
     ............|
     ............|
 anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH617
+pattern JH607
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .........X..|
+    ..X.....XOO.|
+    ........XXO.|
+    .......XXO..|
+    .......XO.O.|
+    ........*...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH608
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.....|
+    XX.X.XO.X...|
+    .O....O.....|
+    .O.O....X...|
+    X...*.......|
+    ..X.........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH609
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    .....*OX....|
+    .OOO.OXXX...|
+    .XX...O.....|
+    .........O..|
+    .X..........|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH610
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -10394,7 +10312,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH618
+pattern JH611
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -10413,7 +10331,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH619
+pattern JH612
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -10431,7 +10349,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH620
+pattern JH613
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -10450,7 +10368,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH621
+pattern JH614
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -10468,7 +10386,42 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JH622
+pattern JH615
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    OO.X.X..X...|
+    XOX.........|
+    .XOO........|
+    .X..........|
+    ...*........|
+    X...........|
+    XO..........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH616
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......O.XO..|
+    ..X..X.XXO..|
+    .......XOO..|
+    ......*OXO..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH617
 # Played in 3 games, answered at once.
 diagram
     -----------+
@@ -10482,11 +10435,11 @@ diagram
     ...........|
     .......O...|
     ...........|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH623
+pattern JH618
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -10504,7 +10457,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH624
+pattern JH619
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -10523,7 +10476,41 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JH625
+pattern JH620
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    XX......O...|
+    OXO.........|
+    OOXX........|
+    .XOO*.......|
+    X.XX........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH621
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ......OX*...|
+    OX.XX.OOX...|
+    ..XOO.OX.X..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH622
 # Played in 2 games, answered at once.
 diagram
     -----------+
@@ -10540,6 +10527,57 @@ diagram
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JH623
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ............|
+    OO......X...|
+    XOX*........|
+    XXOO........|
+    .OXXX.......|
+    O.OO........|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH624
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .......*....|
+    ......OX.O..|
+    XXX.O.O.XX..|
+    OO..........|
+    ........X...|
+    X.O.........|
+    X...........|
+    OO..........|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JH625
+# Played in 1 game, answered at once.
+diagram
+    ------------+
+    ............|
+    .......*....|
+    ......OXOX..|
+    OX.XX.OOX...|
+    ..XOO.OX.X..|
+    ........X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 # ----------------------------------------------------------------------
 # JK: komoku (3-4) corners
@@ -10560,20 +10598,6 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
 pattern JK2
-# Played in 12 games, answered at once in 1.
-diagram
-    --------+
-    ........|
-    ........|
-    ........|
-    ..*..X..|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK3
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -------+
@@ -10588,7 +10612,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JK4
+pattern JK3
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -------+
@@ -10603,7 +10627,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JK5
+pattern JK4
 # A mistake in this corner: the move is too small here or dies.
 diagram
     -------+
@@ -10618,7 +10642,7 @@ trfno 8
 class NO_SAFETY_CHECK
 action add_antisuji_move(*)
 
-pattern JK6
+pattern JK5
 # Played in 142 games, answered at once in 132.
 diagram
     -------+
@@ -10633,94 +10657,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK7
-# Played in 110 games, answered at once in 73.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    .....X....|
-    ..*....O..|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK8
-# Played in 48 games, answered at once in 17.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..*....X...|
-    ...........|
-    ........X..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK9
-# Played in 43 games, answered at once in 31.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*.....X...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK10
-# Played in 30 games, answered at once in 16.
-diagram
-    -------+
-    .......|
-    .......|
-    ...O...|
-    ..*....|
-    ....X..|
-    .......|
-    .......|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK11
-# Played in 26 games, answered at once in 17.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..*...X....|
-    ........O..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK12
-# Played in 22 games, answered at once in 17.
-diagram
-    ---------+
-    .........|
-    .........|
-    ..*......|
-    ....X.O..|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK13
+pattern JK6
 # Played in 20 games, answered at once.
 diagram
     --------+
@@ -10734,151 +10671,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK14
-# Played in 17 games, answered at once in 14.
-diagram
-    ---------+
-    .........|
-    .........|
-    ....X....|
-    ..*...O..|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK15
-# Played in 16 games, answered at once in 15.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ......X....|
-    ..*.....O..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK16
-# Played in 16 games, answered at once in 10.
-diagram
-    ---------+
-    .........|
-    .........|
-    ..*.X....|
-    ......O..|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK17
-# Played in 14 games, answered at once in 13.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ..........|
-    ..*..X.O..|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK18
-# Played in 12 games, answered at once in 10.
-diagram
-    -------+
-    .......|
-    .......|
-    .......|
-    ..X.O..|
-    ..*....|
-    .......|
-    .......|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 10
-
-pattern JK19
-# Played in 11 games, answered at once in 10.
-diagram
-    --------+
-    ........|
-    ........|
-    ....O...|
-    ..*.....|
-    ....X...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK20
-# Played in 10 games, answered at once in 7.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    ..*..X....|
-    .......O..|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK21
-# Played in 9 games, answered at once in 5.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*.........|
-    .......X.X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK22
-# Played in 9 games, answered at once in 7.
-diagram
-    ------------+
-    ............|
-    ............|
-    ........X...|
-    ..*.........|
-    .........X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK23
-# Played in 8 games, answered at once in 6.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*....X....|
-    .........O..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK24
+pattern JK7
 # Played in 112 games, answered at once in 111.
 diagram
     --------+
@@ -10893,52 +10686,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK25
-# Played in 43 games, answered at once in 42.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    .....O....|
-    ..X.*..X..|
-    ..........|
-    ..........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK26
-# Played in 31 games, answered at once in 26.
-diagram
-    ----------+
-    ..........|
-    ..........|
-    .....O....|
-    ..X....X..|
-    ..........|
-    .....*....|
-    ..........|
-    ..........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK27
-# Played in 29 games, answered at once.
-diagram
-    -------+
-    .......|
-    .......|
-    ..X....|
-    ..O*X..|
-    .......|
-    .......|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 10
-
-pattern JK28
+pattern JK8
 # Played in 16 games, answered at once.
 diagram
     -----------+
@@ -10952,22 +10700,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK29
-# Played in 15 games, answered at once in 3.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..X.*..O...|
-    ...........|
-    ........O..|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK30
+pattern JK9
 # Played in 14 games, answered at once.
 diagram
     ---------+
@@ -10982,22 +10715,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK31
-# Played in 13 games, answered at once in 4.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..X.*...O...|
-    ............|
-    .........O..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK32
+pattern JK10
 # Played in 12 games, answered at once.
 diagram
     ---------+
@@ -11013,7 +10731,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK33
+pattern JK11
 # Played in 11 games, answered at once in 9.
 diagram
     -------+
@@ -11028,7 +10746,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK34
+pattern JK12
 # Played in 10 games, answered at once.
 diagram
     -------+
@@ -11043,23 +10761,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK35
-# Played in 9 games, answered at once.
-diagram
-    -----------+
-    ...........|
-    ...........|
-    ..X...O....|
-    ........X..|
-    ...........|
-    ......*....|
-    ...........|
-    ...........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK36
+pattern JK13
 # Played in 9 games, answered at once.
 diagram
     ----------+
@@ -11076,7 +10778,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK37
+pattern JK14
 # Played in 9 games, answered at once.
 diagram
     ---------+
@@ -11091,22 +10793,83 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK38
+pattern JK15
 # Played in 8 games, answered at once.
 diagram
-    -----------+
-    ...........|
-    ...........|
-    ..X...O....|
-    .......*X..|
-    ...........|
-    ...........|
+    ---------+
+    .........|
+    .........|
+    ..X.O....|
+    ......X..|
+    ....*....|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK16
+# Played in 8 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ....O...|
+    ..X.....|
+    ....*X..|
+    ........|
+    ........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK39
+pattern JK17
+# Played in 8 games, answered at once in 6.
+diagram
+    --------+
+    ........|
+    ........|
+    ....X*..|
+    ..X.....|
+    ....O...|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
+
+pattern JK18
+# Played in 7 games, answered at once in 6.
+diagram
+    --------+
+    ........|
+    ........|
+    ........|
+    ...O.X..|
+    ..*X....|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK19
+# Played in 6 games, answered at once in 3.
+diagram
+    ------------+
+    ............|
+    ............|
+    ..X.*.......|
+    .......O.O..|
+    ............|
+    ............|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK20
 # Played in 107 games, answered at once.
 diagram
     --------+
@@ -11120,7 +10883,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK40
+pattern JK21
 # Played in 29 games, answered at once.
 diagram
     -------+
@@ -11134,7 +10897,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK41
+pattern JK22
 # Played in 28 games, answered at once.
 diagram
     ----------+
@@ -11150,7 +10913,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK42
+pattern JK23
 # Played in 22 games, answered at once.
 diagram
     ----------+
@@ -11167,7 +10930,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK43
+pattern JK24
 # Played in 11 games, answered at once.
 diagram
     -------+
@@ -11181,7 +10944,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK44
+pattern JK25
 # Played in 9 games, answered at once.
 diagram
     -----------+
@@ -11198,7 +10961,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK45
+pattern JK26
 # Played in 9 games, answered at once.
 diagram
     ---------+
@@ -11215,7 +10978,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK46
+pattern JK27
 # Played in 9 games, answered at once.
 diagram
     --------+
@@ -11230,7 +10993,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK47
+pattern JK28
 # Played in 8 games, answered at once.
 diagram
     -----------+
@@ -11245,7 +11008,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK48
+pattern JK29
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11260,28 +11023,15 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK49
-# Played in 48 games, answered at once in 47.
-diagram
-    ---------+
-    .........|
-    .........|
-    ...OXX...|
-    ..*.O.X..|
-    .........|
-    .........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK50
-# Played in 42 games, answered at once in 32.
+pattern JK30
+# Played in 8 games, answered at once.
 diagram
     --------+
     ........|
-    ........|
-    ..OXX...|
-    ..*O.X..|
+    .....*..|
+    ....OX..|
+    ..O.....|
+    ....X...|
     ........|
     ........|
 anchor X
@@ -11289,7 +11039,56 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK51
+pattern JK31
+# Played in 8 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ....X...|
+    ..O.*...|
+    ....XO..|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
+
+pattern JK32
+# Played in 7 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    ..........|
+    ..O..X.O..|
+    .....*....|
+    ..........|
+    ......X...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK33
+# Played in 7 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ..O.X....|
+    ......O..|
+    ....X....|
+    .....*...|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK34
 # Played in 29 games, answered at once.
 diagram
     -------+
@@ -11304,7 +11103,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK52
+pattern JK35
 # Played in 21 games, answered at once.
 diagram
     ----------+
@@ -11320,22 +11119,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK53
-# Played in 312 games, answered at once in 64.
-diagram
-    -------+
-    .......|
-    .......|
-    ..*....|
-    ....X..|
-    .......|
-    .......|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD VALUE
-value 28
-
-pattern JK54
+pattern JK36
 # Played in 11 games, answered at once.
 diagram
     -------+
@@ -11350,7 +11134,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK55
+pattern JK37
 # Played in 8 games, answered at once.
 diagram
     -----------+
@@ -11365,22 +11149,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK56
-# Played in 240 games, answered at once in 53.
-diagram
-    -------+
-    .......|
-    .......|
-    .......|
-    ..*.X..|
-    .......|
-    .......|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD VALUE
-value 28
-
-pattern JK57
+pattern JK38
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11397,7 +11166,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK58
+pattern JK39
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11411,39 +11180,115 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK59
-# Played in 35 games, answered at once.
-diagram
-    ---------+
-    .........|
-    .........|
-    ...XOO...|
-    ..X.X.O..|
-    .........|
-    ......*..|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JK60
-# Played in 30 games, answered at once.
+pattern JK40
+# Played in 8 games, answered at once.
 diagram
     --------+
     ........|
     ........|
-    ..*.O...|
-    .....O..|
+    ....O...|
+    ..X*X...|
+    ....OX..|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
+
+pattern JK41
+# Played in 8 games, answered at once.
+diagram
+    --------+
+    ........|
+    .....X..|
     ....XO..|
-    ....XX..|
+    ..X..*..|
+    ....O...|
     ........|
     ........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK61
+pattern JK42
+# Played in 7 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    ..........|
+    ..X..O.X..|
+    ....*X....|
+    ..........|
+    ......O...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK43
+# Played in 7 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    .....O....|
+    ..X.O.*X..|
+    .....X....|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK44
+# Played in 7 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ..*.OO...|
+    ...XX....|
+    ......X..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK45
+# Played in 6 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    .....O....|
+    ..X....X..|
+    ....*X....|
+    .....O....|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK46
+# Played in 6 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ......*...|
+    .....OX...|
+    ..X.O..X..|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK47
 # Played in 20 games, answered at once.
 diagram
     --------+
@@ -11459,7 +11304,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK62
+pattern JK48
 # Played in 17 games, answered at once.
 diagram
     ------------+
@@ -11477,39 +11322,22 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK63
-# Played in 9 games, answered at once.
+pattern JK49
+# Played in 8 games, answered at once.
 diagram
-    ---------+
-    .........|
-    .........|
-    ...XOO...|
-    ..X.X.O..|
-    ...*.....|
-    .........|
-    .........|
-anchor X
+    -----------+
+    ...........|
+    ...........|
+    ..*....OOX.|
+    ......O.X..|
+    .........X.|
+    ...........|
+    ...........|
+anchor O
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 10
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK64
-# Played in 9 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    ..XOO...|
-    ..XX.O..|
-    ....*...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 10
-
-pattern JK65
+pattern JK50
 # Played in 8 games, answered at once.
 diagram
     -----------+
@@ -11524,7 +11352,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK66
+pattern JK51
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11541,7 +11369,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK67
+pattern JK52
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11555,7 +11383,119 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK68
+pattern JK53
+# Played in 35 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...XOO...|
+    ..X.X.O..|
+    .........|
+    ......*..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD VALUE
+value 28
+
+pattern JK54
+# Played in 8 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ....X...|
+    ..OXO*..|
+    ....XO..|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 10
+
+pattern JK55
+# Played in 7 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    ..........|
+    ..O..X.O..|
+    ....XO....|
+    .....*....|
+    ......X...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK56
+# Played in 30 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ..*.O...|
+    .....O..|
+    ....XO..|
+    ....XX..|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD VALUE
+value 28
+
+pattern JK57
+# Played in 6 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    .....X....|
+    ..O....O..|
+    ....XO*...|
+    .....X....|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK58
+# Played in 6 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    .....X....|
+    ..O.X.XO..|
+    .....O.*..|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK59
+# Played in 6 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ......X*..|
+    .....XO...|
+    ..O.X..O..|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK60
 # Played in 16 games, answered at once in 15.
 diagram
     ------------+
@@ -11571,7 +11511,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JK69
+pattern JK61
 # Played in 14 games, answered at once in 13.
 diagram
     --------+
@@ -11587,7 +11527,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK70
+pattern JK62
 # Played in 8 games, answered at once.
 diagram
     -----------+
@@ -11602,7 +11542,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK71
+pattern JK63
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11619,7 +11559,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK72
+pattern JK64
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11633,7 +11573,53 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK73
+pattern JK65
+# Played in 7 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ..........|
+    ..........|
+    ..X..O*X..|
+    ....OX....|
+    .....X....|
+    ......O...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK66
+# Played in 6 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ......OX..|
+    .....OX...|
+    ..X.O.*X..|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK67
+# Played in 6 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...OXX...|
+    ..O*O.X..|
+    ...X.....|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK68
 # Played in 13 games, answered at once.
 diagram
     ---------+
@@ -11648,7 +11634,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK74
+pattern JK69
 # Played in 8 games, answered at once.
 diagram
     ----------+
@@ -11664,7 +11650,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK75
+pattern JK70
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11678,7 +11664,21 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK76
+pattern JK71
+# Played in 6 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ......XO..|
+    .....XO*..|
+    ..O.X.XO..|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK72
 # Played in 13 games, answered at once.
 diagram
     ---------+
@@ -11693,7 +11693,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK77
+pattern JK73
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11707,7 +11707,22 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK78
+pattern JK74
+# Played in 6 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ......OX..|
+    .....OXX..|
+    ..X.O.OX..|
+    ......*...|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK75
 # Played in 13 games, answered at once.
 diagram
     ---------+
@@ -11722,7 +11737,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK79
+pattern JK76
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11736,7 +11751,23 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK80
+pattern JK77
+# Played in 6 games, answered at once.
+diagram
+    ----------+
+    ..........|
+    ......XO..|
+    .....XOO..|
+    ..O.X.XO..|
+    ......X...|
+    .......*..|
+    ..........|
+    ..........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK78
 # Played in 13 games, answered at once.
 diagram
     ---------+
@@ -11751,7 +11782,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK81
+pattern JK79
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11765,7 +11796,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK82
+pattern JK80
 # Played in 10 games, answered at once.
 diagram
     ---------+
@@ -11780,7 +11811,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK83
+pattern JK81
 # Played in 8 games, answered at once.
 diagram
     ---------+
@@ -11795,7 +11826,7 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
 shape 10
 
-pattern JK84
+pattern JK82
 # Played in 10 games, answered at once.
 diagram
     ---------+
@@ -11810,7 +11841,22 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JK85
+pattern JK83
+# Played in 6 games, answered at once.
+diagram
+    ---------+
+    .........|
+    ...OX.X..|
+    ..XOXXOO.|
+    ...XOOX..|
+    ......*..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JK84
 # Played in 10 games, answered at once.
 diagram
     ----------+
@@ -11824,6 +11870,21 @@ diagram
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
+
+pattern JK85
+# Played in 6 games, answered at once.
+diagram
+    ---------+
+    .........|
+    ..*XO.O..|
+    ..OXOOXX.|
+    ...OXXO..|
+    ......X..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JK86
 # Played in 10 games, answered at once.
@@ -11873,52 +11934,20 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
 pattern JS2
-# Played in 13 games, answered at once.
+# Played in 3 games, answered at once.
 diagram
-    ------+
-    ......|
-    ......|
-    ..*O..|
-    ..X...|
-    ......|
-    ......|
+    ------------+
+    ............|
+    ............|
+    ..*......X..|
+    .......X....|
+    ............|
+    ............|
 anchor X
 trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
-shape 10
+class NO_SAFETY_CHECK JOSEKI_STANDARD
 
 pattern JS3
-# Played in 6 games, answered at once.
-diagram
-    --------+
-    ........|
-    ........|
-    .....O..|
-    ..*.....|
-    ........|
-    ....X...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JS4
-# Played in 5 games, answered at once in 4.
-diagram
-    --------+
-    ........|
-    ........|
-    .....O..|
-    ..X.....|
-    .....*..|
-    ........|
-    ........|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JS5
 # Played in 12 games, answered at once.
 diagram
     -------+
@@ -11932,7 +11961,22 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JS6
+pattern JS4
+# Played in 2 games, answered at once.
+diagram
+    ------------+
+    ............|
+    ............|
+    ........*O..|
+    ..O.....X...|
+    ............|
+    ............|
+anchor O
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD SHAPE
+shape 5
+
+pattern JS5
 # Played in 12 games, answered at once.
 diagram
     -------+
@@ -11947,7 +11991,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JS7
+pattern JS6
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -11962,7 +12006,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JS8
+pattern JS7
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -11976,7 +12020,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JS9
+pattern JS8
 # Played in 2 games, answered at once.
 diagram
     ------------+
@@ -11990,22 +12034,22 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JS10
-# Played in 6 games, answered at once.
+pattern JS9
+# Played in 3 games, answered at once.
 diagram
-    ---------+
-    .........|
-    ....X....|
-    ......X..|
-    ..*..OX..|
-    .....O...|
-    .........|
-    .........|
+    ------------+
+    ............|
+    ............|
+    ..X....X.O..|
+    O...........|
+    .O.......*..|
+    ............|
+    ............|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JS11
+pattern JS10
 # Played in 6 games, answered at once in 5.
 diagram
     ---------+
@@ -12021,25 +12065,26 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
+pattern JS11
+# Played in 3 games, answered at once.
+diagram
+    --------+
+    ........|
+    ...O....|
+    .....O..|
+    ..*.XO..|
+    ....XX..|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
 # ----------------------------------------------------------------------
 # JM: mokuhazushi (3-5) corners
 # ----------------------------------------------------------------------
 
 pattern JM1
-# Played in 36 games, answered at once in 21.
-diagram
-    -------+
-    .......|
-    .......|
-    ..X....|
-    ....*..|
-    .......|
-    .......|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JM2
 # Played in 14 games, played after a move elsewhere.
 diagram
     -------+
@@ -12053,34 +12098,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
-pattern JM3
-# Played in 10 games, answered at once in 7.
-diagram
-    -------+
-    .......|
-    .......|
-    ..X.*..|
-    .......|
-    .......|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JM4
-# Played in 7 games, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*....O....|
-    .........X..|
-    ............|
-    ............|
-anchor O
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JM5
+pattern JM2
 # Played in 7 games, answered at once.
 diagram
     -------+
@@ -12095,22 +12113,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JM6
-# Played in 5 games, answered at once in 1.
-diagram
-    --------+
-    ........|
-    ........|
-    ....X...|
-    ..*.....|
-    .....O..|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JM7
+pattern JM3
 # Played in 4 games, played after a move elsewhere.
 diagram
     ------------+
@@ -12125,37 +12128,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
-pattern JM8
-# Played in 4 games, answered at once in 3.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*.....X...|
-    ............|
-    .........X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JM9
-# Played in 3 games, answered at once in 2.
-diagram
-    ---------+
-    .........|
-    .........|
-    ..*..X...|
-    .........|
-    ......O..|
-    .........|
-    .........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JM10
+pattern JM4
 # Played in 6 games, answered at once.
 diagram
     -------+
@@ -12170,7 +12143,22 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JM11
+pattern JM5
+# Played in 3 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ....O...|
+    ..X.....|
+    ....*X..|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JM6
 # Played in 6 games, answered at once.
 diagram
     --------+
@@ -12185,7 +12173,22 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JM12
+pattern JM7
+# Played in 3 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ....X...|
+    ..O.*...|
+    ....XO..|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JM8
 # Played in 3 games, answered at once.
 diagram
     ---------+
@@ -12200,7 +12203,53 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JM13
+pattern JM9
+# Played in 3 games, answered at once.
+diagram
+    --------+
+    ........|
+    ........|
+    ....O...|
+    ..X*X...|
+    ....OX..|
+    ........|
+    ........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JM10
+# Played in 3 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...XX.X..|
+    ..*OO....|
+    ......O..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JM11
+# Played in 3 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...XX.X..|
+    ..*OO....|
+    ......OX.|
+    ......O..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JM12
 # Played in 3 games, answered at once.
 diagram
     ---------+
@@ -12210,6 +12259,23 @@ diagram
     ..XXX....|
     ......XO.|
     ......X*.|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JM13
+# Played in 3 games, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...XX.X..|
+    ..OOO....|
+    ......OX.|
+    ......OX.|
+    ......*..|
     .........|
     .........|
 anchor X
@@ -12235,49 +12301,6 @@ trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
 pattern JT2
-# Played in 2 games, answered at once in 1.
-diagram
-    -------+
-    .......|
-    .......|
-    ....*..|
-    ..X....|
-    .......|
-    .......|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JT3
-# Played in 3 games, answered at once in 2.
-diagram
-    --------+
-    ........|
-    ........|
-    ....X...|
-    ..*.....|
-    ....O...|
-    ........|
-    ........|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JT4
-# Played in 1 game, answered at once.
-diagram
-    ------------+
-    ............|
-    ............|
-    ..*.........|
-    .......X.X..|
-    ............|
-    ............|
-anchor X
-trfno 8
-class NO_SAFETY_CHECK JOSEKI_STANDARD
-
-pattern JT5
 # Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
@@ -12292,7 +12315,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_LESS_URGENT
 
-pattern JT6
+pattern JT3
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12306,7 +12329,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT7
+pattern JT4
 # Played in 1 game, played after a move elsewhere.
 diagram
     ------------+
@@ -12324,7 +12347,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_MINOR
 
-pattern JT8
+pattern JT5
 # Played in 1 game, answered at once.
 diagram
     ---------+
@@ -12339,7 +12362,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT9
+pattern JT6
 # Played in 1 game, answered at once.
 diagram
     ---------+
@@ -12354,7 +12377,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT10
+pattern JT7
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12369,7 +12392,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT11
+pattern JT8
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12387,7 +12410,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT12
+pattern JT9
 # Played in 1 game, answered at once.
 diagram
     -----------+
@@ -12403,7 +12426,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT13
+pattern JT10
 # Played in 1 game, answered at once.
 diagram
     ----------+
@@ -12418,7 +12441,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT14
+pattern JT11
 # Played in 1 game, answered at once.
 diagram
     ---------+
@@ -12433,7 +12456,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT15
+pattern JT12
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12451,7 +12474,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT16
+pattern JT13
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12468,7 +12491,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT17
+pattern JT14
 # Played in 1 game, answered at once.
 diagram
     ---------+
@@ -12483,7 +12506,23 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT18
+pattern JT15
+# Played in 1 game, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...O.O...|
+    ..XX..*..|
+    .....XO..|
+    ......X..|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JT16
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12501,7 +12540,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT19
+pattern JT17
 # Played in 1 game, answered at once.
 diagram
     -----------+
@@ -12520,7 +12559,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT20
+pattern JT18
 # Played in 1 game, answered at once.
 diagram
     ----------+
@@ -12535,7 +12574,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT21
+pattern JT19
 # Played in 1 game, answered at once.
 diagram
     ---------+
@@ -12550,7 +12589,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT22
+pattern JT20
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12567,7 +12606,7 @@ anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
-pattern JT23
+pattern JT21
 # Played in 1 game, answered at once.
 diagram
     ------------+
@@ -12585,7 +12624,7 @@ anchor O
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
-pattern JT24
+pattern JT22
 # Played in 1 game, answered at once.
 diagram
     -----------+
@@ -12599,6 +12638,39 @@ diagram
     ...........|
     ........X..|
     ...........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JT23
+# Played in 1 game, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ..*O.O...|
+    ..XX..O..|
+    .....XO..|
+    ......X..|
+    .....X...|
+    .........|
+    .........|
+anchor X
+trfno 8
+class NO_SAFETY_CHECK JOSEKI_STANDARD
+
+pattern JT24
+# Played in 1 game, answered at once.
+diagram
+    ---------+
+    .........|
+    .........|
+    ...OO.O..|
+    ..XXX....|
+    ......XO.|
+    ......X*.|
+    .........|
+    .........|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
@@ -12633,7 +12705,7 @@ diagram
     .......O.O..|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
 
@@ -12739,7 +12811,7 @@ diagram
     ...O.....O..|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
@@ -12988,7 +13060,7 @@ diagram
     .......OO...|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
@@ -13042,7 +13114,7 @@ diagram
     ........X...|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
@@ -13096,7 +13168,7 @@ diagram
     ......XOO...|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
@@ -13352,20 +13424,20 @@ diagram
     .........X..|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT
 
 pattern JT66
-# Played in 6 games, answered at once in 2.
+# Played in 1 game, answered at once.
 diagram
-    -------+
-    .......|
-    .......|
-    .......|
-    ..X.*..|
-    .......|
-    .......|
+    ------------+
+    ............|
+    ............|
+    ..*.........|
+    .......X.X..|
+    ............|
+    ............|
 anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_STANDARD
@@ -13385,6 +13457,6 @@ diagram
     .........O..|
     ............|
     ............|
-anchor O
+anchor X
 trfno 8
 class NO_SAFETY_CHECK JOSEKI_URGENT

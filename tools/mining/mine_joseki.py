@@ -21,9 +21,13 @@ The class says how the professionals treated the move:
   approach, is standard, not urgent);
 - less urgent: played only after a move elsewhere;
 - minor: played only after a move elsewhere, on the first or second line;
-- standard: every other move answered at once at least once, the most
-  often played first (a move played only after a move elsewhere that the
-  less urgent and minor classes have no room for is left out).
+- standard: every other move answered at once at least once that is the
+  professionals' main answer in its position (chosen in at least half of
+  the positions the opponent's move inside the pattern had just made), the
+  most often played first (a move played only after a move elsewhere that
+  the less urgent and minor classes have no room for, and a move that is
+  one choice among several, mostly beside a move elsewhere, are left
+  out).
 A few standard moves carry a shape value (the contact replies played most
 often, 3 plus their count, at most 10) or a minimum value of 28 (the two
 most played standard komoku replies); three records carry a constraint:
@@ -203,6 +207,7 @@ def answered_share(key, positions):
 
 
 URGENT_SHARE = 0.75
+MAIN_SHARE = 0.5
 
 
 def neighbours8(p):
@@ -231,8 +236,12 @@ def classify(section, found, positions):
     taken = {}
 
     def take(cls, pool, n):
-        for key, _ in [kv for kv in pool if kv[0] not in taken][:n]:
-            taken[key] = cls
+        for key, _ in pool:
+            if n == 0:
+                break
+            if key not in taken:
+                taken[key] = cls
+                n -= 1
 
     after_only = [kv for kv in cands if kv[1][1] == 0]
     take(MINOR, [kv for kv in after_only if low_line(kv[0][1])], quota[MINOR])
@@ -245,16 +254,29 @@ def classify(section, found, positions):
     if len(urgent_pool) < quota[URGENT]:
         urgent_pool += [kv for kv in cands if kv[1][0] == 1 and urgent(kv)]
     take(URGENT, urgent_pool, quota[URGENT])
-    contact = [kv for kv in cands if is_contact(kv[0]) and kv[1][1] > 0]
-    take(SHAPE, contact, quota[SHAPE])
     # A standard move is a continuation: one the professionals played at
     # least once as the answer to the opponent's move.  A move they only
     # ever played after a move elsewhere is less urgent or minor, or, with
     # those classes full, no record: the standard minimum value would make
     # it as big as the opening's big points whenever its corner stands.
-    continuations = [kv for kv in cands if kv[1][1] > 0]
-    take(VALUE, continuations, quota[VALUE])
-    take(STANDARD, continuations, quota[STANDARD])
+    # For the same reason it is their main answer in its position: a move
+    # they chose there less than half of the time, mostly playing a big
+    # point elsewhere instead, is one choice among several, not the move
+    # to play now.  The share is worked out only for the candidates the
+    # quotas reach.
+    shares = {}
+
+    def main_answer(kv):
+        if kv[0] not in shares:
+            shares[kv[0]] = answered_share(kv[0], positions)
+        return shares[kv[0]] >= MAIN_SHARE
+
+    def continuations():
+        return (kv for kv in cands if kv[1][1] > 0 and kv[0] not in taken and main_answer(kv))
+
+    take(SHAPE, (kv for kv in continuations() if is_contact(kv[0])), quota[SHAPE])
+    take(VALUE, continuations(), quota[VALUE])
+    take(STANDARD, continuations(), quota[STANDARD])
     for cls in (STANDARD, SHAPE, VALUE, URGENT, LESS, MINOR):
         got = sum(1 for v in taken.values() if v == cls)
         if got != quota[cls]:
