@@ -133,6 +133,15 @@ class Peer:
             raise Failure("no packet within %g seconds" % self.timeout)
         return packet
 
+    def receive_new(self):
+        """The next packet that is not a resent copy of a command already
+        acknowledged (see expect)."""
+        packet = self.receive()
+        while self.repeat:
+            self.log("a resent copy, already acknowledged")
+            packet = self.receive()
+        return packet
+
     def check(self, packet):
         """The other side must speak the protocol byte for byte."""
         if packet[0] >= 4:
@@ -261,6 +270,14 @@ class Peer:
             return
         seq, ack, cmd, val = decode(packet)
         want = command_code(args[0])
+        while cmd != want and self.repeat:
+            # A command sent again because our acknowledgement reached the
+            # other side late (a loaded machine): check() made sure it is
+            # the same command, and the acknowledgement on its way answers
+            # the copy too.
+            self.log("a resent copy, already acknowledged")
+            packet = self.receive()
+            seq, ack, cmd, val = decode(packet)
         if cmd != want:
             raise Failure("expected %s, got %s" % (args[0], show(packet)))
         if len(args) > 1:

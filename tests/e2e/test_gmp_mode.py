@@ -46,7 +46,7 @@ class Game:
         return False
 
     def engine_move(self):
-        packet = self.peer.receive()
+        packet = self.peer.receive_new()
         seq, ack, cmd, val = G.decode(packet)
         if cmd != G.MOVE:
             raise AssertionError("expected a move, got %s" % G.show(packet))
