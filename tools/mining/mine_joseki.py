@@ -246,9 +246,17 @@ def classify(section, found, positions):
     after_only = [kv for kv in cands if kv[1][1] == 0]
     take(MINOR, [kv for kv in after_only if low_line(kv[0][1])], quota[MINOR])
     take(LESS, after_only, quota[LESS])
+    # The share is worked out only for the candidates the quotas reach,
+    # once each.
+    shares = {}
+
+    def share(key):
+        if key not in shares:
+            shares[key] = answered_share(key, positions)
+        return shares[key]
+
     def urgent(kv):
-        return (kv[1][1] == kv[1][0] and is_contact(kv[0])
-                and answered_share(kv[0], positions) >= URGENT_SHARE)
+        return kv[1][1] == kv[1][0] and is_contact(kv[0]) and share(kv[0]) >= URGENT_SHARE
 
     urgent_pool = [kv for kv in cands if kv[1][0] >= 2 and urgent(kv)]
     if len(urgent_pool) < quota[URGENT]:
@@ -262,14 +270,9 @@ def classify(section, found, positions):
     # For the same reason it is their main answer in its position: a move
     # they chose there less than half of the time, mostly playing a big
     # point elsewhere instead, is one choice among several, not the move
-    # to play now.  The share is worked out only for the candidates the
-    # quotas reach.
-    shares = {}
-
+    # to play now.
     def main_answer(kv):
-        if kv[0] not in shares:
-            shares[kv[0]] = answered_share(kv[0], positions)
-        return shares[kv[0]] >= MAIN_SHARE
+        return share(kv[0]) >= MAIN_SHARE
 
     def continuations():
         return (kv for kv in cands if kv[1][1] > 0 and kv[0] not in taken and main_answer(kv))
