@@ -133,11 +133,14 @@ class Peer:
             raise Failure("no packet within %g seconds" % self.timeout)
         return packet
 
-    def receive_new(self):
+    def receive_new(self, wanted=None):
         """The next packet that is not a resent copy of a command already
-        acknowledged (see expect)."""
+        acknowledged, unless the copy is the command `wanted`.  Under a
+        loaded machine our acknowledgement can reach the other side after
+        it has resent its command; check() made sure the copy is the same
+        command, and the acknowledgement on its way answers it too."""
         packet = self.receive()
-        while self.repeat:
+        while self.repeat and decode(packet)[2] != wanted:
             self.log("a resent copy, already acknowledged")
             packet = self.receive()
         return packet
@@ -262,22 +265,15 @@ class Peer:
             raise Failure("unknown script command %r" % op)
 
     def expect(self, args):
-        packet = self.receive()
         if all(len(a) == 2 and all(c in "0123456789abcdefABCDEF" for c in a) for a in args) \
                 and len(args) == 4:
+            packet = self.receive()
             if packet != bytes(int(a, 16) for a in args):
                 raise Failure("expected %s, got %s" % (" ".join(args).lower(), show(packet)))
             return
-        seq, ack, cmd, val = decode(packet)
         want = command_code(args[0])
-        while cmd != want and self.repeat:
-            # A command sent again because our acknowledgement reached the
-            # other side late (a loaded machine): check() made sure it is
-            # the same command, and the acknowledgement on its way answers
-            # the copy too.
-            self.log("a resent copy, already acknowledged")
-            packet = self.receive()
-            seq, ack, cmd, val = decode(packet)
+        packet = self.receive_new(want)
+        seq, ack, cmd, val = decode(packet)
         if cmd != want:
             raise Failure("expected %s, got %s" % (args[0], show(packet)))
         if len(args) > 1:
