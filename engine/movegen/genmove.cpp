@@ -430,6 +430,14 @@ int do_genmove(int *i, int *j, int color, float pure_threat_value)
     }
   }
 
+  // Move selection already refuses a move that brings back an earlier
+  // position of the game; the liberty filling and the aftermath moves
+  // (a ko retaken in a double ko) pass the same test here.
+  if (val >= 0.0 && repeats_game_position(*i, *j, color)) {
+    TRACE("Move at %m would repeat an earlier position.\n", *i, *j);
+    val = -1.0;
+  }
+
   if (val >= 0.0)
     TRACE("genmove() recommends %m with value %f\n", *i, *j, val);
   else {
