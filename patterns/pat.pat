@@ -13057,6 +13057,30 @@ class OWN_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 14
 constraint countlib(a) == 5 && seki_helper(a)
 
+pattern S7
+# Take the point the own string shares with the opponent's seven corner stones, where the string has one liberty outside the wall: it keeps its eye for seki, and until the opponent fills that liberty the own string threatens to take the last shared point and capture the corner stones.
+diagram
+    |XXXXXX?
+    |OOOOOX?
+    |O.OOO.X
+    |.*OOOX?
+    |XXXXOX?
+    |.XXXOX?
+    +-------
+labels
+    |XXXXXX?
+    |aOOOOX?
+    |O.OOO.X
+    |.*OOOX?
+    |XXXXOX?
+    |.XXXOX?
+    +-------
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY FOLLOWUP
+minterritory 14
+followup 16
+constraint countlib(a) == 4 && seki_helper(a)
+
 # ---------------------------------------------------------------------------
 # HH: opening moves while the opponent has no stone on the board (the helper
 # tests that); the values are minimum move values

@@ -566,3 +566,16 @@ O O X O . . . . .
 . O X O . . . . .
 pat black S6 -> B3
 pat white S6b -> B3
+
+title S7: a larger corner string around seven opponent stones, with one liberty outside the wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+X . X X X . O . .
+. . X X X O . . .
+O O O O X O . . .
+. O O O X O . . .
+pat black S7 -> B3
