@@ -12876,8 +12876,9 @@ constraint lives(a)
 
 # ---------------------------------------------------------------------------
 # S: seki moves in the corner (the corner is lower left); each shape is the
-# whole local area, the string's liberty count says it has no liberty
-# outside, and the seki test that nothing around it can be captured
+# whole local area, the string's liberty count says how many liberties it
+# has outside the wall, and the seki test that nothing around it can be
+# captured
 # ---------------------------------------------------------------------------
 
 pattern S1
@@ -13033,7 +13034,7 @@ reverse_followup 14
 constraint countlib(a) == 4 && seki_helper(a)
 
 pattern S6c
-# Take the point the own string shares with the opponent's corner stones, where the string has two more liberties outside the wall: it keeps its eye and the two live in seki.
+# Take the point the own string shares with the opponent's corner stones, where the string has two more liberties outside the wall: it keeps its eye and with those liberties wins the fight, the corner stones die (the opponent's move here would kill the string instead).
 diagram
     |XXXX?
     |OOO.X
