@@ -12982,6 +12982,31 @@ class OPPONENT_NOT_DEAD NO_SAFETY_CHECK BLOCK_TERRITORY MIN_TERRITORY
 minterritory 14
 constraint countlib(a) == 5 && seki_helper(a)
 
+pattern S5
+# Make the eye in the corner for the two own stones under the opponent's string: with the corner point as their eye and one point shared with the string, whose own eye is inside, neither side can fill the shared point and the two live in seki; the opponent's move here, or at the shared point, kills the stones.
+diagram
+    |OOOO
+    |XXXO
+    |XXXO
+    |X.XO
+    |.XXO
+    |OOXO
+    |.*XO
+    +----
+labels
+    |OOOO
+    |XXXO
+    |XXXO
+    |X.XO
+    |.XXO
+    |aOXO
+    |.*XO
+    +----
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 5
+constraint countlib(a) == 3 && seki_helper(a)
+
 pattern S6
 # Take the point the own string shares with the opponent's corner stones, where the string has one more liberty outside the wall: it keeps its eye and the two live in seki.
 diagram

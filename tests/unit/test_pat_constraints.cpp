@@ -72,6 +72,18 @@ const char *const seki_corner_outside = R"(
       . . X O . . . . .
       O O X O . . . . .
       . O X O . . . . .)";
+// Two black stones in the corner under a white string whose eye is inside;
+// the corner point is still open.
+const char *const seki_corner_small = R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      X X X X . . . . .
+      O O O X . . . . .
+      O O O X . . . . .
+      O . O X . . . . .
+      . O O X . . . . .
+      X X O X . . . . .
+      . . O X . . . . .)";
 // A larger corner string around seven white stones, with one liberty
 // outside the wall.
 const char *const seki_corner_large = R"(
@@ -521,6 +533,10 @@ const std::vector<ConstraintRow> &rows()
     // S6: as S1 with four liberties, one of them outside the wall.
     {"S6", "the corner string has one liberty outside the wall", seki_corner_outside, "B3", BLACK,
      nullptr, true},
+    // S5: the two corner stones have three liberties, one of them their
+    // eye point to be.
+    {"S5", "the two corner stones have three liberties", seki_corner_small, "B1", BLACK, nullptr,
+     true},
     // S7: the larger corner string, its fourth liberty outside the wall.
     {"S7", "the larger corner string has one liberty outside the wall", seki_corner_large, "B3",
      BLACK, nullptr, true},
