@@ -2413,6 +2413,40 @@ anchor O
 class VALUE
 value 90
 
+pattern D820
+# The 1-2 point of the square nine in the corner after the attacker's
+# placement at the 2-2 point: the contact stone keeps the corner alive
+# although the attacker can chase it, so the safety test is waived.
+diagram
+    |OOOO
+    |...O
+    |.X.O
+    |.*.O
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 95
+
+pattern D820b
+# The first-line point under the other end of seven second-line stones,
+# the own stone already under the first end and the attacker's stones in
+# the middle of the first line, which runs one point on under the
+# attacker's stones closing both ends: when those stones cannot be
+# captured, it keeps two eyes, and once the attacker has added a stone
+# beside the placement it is the only point that does.
+diagram
+    ?XOOOOOOOX?
+    X.O.xX..*.X
+    -----------
+labels
+    ?bOOOOOOOc?
+    X.O.xX..*.X
+    -----------
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 95
+constraint !attack_code(b) && !attack_code(c)
+
 pattern D821
 # The 3-1 point of the straight four on the first line in the corner,
 # under the own stone at the 1-2 point, after the attacker's placement at
@@ -2567,6 +2601,18 @@ anchor X
 class VALUE
 value 72
 constraint countlib(a) == 2
+
+pattern D830
+# The first-line point under an end of seven second-line stones after the
+# attacker's placement at the middle of the first line, where the first
+# line runs one point on under the attacker's stones closing both ends.
+diagram
+    ?XOOOOOOOX?
+    X.*..X....X
+    -----------
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 95
 
 # ---------------------------------------------------------------------------
 # Threats to the enclosure

@@ -3806,3 +3806,53 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match D1418 D5 -> E5
+
+# The o1 share: the later vital points of the defender's own shape,
+# connections out, captures of the enclosing stones, shape and ko.
+
+title D820: the 1-2 point of the square nine in the corner after the 2-2 placement
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. . . O X . . . .
+. X . O X . . . .
+. . . O X . . . .
+match D820 D4 -> A2 B1
+
+title D820b: under the other end of seven stones after the own stone under the first
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . X X X X X X X X X X .
+. X X O O O O O O O X X .
+X X . O . X X . . . . X X
+match D820b E2 -> K1
+
+title D830: under an end of seven stones when the first line runs on under the closing stones
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . X X X X X X X X X X .
+. X X O O O O O O O X X .
+X X . . . . X . . . . X X
+match D830 E2 -> D1 K1
