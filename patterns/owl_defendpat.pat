@@ -2416,11 +2416,13 @@ value 90
 pattern D820
 # The 1-2 point of the square nine in the corner after the attacker's
 # placement at the 2-2 point: the contact stone keeps the corner alive
-# although the attacker can chase it, so the safety test is waived.
+# although the attacker can chase it, so the safety test is waived.  With
+# the attacker also at the other 1-2 point it is the one move that lives;
+# with the attacker at the 2-3 point beside the placement it makes ko.
 diagram
     |OOOO
-    |...O
-    |.X.O
+    |.x.O
+    |xX.O
     |.*.O
     +----
 anchor X
@@ -3935,6 +3937,89 @@ anchor X
 class VALUE
 value 35
 constraint owl_escape_value(a) + owl_escape_value(b) > 0
+
+# ---------------------------------------------------------------------------
+# Shape in the corner and on the edge
+# ---------------------------------------------------------------------------
+
+pattern D1341
+# The 2-2 point of the square nine in the corner after the attacker's
+# stone at the 2-3 point, also when the attacker holds a 1-2 point beside
+# it: the vital point keeps two eyes.  The wall on both sides of the space
+# must be the goal's.
+diagram
+    |OOOO
+    |.X.O
+    |x*.O
+    |.x.O
+    +----
+labels
+    |aOOO
+    |.X.O
+    |x*.O
+    |.x.b
+    +----
+anchor X
+class VALUE
+value 90
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1342
+# The 3-2 point of the square nine in the corner, between the attacker's
+# stones at the 2-2 and 3-1 points: the one move that lives.
+diagram
+    |OOOO
+    |...O
+    |.X*O
+    |..XO
+    +----
+anchor X
+class VALUE
+value 95
+
+pattern D1343a
+# The 2-1 point of the square nine in the corner after the attacker's
+# stones at the 2-3 and 1-2 points: it lives, and against it the attacker
+# finds no placement.  The wall on both sides of the space must be the
+# goal's.
+diagram
+    |OOOO
+    |.X.O
+    |X..O
+    |.*.O
+    +----
+labels
+    |aOOO
+    |.X.O
+    |X..O
+    |.*.b
+    +----
+anchor X
+class VALUE
+value 95
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1343b
+# The 1-2 point of the square nine in the corner after the attacker's
+# stones at the 2-3 and 2-1 points: it lives.  The wall on both sides of
+# the space must be the goal's.
+diagram
+    |OOOO
+    |.X.O
+    |*..O
+    |.X.O
+    +----
+labels
+    |aOOO
+    |.X.O
+    |*..O
+    |.X.b
+    +----
+anchor X
+class VALUE
+value 95
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
 # ---------------------------------------------------------------------------
 # Ko
 # ---------------------------------------------------------------------------

@@ -3823,6 +3823,19 @@ O O O O X . . . .
 . . . O X . . . .
 match D820 D4 -> A2 B1
 
+title D820: the 1-2 point when the attacker holds the 2-2 point and the other 1-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. . . O X . . . .
+X X . O X . . . .
+. . . O X . . . .
+match D820 D4 -> B1
+
 title D820b: under the other end of seven stones after the own stone under the first
 boardsize 13
 . . . . . . . . . . . . .
@@ -3856,3 +3869,68 @@ boardsize 13
 . X X O O O O O O O X X .
 X X . . . . X . . . . X X
 match D830 E2 -> D1 K1
+
+title D1341: the 2-2 point of the square nine after the attacker's stone at the 2-3 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. X . O X . . . .
+. . . O X . . . .
+. . . O X . . . .
+match D1341 D4 -> B2
+
+title D1341: the 2-2 point when the attacker also holds the 1-2 point beside the 2-3 stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. X . O X . . . .
+X . . O X . . . .
+. . . O X . . . .
+match D1341 D4 -> B2
+
+title D1342: the 3-2 point between the attacker's 2-2 and 3-1 stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. . . O X . . . .
+. X . O X . . . .
+. . X O X . . . .
+match D1342 D4 -> C2
+
+title D1343a: the 2-1 point after the attacker's 2-3 and 1-2 stones in the square nine
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. X . O X . . . .
+X . . O X . . . .
+. . . O X . . . .
+match D1343a D4 -> B1
+
+title D1343b: the 1-2 point after the attacker's 2-3 and 2-1 stones in the square nine
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. X . O X . . . .
+. . . O X . . . .
+. X . O X . . . .
+match D1343b D4 -> A2
