@@ -4020,6 +4020,101 @@ class VALUE
 value 95
 constraint owl_goal_dragon(a) && owl_goal_dragon(b)
 
+pattern D1343c
+# The 1-2 point of the rectangular eight in the corner (four points along
+# the edge, two high) after the attacker's stone at the 3-2 point: the
+# corner lives.  The wall on both sides of the space must be the goal's.
+diagram
+    OOOOO|
+    O.X.*|
+    O....|
+    -----+
+labels
+    OOOOa|
+    O.X.*|
+    b....|
+    -----+
+anchor O
+class VALUE
+value 76
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1344
+# The 1-2 point of the rectangular eight in the corner after the
+# attacker's stone at the 2-1 point: the corner lives.  The wall on both
+# sides of the space must be the goal's.
+diagram
+    OOOOO|
+    O...*|
+    O..X.|
+    -----+
+labels
+    OOOOa|
+    O...*|
+    b..X.|
+    -----+
+anchor O
+class VALUE
+value 61
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1346
+# The 3-2 point of the rectangular eight in the corner, between the
+# attacker's stones at the 2-2 and 3-1 points: the one move that lives.
+# The wall on both sides of the space must be the goal's.
+diagram
+    OOOOO|
+    O.*X.|
+    O.X..|
+    -----+
+labels
+    OOOOa|
+    O.*X.|
+    b.X..|
+    -----+
+anchor O
+class VALUE
+value 90
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1347
+# The 2-1 point of the rectangular eight in the corner after the
+# attacker's stones at the 3-2 and 4-1 points: the one move that lives.
+# The wall on both sides of the space must be the goal's.
+diagram
+    OOOOO|
+    O.X..|
+    OX.*.|
+    -----+
+labels
+    OOOOa|
+    O.X..|
+    bX.*.|
+    -----+
+anchor O
+class VALUE
+value 60
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1349
+# The 1-2 point of the rectangular eight in the corner after the
+# attacker's stones at the 2-1 and 3-1 points: the corner lives.  The
+# wall on both sides of the space must be the goal's.
+diagram
+    OOOOO|
+    O...*|
+    O.XX.|
+    -----+
+labels
+    OOOOa|
+    O...*|
+    b.XX.|
+    -----+
+anchor O
+class VALUE
+value 60
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
 # ---------------------------------------------------------------------------
 # Ko
 # ---------------------------------------------------------------------------

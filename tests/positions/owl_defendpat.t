@@ -3934,3 +3934,68 @@ O O O O X . . . .
 . . . O X . . . .
 . X . O X . . . .
 match D1343b D4 -> A2
+
+title D1343c: the 1-2 point of the rectangular eight in the corner after the 3-2 stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. . X . O X . . .
+. . . . O X . . .
+match D1343c A3 -> A2
+
+title D1344: the 1-2 point of the rectangular eight in the corner after the 2-1 stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. . . . O X . . .
+. X . . O X . . .
+match D1344 A3 -> A2
+
+title D1346: the 3-2 point between the 2-2 and 3-1 stones in the rectangular eight
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. X . . O X . . .
+. . X . O X . . .
+match D1346 A3 -> C2
+
+title D1347: the 2-1 point after the 3-2 and 4-1 stones in the rectangular eight
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. . X . O X . . .
+. . . X O X . . .
+match D1347 A3 -> B1
+
+title D1349: the 1-2 point after the 2-1 and 3-1 stones in the rectangular eight
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. . . . O X . . .
+. X X . O X . . .
+match D1349 A3 -> A2
