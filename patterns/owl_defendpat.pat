@@ -4115,6 +4115,28 @@ class VALUE
 value 60
 constraint owl_goal_dragon(a) && owl_goal_dragon(b)
 
+pattern D1350
+# The 2-2 point of the twelve-point corner space (four along the edge,
+# three high) when the attacker's stones inside stand only on the first
+# line beyond the 1-1 point and on the 3-2 and 4-2 points: the corner
+# lives.  The wall on both sides of the space must be the goal's.
+diagram
+    OOOOO|
+    O....|
+    Oxx*.|
+    Oxxx.|
+    -----+
+labels
+    OOOOa|
+    O....|
+    Oxx*.|
+    bxxx.|
+    -----+
+anchor O
+class VALUE
+value 50
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
 # ---------------------------------------------------------------------------
 # Ko
 # ---------------------------------------------------------------------------

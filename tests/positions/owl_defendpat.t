@@ -3999,3 +3999,29 @@ O O O O O X . . .
 . . . . O X . . .
 . X X . O X . . .
 match D1349 A3 -> A2
+
+title D1350: the 2-2 point of the twelve-point corner space after the 3-2 stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. . . . O X . . .
+. . X X O X . . .
+. X . . O X . . .
+match D1350 A4 -> B2
+
+title D1350: the 2-2 point of the twelve-point corner space after the attacker's first-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. . . . O X . . .
+. . . . O X . . .
+. X X . O X . . .
+match D1350 A4 -> B2
