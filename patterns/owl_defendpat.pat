@@ -4137,6 +4137,64 @@ class VALUE
 value 50
 constraint owl_goal_dragon(a) && owl_goal_dragon(b)
 
+pattern D1351
+# The 2-2 point of the twelve-point corner space (four along the edge,
+# three high) after the attacker's stone at the 3-3 point, whatever the
+# attacker holds of the 3-2, 4-2, 3-1 and 4-1 points: the corner lives or
+# is dead already.  The wall on both sides of the space must be the
+# goal's.
+diagram
+    |OOOOO
+    |..X.O
+    |.*xxO
+    |..xxO
+    +-----
+labels
+    |aOOOO
+    |..X.O
+    |.*xxO
+    |..xxb
+    +-----
+anchor O
+class VALUE
+value 46
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1352
+# The 2-2 point of the twelve-point corner space after the attacker's
+# stone at the 1-3 point, whatever the attacker holds of the 1-2, 3-2, 4-2
+# and 3-1 points: the corner lives or is dead already.  The wall on both
+# sides of the space must be the goal's.
+diagram
+    OOOOO|
+    O...X|
+    Oxx*x|
+    O.x..|
+    -----+
+labels
+    OOOOa|
+    O...X|
+    Oxx*x|
+    b.x..|
+    -----+
+anchor O
+class VALUE
+value 45
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1353
+# The 4-2 point of the ten-point corner space (five along the edge, two
+# high) beside the attacker's stones at the 2-2 and 3-2 points: the one
+# move that lives.
+diagram
+    ------+
+    O.....|
+    O.*XX.|
+    OOOOOO|
+anchor O
+class VALUE
+value 45
+
 # ---------------------------------------------------------------------------
 # Ko
 # ---------------------------------------------------------------------------

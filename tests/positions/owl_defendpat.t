@@ -4025,3 +4025,42 @@ O O O O O X . . .
 . . . . O X . . .
 . X X . O X . . .
 match D1350 A4 -> B2
+
+title D1351: the 2-2 point of the twelve-point corner space after the 3-3 and 3-2 stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. . X . O X . . .
+. . X . O X . . .
+. . . . O X . . .
+match D1351 A4 -> B2
+
+title D1352: the 2-2 point of the twelve-point corner space after the 1-3 and 3-2 stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+X . . . O X . . .
+. . X . O X . . .
+. . . . O X . . .
+match D1352 A4 -> B2
+
+title D1353: the 4-2 point of the ten-point corner space beside the 2-2 and 3-2 stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X . .
+O O O O O O X . .
+. X X . . O X . .
+. . . . . O X . .
+match D1353 A3 -> D2
