@@ -278,6 +278,33 @@ anchor O
 class VALUE
 value 50
 
+pattern A207b
+# Block the defender's third-line stone, standing on its second-line
+# stone, from the attacker's fourth-line stone: the hane down to the
+# third line stops the wall's extension along the side.
+diagram
+    ?O.?
+    o*X?
+    ?.X?
+    ?..?
+    ----
+anchor O
+class VALUE
+value 50
+
+pattern A207c
+# Block the defender's second-line stone, standing on its first-line
+# stone, from the attacker's third-line stone: the hane down to the
+# second line stops its crawl along the edge.
+diagram
+    ?O.?
+    o*X?
+    ?.X?
+    ----
+anchor O
+class VALUE
+value 45
+
 pattern A208
 # Take the 2-2 point diagonal to the defender's eye at the 1-1 point,
 # from beside the attacker's stone or an open point: the corner eye has
@@ -403,6 +430,36 @@ anchor X
 class VALUE
 value 45
 
+pattern A217
+# Block the defender's first-line hane under the attacker's second-line
+# stone from outside: the hane goes no further along the edge, and the
+# hane stone is left to be connected.
+diagram
+    XOo?
+    ?X*?
+    ----
+anchor X
+class VALUE
+value 55
+
+pattern A217b
+# Block the defender's first-line hane under the attacker's second-line
+# stone from outside, when the hane stone can then not be saved: its
+# connection at home would leave the defender's stones short of
+# liberties, or the attacker already holds that point.
+diagram
+    XOo?
+    ?X*?
+    ----
+labels
+    XOo?
+    ?a*?
+    ----
+anchor X
+class VALUE
+value 70
+constraint !play_attack_defend_n(color, 0, 1, *, a)
+
 # ---------------------------------------------------------------------------
 # The edge: throw-ins, cuts, blocks and ataris that capture; connections
 # underneath the defender's stones
@@ -421,6 +478,18 @@ trfno 8
 class VALUE NO_SAFETY_CHECK
 value 75
 constraint countlib(a) == 2 && accurate_approxlib(*, color) == 1 && !play_attack_defend_n(color, 0, 1, *, a)
+
+pattern A220
+# Capture the defender's first-line stone that the attacker's stones
+# hold in atari from beside and from above, before the defender joins it
+# along the first line to its stone beyond.
+diagram
+    ?O??
+    OX*X
+    ----
+anchor X
+class VALUE
+value 60
 
 pattern A224
 # Cut behind the defender's second-line hane under the attacker's
@@ -474,6 +543,42 @@ class VALUE
 value 65
 constraint !play_attack_defend_n(color, 0, 1, *, a)
 
+pattern A229c
+# Cut on the first line from the attacker's first-line stone between the
+# defender's second-line stone and its slide under the attacker's
+# second-line stone, when the slide stone is then captured.
+diagram
+    ?XO.
+    O*X.
+    ----
+labels
+    ?XO.
+    O*a.
+    ----
+anchor X
+class VALUE
+value 79
+constraint !play_attack_defend_n(color, 0, 1, *, a)
+
+pattern A229d
+# Cut on the second line from the attacker's second-line stone between
+# the defender's third-line stone and its slide under the attacker's
+# third-line stone, when the slide stone is then captured.
+diagram
+    ?XO.
+    O*X?
+    ....
+    ----
+labels
+    ?XO.
+    O*a?
+    ....
+    ----
+anchor X
+class VALUE
+value 75
+constraint !play_attack_defend_n(color, 0, 1, *, a)
+
 pattern A301
 # Atari from the first line, beside the attacker's first-line stone, on
 # the defender's two-liberty string on the second line, when the string
@@ -503,6 +608,23 @@ anchor O
 trfno 8
 class VALUE
 value 55
+
+pattern A303
+# Connect the attacker's first-line stone inside the defender's eye
+# space along the first line toward the attacker's second-line stone
+# outside, when the defender's cut between them would be captured.
+diagram
+    ?XO?
+    O*.?
+    ----
+labels
+    ?XO?
+    O*c?
+    ----
+anchor X
+class VALUE
+value 55
+constraint play_attack_defend_n(color, 1, 2, *, c, c)
 
 pattern A304
 # Connect the attacker's second-line stone inside the defender's eye
@@ -830,6 +952,30 @@ class VALUE
 value 65
 constraint owl_topological_eye(e, color_of(a)) == 3
 
+pattern A604
+# Take the ko on the first line inside the defender's eye space: its
+# stone in atari among the attacker's stones is captured, and the
+# attacker's stone stands where the defender would make its eye.
+diagram
+    ?OX?
+    OX*X
+    ----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+
+pattern A605
+# Take the ko at the 1-1 point: the defender's stone in atari at the 2-1
+# point among the attacker's stones is captured, and the attacker's stone
+# stands where the defender would make its corner eye.
+diagram
+    |XO?
+    |*XO
+    +---
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+
 pattern A607
 # Throw in next to the defender's string of three liberties, into a
 # point where the stone stands in atari, when the string then has no
@@ -960,6 +1106,17 @@ anchor X
 class VALUE
 value 75
 constraint countlib(b) == 2 && !obvious_false_eye(e, color_of(b))
+
+pattern A711
+# Capture the defender's two first-line stones that the attacker's
+# stones hold in atari.
+diagram
+    ?OO?
+    OXX*
+    ----
+anchor X
+class VALUE
+value 85
 
 pattern A713
 # Atari on the defender's string of two liberties when it can then not

@@ -1502,3 +1502,151 @@ boardsize 9
 . O X . O . X O .
 . O X . . . X O .
 match A1314 G2 -> E1
+
+# ---------------------------------------------------------------------------
+# The share A107, A207b to A231, A303, A403 to A413, A503 to A510, A603 to
+# A612 and A702 to A714
+# ---------------------------------------------------------------------------
+
+title A207b: the block on the third line against the wall of two stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . X X X . . .
+. . . X . X . . .
+. . . . . . . . .
+match A207b D3 -> C3
+
+title A207c: the block on the second line against the second-line stone on its first-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . X X X . . .
+. . . X . X . . .
+match A207c D2 -> C2
+
+title A217: the block of the first-line hane from outside
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O . . .
+. O X X X O O . .
+. O X . X O . . .
+. . . . . X . . .
+match A217 E2 -> G1
+
+title A217b: the block of the first-line hane that leaves its connection short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O . . .
+. O X X O . . . .
+. . . . X . . . .
+match A217b D2 -> F1
+
+title A220: the capture of the first-line stone in atari before it joins the stone beyond
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . O O O O
+. . . . . O X X X
+. . . . . O O . X
+. . . . . O X . X
+match A220 J2 -> H1
+
+title A229c: the first-line cut that separates the slide stone under the second-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O . . .
+. O X X X O . . .
+. O X X X O . O .
+. O O O . X . . .
+match A229c D2 -> E1
+
+title A229d: the second-line cut that separates the slide stone under the third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O . . .
+. O X X X O . . .
+. O X X X O . . .
+. O O O . X O . .
+. . . . . . . . .
+match A229d D3 -> E2
+
+title A303: the first-line connection to the second-line stone outside, whose cut is captured
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O . .
+. O X X X X O . .
+. O X X X X O . .
+. . . . O . . . .
+match A303 D2 -> F1
+
+title A604: the ko on the first line that takes the edge eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O O
+. O X X X X X X O
+. O . O X X . X O
+. . O X . X X . O
+match A604 E2 -> E1
+
+title A605: the ko at the 1-1 point that takes the corner eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+X X X O . . . . .
+X O O O . . . . .
+. X O . . . . . .
+match A605 A3 -> A1
+
+title A711: the capture of the two first-line stones in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O . .
+. O X X X X O . .
+. . O O . X . . .
+. O X X . . . . .
+match A711 C1 -> E1
