@@ -442,24 +442,6 @@ anchor X
 class VALUE
 value 55
 
-pattern A217b
-# Block the defender's first-line hane under the attacker's second-line
-# stone from outside, when the hane stone can then not be saved: its
-# connection at home would leave the defender's stones short of
-# liberties, or the attacker already holds that point.
-diagram
-    XOo?
-    ?X*?
-    ----
-labels
-    XOo?
-    ?a*?
-    ----
-anchor X
-class VALUE
-value 70
-constraint !play_attack_defend_n(color, 0, 1, *, a)
-
 # ---------------------------------------------------------------------------
 # The edge: throw-ins, cuts, blocks and ataris that capture; connections
 # underneath the defender's stones
@@ -479,17 +461,24 @@ class VALUE NO_SAFETY_CHECK
 value 75
 constraint countlib(a) == 2 && accurate_approxlib(*, color) == 1 && !play_attack_defend_n(color, 0, 1, *, a)
 
-pattern A220
-# Capture the defender's first-line stone that the attacker's stones
-# hold in atari from beside and from above, before the defender joins it
-# along the first line to its stone beyond.
+pattern A223
+# Connect the attacker's second-line stone inside the defender's eye
+# space along the second line toward the attacker's third-line stone
+# outside, when the defender's cut between them would be captured.
 diagram
-    ?O??
-    OX*X
+    ?XO?
+    O*.?
+    ....
+    ----
+labels
+    ?XO?
+    O*c?
+    ....
     ----
 anchor X
 class VALUE
 value 60
+constraint play_attack_defend_n(color, 1, 2, *, c, c)
 
 pattern A224
 # Cut behind the defender's second-line hane under the attacker's
@@ -508,6 +497,24 @@ anchor X
 class VALUE
 value 60
 constraint !play_attack_defend_n(color, 0, 1, *, a)
+
+pattern A226
+# Block the defender's second-line stone under the attacker's third-line
+# stone where the defender would get out along the second line.
+diagram
+    ?O.?
+    X*.?
+    ...?
+    ----
+labels
+    ?O.?
+    X*a?
+    ...?
+    ----
+anchor X
+class VALUE
+value 80
+constraint owl_escape_value(a) > 0
 
 pattern A229
 # Block the defender's first-line slide under the attacker's second-line
@@ -541,23 +548,6 @@ labels
 anchor X
 class VALUE
 value 65
-constraint !play_attack_defend_n(color, 0, 1, *, a)
-
-pattern A229c
-# Cut on the first line from the attacker's first-line stone between the
-# defender's second-line stone and its slide under the attacker's
-# second-line stone, when the slide stone is then captured.
-diagram
-    ?XO.
-    O*X.
-    ----
-labels
-    ?XO.
-    O*a.
-    ----
-anchor X
-class VALUE
-value 79
 constraint !play_attack_defend_n(color, 0, 1, *, a)
 
 pattern A229d
@@ -678,6 +668,32 @@ class VALUE
 value 55
 constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
 
+pattern A403
+# Cap the defender's third-line stone between the attacker's third-line
+# stones two points away on either side: the one-point jump above shuts
+# the defender's way out to the centre while it could still run there.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    O.X.O
+    ?????
+    ?????
+    -----
+labels
+    ?abc?
+    ?.*.?
+    ?...?
+    O.X.O
+    ?????
+    ?????
+    -----
+anchor X
+trfno 8
+class VALUE
+value 45
+constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
+
 pattern A404
 # Close the mouth of the tube that the attacker's walls make, in front
 # of the defender's stone pushing out between them.
@@ -722,6 +738,26 @@ trfno 8
 class VALUE
 value 70
 constraint play_attack_defend2_n(color, 1, 1, *, a, b)
+
+pattern A406b
+# Wedge into the defender's one-point jump on the second line from the
+# attacker's first-line stone below the gap, when afterwards the stone on
+# one side can be captured (each side in its own orientation).
+diagram
+    ?.?
+    X*X
+    ?O?
+    ---
+labels
+    ?.?
+    a*X
+    ?O?
+    ---
+anchor X
+trfno 8
+class VALUE
+value 75
+constraint play_attack_defend_n(color, 1, 1, *, a)
 
 pattern A407
 # Capture the defender's crosscut stone in atari between two attacker
@@ -792,6 +828,26 @@ trfno 8
 class VALUE
 value 75
 constraint countlib(a) == 2 && !play_attack_defend_n(color, 0, 1, *, a)
+
+pattern A412
+# Block the defender's third-line stone under the attacker's fourth-line
+# stone where the defender would get out along the third line.
+diagram
+    ?O.?
+    X*.?
+    ..??
+    ..??
+    ----
+labels
+    ?O.?
+    X*a?
+    ..??
+    ..??
+    ----
+anchor X
+class VALUE
+value 80
+constraint owl_escape_value(a) > 0
 
 pattern A414
 # Atari on the defender's crosscut stone, when it cannot escape: its
@@ -976,6 +1032,23 @@ anchor X
 class VALUE NO_SAFETY_CHECK
 value 45
 
+pattern A606
+# Take the ko at the 2-1 point: the defender's stone at the 1-1 point is
+# in atari under the attacker's stone at the 1-2 point, which the
+# defender cannot capture at once instead.
+diagram
+    |OX?
+    |X*X
+    +---
+labels
+    |bX?
+    |X*X
+    +---
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint countlib(b) > 1
+
 pattern A607
 # Throw in next to the defender's string of three liberties, into a
 # point where the stone stands in atari, when the string then has no
@@ -1075,6 +1148,21 @@ class VALUE
 value 80
 constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
 
+pattern A706
+# Double atari on two defender strings of two liberties that touch only
+# diagonally, when the defender cannot save both.
+diagram
+    X*
+    oX
+labels
+    a*
+    ob
+anchor X
+trfno 8
+class VALUE
+value 80
+constraint countlib(a) == 2 && countlib(b) == 2 && !play_attack_defend2_n(color, 0, 1, *, a, b)
+
 pattern A709
 # Fill a liberty of the defender's string of two or three liberties in a
 # capturing race with the attacker's short string beside it, when the
@@ -1106,17 +1194,6 @@ anchor X
 class VALUE
 value 75
 constraint countlib(b) == 2 && !obvious_false_eye(e, color_of(b))
-
-pattern A711
-# Capture the defender's two first-line stones that the attacker's
-# stones hold in atari.
-diagram
-    ?OO?
-    OXX*
-    ----
-anchor X
-class VALUE
-value 85
 
 pattern A713
 # Atari on the defender's string of two liberties when it can then not

@@ -1547,45 +1547,6 @@ boardsize 9
 . . . . . X . . .
 match A217 E2 -> G1
 
-title A217b: the block of the first-line hane that leaves its connection short of liberties
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. O O O O O . . .
-. O X X O . . . .
-. . . . X . . . .
-match A217b D2 -> F1
-
-title A220: the capture of the first-line stone in atari before it joins the stone beyond
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . O O O O
-. . . . . O X X X
-. . . . . O O . X
-. . . . . O X . X
-match A220 J2 -> H1
-
-title A229c: the first-line cut that separates the slide stone under the second-line stone
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. O O O O O . . .
-. O X X X O . . .
-. O X X X O . O .
-. O O O . X . . .
-match A229c D2 -> E1
-
 title A229d: the second-line cut that separates the slide stone under the third-line stone
 boardsize 9
 . . . . . . . . .
@@ -1638,15 +1599,97 @@ X O O O . . . . .
 . X O . . . . . .
 match A605 A3 -> A1
 
-title A711: the capture of the two first-line stones in atari
+title A406b: the second-line wedge from the first-line stone that leaves a stone to capture
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 . . . . . . . . .
 . . . . . . . . .
 . . . . . . . . .
+. . . . . . . . .
+. O O . X X . . .
+. O X . X . . . .
+. . . O . . . . .
+match A406b E2 -> D2
+
+title A412: the third-line block where the defender would get out along the third line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+X X O . . . . . .
+X X . . . . X X X
+. . . . . . X . X
+. . . . . . X X X
+match A412 B3 -> C3
+
+title A606: the ko at the 2-1 point under the attacker's stone at the 1-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+O X X O . . . . .
+O X X O . . . . .
+X . X O . . . . .
+match A606 B2 -> B1
+
+title A706: the double atari on two strings that touch diagonally
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O . . . .
+. . O X . O . . .
+. . O . X O . . .
+. . . O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A706 D5 -> D4 E5
+
+title A403: the cap above the third-line stone between two attacker stones
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . O . X . O . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+match A403 F3 -> F5
+
+title A226: the second-line block where the defender would get out along the second line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+X X O . . . X X X
+X X . . . . X . X
+. . . . . . X X X
+match A226 B2 -> C2
+
+title A223: the second-line connection to the third-line stone outside, whose cut is captured
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
 . O O O O O O . .
 . O X X X X O . .
-. . O O . X . . .
-. O X X . . . . .
-match A711 C1 -> E1
+. O X X X X O O .
+. . . . O . . . .
+. . . . . . . . .
+match A223 D3 -> F2
