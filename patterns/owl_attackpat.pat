@@ -430,18 +430,6 @@ anchor X
 class VALUE
 value 45
 
-pattern A217
-# Block the defender's first-line hane under the attacker's second-line
-# stone from outside: the hane goes no further along the edge, and the
-# hane stone is left to be connected.
-diagram
-    XOo?
-    ?X*?
-    ----
-anchor X
-class VALUE
-value 55
-
 # ---------------------------------------------------------------------------
 # The edge: throw-ins, cuts, blocks and ataris that capture; connections
 # underneath the defender's stones

@@ -1534,19 +1534,6 @@ boardsize 9
 . . . X . X . . .
 match A207c D2 -> C2
 
-title A217: the block of the first-line hane from outside
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. O O O O O . . .
-. O X X X O O . .
-. O X . X O . . .
-. . . . . X . . .
-match A217 E2 -> G1
-
 title A229d: the second-line cut that separates the slide stone under the third-line stone
 boardsize 9
 . . . . . . . . .
