@@ -278,6 +278,33 @@ anchor O
 class VALUE
 value 50
 
+pattern A207b
+# Block the defender's third-line stone, standing on its second-line
+# stone, from the attacker's fourth-line stone: the hane down to the
+# third line stops the wall's extension along the side.
+diagram
+    ?O.?
+    o*X?
+    ?.X?
+    ?..?
+    ----
+anchor O
+class VALUE
+value 50
+
+pattern A207c
+# Block the defender's second-line stone, standing on its first-line
+# stone, from the attacker's third-line stone: the hane down to the
+# second line stops its crawl along the edge.
+diagram
+    ?O.?
+    o*X?
+    ?.X?
+    ----
+anchor O
+class VALUE
+value 45
+
 pattern A208
 # Take the 2-2 point diagonal to the defender's eye at the 1-1 point,
 # from beside the attacker's stone or an open point: the corner eye has
@@ -422,6 +449,25 @@ class VALUE NO_SAFETY_CHECK
 value 75
 constraint countlib(a) == 2 && accurate_approxlib(*, color) == 1 && !play_attack_defend_n(color, 0, 1, *, a)
 
+pattern A223
+# Connect the attacker's second-line stone inside the defender's eye
+# space along the second line toward the attacker's third-line stone
+# outside, when the defender's cut between them would be captured.
+diagram
+    ?XO?
+    O*.?
+    ....
+    ----
+labels
+    ?XO?
+    O*c?
+    ....
+    ----
+anchor X
+class VALUE
+value 60
+constraint play_attack_defend_n(color, 1, 2, *, c, c)
+
 pattern A224
 # Cut behind the defender's second-line hane under the attacker's
 # third-line stone, when the hane stone is then captured.
@@ -439,6 +485,24 @@ anchor X
 class VALUE
 value 60
 constraint !play_attack_defend_n(color, 0, 1, *, a)
+
+pattern A226
+# Block the defender's second-line stone under the attacker's third-line
+# stone where the defender would get out along the second line.
+diagram
+    ?O.?
+    X*.?
+    ...?
+    ----
+labels
+    ?O.?
+    X*a?
+    ...?
+    ----
+anchor X
+class VALUE
+value 80
+constraint owl_escape_value(a) > 0
 
 pattern A229
 # Block the defender's first-line slide under the attacker's second-line
@@ -474,6 +538,25 @@ class VALUE
 value 65
 constraint !play_attack_defend_n(color, 0, 1, *, a)
 
+pattern A229d
+# Cut on the second line from the attacker's second-line stone between
+# the defender's third-line stone and its slide under the attacker's
+# third-line stone, when the slide stone is then captured.
+diagram
+    ?XO.
+    O*X?
+    ....
+    ----
+labels
+    ?XO.
+    O*a?
+    ....
+    ----
+anchor X
+class VALUE
+value 75
+constraint !play_attack_defend_n(color, 0, 1, *, a)
+
 pattern A301
 # Atari from the first line, beside the attacker's first-line stone, on
 # the defender's two-liberty string on the second line, when the string
@@ -503,6 +586,23 @@ anchor O
 trfno 8
 class VALUE
 value 55
+
+pattern A303
+# Connect the attacker's first-line stone inside the defender's eye
+# space along the first line toward the attacker's second-line stone
+# outside, when the defender's cut between them would be captured.
+diagram
+    ?XO?
+    O*.?
+    ----
+labels
+    ?XO?
+    O*c?
+    ----
+anchor X
+class VALUE
+value 55
+constraint play_attack_defend_n(color, 1, 2, *, c, c)
 
 pattern A304
 # Connect the attacker's second-line stone inside the defender's eye
@@ -556,6 +656,32 @@ class VALUE
 value 55
 constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
 
+pattern A403
+# Cap the defender's third-line stone between the attacker's third-line
+# stones two points away on either side: the one-point jump above shuts
+# the defender's way out to the centre while it could still run there.
+diagram
+    ?...?
+    ?.*.?
+    ?...?
+    O.X.O
+    ?????
+    ?????
+    -----
+labels
+    ?abc?
+    ?.*.?
+    ?...?
+    O.X.O
+    ?????
+    ?????
+    -----
+anchor X
+trfno 8
+class VALUE
+value 45
+constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
+
 pattern A404
 # Close the mouth of the tube that the attacker's walls make, in front
 # of the defender's stone pushing out between them.
@@ -600,6 +726,26 @@ trfno 8
 class VALUE
 value 70
 constraint play_attack_defend2_n(color, 1, 1, *, a, b)
+
+pattern A406b
+# Wedge into the defender's one-point jump on the second line from the
+# attacker's first-line stone below the gap, when afterwards the stone on
+# one side can be captured (each side in its own orientation).
+diagram
+    ?.?
+    X*X
+    ?O?
+    ---
+labels
+    ?.?
+    a*X
+    ?O?
+    ---
+anchor X
+trfno 8
+class VALUE
+value 75
+constraint play_attack_defend_n(color, 1, 1, *, a)
 
 pattern A407
 # Capture the defender's crosscut stone in atari between two attacker
@@ -670,6 +816,26 @@ trfno 8
 class VALUE
 value 75
 constraint countlib(a) == 2 && !play_attack_defend_n(color, 0, 1, *, a)
+
+pattern A412
+# Block the defender's third-line stone under the attacker's fourth-line
+# stone where the defender would get out along the third line.
+diagram
+    ?O.?
+    X*.?
+    ..??
+    ..??
+    ----
+labels
+    ?O.?
+    X*a?
+    ..??
+    ..??
+    ----
+anchor X
+class VALUE
+value 80
+constraint owl_escape_value(a) > 0
 
 pattern A414
 # Atari on the defender's crosscut stone, when it cannot escape: its
@@ -830,6 +996,47 @@ class VALUE
 value 65
 constraint owl_topological_eye(e, color_of(a)) == 3
 
+pattern A604
+# Take the ko on the first line inside the defender's eye space: its
+# stone in atari among the attacker's stones is captured, and the
+# attacker's stone stands where the defender would make its eye.
+diagram
+    ?OX?
+    OX*X
+    ----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+
+pattern A605
+# Take the ko at the 1-1 point: the defender's stone in atari at the 2-1
+# point among the attacker's stones is captured, and the attacker's stone
+# stands where the defender would make its corner eye.
+diagram
+    |XO?
+    |*XO
+    +---
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+
+pattern A606
+# Take the ko at the 2-1 point: the defender's stone at the 1-1 point is
+# in atari under the attacker's stone at the 1-2 point, which the
+# defender cannot capture at once instead.
+diagram
+    |OX?
+    |X*X
+    +---
+labels
+    |bX?
+    |X*X
+    +---
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint countlib(b) > 1
+
 pattern A607
 # Throw in next to the defender's string of three liberties, into a
 # point where the stone stands in atari, when the string then has no
@@ -928,6 +1135,21 @@ anchor X
 class VALUE
 value 80
 constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern A706
+# Double atari on two defender strings of two liberties that touch only
+# diagonally, when the defender cannot save both.
+diagram
+    X*
+    oX
+labels
+    a*
+    ob
+anchor X
+trfno 8
+class VALUE
+value 80
+constraint countlib(a) == 2 && countlib(b) == 2 && !play_attack_defend2_n(color, 0, 1, *, a, b)
 
 pattern A709
 # Fill a liberty of the defender's string of two or three liberties in a

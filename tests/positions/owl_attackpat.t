@@ -1532,3 +1532,181 @@ O X X X X O . . .
 X . X . X O . . .
 match A906 C2 -> B1
 
+
+# ---------------------------------------------------------------------------
+# The share A107, A207b to A231, A303, A403 to A413, A503 to A510, A603 to
+# A612 and A702 to A714
+# ---------------------------------------------------------------------------
+
+title A207b: the block on the third line against the wall of two stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . X X X . . .
+. . . X . X . . .
+. . . . . . . . .
+match A207b D3 -> C3
+
+title A207c: the block on the second line against the second-line stone on its first-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . X X X . . .
+. . . X . X . . .
+match A207c D2 -> C2
+
+title A229d: the second-line cut that separates the slide stone under the third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O . . .
+. O X X X O . . .
+. O X X X O . . .
+. O O O . X O . .
+. . . . . . . . .
+match A229d D3 -> E2
+
+title A303: the first-line connection to the second-line stone outside, whose cut is captured
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O . .
+. O X X X X O . .
+. O X X X X O . .
+. . . . O . . . .
+match A303 D2 -> F1
+
+title A604: the ko on the first line that takes the edge eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O O
+. O X X X X X X O
+. O . O X X . X O
+. . O X . X X . O
+match A604 E2 -> E1
+
+title A605: the ko at the 1-1 point that takes the corner eye
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+X X X O . . . . .
+X O O O . . . . .
+. X O . . . . . .
+match A605 A3 -> A1
+
+title A406b: the second-line wedge from the first-line stone that leaves a stone to capture
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O . X X . . .
+. O X . X . . . .
+. . . O . . . . .
+match A406b E2 -> D2
+
+title A412: the third-line block where the defender would get out along the third line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+X X O . . . . . .
+X X . . . . X X X
+. . . . . . X . X
+. . . . . . X X X
+match A412 B3 -> C3
+
+title A606: the ko at the 2-1 point under the attacker's stone at the 1-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+O X X O . . . . .
+O X X O . . . . .
+X . X O . . . . .
+match A606 B2 -> B1
+
+title A706: the double atari on two strings that touch diagonally
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O . . . .
+. . O X . O . . .
+. . O . X O . . .
+. . . O O . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A706 D5 -> D4 E5
+
+title A403: the cap above the third-line stone between two attacker stones
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . O . X . O . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+match A403 F3 -> F5
+
+title A226: the second-line block where the defender would get out along the second line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O . . . . . .
+X X O . . . X X X
+X X . . . . X . X
+. . . . . . X X X
+match A226 B2 -> C2
+
+title A223: the second-line connection to the third-line stone outside, whose cut is captured
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O . .
+. O X X X X O . .
+. O X X X X O O .
+. . . . O . . . .
+. . . . . . . . .
+match A223 D3 -> F2
