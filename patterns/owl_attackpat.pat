@@ -1066,6 +1066,19 @@ class VALUE NO_SAFETY_CHECK
 value 70
 constraint (countlib(a) == 2 || countlib(b) == 2) && accurate_approxlib(*, color) == 1 && !play_attack_defend2_n(color, 0, 1, *, a, b)
 
+pattern A903
+# Placement at the corner of the defender's bent three on the edge, the
+# first-line point under the second-line one: the point that joins the
+# other two.
+diagram
+    ?X??
+    X.X?
+    X*.X
+    ----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 80
+
 pattern A904
 # Capture the defender's string in atari that could still be saved,
 # when the capture is no ko: the capturing stone has a second liberty.
@@ -1078,6 +1091,32 @@ trfno 8
 class VALUE NO_SAFETY_CHECK
 value 70
 constraint countlib(a) == 1 && accurate_approxlib(*, color) > 1 && does_attack(*, a)
+
+pattern A909
+# Placement at the vital point of the defender's bulky five on the edge
+# with its tail on the first line: the first-line point of the square
+# beside the tail, which joins three of the others.
+diagram
+    ?XX??
+    X..X?
+    X.*.X
+    -----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 79
+
+pattern A917
+# Placement at the centre of the defender's pyramid four on the edge,
+# the first-line point under the second-line one: the three points left
+# are single eyes at most.
+diagram
+    ??X??
+    ?X.X?
+    X.*.X
+    -----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 90
 
 pattern A1001
 # Cut between the defender's stones where the defender's escape lies, when
@@ -1400,6 +1439,62 @@ class VALUE
 value 75
 constraint !play_attack_defend_n(color, 1, 2, *, c, *)
 
+pattern A1203
+# Placement at the 1-2 point of the defender's bent three in the corner
+# (the 2-2, 1-2 and 1-1 points), in the defender's eye space.
+diagram
+    |?X?
+    |X.X
+    |.*X
+    +---
+labels
+    |?a?
+    |X.X
+    |.*X
+    +---
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 80
+constraint owl_eyespace(*, a)
+
+pattern A1205
+# Placement at the 2-1 point of the defender's bulky five in the corner
+# with its tail at the 3-1 point, when the wall cannot be captured.
+diagram
+    |X??
+    |.X?
+    |*.X
+    |..X
+    +---
+labels
+    |a??
+    |.X?
+    |*.X
+    |..X
+    +---
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 85
+constraint countlib(a) > 1
+
+pattern A1206
+# Placement at the 2-2 point of the defender's bulky five in the corner
+# with its tail at the 2-3 point, when the wall cannot be captured.
+diagram
+    |XXX?
+    |.*.X
+    |..X?
+    +----
+labels
+    |aXX?
+    |.*.X
+    |..X?
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 85
+constraint countlib(a) > 1
+
 pattern A1302
 # Placement on the first line at the second point from the end that the
 # defender's first-line stone closes: the defender can no longer split
@@ -1436,6 +1531,25 @@ anchor X
 class VALUE NO_SAFETY_CHECK
 value 80
 
+pattern A1304
+# Placement at the 1-2 point, the centre of the defender's pyramid four
+# in the corner (the 1-1, 1-2, 1-3 and 2-2 points), in the defender's
+# eye space.
+diagram
+    |?X??
+    |X.X?
+    |.*.X
+    +----
+labels
+    |?a??
+    |X.X?
+    |.*.X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 90
+constraint owl_eyespace(*, a)
+
 pattern A1305b
 # Crawl on the first line from the attacker's first-line stone to one
 # point short of the defender's first-line stone.
@@ -1446,6 +1560,19 @@ diagram
 anchor O
 class VALUE NO_SAFETY_CHECK
 value 55
+
+pattern A1306
+# Placement at the vital point of the defender's bulky five on the edge
+# with its tail on the second line: the second-line point of the square
+# beside the tail.
+diagram
+    ?XXX?
+    X.*.X
+    X..X?
+    -----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 85
 
 pattern A1307
 # Placement at the 2-2 point of the rectangular six in the corner with

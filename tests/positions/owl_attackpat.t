@@ -1502,3 +1502,113 @@ boardsize 9
 . O X . O . X O .
 . O X . . . X O .
 match A1314 G2 -> E1
+
+# ---------------------------------------------------------------------------
+# The share A805 to A810, A901, A903, A907 to A917, A1004, A1005, A1009,
+# A1012, A1106, A1109, A1201 to A1208, A1301, A1304 to A1306 and A1309:
+# the vital points of small eye spaces on the edge and in the corner
+# ---------------------------------------------------------------------------
+
+title A903: the corner of the bent three on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X . X X X O .
+. O X . . X X O .
+match A903 C3 -> D1
+
+title A909: the vital point of the bulky five on the edge, its tail on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X . . X X O .
+. O X . . . X O .
+match A909 C3 -> E1
+
+title A1203: the 1-2 point of the bent three in the corner round the 2-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X O . . . . .
+X . X O . . . . .
+. . X O . . . . .
+match A1203 A3 -> B1
+
+title A1205: the 2-1 point of the bulky five in the corner, its tail at the 3-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X O . . . . .
+. X X O . . . . .
+. . X O . . . . .
+. . X O . . . . .
+match A1205 A4 -> A2
+
+title A1206: the 2-2 point of the bulky five in the corner, its tail at the 2-3 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . X X O . . . .
+match A1206 A3 -> B2
+
+title A1304: the 1-2 point of the pyramid four in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+X . X X O . . . .
+. . . X O . . . .
+match A1304 A3 -> B1
+
+title A917: the centre of the pyramid four on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X X . X X O .
+. O X . . . X O .
+match A917 C3 -> E1
+
+title A1306: the vital point of the bulky five on the edge, its tail on the second line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X . . . X O .
+. O X . . X X O .
+match A1306 C3 -> E2
