@@ -1039,6 +1039,18 @@ constraint countlib(a) == 2 && owl_escape_value(e) + owl_escape_value(f) > 0 && 
 # Self-atari and ko: throw-ins, captures in ko and sacrifices
 # ---------------------------------------------------------------------------
 
+pattern A901
+# Placement at the 1-2 point of the defender's first-line space of three
+# in the corner beside the attacker's stone at its far end: the two
+# stones die in atari, but their capture leaves a single eye.
+diagram
+    |XXX?
+    |.*OX
+    +----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 80
+
 pattern A902
 # Throw in next to the defender's string of two liberties, into a point
 # where the stone stands in atari, when the string then has no defence:
@@ -1092,6 +1104,44 @@ class VALUE NO_SAFETY_CHECK
 value 70
 constraint countlib(a) == 1 && accurate_approxlib(*, color) > 1 && does_attack(*, a)
 
+pattern A907
+# Take the ko at the diagonal of the defender's eye on the first line:
+# the capture of the defender's stone in atari beside it leaves the
+# capturing stone with one liberty, and while it stands the eye is false.
+diagram
+    ??Xo?
+    XX*Xo
+    X.Xo?
+    -----
+labels
+    ??Xo?
+    XX*ao
+    X.Xo?
+    -----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint countlib(a) == 1
+
+pattern A908
+# Take the ko at the 2-2 point, the one diagonal of the defender's eye at
+# the 1-1 point: the capture of the defender's stone in atari at the 2-3
+# point leaves the capturing stone with one liberty.
+diagram
+    |?Xo?
+    |X*Xo
+    |.Xo?
+    +----
+labels
+    |?Xo?
+    |X*ao
+    |.Xo?
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint countlib(a) == 1
+
 pattern A909
 # Placement at the vital point of the defender's bulky five on the edge
 # with its tail on the first line: the first-line point of the square
@@ -1104,6 +1154,123 @@ diagram
 anchor X
 class VALUE NO_SAFETY_CHECK
 value 79
+
+pattern A910
+# Placement at the 1-2 point of the defender's first-line space of four
+# in the corner, beside the attacker's stone at the 1-3 point, when the
+# wall is not in atari: the space can no longer be split into two eyes.
+diagram
+    |XXXX?
+    |.*O.X
+    +-----
+labels
+    |aXXX?
+    |.*O.X
+    +-----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 65
+constraint countlib(a) > 1
+
+pattern A911
+# Placement beside the attacker's stone at the corner of the defender's
+# bent four on the edge, on the first line, when the wall is not in
+# atari: what is left is one eye.
+diagram
+    ?X???
+    X.XX?
+    XO*.X
+    -----
+labels
+    ?a???
+    X.XX?
+    XO*.X
+    -----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 61
+constraint countlib(a) > 1
+
+pattern A912
+# Placement beside the attacker's stone at one end of the defender's
+# first-line space of three on the edge: captured, the two stones leave
+# a space of two points, one eye.
+diagram
+    ?XXX?
+    XO*.X
+    -----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 80
+
+pattern A913
+# Placement at the 1-2 point beside the attacker's stone at the 1-1 point
+# of the defender's bent four in the corner (the 2-1, 1-1, 1-2 and 1-3
+# points), when the wall is not in atari.
+diagram
+    |X???
+    |.XX?
+    |O*.X
+    +----
+labels
+    |a???
+    |.XX?
+    |O*.X
+    +----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 60
+constraint countlib(a) > 1
+
+pattern A914
+# Placement at the centre of the defender's pyramid four on the edge
+# beside the attacker's stone at one end of it, in the defender's eye
+# space.
+diagram
+    ??X??
+    ?X.X?
+    XO*.X
+    -----
+labels
+    ??a??
+    ?X.X?
+    XO*.X
+    -----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 90
+constraint owl_eyespace(*, a)
+
+pattern A915
+# Placement at the 1-2 point, the centre of the defender's pyramid four
+# in the corner, beside the attacker's stone at the 1-1 point, in the
+# defender's eye space.
+diagram
+    |?X??
+    |X.X?
+    |O*.X
+    +----
+labels
+    |?a??
+    |X.X?
+    |O*.X
+    +----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 95
+constraint owl_eyespace(*, a)
+
+pattern A916
+# Placement at the 1-2 point beside the attacker's stone at the 1-1 point
+# of the defender's first-line space of three in the corner: the
+# defender's capture leaves one eye.
+diagram
+    |XXX?
+    |O*.X
+    +----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 78
 
 pattern A917
 # Placement at the centre of the defender's pyramid four on the edge,
@@ -1550,6 +1717,18 @@ class VALUE NO_SAFETY_CHECK
 value 90
 constraint owl_eyespace(*, a)
 
+pattern A1305
+# Placement at the third point of the defender's first-line space of
+# four on the edge, beside the attacker's stone at the second: the space
+# can no longer be split into two eyes.
+diagram
+    ?XXXX?
+    X.O*.X
+    ------
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 79
+
 pattern A1305b
 # Crawl on the first line from the attacker's first-line stone to one
 # point short of the defender's first-line stone.
@@ -1599,6 +1778,23 @@ diagram
 anchor X
 class VALUE NO_SAFETY_CHECK
 value 80
+
+pattern A1309
+# Placement at the 1-3 point of the defender's first-line space of four
+# in the corner, beside the attacker's stone at the 1-2 point, when the
+# wall is not in atari.
+diagram
+    |XXXX?
+    |.O*.X
+    +-----
+labels
+    |aXXX?
+    |.O*.X
+    +-----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 75
+constraint countlib(a) > 1
 
 pattern A1310
 # Placement in the middle of the second line of the rectangular six on

@@ -1612,3 +1612,159 @@ boardsize 9
 . O X . . . X O .
 . O X . . X X O .
 match A1306 C3 -> E2
+
+title A901: the 1-2 point of the first-line three in the corner beside the attacker's stone at its far end
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . O X O . . . .
+match A901 A2 -> B1
+
+title A912: the placement beside the attacker's stone at one end of the first-line three on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X O . . X O .
+match A912 C2 -> E1
+
+title A916: the 1-2 point beside the attacker's stone at the 1-1 point of the first-line three in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+O . . X O . . . .
+match A916 A2 -> B1
+
+title A1305: the third point of the first-line four on the edge beside the attacker's stone at the second
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O O
+. O X X X X X X O
+. O X . O . . X O
+match A1305 C2 -> F1
+
+title A1309: the 1-3 point of the first-line four in the corner beside the attacker's stone at the 1-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. O . . X O . . .
+match A1309 A2 -> C1
+
+title A910: the 1-2 point of the first-line four in the corner beside the attacker's stone at the 1-3 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. . O . X O . . .
+match A910 A2 -> B1
+
+title A911: the first-line point beside the attacker's stone at the corner of the bent four on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X . X X X O .
+. O X O . . X O .
+match A911 C3 -> E1
+
+title A913: the 1-2 point beside the attacker's stone at the 1-1 point of the bent four in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. X X X O . . . .
+O . . X O . . . .
+match A913 A3 -> B1
+
+title A914: the centre of the pyramid four on the edge beside the attacker's stone at one end
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X X . X X O .
+. O X O . . X O .
+match A914 C3 -> E1
+
+title A915: the centre of the pyramid four in the corner beside the attacker's stone at the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+X . X X O . . . .
+O . . X O . . . .
+match A915 A3 -> B1
+
+title A907: the ko at the diagonal of the defender's eye on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+X X X X O . . . .
+X X X . X O . . .
+. X . X O . . . .
+match A907 B2 -> D2
+
+title A908: the ko at the 2-2 point, the diagonal of the defender's eye at the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X O . . . . . .
+X . X O . . . . .
+. X O . . . . . .
+match A908 A3 -> B2
