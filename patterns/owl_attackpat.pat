@@ -1035,6 +1035,19 @@ class VALUE
 value 80
 constraint countlib(a) == 2 && owl_escape_value(e) + owl_escape_value(f) > 0 && !play_attack_defend_n(color, 0, 1, *, a)
 
+pattern A806
+# Block on the second line between the defender's second-line stone and
+# the attacker's stone two points from it, the defender's extension
+# along the edge.
+diagram
+    ?.?
+    X*O
+    ...
+    ---
+anchor X
+class VALUE
+value 45
+
 # ---------------------------------------------------------------------------
 # Self-atari and ko: throw-ins, captures in ko and sacrifices
 # ---------------------------------------------------------------------------
@@ -1174,8 +1187,8 @@ constraint countlib(a) > 1
 
 pattern A911
 # Placement beside the attacker's stone at the corner of the defender's
-# bent four on the edge, on the first line, when the wall is not in
-# atari: what is left is one eye.
+# bent four on the edge, on the first line, when the wall stone above
+# the bent four is no lone stone: what is left is one eye.
 diagram
     ?X???
     X.XX?
@@ -1189,7 +1202,7 @@ labels
 anchor O
 class VALUE NO_SAFETY_CHECK
 value 61
-constraint countlib(a) > 1
+constraint countstones(a) > 1
 
 pattern A912
 # Placement beside the attacker's stone at one end of the defender's
@@ -1206,7 +1219,7 @@ value 80
 pattern A913
 # Placement at the 1-2 point beside the attacker's stone at the 1-1 point
 # of the defender's bent four in the corner (the 2-1, 1-1, 1-2 and 1-3
-# points), when the wall is not in atari.
+# points), when the wall stone at the 3-1 point is no lone stone.
 diagram
     |X???
     |.XX?
@@ -1220,7 +1233,7 @@ labels
 anchor O
 class VALUE NO_SAFETY_CHECK
 value 60
-constraint countlib(a) > 1
+constraint countstones(a) > 1
 
 pattern A914
 # Placement at the centre of the defender's pyramid four on the edge
@@ -1623,6 +1636,25 @@ anchor X
 class VALUE NO_SAFETY_CHECK
 value 80
 constraint owl_eyespace(*, a)
+
+pattern A1204
+# Placement at the 1-2 point, the centre of the defender's pyramid four
+# in the corner, joining the attacker's stone in atari at the 1-3 point:
+# the two stones die, but what they leave is one eye.
+diagram
+    |?X??
+    |X.X?
+    |.*OX
+    +----
+labels
+    |?X??
+    |X.X?
+    |.*bX
+    +----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 50
+constraint attack_code(b)
 
 pattern A1205
 # Placement at the 2-1 point of the defender's bulky five in the corner

@@ -1768,3 +1768,29 @@ X X O . . . . . .
 X . X O . . . . .
 . X O . . . . . .
 match A908 A3 -> B2
+
+title A806: the second-line block between the defender's and the attacker's second-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . O . . . .
+. . . . . . . . .
+match A806 C2 -> D2
+
+title A1204: the centre of the pyramid four in the corner, joining the attacker's stone in atari at the 1-3 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+X . X X O . . . .
+. . O X O . . . .
+match A1204 A3 -> B1
