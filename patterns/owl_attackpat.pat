@@ -1694,6 +1694,19 @@ class VALUE NO_SAFETY_CHECK
 value 85
 constraint countlib(a) > 1
 
+pattern A1208
+# Block on the second line beside the defender's second-line stone, on
+# the attacker's first-line stone below: the block is connected and the
+# defender's eye space along the edge ends there.
+diagram
+    ?.?
+    X*.
+    .O.
+    ---
+anchor O
+class VALUE
+value 45
+
 pattern A1302
 # Placement on the first line at the second point from the end that the
 # defender's first-line stone closes: the defender can no longer split

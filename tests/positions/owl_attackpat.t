@@ -1794,3 +1794,16 @@ X X X X O . . . .
 X . X X O . . . .
 . . O X O . . . .
 match A1204 A3 -> B1
+
+title A1208: the second-line block on the attacker's first-line stone beside the defender's second-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . . O . . . . .
+match A1208 C2 -> D2
