@@ -1048,6 +1048,20 @@ anchor X
 class VALUE
 value 45
 
+pattern A807
+# Block on the third line beside the defender's third-line stone, on
+# the attacker's second-line stone below: the block is connected and the
+# defender's base along the side ends there.
+diagram
+    ?.?
+    X*.
+    .O.
+    ...
+    ---
+anchor O
+class VALUE
+value 40
+
 # ---------------------------------------------------------------------------
 # Self-atari and ko: throw-ins, captures in ko and sacrifices
 # ---------------------------------------------------------------------------

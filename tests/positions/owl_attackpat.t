@@ -1807,3 +1807,16 @@ boardsize 9
 . . X . . . . . .
 . . . O . . . . .
 match A1208 C2 -> D2
+
+title A807: the third-line block on the attacker's second-line stone beside the defender's third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . . O . . . . .
+. . . . . . . . .
+match A807 C3 -> D3
