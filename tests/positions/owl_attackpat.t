@@ -1710,3 +1710,321 @@ boardsize 9
 . . . . O . . . .
 . . . . . . . . .
 match A223 D3 -> F2
+
+# ---------------------------------------------------------------------------
+# The share A805 to A810, A901, A903, A907 to A917, A1004, A1005, A1009,
+# A1012, A1106, A1109, A1201 to A1208, A1301, A1304 to A1306 and A1309:
+# the vital points of small eye spaces on the edge and in the corner
+# ---------------------------------------------------------------------------
+
+title A903: the corner of the bent three on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X . X X X O .
+. O X . . X X O .
+match A903 C3 -> D1
+
+title A909: the vital point of the bulky five on the edge, its tail on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X . . X X O .
+. O X . . . X O .
+match A909 C3 -> E1
+
+title A1203: the 1-2 point of the bent three in the corner round the 2-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X O . . . . .
+X . X O . . . . .
+. . X O . . . . .
+match A1203 A3 -> B1
+
+title A1205: the 2-1 point of the bulky five in the corner, its tail at the 3-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X O . . . . .
+. X X O . . . . .
+. . X O . . . . .
+. . X O . . . . .
+match A1205 A4 -> A2
+
+title A1206: the 2-2 point of the bulky five in the corner, its tail at the 2-3 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . X X O . . . .
+match A1206 A3 -> B2
+
+title A1304: the 1-2 point of the pyramid four in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+X . X X O . . . .
+. . . X O . . . .
+match A1304 A3 -> B1
+
+title A917: the centre of the pyramid four on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X X . X X O .
+. O X . . . X O .
+match A917 C3 -> E1
+
+title A1306: the vital point of the bulky five on the edge, its tail on the second line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X . . . X O .
+. O X . . X X O .
+match A1306 C3 -> E2
+
+title A901: the 1-2 point of the first-line three in the corner beside the attacker's stone at its far end
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . O X O . . . .
+match A901 A2 -> B1
+
+title A912: the placement beside the attacker's stone at one end of the first-line three on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X O . . X O .
+match A912 C2 -> E1
+
+title A916: the 1-2 point beside the attacker's stone at the 1-1 point of the first-line three in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+O . . X O . . . .
+match A916 A2 -> B1
+
+title A1305: the third point of the first-line four on the edge beside the attacker's stone at the second
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O O
+. O X X X X X X O
+. O X . O . . X O
+match A1305 C2 -> F1
+
+title A1309: the 1-3 point of the first-line four in the corner beside the attacker's stone at the 1-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. O . . X O . . .
+match A1309 A2 -> C1
+
+title A910: the 1-2 point of the first-line four in the corner beside the attacker's stone at the 1-3 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. . O . X O . . .
+match A910 A2 -> B1
+
+title A911: the first-line point beside the attacker's stone at the corner of the bent four on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X . X X X O .
+. O X O . . X O .
+match A911 C3 -> E1
+
+title A913: the 1-2 point beside the attacker's stone at the 1-1 point of the bent four in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. X X X O . . . .
+O . . X O . . . .
+match A913 A3 -> B1
+
+title A914: the centre of the pyramid four on the edge beside the attacker's stone at one end
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X X . X X O .
+. O X O . . X O .
+match A914 C3 -> E1
+
+title A915: the centre of the pyramid four in the corner beside the attacker's stone at the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+X . X X O . . . .
+O . . X O . . . .
+match A915 A3 -> B1
+
+title A907: the ko at the diagonal of the defender's eye on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+X X X X O . . . .
+X X X . X O . . .
+. X . X O . . . .
+match A907 B2 -> D2
+
+title A908: the ko at the 2-2 point, the diagonal of the defender's eye at the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X O . . . . . .
+X . X O . . . . .
+. X O . . . . . .
+match A908 A3 -> B2
+
+title A806: the second-line block between the defender's and the attacker's second-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . O . . . .
+. . . . . . . . .
+match A806 C2 -> D2
+
+title A1204: the centre of the pyramid four in the corner, joining the attacker's stone in atari at the 1-3 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+X . X X O . . . .
+. . O X O . . . .
+match A1204 A3 -> B1
+
+title A1208: the second-line block on the attacker's first-line stone beside the defender's second-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . . O . . . . .
+match A1208 C2 -> D2
+
+title A807: the third-line block on the attacker's second-line stone beside the defender's third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . . O . . . . .
+. . . . . . . . .
+match A807 C3 -> D3
