@@ -1485,6 +1485,20 @@ anchor X
 class VALUE NO_SAFETY_CHECK
 value 80
 
+pattern A1310b
+# Placement in the middle of the second line of the rectangular six on
+# the edge with an attacker stone in the middle of its first line: it
+# kills, however many outside liberties the wall has.
+diagram
+    ?XXX?
+    X.*.X
+    X.O.X
+    -----
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 80
+
 pattern A1311
 # Descend to the first line from the attacker's stone wedged into the
 # defender's second-line stones: the stones grow into a dead shape the
@@ -1523,6 +1537,71 @@ anchor X
 trfno 8
 class VALUE NO_SAFETY_CHECK
 value 80
+
+pattern A1316
+# Placement at the 2-2 point of the rectangular six in the corner with
+# an attacker stone on the 2-1 point of its long side: it kills, however
+# many outside liberties the wall has.
+diagram
+    |XXX?
+    |.*.X
+    |.O.X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 80
+
+pattern A1320
+# Placement at the 2-2 point of the rectangular six in the corner with
+# an attacker stone on the 1-2 point of its short side: it kills,
+# however many outside liberties the wall has.
+diagram
+    |XXX?
+    |O*.X
+    |...X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 80
+
+pattern A1321
+# Placement at the 2-2 point of the rectangular six in the corner beside
+# the attacker's stone on the 3-2 point: it kills, however many outside
+# liberties the wall has.
+diagram
+    |XXX?
+    |.*OX
+    |...X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 79
+
+pattern A1322
+# Descend to the 2-1 point under the attacker's stone on the 2-2 point
+# of the rectangular six in the corner: it kills, however many outside
+# liberties the wall has.
+diagram
+    |XXX?
+    |.O.X
+    |.*.X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 78
+
+pattern A1323
+# Fill the first-line point that makes the attacker's three stones in
+# the defender's eye space a square four: captured, they leave a space
+# of four points in a square, which makes one eye only.
+diagram
+    ?XX?
+    XOOX
+    .O*.
+    ----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 75
 
 pattern A1501
 # Take the ko that finishes the defender's two-liberty string.

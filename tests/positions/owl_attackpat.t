@@ -1502,3 +1502,86 @@ boardsize 9
 . O X . O . X O .
 . O X . . . X O .
 match A1314 G2 -> E1
+
+# ---------------------------------------------------------------------------
+# Share of records A1310b, A1313, A1315 to A1336, A1401, A1402, A1601 to
+# A1609 (but A1606)
+# ---------------------------------------------------------------------------
+
+title A1310b: the middle of the second line of the edge rectangular six with an attacker stone in the middle of its first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X . . . X O .
+. O X . O . X O .
+match A1310b G2 -> E2
+
+title A1316: the 2-2 point of the corner rectangular six with an attacker stone on its 2-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. O . X O . . . .
+match A1316 D3 -> B2
+
+title A1320: the 2-2 point of the corner rectangular six with an attacker stone on its 1-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+O . . X O . . . .
+. . . X O . . . .
+match A1320 D3 -> B2
+
+title A1321: the 2-2 point of the corner rectangular six beside an attacker stone on its 3-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . O X O . . . .
+. . . X O . . . .
+match A1321 D3 -> B2
+
+title A1322: the descent under the attacker's stone on the 2-2 point of the corner rectangular six
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. O . X O . . . .
+. . . X O . . . .
+match A1322 D3 -> B1
+
+title A1323: the first-line point that makes the attacker's three stones inside a square four
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O X X X X X O . .
+. X O O X X O . .
+. . O . . X O . .
+match A1323 C3 -> D1
