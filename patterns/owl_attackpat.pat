@@ -1551,6 +1551,65 @@ anchor X
 class VALUE NO_SAFETY_CHECK
 value 80
 
+pattern A1317
+# Placement at the 2-2 point of the rectangular six in the corner whose
+# wall has no outside liberty (its four liberties are the inside points
+# next to it): it kills.
+diagram
+    |XXXX
+    |.*.X
+    |...X
+    +----
+labels
+    |aXXX
+    |.*.X
+    |...X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 85
+constraint countlib(a) == 4
+
+pattern A1318
+# The 2-1 point of the rectangular six in the corner whose wall has one
+# outside liberty (five in all): the placement there makes ko.
+diagram
+    |XXXX
+    |...X
+    |.*.X
+    +----
+labels
+    |aXXX
+    |...X
+    |.*.X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint countlib(a) == 5
+
+pattern A1319
+# The 2-2 point of the square nine in the corner with an attacker stone
+# on the 1-1 point, the wall short of liberties (one outside liberty at
+# most): ko at best for the defender.
+diagram
+    |XXXX
+    |...X
+    |.*.X
+    |O..X
+    +----
+labels
+    |aXXX
+    |...X
+    |.*.X
+    |O..X
+    +----
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint countlib(a) < 7
+
 pattern A1320
 # Placement at the 2-2 point of the rectangular six in the corner with
 # an attacker stone on the 1-2 point of its short side: it kills,
@@ -1602,6 +1661,45 @@ diagram
 anchor X
 class VALUE NO_SAFETY_CHECK
 value 75
+
+pattern A1327
+# The 3-2 point beside the attacker's stone on the 2-2 point of the
+# corner space four points wide and two high: without outside liberties
+# the defender dies, with them it is ko.
+diagram
+    |XXXX?
+    |.O*.X
+    |....X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 60
+
+pattern A1328
+# The 2-2 point beside the attacker's stone on the 3-2 point of the
+# corner space four points wide and two high: without outside liberties
+# the defender dies, with them it is ko.
+diagram
+    |XXXX?
+    |.*O.X
+    |....X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 58
+
+pattern A1329
+# Beside the attacker's stone on the second point of the second line of
+# the rectangular eight on the edge, toward the middle: the defender
+# keeps one eye and a ko.
+diagram
+    ?XXXX?
+    X.O*.X
+    X....X
+    ------
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 55
 
 pattern A1501
 # Take the ko that finishes the defender's two-liberty string.

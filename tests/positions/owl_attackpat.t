@@ -1585,3 +1585,94 @@ O X X X X X O . .
 . X O O X X O . .
 . . O . . X O . .
 match A1323 C3 -> D1
+
+title A1317: the 2-2 point of the corner rectangular six whose wall has no outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+match A1317 D3 -> B2
+
+title A1317 does not fire where the wall has an outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+match A1317 D3 -> none
+
+title A1318: the 2-1 point of the corner rectangular six whose wall has one outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+match A1318 D3 -> B1
+
+title A1319: the 2-2 point of the corner square nine with an attacker stone on the 1-1 point and a wall short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+O . . X O . . . .
+match A1319 D4 -> B2
+
+title A1327: the 3-2 point beside the attacker's stone on the 2-2 point of the corner space four wide and two high
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. O . . X O . . .
+. . . . X O . . .
+match A1327 E2 -> C2
+
+title A1328: the 2-2 point beside the attacker's stone on the 3-2 point of the corner space four wide and two high
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. . O . X O . . .
+. . . . X O . . .
+match A1328 E2 -> B2
+
+title A1329: beside the attacker's stone on the second point of the second line of the edge rectangular eight
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O O .
+O X X X X X X O .
+O X . O . . X O .
+O X . . . . X O .
+match A1329 G2 -> E2
