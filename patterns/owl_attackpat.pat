@@ -1701,6 +1701,72 @@ anchor X
 class VALUE NO_SAFETY_CHECK
 value 55
 
+pattern A1330
+# The 3-2 point of the corner space four points wide and two high with
+# an attacker stone on its 2-1 point, the wall short of liberties (one
+# outside liberty at most): ko.
+diagram
+    |XXXXX
+    |..*.X
+    |.O..X
+    +-----
+labels
+    |aXXXX
+    |..*.X
+    |.O..X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 40
+constraint countlib(a) < 7
+
+pattern A1331
+# The 3-2 point of the corner space four points wide and two high with
+# an attacker stone on its 3-1 point, the wall short of liberties (one
+# outside liberty at most): ko.
+diagram
+    |XXXXX
+    |..*.X
+    |..O.X
+    +-----
+labels
+    |aXXXX
+    |..*.X
+    |..O.X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 36
+constraint countlib(a) < 7
+
+pattern A1334
+# The 2-3 point beside the attacker's stone on the 2-2 point of the
+# square nine in the corner: ko, however many outside liberties the wall
+# has.
+diagram
+    |XXXX
+    |.*.X
+    |.O.X
+    |...X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 50
+
+pattern A1334
+# The 2-2 point under the attacker's stone on the 2-3 point of the
+# square nine in the corner: ko, however many outside liberties the wall
+# has.
+diagram
+    |XXXX
+    |.O.X
+    |.*.X
+    |...X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+
 pattern A1501
 # Take the ko that finishes the defender's two-liberty string.
 diagram

@@ -1676,3 +1676,68 @@ O X X X X X X O .
 O X . O . . X O .
 O X . . . . X O .
 match A1329 G2 -> E2
+
+title A1330: the 3-2 point of the corner space four wide and two high with an attacker stone on its 2-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. . . . X O . . .
+. O . . X O . . .
+match A1330 E2 -> C2
+
+title A1330 does not fire where the wall has two outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O O . . .
+X X X X X O . . .
+. . . . X O . . .
+. O . . X O . . .
+match A1330 E2 -> none
+
+title A1331: the 3-2 point of the corner space four wide and two high with an attacker stone on its 3-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O . . .
+X X X X X O . . .
+. . . . X O . . .
+. . O . X O . . .
+match A1331 E2 -> C2
+
+title A1334: the 2-3 point beside the attacker's stone on the 2-2 point of the corner square nine
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X O . . . .
+. . . X O . . . .
+. O . X O . . . .
+. . . X O . . . .
+match A1334 D4 -> B3 C2
+
+title A1334 (the second record): the 2-2 point under the attacker's stone on the 2-3 point of the corner square nine
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X O . . . .
+. O . X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+match A1334 D4 -> B2
