@@ -1767,6 +1767,32 @@ anchor X
 class VALUE NO_SAFETY_CHECK
 value 45
 
+pattern A1335
+# Beside the attacker's stone on the 2-1 point of the corner space of
+# four points on the first line and two on the second: the two stones on
+# the first line leave the defender one eye.
+diagram
+    |XXXX?
+    |X..XX
+    |.O*.X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 85
+
+pattern A1336
+# Beside the attacker's stone on the second point of the defender's
+# first-line space of four under a second-line space of two, on the
+# edge: the two stones on the first line leave the defender one eye.
+diagram
+    ?XXXX?
+    ?X..X?
+    X.O*.X
+    ------
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 85
+
 pattern A1501
 # Take the ko that finishes the defender's two-liberty string.
 diagram

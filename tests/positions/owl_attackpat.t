@@ -1741,3 +1741,29 @@ X X X X O . . . .
 . . . X O . . . .
 . . . X O . . . .
 match A1334 D4 -> B2
+
+title A1335 (the second record): beside the attacker's stone on the 2-1 point of the corner space of four on the first line and two on the second
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X O . . . .
+X . . X X O . . .
+. O . . X O . . .
+match A1335 D3 -> C1
+
+title A1336 (the second record): beside the attacker's stone on the second point of the first-line space of four under a second-line space of two, on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O O .
+O X X X X X O O .
+X X . . X X O . .
+X . O . . X O . .
+match A1336 B3 -> D1
