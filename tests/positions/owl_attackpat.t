@@ -1504,8 +1504,8 @@ boardsize 9
 match A1314 G2 -> E1
 
 # ---------------------------------------------------------------------------
-# Share of records A1310b, A1313, A1315 to A1336, A1401, A1402, A1601 to
-# A1609 (but A1606)
+# Share of records A1310b, A1313, A1315 to A1336 (both records of each
+# repeated name), A1401, A1402, A1601 to A1605 and A1607 to A1609
 # ---------------------------------------------------------------------------
 
 title A1310b: the middle of the second line of the edge rectangular six with an attacker stone in the middle of its first line
