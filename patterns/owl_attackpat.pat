@@ -2111,6 +2111,20 @@ anchor X
 class VALUE NO_SAFETY_CHECK
 value 80
 
+pattern A1310b
+# Placement in the middle of the second line of the rectangular six on
+# the edge with an attacker stone in the middle of its first line: it
+# kills, however many outside liberties the wall has.
+diagram
+    ?XXX?
+    X.*.X
+    X.O.X
+    -----
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 80
+
 pattern A1311
 # Descend to the first line from the attacker's stone wedged into the
 # defender's second-line stones: the stones grow into a dead shape the
@@ -2149,6 +2163,261 @@ anchor X
 trfno 8
 class VALUE NO_SAFETY_CHECK
 value 80
+
+pattern A1316
+# Placement at the 2-2 point of the rectangular six in the corner with
+# an attacker stone on the 2-1 point of its long side: it kills, however
+# many outside liberties the wall has.
+diagram
+    |XXX?
+    |.*.X
+    |.O.X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 80
+
+pattern A1317
+# Placement at the 2-2 point of the rectangular six in the corner whose
+# wall has no outside liberty (its four liberties are the inside points
+# next to it): it kills.
+diagram
+    |XXXX
+    |.*.X
+    |...X
+    +----
+labels
+    |aXXX
+    |.*.X
+    |...X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 85
+constraint countlib(a) == 4
+
+pattern A1318
+# The 2-1 point of the rectangular six in the corner whose wall has one
+# outside liberty (five in all): the placement there makes ko.
+diagram
+    |XXXX
+    |...X
+    |.*.X
+    +----
+labels
+    |aXXX
+    |...X
+    |.*.X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint countlib(a) == 5
+
+pattern A1319
+# The 2-2 point of the square nine in the corner with an attacker stone
+# on the 1-1 point, the wall short of liberties (one outside liberty at
+# most): ko at best for the defender.
+diagram
+    |XXXX
+    |...X
+    |.*.X
+    |O..X
+    +----
+labels
+    |aXXX
+    |...X
+    |.*.X
+    |O..X
+    +----
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint countlib(a) < 7
+
+pattern A1320
+# Placement at the 2-2 point of the rectangular six in the corner with
+# an attacker stone on the 1-2 point of its short side: it kills,
+# however many outside liberties the wall has.
+diagram
+    |XXX?
+    |O*.X
+    |...X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 80
+
+pattern A1321
+# Placement at the 2-2 point of the rectangular six in the corner beside
+# the attacker's stone on the 3-2 point: it kills, however many outside
+# liberties the wall has.
+diagram
+    |XXX?
+    |.*OX
+    |...X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 79
+
+pattern A1322
+# Descend to the 2-1 point under the attacker's stone on the 2-2 point
+# of the rectangular six in the corner: it kills, however many outside
+# liberties the wall has.
+diagram
+    |XXX?
+    |.O.X
+    |.*.X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 78
+
+pattern A1323
+# Fill the first-line point that makes the attacker's three stones in
+# the defender's eye space a square four: captured, they leave a space
+# of four points in a square, which makes one eye only.
+diagram
+    ?XX?
+    XOOX
+    .O*.
+    ----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 75
+
+pattern A1327
+# The 3-2 point beside the attacker's stone on the 2-2 point of the
+# corner space four points wide and two high: without outside liberties
+# the defender dies, with them it is ko.
+diagram
+    |XXXX?
+    |.O*.X
+    |....X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 60
+
+pattern A1328
+# The 2-2 point beside the attacker's stone on the 3-2 point of the
+# corner space four points wide and two high: without outside liberties
+# the defender dies, with them it is ko.
+diagram
+    |XXXX?
+    |.*O.X
+    |....X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 58
+
+pattern A1329
+# Beside the attacker's stone on the second point of the second line of
+# the rectangular eight on the edge, toward the middle: the defender
+# keeps one eye and a ko.
+diagram
+    ?XXXX?
+    X.O*.X
+    X....X
+    ------
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 55
+
+pattern A1330
+# The 3-2 point of the corner space four points wide and two high with
+# an attacker stone on its 2-1 point, the wall short of liberties (one
+# outside liberty at most): ko.
+diagram
+    |XXXXX
+    |..*.X
+    |.O..X
+    +-----
+labels
+    |aXXXX
+    |..*.X
+    |.O..X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 40
+constraint countlib(a) < 7
+
+pattern A1331
+# The 3-2 point of the corner space four points wide and two high with
+# an attacker stone on its 3-1 point, the wall short of liberties (one
+# outside liberty at most): ko.
+diagram
+    |XXXXX
+    |..*.X
+    |..O.X
+    +-----
+labels
+    |aXXXX
+    |..*.X
+    |..O.X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 36
+constraint countlib(a) < 7
+
+pattern A1334
+# The 2-3 point beside the attacker's stone on the 2-2 point of the
+# square nine in the corner: ko, however many outside liberties the wall
+# has.
+diagram
+    |XXXX
+    |.*.X
+    |.O.X
+    |...X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 50
+
+pattern A1334
+# The 2-2 point under the attacker's stone on the 2-3 point of the
+# square nine in the corner: ko, however many outside liberties the wall
+# has.
+diagram
+    |XXXX
+    |.O.X
+    |.*.X
+    |...X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+
+pattern A1335
+# Beside the attacker's stone on the 2-1 point of the corner space of
+# four points on the first line and two on the second: the two stones on
+# the first line leave the defender one eye.
+diagram
+    |XXXX?
+    |X..XX
+    |.O*.X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 85
+
+pattern A1336
+# Beside the attacker's stone on the second point of the defender's
+# first-line space of four under a second-line space of two, on the
+# edge: the two stones on the first line leave the defender one eye.
+diagram
+    ?XXXX?
+    ?X..X?
+    X.O*.X
+    ------
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 85
 
 pattern A1501
 # Take the ko that finishes the defender's two-liberty string.

@@ -2028,3 +2028,268 @@ boardsize 9
 . . . O . . . . .
 . . . . . . . . .
 match A807 C3 -> D3
+
+# ---------------------------------------------------------------------------
+# Share of records A1310b, A1313, A1315 to A1336 (both records of each
+# repeated name), A1401, A1402, A1601 to A1605 and A1607 to A1609
+# ---------------------------------------------------------------------------
+
+title A1310b: the middle of the second line of the edge rectangular six with an attacker stone in the middle of its first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X . . . X O .
+. O X . O . X O .
+match A1310b G2 -> E2
+
+title A1316: the 2-2 point of the corner rectangular six with an attacker stone on its 2-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. O . X O . . . .
+match A1316 D3 -> B2
+
+title A1320: the 2-2 point of the corner rectangular six with an attacker stone on its 1-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+O . . X O . . . .
+. . . X O . . . .
+match A1320 D3 -> B2
+
+title A1321: the 2-2 point of the corner rectangular six beside an attacker stone on its 3-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . O X O . . . .
+. . . X O . . . .
+match A1321 D3 -> B2
+
+title A1322: the descent under the attacker's stone on the 2-2 point of the corner rectangular six
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. O . X O . . . .
+. . . X O . . . .
+match A1322 D3 -> B1
+
+title A1323: the first-line point that makes the attacker's three stones inside a square four
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O X X X X X O . .
+. X O O X X O . .
+. . O . . X O . .
+match A1323 C3 -> D1
+
+title A1317: the 2-2 point of the corner rectangular six whose wall has no outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+match A1317 D3 -> B2
+
+title A1317 does not fire where the wall has an outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+match A1317 D3 -> none
+
+title A1318: the 2-1 point of the corner rectangular six whose wall has one outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+match A1318 D3 -> B1
+
+title A1319: the 2-2 point of the corner square nine with an attacker stone on the 1-1 point and a wall short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+O . . X O . . . .
+match A1319 D4 -> B2
+
+title A1327: the 3-2 point beside the attacker's stone on the 2-2 point of the corner space four wide and two high
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. O . . X O . . .
+. . . . X O . . .
+match A1327 E2 -> C2
+
+title A1328: the 2-2 point beside the attacker's stone on the 3-2 point of the corner space four wide and two high
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. . O . X O . . .
+. . . . X O . . .
+match A1328 E2 -> B2
+
+title A1329: beside the attacker's stone on the second point of the second line of the edge rectangular eight
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O O .
+O X X X X X X O .
+O X . O . . X O .
+O X . . . . X O .
+match A1329 G2 -> E2
+
+title A1330: the 3-2 point of the corner space four wide and two high with an attacker stone on its 2-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. . . . X O . . .
+. O . . X O . . .
+match A1330 E2 -> C2
+
+title A1330 does not fire where the wall has two outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O O . . .
+X X X X X O . . .
+. . . . X O . . .
+. O . . X O . . .
+match A1330 E2 -> none
+
+title A1331: the 3-2 point of the corner space four wide and two high with an attacker stone on its 3-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O . . .
+X X X X X O . . .
+. . . . X O . . .
+. . O . X O . . .
+match A1331 E2 -> C2
+
+title A1334: the 2-3 point beside the attacker's stone on the 2-2 point of the corner square nine
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X O . . . .
+. . . X O . . . .
+. O . X O . . . .
+. . . X O . . . .
+match A1334 D4 -> B3 C2
+
+title A1334 (the second record): the 2-2 point under the attacker's stone on the 2-3 point of the corner square nine
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X O . . . .
+. O . X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+match A1334 D4 -> B2
+
+title A1335 (the second record): beside the attacker's stone on the 2-1 point of the corner space of four on the first line and two on the second
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X O . . . .
+X . . X X O . . .
+. O . . X O . . .
+match A1335 D3 -> C1
+
+title A1336 (the second record): beside the attacker's stone on the second point of the first-line space of four under a second-line space of two, on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O O .
+O X X X X X O O .
+X X . . X X O . .
+X . O . . X O . .
+match A1336 B3 -> D1
