@@ -4335,13 +4335,16 @@ anchor X
 class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_MOYO
 
 pattern EB607
-# Block the invading stone's way along the second line toward the own stones.
+# Block the invading stone's way along the second line toward the own
+# third-line stone it approaches (a third-line stone with no own stone in
+# front is no invader to block: an extension of the opponent's own
+# position, where the second-line move is small).
 diagram
-    ?.....
-    ?..X..
-    ?.*...
-    ......
-    ------
+    ??.....
+    O?..X..
+    ??.*...
+    .......
+    -------
 anchor X
 class OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK
 
