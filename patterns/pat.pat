@@ -3618,11 +3618,11 @@ class OWN_NOT_DEAD WEAK_CONNECTION EXPAND_MOYO
 pattern EB217
 # Extend on the third line beside an opponent stone that sits on the fourth line.
 diagram
-    ??X.?
-    O..*.
-    .....
-    .....
-    -----
+    ??X.??
+    O..*.?
+    .....?
+    .....?
+    ------
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_TERRITORY
 
