@@ -113,4 +113,40 @@ TEST_F(PatFixtures, CentreShapesStayOffTheSecondLine)
   }
 }
 
+// Edge shapes that answer a particular setting: the second-line block of an
+// invader needs the own third-line stone it approaches (a lone third-line
+// stone is no invader), and the third-line extension beside a fourth-line
+// stone needs two lines beyond the move (next to the corner it would land
+// on the 3-2 point).  Each case shows the record where it belongs and the
+// second-line point where it must not match.
+TEST_F(PatFixtures, EdgeShapesNeedTheirSetting)
+{
+  struct Case {
+    const char *record;
+    int color;
+    const char *diagram;
+    const char *wanted;         // the record's move where it belongs
+    const char *second_line;    // a second-line point it must leave alone
+  };
+  const Case cases[] = {
+    {"EB607", WHITE,  // invader F3 before the own B3; a lone stone at F7
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . X . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. O . . . X . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E2", "E8"},
+    {"EB217", WHITE,  // along the bottom side at E3; toward the corner at C8
+     ". . . . . . . . .\n. . . . . . . . .\n. . . X . . . . .\n. . . . . . . . .\n"
+     ". . O . . . . . .\n. . . X . . . . .\n. O . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E3", "C8"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.record);
+    setup_position(parse_diagram(c.diagram));
+    std::set<std::string> moves = moves_of(match_all(&pat_db, c.color), c.record);
+    EXPECT_TRUE(moves.count(c.wanted)) << c.record << " does not match at " << c.wanted;
+    EXPECT_FALSE(moves.count(c.second_line)) << c.record << " matches at " << c.second_line;
+  }
+}
+
 }  // namespace
