@@ -4213,16 +4213,19 @@ anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
 
 pattern EB520
-# Slide on the second line when the sliding stone cannot be blocked from below.
+# Slide on the second line from the own third-line stone under the opponent's
+# fourth-line stone, where the opponent's cut behind the sliding stone does
+# not capture it.  (Between two third-line stones the second-line point is
+# no slide: the move there is the third-line point.)
 diagram
-    ?....
-    O...X
+    ?.X..
+    O....
     ..*..
     .....
     -----
 labels
-    ?....
-    O...X
+    ?.X..
+    O....
     .a*..
     .....
     -----
