@@ -3999,27 +3999,6 @@ class VALUE
 value 95
 constraint owl_goal_dragon(a) && owl_goal_dragon(b)
 
-pattern D1343b
-# The 1-2 point of the square nine in the corner after the attacker's
-# stones at the 2-3 and 2-1 points: it lives.  The wall on both sides of
-# the space must be the goal's.
-diagram
-    |OOOO
-    |.X.O
-    |*..O
-    |.X.O
-    +----
-labels
-    |aOOO
-    |.X.O
-    |*..O
-    |.X.b
-    +----
-anchor X
-class VALUE
-value 95
-constraint owl_goal_dragon(a) && owl_goal_dragon(b)
-
 pattern D1343c
 # The 1-2 point of the rectangular eight in the corner (four points along
 # the edge, two high) after the attacker's stone at the 3-2 point: the

@@ -3951,19 +3951,6 @@ X . . O X . . . .
 . . . O X . . . .
 match D1343a D4 -> B1
 
-title D1343b: the 1-2 point after the attacker's 2-3 and 2-1 stones in the square nine
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-X X X X X . . . .
-O O O O X . . . .
-. X . O X . . . .
-. . . O X . . . .
-. X . O X . . . .
-match D1343b D4 -> A2
-
 title D1343c: the 1-2 point of the rectangular eight in the corner after the 3-2 stone
 boardsize 9
 . . . . . . . . .
