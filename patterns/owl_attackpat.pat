@@ -1079,6 +1079,28 @@ class VALUE NO_SAFETY_CHECK
 value 70
 constraint countlib(a) == 1 && accurate_approxlib(*, color) > 1 && does_attack(*, a)
 
+pattern A905
+# Capture the defender's first-line stone beside its eye on the edge: the
+# capture is a ko, and winning it leaves no eye there.
+diagram
+    ?OX?
+    OX*X
+    ----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 55
+
+pattern A906
+# Capture the defender's stone at the 1-1 point from the eye beside it:
+# the capture is a ko, and winning it leaves no eye in the corner.
+diagram
+    |OX?
+    |X*X
+    +---
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 55
+
 pattern A1001
 # Cut between the defender's stones where the defender's escape lies, when
 # neither the cutting stone nor the attacker's stone beside it can be

@@ -4144,42 +4144,20 @@ pattern D1351
 # is dead already.  The wall on both sides of the space must be the
 # goal's.
 diagram
-    |OOOOO
-    |..X.O
-    |.*xxO
-    |..xxO
-    +-----
-labels
-    |aOOOO
-    |..X.O
-    |.*xxO
-    |..xxb
-    +-----
-anchor O
-class VALUE
-value 46
-constraint owl_goal_dragon(a) && owl_goal_dragon(b)
-
-pattern D1352
-# The 2-2 point of the twelve-point corner space after the attacker's
-# stone at the 1-3 point, whatever the attacker holds of the 1-2, 3-2, 4-2
-# and 3-1 points: the corner lives or is dead already.  The wall on both
-# sides of the space must be the goal's.
-diagram
     OOOOO|
-    O...X|
-    Oxx*x|
-    O.x..|
+    O.X..|
+    Oxx*.|
+    Oxx..|
     -----+
 labels
     OOOOa|
-    O...X|
-    Oxx*x|
-    b.x..|
+    O.X..|
+    Oxx*.|
+    bxx..|
     -----+
 anchor O
 class VALUE
-value 45
+value 46
 constraint owl_goal_dragon(a) && owl_goal_dragon(b)
 
 pattern D1353
@@ -4437,6 +4415,26 @@ diagram
 anchor X
 class VALUE
 value 40
+
+
+pattern D1413
+# Against the attacker's hane at the 2-1 point, connect at the 1-2 point
+# when the hane stone cannot be captured: the block at the 1-1 point
+# would let the attacker capture it in ko from the 1-2 point.
+diagram
+    |O?
+    |*O
+    |.X
+    +--
+labels
+    |O?
+    |*O
+    |.b
+    +--
+anchor O
+class VALUE
+value 35
+constraint !attack_code(b)
 
 
 pattern D1414

@@ -1502,3 +1502,33 @@ boardsize 9
 . O X . O . X O .
 . O X . . . X O .
 match A1314 G2 -> E1
+
+# owl ko: the captures in ko of the defender's first-line stone beside
+# its eye, on the edge (A905) and at the 1-1 point (A906)
+
+title A905: the ko that takes the eye on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O O O . .
+. . O X X X O . .
+. O X . X . X O .
+match A905 E2 -> D1 F1
+
+title A906: the ko that takes the eye beside the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+O X X X X O . . .
+X . X . X O . . .
+match A906 C2 -> B1
+

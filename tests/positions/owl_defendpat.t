@@ -3807,6 +3807,35 @@ boardsize 9
 . . . . . . . . .
 match D1418 D5 -> E5
 
+# owl ko: the connection at the 1-2 point against the hane at the 2-1
+# point, which leaves the attacker no ko capture there (D1413)
+
+title D1413: connect at the 1-2 point against the hane that cannot be captured
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+O O O X . . . . .
+O O X X . . . . .
+. O X . . . . . .
+. X X . . . . . .
+match D1413 B2 -> A2
+
+title D1413: no connection when the hane stone can be captured
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+. O O . . . . . .
+. X . . . . . . .
+match D1413 B2 -> none
+
 # The o1 share: the later vital points of the defender's own shape,
 # connections out, captures of the enclosing stones, shape and ko.
 
@@ -4038,19 +4067,6 @@ O O O O O X . . .
 . . X . O X . . .
 . . . . O X . . .
 match D1351 A4 -> B2
-
-title D1352: the 2-2 point of the twelve-point corner space after the 1-3 and 3-2 stones
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-X X X X X X . . .
-O O O O O X . . .
-X . . . O X . . .
-. . X . O X . . .
-. . . . O X . . .
-match D1352 A4 -> B2
 
 title D1353: the 4-2 point of the ten-point corner space beside the 2-2 and 3-2 stones
 boardsize 9
