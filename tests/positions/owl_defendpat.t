@@ -3836,8 +3836,9 @@ O O . . . . . . .
 . X . . . . . . .
 match D1413 B2 -> none
 
-# The o1 share: the later vital points of the defender's own shape,
-# connections out, captures of the enclosing stones, shape and ko.
+# The o1 share: the later vital points of the defender's own shape (the
+# square nine, the first line under seven second-line stones) and the
+# corner spaces with the attacker's stones inside.
 
 title D820: the 1-2 point of the square nine in the corner after the 2-2 placement
 boardsize 9
