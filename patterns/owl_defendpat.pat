@@ -3999,6 +3999,27 @@ class VALUE
 value 95
 constraint owl_goal_dragon(a) && owl_goal_dragon(b)
 
+pattern D1343b
+# The 1-2 point of the square nine in the corner after the attacker's
+# stones at the 2-3 and 2-1 points: it lives.  The wall on both sides of
+# the space must be the goal's.
+diagram
+    |OOOO
+    |.X.O
+    |*..O
+    |.X.O
+    +----
+labels
+    |aOOO
+    |.X.O
+    |*..O
+    |.X.b
+    +----
+anchor X
+class VALUE
+value 95
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
 pattern D1343c
 # The 1-2 point of the rectangular eight in the corner (four points along
 # the edge, two high) after the attacker's stone at the 3-2 point: the
@@ -4123,42 +4144,20 @@ pattern D1351
 # is dead already.  The wall on both sides of the space must be the
 # goal's.
 diagram
-    |OOOOO
-    |..X.O
-    |.*xxO
-    |..xxO
-    +-----
-labels
-    |aOOOO
-    |..X.O
-    |.*xxO
-    |..xxb
-    +-----
-anchor O
-class VALUE
-value 46
-constraint owl_goal_dragon(a) && owl_goal_dragon(b)
-
-pattern D1352
-# The 2-2 point of the twelve-point corner space after the attacker's
-# stone at the 1-3 point, whatever the attacker holds of the 1-2, 3-2, 4-2
-# and 3-1 points: the corner lives or is dead already.  The wall on both
-# sides of the space must be the goal's.
-diagram
     OOOOO|
-    O...X|
-    Oxx*x|
-    O.x..|
+    O.X..|
+    Oxx*.|
+    Oxx..|
     -----+
 labels
     OOOOa|
-    O...X|
-    Oxx*x|
-    b.x..|
+    O.X..|
+    Oxx*.|
+    bxx..|
     -----+
 anchor O
 class VALUE
-value 45
+value 46
 constraint owl_goal_dragon(a) && owl_goal_dragon(b)
 
 pattern D1353

@@ -3836,8 +3836,9 @@ O O . . . . . . .
 . X . . . . . . .
 match D1413 B2 -> none
 
-# The o1 share: the later vital points of the defender's own shape,
-# connections out, captures of the enclosing stones, shape and ko.
+# The o1 share: the later vital points of the defender's own shape (the
+# square nine, the first line under seven second-line stones) and the
+# corner spaces with the attacker's stones inside.
 
 title D820: the 1-2 point of the square nine in the corner after the 2-2 placement
 boardsize 9
@@ -3951,6 +3952,19 @@ X . . O X . . . .
 . . . O X . . . .
 match D1343a D4 -> B1
 
+title D1343b: the 1-2 point after the attacker's 2-3 and 2-1 stones in the square nine
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. X . O X . . . .
+. . . O X . . . .
+. X . O X . . . .
+match D1343b D4 -> A2
+
 title D1343c: the 1-2 point of the rectangular eight in the corner after the 3-2 stone
 boardsize 9
 . . . . . . . . .
@@ -4054,19 +4068,6 @@ O O O O O X . . .
 . . X . O X . . .
 . . . . O X . . .
 match D1351 A4 -> B2
-
-title D1352: the 2-2 point of the twelve-point corner space after the 1-3 and 3-2 stones
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-X X X X X X . . .
-O O O O O X . . .
-X . . . O X . . .
-. . X . O X . . .
-. . . . O X . . .
-match D1352 A4 -> B2
 
 title D1353: the 4-2 point of the ten-point corner space beside the 2-2 and 3-2 stones
 boardsize 9
