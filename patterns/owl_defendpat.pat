@@ -4133,6 +4133,26 @@ class VALUE
 value 40
 
 
+pattern D1413
+# Against the attacker's hane at the 2-1 point, connect at the 1-2 point
+# when the hane stone cannot be captured: the block at the 1-1 point
+# would let the attacker capture it in ko from the 1-2 point.
+diagram
+    |O?
+    |*O
+    |.X
+    +--
+labels
+    |O?
+    |*O
+    |.b
+    +--
+anchor O
+class VALUE
+value 35
+constraint !attack_code(b)
+
+
 pattern D1414
 # Fill the ko on the second line above the own first-line stone that the
 # attacker's capture there would start.

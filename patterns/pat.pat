@@ -12876,8 +12876,9 @@ constraint lives(a)
 
 # ---------------------------------------------------------------------------
 # S: seki moves in the corner (the corner is lower left); each shape is the
-# whole local area, the string's liberty count says it has no liberty
-# outside, and the seki test that nothing around it can be captured
+# whole local area, the string's liberty count says how many liberties it
+# has outside the wall, and the seki test that nothing around it can be
+# captured
 # ---------------------------------------------------------------------------
 
 pattern S1
@@ -12981,6 +12982,31 @@ class OPPONENT_NOT_DEAD NO_SAFETY_CHECK BLOCK_TERRITORY MIN_TERRITORY
 minterritory 14
 constraint countlib(a) == 5 && seki_helper(a)
 
+pattern S5
+# Make the eye in the corner for the two own stones under the opponent's string: with the corner point as their eye and one point shared with the string, whose own eye is inside, neither side can fill the shared point and the two live in seki; the opponent's move here, or at the shared point, kills the stones.
+diagram
+    |OOOO
+    |XXXO
+    |XXXO
+    |X.XO
+    |.XXO
+    |OOXO
+    |.*XO
+    +----
+labels
+    |OOOO
+    |XXXO
+    |XXXO
+    |X.XO
+    |.XXO
+    |aOXO
+    |.*XO
+    +----
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
+minterritory 5
+constraint countlib(a) == 3 && seki_helper(a)
+
 pattern S6
 # Take the point the own string shares with the opponent's corner stones, where the string has one more liberty outside the wall: it keeps its eye and the two live in seki.
 diagram
@@ -13033,7 +13059,7 @@ reverse_followup 14
 constraint countlib(a) == 4 && seki_helper(a)
 
 pattern S6c
-# Take the point the own string shares with the opponent's corner stones, where the string has two more liberties outside the wall: it keeps its eye and the two live in seki.
+# Take the point the own string shares with the opponent's corner stones, where the string has two more liberties outside the wall: it keeps its eye and with those liberties wins the fight, the corner stones die (the opponent's move here would kill the string instead).
 diagram
     |XXXX?
     |OOO.X
@@ -13056,6 +13082,30 @@ anchor O
 class OWN_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY
 minterritory 14
 constraint countlib(a) == 5 && seki_helper(a)
+
+pattern S7
+# Take the point the own string shares with the opponent's seven corner stones, where the string has one liberty outside the wall: it keeps its eye for seki, and until the opponent fills that liberty the own string threatens to take the last shared point and capture the corner stones.
+diagram
+    |XXXXXX?
+    |OOOOOX?
+    |O.OOO.X
+    |.*OOOX?
+    |XXXXOX?
+    |.XXXOX?
+    +-------
+labels
+    |XXXXXX?
+    |aOOOOX?
+    |O.OOO.X
+    |.*OOOX?
+    |XXXXOX?
+    |.XXXOX?
+    +-------
+anchor O
+class OWN_NOT_DEAD EXPAND_TERRITORY MIN_TERRITORY FOLLOWUP
+minterritory 14
+followup 16
+constraint countlib(a) == 4 && seki_helper(a)
 
 # ---------------------------------------------------------------------------
 # HH: opening moves while the opponent has no stone on the board (the helper

@@ -355,3 +355,40 @@ owl_attack H7 -> 2 J7
 owl_defend H7 -> 1 E9 | 1 E8 | 1 J7
 genmove black -> J7
 checked solver
+
+title a straight six on the side and a corner the attacker can only make ko in: alive
+# The hane at the 2-1 point and the capture at the 1-2 point make a ko
+# of the corner; the straight six lives without the corner, so the group
+# lives whatever the ko.
+boardsize 9
+. X X O O O O O O
+. X X O . O O . O
+. X X O O O O O O
+. X X O O O O O O
+. X X O . O O . O
+. X X O O O O O O
+X X X O O O O O O
+. X O O O O O . O
+. . . . O . O O O
+to_move white
+owl_attack B2 -> 0
+owl_defend B2 -> 1 PASS | 1 A9 | 1 A8 | 1 A7 | 1 A6 | 1 A5 | 1 A4 | 1 A2 | 1 A1 | 1 B1 | 1 C1 | 1 D1
+checked solver
+
+title a straight six on the side after the attacker's hane at the 2-1 point: alive without the ko
+# The block at the 1-1 point lets the attacker take a ko at the 1-2
+# point; the connection there, or any move, leaves the group alive.
+boardsize 9
+. X X O O O O O O
+. X X O . O O . O
+. X X O O O O O O
+. X X O O O O O O
+. X X O . O O . O
+. X X O O O O O O
+X X X O O O O O O
+. X O O O O O . O
+. O . . O . O O O
+to_move black
+owl_attack B2 -> 0
+owl_defend B2 -> 1 PASS | 1 A9 | 1 A8 | 1 A7 | 1 A6 | 1 A5 | 1 A4 | 1 A2 | 1 A1
+checked solver

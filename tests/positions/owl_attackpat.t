@@ -1503,6 +1503,35 @@ boardsize 9
 . O X . . . X O .
 match A1314 G2 -> E1
 
+# owl ko: the captures in ko of the defender's first-line stone beside
+# its eye, on the edge (A905) and at the 1-1 point (A906)
+
+title A905: the ko that takes the eye on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O O O . .
+. . O X X X O . .
+. O X . X . X O .
+match A905 E2 -> D1 F1
+
+title A906: the ko that takes the eye beside the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+O X X X X O . . .
+X . X . X O . . .
+match A906 C2 -> B1
+
 # ---------------------------------------------------------------------------
 # The share A107, A207b to A231, A303, A403 to A413, A503 to A510, A603 to
 # A612 and A702 to A714
@@ -1560,19 +1589,6 @@ boardsize 9
 . . . . O . . . .
 match A303 D2 -> F1
 
-title A604: the ko on the first line that takes the edge eye
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. O O O O O O O O
-. O X X X X X X O
-. O . O X X . X O
-. . O X . X X . O
-match A604 E2 -> E1
-
 title A605: the ko at the 1-1 point that takes the corner eye
 boardsize 9
 . . . . . . . . .
@@ -1611,19 +1627,6 @@ X X . . . . X X X
 . . . . . . X . X
 . . . . . . X X X
 match A412 B3 -> C3
-
-title A606: the ko at the 2-1 point under the attacker's stone at the 1-2 point
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-O O O O . . . . .
-O X X O . . . . .
-O X X O . . . . .
-X . X O . . . . .
-match A606 B2 -> B1
 
 title A706: the double atari on two strings that touch diagonally
 boardsize 9

@@ -3806,3 +3806,32 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match D1418 D5 -> E5
+
+# owl ko: the connection at the 1-2 point against the hane at the 2-1
+# point, which leaves the attacker no ko capture there (D1413)
+
+title D1413: connect at the 1-2 point against the hane that cannot be captured
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+O O O X . . . . .
+O O X X . . . . .
+. O X . . . . . .
+. X X . . . . . .
+match D1413 B2 -> A2
+
+title D1413: no connection when the hane stone can be captured
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+. O O . . . . . .
+. X . . . . . . .
+match D1413 B2 -> none

@@ -553,6 +553,19 @@ O O X O . . . . .
 pat white S4 -> B3
 pat black S6c -> B3
 
+title S5: two own stones in the corner under the opponent's string, which has its eye inside: the corner point gives them their eye and seki
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+X X X X . . . . .
+O O O X . . . . .
+O O O X . . . . .
+O . O X . . . . .
+. O O X . . . . .
+X X O X . . . . .
+. . O X . . . . .
+pat black S5 -> B1
+
 title S6, S6b: the same corner string with one liberty outside the wall
 boardsize 9
 . . . . . . . . .
@@ -566,3 +579,16 @@ O O X O . . . . .
 . O X O . . . . .
 pat black S6 -> B3
 pat white S6b -> B3
+
+title S7: a larger corner string around seven opponent stones, with one liberty outside the wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+X . X X X . O . .
+. . X X X O . . .
+O O O O X O . . .
+. O O O X O . . .
+pat black S7 -> B3

@@ -72,6 +72,30 @@ const char *const seki_corner_outside = R"(
       . . X O . . . . .
       O O X O . . . . .
       . O X O . . . . .)";
+// Two black stones in the corner under a white string whose eye is inside;
+// the corner point is still open.
+const char *const seki_corner_small = R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      X X X X . . . . .
+      O O O X . . . . .
+      O O O X . . . . .
+      O . O X . . . . .
+      . O O X . . . . .
+      X X O X . . . . .
+      . . O X . . . . .)";
+// A larger corner string around seven white stones, with one liberty
+// outside the wall.
+const char *const seki_corner_large = R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      O O O O O O . . .
+      X X X X X O . . .
+      X . X X X . O . .
+      . . X X X O . . .
+      O O O O X O . . .
+      . O O O X O . . .)";
 
 const std::vector<ConstraintRow> &rows()
 {
@@ -509,6 +533,13 @@ const std::vector<ConstraintRow> &rows()
     // S6: as S1 with four liberties, one of them outside the wall.
     {"S6", "the corner string has one liberty outside the wall", seki_corner_outside, "B3", BLACK,
      nullptr, true},
+    // S5: the two corner stones have three liberties, one of them their
+    // eye point to be.
+    {"S5", "the two corner stones have three liberties", seki_corner_small, "B1", BLACK, nullptr,
+     true},
+    // S7: the larger corner string, its fourth liberty outside the wall.
+    {"S7", "the larger corner string has one liberty outside the wall", seki_corner_large, "B3",
+     BLACK, nullptr, true},
   };
   return table;
 }
@@ -630,6 +661,7 @@ TEST_F(PatConstraints, SekiRecordNeedsItsExactLibertyCount)
       {"S1", BLACK, "B3", seki_corner_outside, 4},  {"S2", WHITE, "B3", seki_corner_outside, 4}, {"S3", WHITE, "A3", seki_corner_outside, 4},
       {"S6", BLACK, "B3", seki_corner, 3}, {"S6b", WHITE, "B3", seki_corner, 3},
       {"S4", WHITE, "B3", seki_corner_outside, 4},  {"S6c", BLACK, "B3", seki_corner_outside, 4},
+      {"S7", BLACK, "B3", seki_corner, 3},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.pattern);

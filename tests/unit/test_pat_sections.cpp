@@ -135,10 +135,14 @@ const std::vector<Section> &sections()
      "EJ4 EJ18 EJ19 EJ20 EJ30 EJ39 EJ41 EJ49 EJ49b",
      "",
      {}},
+    // One follow-up value, not three, so its range is its own: of the seki
+    // moves only S7's threatens something worth 14 or more (S6's threat, the
+    // capture of four corner stones, is worth about 8; S1 and S5 threaten
+    // nothing; the others kill).
     {"S", 957, 965, 9, {9, 0, 0}, 0, {5, 4},
      {{10, 9}},
-     {{"MIN_TERRITORY", 9}, {"OWN_NOT_DEAD", 5}, {"EXPAND_TERRITORY", 5}, {"OPPONENT_NOT_DEAD", 4}, {"NO_SAFETY_CHECK", 4}, {"BLOCK_TERRITORY", 4}, {"FOLLOWUP", 3}, {"REVERSE_FOLLOWUP", 2}},
-     {{"minterritory", 5, 14}, {"followup", 14, 20}, {"reverse_followup", 14, 20}},
+     {{"MIN_TERRITORY", 9}, {"OWN_NOT_DEAD", 5}, {"EXPAND_TERRITORY", 5}, {"OPPONENT_NOT_DEAD", 4}, {"NO_SAFETY_CHECK", 4}, {"BLOCK_TERRITORY", 4}, {"FOLLOWUP", 1}, {"REVERSE_FOLLOWUP", 2}},
+     {{"minterritory", 5, 14}, {"followup", 16, 16}, {"reverse_followup", 14, 20}},
      "S1 S2 S3 S4 S5 S6 S6b S6c S7",
      "",
      "",
@@ -602,7 +606,10 @@ TEST(PatTable, WholeTableCounts)
   EXPECT_EQ(t.helpers, 56);
   EXPECT_EQ(t.anchors[0], 678);
   EXPECT_EQ(t.anchors[1], 513);
-  EXPECT_EQ(trfno, (std::map<int, int>{{2, 4}, {4, 91}, {8, 1096}}));
+  // The compiler gives each record the transformations its shape needs: a
+  // symmetric shape tried in all eight would match twice at one point and
+  // add its value twice.  So the split follows the shapes.
+  EXPECT_EQ(trfno, (std::map<int, int>{{1, 2}, {2, 11}, {4, 207}, {5, 3}, {8, 968}}));
   EXPECT_EQ(t.edges, (std::map<int, int>{{0, 453}, {2, 612}, {6, 4}, {8, 5}, {10, 114}, {14, 3}}));
 }
 
