@@ -1533,8 +1533,9 @@ X . X . X O . . .
 match A906 C2 -> B1
 
 # ---------------------------------------------------------------------------
-# The share A107, A207b to A231, A303, A403 to A413, A503 to A510, A603 to
-# A612 and A702 to A714
+# Records A207b, A207c, A223, A226, A229d, A303, A403, A406b, A412, A605
+# and A706: blocks, cuts and connections on the side, the cap, the ko at
+# the 1-1 point and the double atari
 # ---------------------------------------------------------------------------
 
 title A207b: the block on the third line against the wall of two stones
