@@ -1228,9 +1228,48 @@ class VALUE
 value 80
 constraint countlib(a) == 2 && owl_escape_value(e) + owl_escape_value(f) > 0 && !play_attack_defend_n(color, 0, 1, *, a)
 
+pattern A806
+# Block on the second line between the defender's second-line stone and
+# the attacker's stone two points from it, the defender's extension
+# along the edge.
+diagram
+    ?.?
+    X*O
+    ...
+    ---
+anchor X
+class VALUE
+value 45
+
+pattern A807
+# Block on the third line beside the defender's third-line stone, on
+# the attacker's second-line stone below: the block is connected and the
+# defender's base along the side ends there.
+diagram
+    ?.?
+    X*.
+    .O.
+    ...
+    ---
+anchor O
+class VALUE
+value 40
+
 # ---------------------------------------------------------------------------
 # Self-atari and ko: throw-ins, captures in ko and sacrifices
 # ---------------------------------------------------------------------------
+
+pattern A901
+# Placement at the 1-2 point of the defender's first-line space of three
+# in the corner beside the attacker's stone at its far end: the two
+# stones die in atari, but their capture leaves a single eye.
+diagram
+    |XXX?
+    |.*OX
+    +----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 80
 
 pattern A902
 # Throw in next to the defender's string of two liberties, into a point
@@ -1258,6 +1297,19 @@ trfno 8
 class VALUE NO_SAFETY_CHECK
 value 70
 constraint (countlib(a) == 2 || countlib(b) == 2) && accurate_approxlib(*, color) == 1 && !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern A903
+# Placement at the corner of the defender's bent three on the edge, the
+# first-line point under the second-line one: the point that joins the
+# other two.
+diagram
+    ?X??
+    X.X?
+    X*.X
+    ----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 80
 
 pattern A904
 # Capture the defender's string in atari that could still be saved,
@@ -1293,6 +1345,187 @@ diagram
 anchor X
 class VALUE NO_SAFETY_CHECK
 value 55
+
+pattern A907
+# Take the ko at the diagonal of the defender's eye on the first line:
+# the capture of the defender's stone in atari beside it leaves the
+# capturing stone with one liberty, and while it stands the eye is false.
+diagram
+    ??Xo?
+    XX*Xo
+    X.Xo?
+    -----
+labels
+    ??Xo?
+    XX*ao
+    X.Xo?
+    -----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint countlib(a) == 1
+
+pattern A908
+# Take the ko at the 2-2 point, the one diagonal of the defender's eye at
+# the 1-1 point: the capture of the defender's stone in atari at the 2-3
+# point leaves the capturing stone with one liberty.
+diagram
+    |?Xo?
+    |X*Xo
+    |.Xo?
+    +----
+labels
+    |?Xo?
+    |X*ao
+    |.Xo?
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint countlib(a) == 1
+
+pattern A909
+# Placement at the vital point of the defender's bulky five on the edge
+# with its tail on the first line: the first-line point of the square
+# beside the tail, which joins three of the others.
+diagram
+    ?XX??
+    X..X?
+    X.*.X
+    -----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 79
+
+pattern A910
+# Placement at the 1-2 point of the defender's first-line space of four
+# in the corner, beside the attacker's stone at the 1-3 point, when the
+# wall is not in atari: the space can no longer be split into two eyes.
+diagram
+    |XXXX?
+    |.*O.X
+    +-----
+labels
+    |aXXX?
+    |.*O.X
+    +-----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 65
+constraint countlib(a) > 1
+
+pattern A911
+# Placement beside the attacker's stone at the corner of the defender's
+# bent four on the edge, on the first line, when the wall stone above
+# the bent four is no lone stone: what is left is one eye.
+diagram
+    ?X???
+    X.XX?
+    XO*.X
+    -----
+labels
+    ?a???
+    X.XX?
+    XO*.X
+    -----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 61
+constraint countstones(a) > 1
+
+pattern A912
+# Placement beside the attacker's stone at one end of the defender's
+# first-line space of three on the edge: captured, the two stones leave
+# a space of two points, one eye.
+diagram
+    ?XXX?
+    XO*.X
+    -----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 80
+
+pattern A913
+# Placement at the 1-2 point beside the attacker's stone at the 1-1 point
+# of the defender's bent four in the corner (the 2-1, 1-1, 1-2 and 1-3
+# points), when the wall stone at the 3-1 point is no lone stone.
+diagram
+    |X???
+    |.XX?
+    |O*.X
+    +----
+labels
+    |a???
+    |.XX?
+    |O*.X
+    +----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 60
+constraint countstones(a) > 1
+
+pattern A914
+# Placement at the centre of the defender's pyramid four on the edge
+# beside the attacker's stone at one end of it, in the defender's eye
+# space.
+diagram
+    ??X??
+    ?X.X?
+    XO*.X
+    -----
+labels
+    ??a??
+    ?X.X?
+    XO*.X
+    -----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 90
+constraint owl_eyespace(*, a)
+
+pattern A915
+# Placement at the 1-2 point, the centre of the defender's pyramid four
+# in the corner, beside the attacker's stone at the 1-1 point, in the
+# defender's eye space.
+diagram
+    |?X??
+    |X.X?
+    |O*.X
+    +----
+labels
+    |?a??
+    |X.X?
+    |O*.X
+    +----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 95
+constraint owl_eyespace(*, a)
+
+pattern A916
+# Placement at the 1-2 point beside the attacker's stone at the 1-1 point
+# of the defender's first-line space of three in the corner: the
+# defender's capture leaves one eye.
+diagram
+    |XXX?
+    |O*.X
+    +----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 78
+
+pattern A917
+# Placement at the centre of the defender's pyramid four on the edge,
+# the first-line point under the second-line one: the three points left
+# are single eyes at most.
+diagram
+    ??X??
+    ?X.X?
+    X.*.X
+    -----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 90
 
 pattern A1001
 # Cut between the defender's stones where the defender's escape lies, when
@@ -1615,6 +1848,94 @@ class VALUE
 value 75
 constraint !play_attack_defend_n(color, 1, 2, *, c, *)
 
+pattern A1203
+# Placement at the 1-2 point of the defender's bent three in the corner
+# (the 2-2, 1-2 and 1-1 points), in the defender's eye space.
+diagram
+    |?X?
+    |X.X
+    |.*X
+    +---
+labels
+    |?a?
+    |X.X
+    |.*X
+    +---
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 80
+constraint owl_eyespace(*, a)
+
+pattern A1204
+# Placement at the 1-2 point, the centre of the defender's pyramid four
+# in the corner, joining the attacker's stone in atari at the 1-3 point:
+# the two stones die, but what they leave is one eye.
+diagram
+    |?X??
+    |X.X?
+    |.*OX
+    +----
+labels
+    |?X??
+    |X.X?
+    |.*bX
+    +----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 50
+constraint attack_code(b)
+
+pattern A1205
+# Placement at the 2-1 point of the defender's bulky five in the corner
+# with its tail at the 3-1 point, when the wall cannot be captured.
+diagram
+    |X??
+    |.X?
+    |*.X
+    |..X
+    +---
+labels
+    |a??
+    |.X?
+    |*.X
+    |..X
+    +---
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 85
+constraint countlib(a) > 1
+
+pattern A1206
+# Placement at the 2-2 point of the defender's bulky five in the corner
+# with its tail at the 2-3 point, when the wall cannot be captured.
+diagram
+    |XXX?
+    |.*.X
+    |..X?
+    +----
+labels
+    |aXX?
+    |.*.X
+    |..X?
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 85
+constraint countlib(a) > 1
+
+pattern A1208
+# Block on the second line beside the defender's second-line stone, on
+# the attacker's first-line stone below: the block is connected and the
+# defender's eye space along the edge ends there.
+diagram
+    ?.?
+    X*.
+    .O.
+    ---
+anchor O
+class VALUE
+value 45
+
 pattern A1302
 # Placement on the first line at the second point from the end that the
 # defender's first-line stone closes: the defender can no longer split
@@ -1651,6 +1972,37 @@ anchor X
 class VALUE NO_SAFETY_CHECK
 value 80
 
+pattern A1304
+# Placement at the 1-2 point, the centre of the defender's pyramid four
+# in the corner (the 1-1, 1-2, 1-3 and 2-2 points), in the defender's
+# eye space.
+diagram
+    |?X??
+    |X.X?
+    |.*.X
+    +----
+labels
+    |?a??
+    |X.X?
+    |.*.X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 90
+constraint owl_eyespace(*, a)
+
+pattern A1305
+# Placement at the third point of the defender's first-line space of
+# four on the edge, beside the attacker's stone at the second: the space
+# can no longer be split into two eyes.
+diagram
+    ?XXXX?
+    X.O*.X
+    ------
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 79
+
 pattern A1305b
 # Crawl on the first line from the attacker's first-line stone to one
 # point short of the defender's first-line stone.
@@ -1661,6 +2013,19 @@ diagram
 anchor O
 class VALUE NO_SAFETY_CHECK
 value 55
+
+pattern A1306
+# Placement at the vital point of the defender's bulky five on the edge
+# with its tail on the second line: the second-line point of the square
+# beside the tail.
+diagram
+    ?XXX?
+    X.*.X
+    X..X?
+    -----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 85
 
 pattern A1307
 # Placement at the 2-2 point of the rectangular six in the corner with
@@ -1688,6 +2053,23 @@ anchor X
 class VALUE NO_SAFETY_CHECK
 value 80
 
+pattern A1309
+# Placement at the 1-3 point of the defender's first-line space of four
+# in the corner, beside the attacker's stone at the 1-2 point, when the
+# wall is not in atari.
+diagram
+    |XXXX?
+    |.O*.X
+    +-----
+labels
+    |aXXX?
+    |.O*.X
+    +-----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 75
+constraint countlib(a) > 1
+
 pattern A1310
 # Placement in the middle of the second line of the rectangular six on
 # the edge with an attacker stone at one end of its first line: it kills.
@@ -1697,6 +2079,20 @@ diagram
     XO..X
     -----
 anchor X
+class VALUE NO_SAFETY_CHECK
+value 80
+
+pattern A1310b
+# Placement in the middle of the second line of the rectangular six on
+# the edge with an attacker stone in the middle of its first line: it
+# kills, however many outside liberties the wall has.
+diagram
+    ?XXX?
+    X.*.X
+    X.O.X
+    -----
+anchor X
+trfno 8
 class VALUE NO_SAFETY_CHECK
 value 80
 
@@ -1738,6 +2134,261 @@ anchor X
 trfno 8
 class VALUE NO_SAFETY_CHECK
 value 80
+
+pattern A1316
+# Placement at the 2-2 point of the rectangular six in the corner with
+# an attacker stone on the 2-1 point of its long side: it kills, however
+# many outside liberties the wall has.
+diagram
+    |XXX?
+    |.*.X
+    |.O.X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 80
+
+pattern A1317
+# Placement at the 2-2 point of the rectangular six in the corner whose
+# wall has no outside liberty (its four liberties are the inside points
+# next to it): it kills.
+diagram
+    |XXXX
+    |.*.X
+    |...X
+    +----
+labels
+    |aXXX
+    |.*.X
+    |...X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 85
+constraint countlib(a) == 4
+
+pattern A1318
+# The 2-1 point of the rectangular six in the corner whose wall has one
+# outside liberty (five in all): the placement there makes ko.
+diagram
+    |XXXX
+    |...X
+    |.*.X
+    +----
+labels
+    |aXXX
+    |...X
+    |.*.X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint countlib(a) == 5
+
+pattern A1319
+# The 2-2 point of the square nine in the corner with an attacker stone
+# on the 1-1 point, the wall short of liberties (one outside liberty at
+# most): ko at best for the defender.
+diagram
+    |XXXX
+    |...X
+    |.*.X
+    |O..X
+    +----
+labels
+    |aXXX
+    |...X
+    |.*.X
+    |O..X
+    +----
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint countlib(a) < 7
+
+pattern A1320
+# Placement at the 2-2 point of the rectangular six in the corner with
+# an attacker stone on the 1-2 point of its short side: it kills,
+# however many outside liberties the wall has.
+diagram
+    |XXX?
+    |O*.X
+    |...X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 80
+
+pattern A1321
+# Placement at the 2-2 point of the rectangular six in the corner beside
+# the attacker's stone on the 3-2 point: it kills, however many outside
+# liberties the wall has.
+diagram
+    |XXX?
+    |.*OX
+    |...X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 79
+
+pattern A1322
+# Descend to the 2-1 point under the attacker's stone on the 2-2 point
+# of the rectangular six in the corner: it kills, however many outside
+# liberties the wall has.
+diagram
+    |XXX?
+    |.O.X
+    |.*.X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 78
+
+pattern A1323
+# Fill the first-line point that makes the attacker's three stones in
+# the defender's eye space a square four: captured, they leave a space
+# of four points in a square, which makes one eye only.
+diagram
+    ?XX?
+    XOOX
+    .O*.
+    ----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 75
+
+pattern A1327
+# The 3-2 point beside the attacker's stone on the 2-2 point of the
+# corner space four points wide and two high: without outside liberties
+# the defender dies, with them it is ko.
+diagram
+    |XXXX?
+    |.O*.X
+    |....X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 60
+
+pattern A1328
+# The 2-2 point beside the attacker's stone on the 3-2 point of the
+# corner space four points wide and two high: without outside liberties
+# the defender dies, with them it is ko.
+diagram
+    |XXXX?
+    |.*O.X
+    |....X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 58
+
+pattern A1329
+# Beside the attacker's stone on the second point of the second line of
+# the rectangular eight on the edge, toward the middle: the defender
+# keeps one eye and a ko.
+diagram
+    ?XXXX?
+    X.O*.X
+    X....X
+    ------
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 55
+
+pattern A1330
+# The 3-2 point of the corner space four points wide and two high with
+# an attacker stone on its 2-1 point, the wall short of liberties (one
+# outside liberty at most): ko.
+diagram
+    |XXXXX
+    |..*.X
+    |.O..X
+    +-----
+labels
+    |aXXXX
+    |..*.X
+    |.O..X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 40
+constraint countlib(a) < 7
+
+pattern A1331
+# The 3-2 point of the corner space four points wide and two high with
+# an attacker stone on its 3-1 point, the wall short of liberties (one
+# outside liberty at most): ko.
+diagram
+    |XXXXX
+    |..*.X
+    |..O.X
+    +-----
+labels
+    |aXXXX
+    |..*.X
+    |..O.X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 36
+constraint countlib(a) < 7
+
+pattern A1334
+# The 2-3 point beside the attacker's stone on the 2-2 point of the
+# square nine in the corner: ko, however many outside liberties the wall
+# has.
+diagram
+    |XXXX
+    |.*.X
+    |.O.X
+    |...X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 50
+
+pattern A1334
+# The 2-2 point under the attacker's stone on the 2-3 point of the
+# square nine in the corner: ko, however many outside liberties the wall
+# has.
+diagram
+    |XXXX
+    |.O.X
+    |.*.X
+    |...X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+
+pattern A1335
+# Beside the attacker's stone on the 2-1 point of the corner space of
+# four points on the first line and two on the second: the two stones on
+# the first line leave the defender one eye.
+diagram
+    |XXXX?
+    |X..XX
+    |.O*.X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 85
+
+pattern A1336
+# Beside the attacker's stone on the second point of the defender's
+# first-line space of four under a second-line space of two, on the
+# edge: the two stones on the first line leave the defender one eye.
+diagram
+    ?XXXX?
+    ?X..X?
+    X.O*.X
+    ------
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 85
 
 pattern A1501
 # Take the ko that finishes the defender's two-liberty string.

@@ -2413,6 +2413,42 @@ anchor O
 class VALUE
 value 90
 
+pattern D820
+# The 1-2 point of the square nine in the corner after the attacker's
+# placement at the 2-2 point: the contact stone keeps the corner alive
+# although the attacker can chase it, so the safety test is waived.  With
+# the attacker also at the other 1-2 point it is the one move that lives;
+# with the attacker at the 2-3 point beside the placement it makes ko.
+diagram
+    |OOOO
+    |.x.O
+    |xX.O
+    |.*.O
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 95
+
+pattern D820b
+# The first-line point under the other end of seven second-line stones,
+# the own stone already under the first end and the attacker's stones in
+# the middle of the first line, which runs one point on under the
+# attacker's stones closing both ends: when those stones cannot be
+# captured, it keeps two eyes, and once the attacker has added a stone
+# beside the placement it is the only point that does.
+diagram
+    ?XOOOOOOOX?
+    X.O.xX..*.X
+    -----------
+labels
+    ?bOOOOOOOc?
+    X.O.xX..*.X
+    -----------
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 95
+constraint !attack_code(b) && !attack_code(c)
+
 pattern D821
 # The 3-1 point of the straight four on the first line in the corner,
 # under the own stone at the 1-2 point, after the attacker's placement at
@@ -2567,6 +2603,18 @@ anchor X
 class VALUE
 value 72
 constraint countlib(a) == 2
+
+pattern D830
+# The first-line point under an end of seven second-line stones after the
+# attacker's placement at the middle of the first line, where the first
+# line runs one point on under the attacker's stones closing both ends.
+diagram
+    ?XOOOOOOOX?
+    X.*..X....X
+    -----------
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 95
 
 # ---------------------------------------------------------------------------
 # Threats to the enclosure
@@ -3889,6 +3937,243 @@ anchor X
 class VALUE
 value 35
 constraint owl_escape_value(a) + owl_escape_value(b) > 0
+
+# ---------------------------------------------------------------------------
+# Shape in the corner and on the edge
+# ---------------------------------------------------------------------------
+
+pattern D1341
+# The 2-2 point of the square nine in the corner after the attacker's
+# stone at the 2-3 point, also when the attacker holds a 1-2 point beside
+# it: the vital point keeps two eyes.  The wall on both sides of the space
+# must be the goal's.
+diagram
+    |OOOO
+    |.X.O
+    |x*.O
+    |.x.O
+    +----
+labels
+    |aOOO
+    |.X.O
+    |x*.O
+    |.x.b
+    +----
+anchor X
+class VALUE
+value 90
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1342
+# The 3-2 point of the square nine in the corner, between the attacker's
+# stones at the 2-2 and 3-1 points: the one move that lives.
+diagram
+    |OOOO
+    |...O
+    |.X*O
+    |..XO
+    +----
+anchor X
+class VALUE
+value 95
+
+pattern D1343a
+# The 2-1 point of the square nine in the corner after the attacker's
+# stones at the 2-3 and 1-2 points: it lives, and against it the attacker
+# finds no placement.  The wall on both sides of the space must be the
+# goal's.
+diagram
+    |OOOO
+    |.X.O
+    |X..O
+    |.*.O
+    +----
+labels
+    |aOOO
+    |.X.O
+    |X..O
+    |.*.b
+    +----
+anchor X
+class VALUE
+value 95
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1343c
+# The 1-2 point of the rectangular eight in the corner (four points along
+# the edge, two high) after the attacker's stone at the 3-2 point: the
+# corner lives.  The wall on both sides of the space must be the goal's.
+diagram
+    OOOOO|
+    O.X.*|
+    O....|
+    -----+
+labels
+    OOOOa|
+    O.X.*|
+    b....|
+    -----+
+anchor O
+class VALUE
+value 76
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1344
+# The 1-2 point of the rectangular eight in the corner after the
+# attacker's stone at the 2-1 point: the corner lives.  The wall on both
+# sides of the space must be the goal's.
+diagram
+    OOOOO|
+    O...*|
+    O..X.|
+    -----+
+labels
+    OOOOa|
+    O...*|
+    b..X.|
+    -----+
+anchor O
+class VALUE
+value 61
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1346
+# The 3-2 point of the rectangular eight in the corner, between the
+# attacker's stones at the 2-2 and 3-1 points: the one move that lives.
+# The wall on both sides of the space must be the goal's.
+diagram
+    OOOOO|
+    O.*X.|
+    O.X..|
+    -----+
+labels
+    OOOOa|
+    O.*X.|
+    b.X..|
+    -----+
+anchor O
+class VALUE
+value 90
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1347
+# The 2-1 point of the rectangular eight in the corner after the
+# attacker's stones at the 3-2 and 4-1 points: the one move that lives.
+# The wall on both sides of the space must be the goal's.
+diagram
+    OOOOO|
+    O.X..|
+    OX.*.|
+    -----+
+labels
+    OOOOa|
+    O.X..|
+    bX.*.|
+    -----+
+anchor O
+class VALUE
+value 60
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1349
+# The 1-2 point of the rectangular eight in the corner after the
+# attacker's stones at the 2-1 and 3-1 points: the corner lives.  The
+# wall on both sides of the space must be the goal's.
+diagram
+    OOOOO|
+    O...*|
+    O.XX.|
+    -----+
+labels
+    OOOOa|
+    O...*|
+    b.XX.|
+    -----+
+anchor O
+class VALUE
+value 60
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1350
+# The 2-2 point of the twelve-point corner space (four along the edge,
+# three high) when the attacker's stones inside stand only on the first
+# line beyond the 1-1 point and on the 3-2 and 4-2 points: the corner
+# lives.  The wall on both sides of the space must be the goal's.
+diagram
+    OOOOO|
+    O....|
+    Oxx*.|
+    Oxxx.|
+    -----+
+labels
+    OOOOa|
+    O....|
+    Oxx*.|
+    bxxx.|
+    -----+
+anchor O
+class VALUE
+value 50
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1351
+# The 2-2 point of the twelve-point corner space (four along the edge,
+# three high) after the attacker's stone at the 3-3 point, whatever the
+# attacker holds of the 3-2, 4-2, 3-1 and 4-1 points: the corner lives or
+# is dead already.  The wall on both sides of the space must be the
+# goal's.
+diagram
+    |OOOOO
+    |..X.O
+    |.*xxO
+    |..xxO
+    +-----
+labels
+    |aOOOO
+    |..X.O
+    |.*xxO
+    |..xxb
+    +-----
+anchor O
+class VALUE
+value 46
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1352
+# The 2-2 point of the twelve-point corner space after the attacker's
+# stone at the 1-3 point, whatever the attacker holds of the 1-2, 3-2, 4-2
+# and 3-1 points: the corner lives or is dead already.  The wall on both
+# sides of the space must be the goal's.
+diagram
+    OOOOO|
+    O...X|
+    Oxx*x|
+    O.x..|
+    -----+
+labels
+    OOOOa|
+    O...X|
+    Oxx*x|
+    b.x..|
+    -----+
+anchor O
+class VALUE
+value 45
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1353
+# The 4-2 point of the ten-point corner space (five along the edge, two
+# high) beside the attacker's stones at the 2-2 and 3-2 points: the one
+# move that lives.
+diagram
+    ------+
+    O.....|
+    O.*XX.|
+    OOOOOO|
+anchor O
+class VALUE
+value 45
+
 # ---------------------------------------------------------------------------
 # Ko
 # ---------------------------------------------------------------------------

@@ -162,3 +162,22 @@ diagram
 anchor X
 class VALUE NO_SAFETY_CHECK
 value 75
+
+pattern VA13
+# Beside the attacker's stone on the second point of the defender's
+# first-line space of four under a second-line space of two: the two
+# stones on the first line leave one eye (the eye evaluation counts two).
+diagram
+    ?XXXX?
+    ?XxxX?
+    XxO*xX
+    ------
+labels
+    ?XXXX?
+    ?bxxX?
+    XxO*xX
+    ------
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 85
+constraint owl_eyespace(*, b)

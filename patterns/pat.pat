@@ -3618,11 +3618,11 @@ class OWN_NOT_DEAD WEAK_CONNECTION EXPAND_MOYO
 pattern EB217
 # Extend on the third line beside an opponent stone that sits on the fourth line.
 diagram
-    ??X.?
-    O..*.
-    .....
-    .....
-    -----
+    ??X.??
+    O..*.?
+    .....?
+    .....?
+    ------
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_TERRITORY
 
@@ -4213,16 +4213,19 @@ anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
 
 pattern EB520
-# Slide on the second line when the sliding stone cannot be blocked from below.
+# Slide on the second line from the own third-line stone under the opponent's
+# fourth-line stone, where the opponent's cut behind the sliding stone does
+# not capture it.  (Between two third-line stones the second-line point is
+# no slide: the move there is the third-line point.)
 diagram
-    ?....
-    O...X
+    ?.X..
+    O....
     ..*..
     .....
     -----
 labels
-    ?....
-    O...X
+    ?.X..
+    O....
     .a*..
     .....
     -----
@@ -4335,13 +4338,16 @@ anchor X
 class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_MOYO
 
 pattern EB607
-# Block the invading stone's way along the second line toward the own stones.
+# Block the invading stone's way along the second line toward the own
+# third-line stone it approaches (a third-line stone with no own stone in
+# front is no invader to block: an extension of the opponent's own
+# position, where the second-line move is small).
 diagram
-    ?.....
-    ?..X..
-    ?.*...
-    ......
-    ------
+    ??.....
+    O?..X..
+    ??.*...
+    .......
+    -------
 anchor X
 class OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK
 

@@ -30,15 +30,11 @@ bool looked_at_string(int m, int n, int k, int other, int *si, int *sj)
   return true;
 }
 
-// A goal stone of the reading's colour that tactics cannot capture.
-bool safe_goal_stone(const local_owl_data *owl, int i, int j)
-{
-  return owl->goal[i][j] && attack(i, j, nullptr, nullptr) == 0;
-}
-
 // The superstring at (i, j) is sealed inside the goal: every liberty
 // touches a stone of the goal's colour, each such stone is a goal stone
 // that cannot be captured, and no other opponent stone touches a liberty.
+// The board is looked at first; only a superstring that passes is read,
+// so that a failing one costs no reading.
 bool sealed_inside_goal(const local_owl_data *owl, int num_stones, const int *stonei,
                         const int *stonej, int libs, const int *libi, const int *libj)
 {
@@ -51,7 +47,7 @@ bool sealed_inside_goal(const local_owl_data *owl, int num_stones, const int *st
     bool own_stone = false;
     FOR_EACH_NEIGHBOR(libi[l], libj[l], ai, aj) {
       if (p[ai][aj] == owl->color) {
-        if (!safe_goal_stone(owl, ai, aj))
+        if (!owl->goal[ai][aj])
           return false;
         own_stone = true;
       }
@@ -61,6 +57,10 @@ bool sealed_inside_goal(const local_owl_data *owl, int num_stones, const int *st
     if (!own_stone)
       return false;
   }
+  for (int l = 0; l < libs; l++)
+    FOR_EACH_NEIGHBOR(libi[l], libj[l], ai, aj)
+      if (p[ai][aj] == owl->color && attack(ai, aj, nullptr, nullptr) != 0)
+        return false;
   return true;
 }
 

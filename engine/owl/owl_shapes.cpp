@@ -117,13 +117,18 @@ void owl_shapes_callback(int m, int n, int color, struct pattern *pattern, int l
 
   if (!allpats && cannot_enter(moves, ti, tj, (int)pattern->value))
     return;
-  if (!(pattern->class_ & CLASS_NO_SAFETY_CHECK)
-      && (!owl_safe_move(ti, tj, color) || !is_legal(ti, tj, color)))
-    return;
-  if ((pattern->class_ & CLASS_SAFE_FOR_OPPONENT) && !safe_move(ti, tj, OTHER_COLOR(color)))
+  // A match must pass the safety of its move and its constraint; most
+  // fail the constraint, so a legal move's constraint is asked before the
+  // safety is read.
+  bool safety_checked = !(pattern->class_ & CLASS_NO_SAFETY_CHECK);
+  if (safety_checked && !is_legal(ti, tj, color))
     return;
   if ((pattern->autohelper_flag & AUTOHELPER_CONSTRAINT)
       && !pattern->autohelper(pattern, ll, ti, tj, color, 0))
+    return;
+  if (safety_checked && !owl_safe_move(ti, tj, color))
+    return;
+  if ((pattern->class_ & CLASS_SAFE_FOR_OPPONENT) && !safe_move(ti, tj, OTHER_COLOR(color)))
     return;
   int value = (int)pattern->value;
   if (pattern->helper && !helper_accepts(pattern, ll, ti, tj, color, &value))

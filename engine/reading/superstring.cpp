@@ -153,6 +153,26 @@ void add_strings_around(superstring_search &s, int i, int j, int color)
       add_if_unmarked(s, stonei[k] + deltai[l], stonej[k] + deltaj[l], color);
 }
 
+// Whether a stone of the opponent string at (i, j) has a string of
+// `color` among its eight neighbours that the search has not marked yet:
+// only such a string could join through the string's capture.
+bool unmarked_string_around(const superstring_search &s, int i, int j, int color)
+{
+  int stonei[MAX_SUPERSTRING_STONES], stonej[MAX_SUPERSTRING_STONES];
+  int size = findstones(i, j, MAX_SUPERSTRING_STONES, stonei, stonej);
+  for (int k = 0; k < size; k++)
+    for (int l = 0; l < 8; l++) {
+      int x = stonei[k] + deltai[l];
+      int y = stonej[k] + deltaj[l];
+      if (holds(x, y, color) && !s.mx[x][y])
+        return true;
+    }
+  return false;
+}
+
+// A capturable opponent string joins the strings around it.  The reading
+// is spared when every string around it has joined already: its capture
+// would add nothing, and a string examined once is not examined again.
 void examine_opponent_string(superstring_search &s, int i, int j, int color)
 {
   if (!holds(i, j, OTHER_COLOR(color)))
@@ -162,6 +182,8 @@ void examine_opponent_string(superstring_search &s, int i, int j, int color)
   if (s.mx[oi][oj])
     return;
   s.mx[oi][oj] = 1;
+  if (!unmarked_string_around(s, oi, oj, color))
+    return;
   if (attack(oi, oj, nullptr, nullptr) && !find_defense(oi, oj, nullptr, nullptr))
     add_strings_around(s, oi, oj, color);
 }

@@ -1,5 +1,5 @@
-# Life and death: first-line spaces round the corner and the rectangular six on
-# the edge, with and without an attacker stone inside
+# Life and death: first-line spaces, the rectangular six and the square nine
+# on the edge, with and without attacker stones inside
 #
 # Each case is a position and a group, the stone of the owl queries:
 #   title NAME                    the shape, and what decides it
@@ -258,4 +258,57 @@ to_move white
 owl_attack F1 -> 1 D2
 owl_defend F1 -> 1 D2 | 1 D1
 genmove white -> D2
+checked solver
+
+title rectangular six on the edge with an attacker stone at one end of its second line: alive
+# When the attacker fills the second line and the defender takes the
+# middle of the first, the two sides share the two first-line liberties
+# left: neither can fill one, a seki.
+boardsize 9
+O O O O O O O O O
+O . O O . O O . O
+O O O O O O O O O
+O O O O O O O O O
+O O O O O O O O O
+O O O O O O O O O
+O X X X X X O O O
+O X O . . X O . O
+O X . . . X O O O
+to_move white
+owl_attack B1 -> 0
+owl_defend B1 -> 1 PASS | 1 D2 | 1 D1
+checked solver
+
+title square nine on the edge with an attacker stone at its centre: alive
+boardsize 9
+O O O O O O O O O
+O . O O . O O . O
+O O O O O O O O O
+O O O O O O O O O
+O O O O O O O O O
+O X X X X X O O O
+O X . . . X O . O
+O X . O . X O O O
+O X . . . X O O O
+to_move white
+owl_attack B1 -> 0
+owl_defend B1 -> 1 PASS | 1 D3 | 1 C2 | 1 E2 | 1 C1 | 1 D1 | 1 E1
+checked solver
+
+title five points on the first line with attacker stones at the second and fourth: alive
+# Joining the two stones at the middle point leaves a seki on the two end
+# points.
+boardsize 9
+O O O O O O O O O
+O . O O . O O . O
+O O O O O O O O O
+O O O O O O O O O
+O O O O O O O O O
+O O O O O O O O O
+O O O O O O O O O
+O X X X X X X X O
+O X . O . O . X O
+to_move white
+owl_attack B2 -> 0
+owl_defend B2 -> 1 PASS | 1 E1
 checked solver

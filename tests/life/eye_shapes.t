@@ -1124,3 +1124,23 @@ owl_attack D1 -> 1 B2
 owl_defend D1 -> 1 B2 | 1 B1
 genmove white -> B2
 checked solver
+
+title two-by-four corner space with an attacker stone at the 3-2 point, the defender to move
+# The hane at the 2-2 point kills: the attacker's square on the 2-2, 3-2,
+# 2-1 and 3-1 points shares two liberties with the defender, and a
+# throw-in at one of them leaves a bulky five when the defender captures.
+boardsize 9
+O O O O O O O O O
+O . O O . O O . O
+O O O O O O O O O
+O O O O O O O O O
+O O O O O O O O O
+O O O O O O O O O
+X X X X X O O O O
+. . O . X O . O O
+. . . . X O O O O
+to_move black
+owl_attack A3 -> 1 B2
+owl_defend A3 -> 1 A2 | 1 B1 | 1 D1
+genmove black -> A2 | B1 | D1
+checked solver

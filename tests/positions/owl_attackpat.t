@@ -1532,6 +1532,7 @@ O X X X X O . . .
 X . X . X O . . .
 match A906 C2 -> B1
 
+
 # ---------------------------------------------------------------------------
 # Records A207b, A207c, A223, A226, A229d, A303, A403, A406b, A412, A605
 # and A706: blocks, cuts and connections on the side, the cap, the ko at
@@ -1684,3 +1685,586 @@ boardsize 9
 . . . . O . . . .
 . . . . . . . . .
 match A223 D3 -> F2
+
+# ---------------------------------------------------------------------------
+# The share A805 to A810, A901, A903, A907 to A917, A1004, A1005, A1009,
+# A1012, A1106, A1109, A1201 to A1208, A1301, A1304 to A1306 and A1309:
+# the vital points of small eye spaces on the edge and in the corner
+# ---------------------------------------------------------------------------
+
+title A903: the corner of the bent three on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X . X X X O .
+. O X . . X X O .
+match A903 C3 -> D1
+
+title A909: the vital point of the bulky five on the edge, its tail on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X . . X X O .
+. O X . . . X O .
+match A909 C3 -> E1
+
+title A1203: the 1-2 point of the bent three in the corner round the 2-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X O . . . . .
+X . X O . . . . .
+. . X O . . . . .
+match A1203 A3 -> B1
+
+title A1205: the 2-1 point of the bulky five in the corner, its tail at the 3-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X O . . . . .
+. X X O . . . . .
+. . X O . . . . .
+. . X O . . . . .
+match A1205 A4 -> A2
+
+title A1206: the 2-2 point of the bulky five in the corner, its tail at the 2-3 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . X X O . . . .
+match A1206 A3 -> B2
+
+title A1304: the 1-2 point of the pyramid four in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+X . X X O . . . .
+. . . X O . . . .
+match A1304 A3 -> B1
+
+title A917: the centre of the pyramid four on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X X . X X O .
+. O X . . . X O .
+match A917 C3 -> E1
+
+title A1306: the vital point of the bulky five on the edge, its tail on the second line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X . . . X O .
+. O X . . X X O .
+match A1306 C3 -> E2
+
+title A901: the 1-2 point of the first-line three in the corner beside the attacker's stone at its far end
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . O X O . . . .
+match A901 A2 -> B1
+
+title A912: the placement beside the attacker's stone at one end of the first-line three on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X O . . X O .
+match A912 C2 -> E1
+
+title A916: the 1-2 point beside the attacker's stone at the 1-1 point of the first-line three in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+O . . X O . . . .
+match A916 A2 -> B1
+
+title A1305: the third point of the first-line four on the edge beside the attacker's stone at the second
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O O
+. O X X X X X X O
+. O X . O . . X O
+match A1305 C2 -> F1
+
+title A1309: the 1-3 point of the first-line four in the corner beside the attacker's stone at the 1-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. O . . X O . . .
+match A1309 A2 -> C1
+
+title A910: the 1-2 point of the first-line four in the corner beside the attacker's stone at the 1-3 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. . O . X O . . .
+match A910 A2 -> B1
+
+title A911: the first-line point beside the attacker's stone at the corner of the bent four on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X . X X X O .
+. O X O . . X O .
+match A911 C3 -> E1
+
+title A913: the 1-2 point beside the attacker's stone at the 1-1 point of the bent four in the corner
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. X X X O . . . .
+O . . X O . . . .
+match A913 A3 -> B1
+
+title A914: the centre of the pyramid four on the edge beside the attacker's stone at one end
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X X . X X O .
+. O X O . . X O .
+match A914 C3 -> E1
+
+title A915: the centre of the pyramid four in the corner beside the attacker's stone at the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+X . X X O . . . .
+O . . X O . . . .
+match A915 A3 -> B1
+
+title A907: the ko at the diagonal of the defender's eye on the first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+X X X X O . . . .
+X X X . X O . . .
+. X . X O . . . .
+match A907 B2 -> D2
+
+title A908: the ko at the 2-2 point, the diagonal of the defender's eye at the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X O . . . . . .
+X . X O . . . . .
+. X O . . . . . .
+match A908 A3 -> B2
+
+title A806: the second-line block between the defender's and the attacker's second-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . O . . . .
+. . . . . . . . .
+match A806 C2 -> D2
+
+title A1204: the centre of the pyramid four in the corner, joining the attacker's stone in atari at the 1-3 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+X . X X O . . . .
+. . O X O . . . .
+match A1204 A3 -> B1
+
+title A1208: the second-line block on the attacker's first-line stone beside the defender's second-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . . O . . . . .
+match A1208 C2 -> D2
+
+title A807: the third-line block on the attacker's second-line stone beside the defender's third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . . O . . . . .
+. . . . . . . . .
+match A807 C3 -> D3
+
+# ---------------------------------------------------------------------------
+# Share of records A1310b, A1313, A1315 to A1336 (both records of each
+# repeated name), A1401, A1402, A1601 to A1605 and A1607 to A1609
+# ---------------------------------------------------------------------------
+
+title A1310b: the middle of the second line of the edge rectangular six with an attacker stone in the middle of its first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. O X . . . X O .
+. O X . O . X O .
+match A1310b G2 -> E2
+
+title A1316: the 2-2 point of the corner rectangular six with an attacker stone on its 2-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. O . X O . . . .
+match A1316 D3 -> B2
+
+title A1320: the 2-2 point of the corner rectangular six with an attacker stone on its 1-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+O . . X O . . . .
+. . . X O . . . .
+match A1320 D3 -> B2
+
+title A1321: the 2-2 point of the corner rectangular six beside an attacker stone on its 3-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . O X O . . . .
+. . . X O . . . .
+match A1321 D3 -> B2
+
+title A1322: the descent under the attacker's stone on the 2-2 point of the corner rectangular six
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. O . X O . . . .
+. . . X O . . . .
+match A1322 D3 -> B1
+
+title A1323: the first-line point that makes the attacker's three stones inside a square four
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O X X X X X O . .
+. X O O X X O . .
+. . O . . X O . .
+match A1323 C3 -> D1
+
+title A1317: the 2-2 point of the corner rectangular six whose wall has no outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+match A1317 D3 -> B2
+
+title A1317 does not fire where the wall has an outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+match A1317 D3 -> none
+
+title A1318: the 2-1 point of the corner rectangular six whose wall has one outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+match A1318 D3 -> B1
+
+title A1319: the 2-2 point of the corner square nine with an attacker stone on the 1-1 point and a wall short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+O . . X O . . . .
+match A1319 D4 -> B2
+
+title A1327: the 3-2 point beside the attacker's stone on the 2-2 point of the corner space four wide and two high
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. O . . X O . . .
+. . . . X O . . .
+match A1327 E2 -> C2
+
+title A1328: the 2-2 point beside the attacker's stone on the 3-2 point of the corner space four wide and two high
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. . O . X O . . .
+. . . . X O . . .
+match A1328 E2 -> B2
+
+title A1329: beside the attacker's stone on the second point of the second line of the edge rectangular eight
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O O .
+O X X X X X X O .
+O X . O . . X O .
+O X . . . . X O .
+match A1329 G2 -> E2
+
+title A1330: the 3-2 point of the corner space four wide and two high with an attacker stone on its 2-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. . . . X O . . .
+. O . . X O . . .
+match A1330 E2 -> C2
+
+title A1330 does not fire where the wall has two outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O O O . . .
+X X X X X O . . .
+. . . . X O . . .
+. O . . X O . . .
+match A1330 E2 -> none
+
+title A1331: the 3-2 point of the corner space four wide and two high with an attacker stone on its 3-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O . . .
+X X X X X O . . .
+. . . . X O . . .
+. . O . X O . . .
+match A1331 E2 -> C2
+
+title A1334: the 2-3 point beside the attacker's stone on the 2-2 point of the corner square nine
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X O . . . .
+. . . X O . . . .
+. O . X O . . . .
+. . . X O . . . .
+match A1334 D4 -> B3 C2
+
+title A1334 (the second record): the 2-2 point under the attacker's stone on the 2-3 point of the corner square nine
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X O . . . .
+. O . X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+match A1334 D4 -> B2
+
+title A1335 (the second record): beside the attacker's stone on the 2-1 point of the corner space of four on the first line and two on the second
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X O . . . .
+X . . X X O . . .
+. O . . X O . . .
+match A1335 D3 -> C1
+
+title A1336 (the second record): beside the attacker's stone on the second point of the first-line space of four under a second-line space of two, on the edge
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O O .
+O X X X X X O O .
+X X . . X X O . .
+X . O . . X O . .
+match A1336 B3 -> D1

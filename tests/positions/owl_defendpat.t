@@ -3835,3 +3835,248 @@ O O . . . . . . .
 . O O . . . . . .
 . X . . . . . . .
 match D1413 B2 -> none
+
+# The o1 share: the later vital points of the defender's own shape,
+# connections out, captures of the enclosing stones, shape and ko.
+
+title D820: the 1-2 point of the square nine in the corner after the 2-2 placement
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. . . O X . . . .
+. X . O X . . . .
+. . . O X . . . .
+match D820 D4 -> A2 B1
+
+title D820: the 1-2 point when the attacker holds the 2-2 point and the other 1-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. . . O X . . . .
+X X . O X . . . .
+. . . O X . . . .
+match D820 D4 -> B1
+
+title D820b: under the other end of seven stones after the own stone under the first
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . X X X X X X X X X X .
+. X X O O O O O O O X X .
+X X . O . X X . . . . X X
+match D820b E2 -> K1
+
+title D830: under an end of seven stones when the first line runs on under the closing stones
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . . . . . . . . . . . .
+. . X X X X X X X X X X .
+. X X O O O O O O O X X .
+X X . . . . X . . . . X X
+match D830 E2 -> D1 K1
+
+title D1341: the 2-2 point of the square nine after the attacker's stone at the 2-3 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. X . O X . . . .
+. . . O X . . . .
+. . . O X . . . .
+match D1341 D4 -> B2
+
+title D1341: the 2-2 point when the attacker also holds the 1-2 point beside the 2-3 stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. X . O X . . . .
+X . . O X . . . .
+. . . O X . . . .
+match D1341 D4 -> B2
+
+title D1342: the 3-2 point between the attacker's 2-2 and 3-1 stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. . . O X . . . .
+. X . O X . . . .
+. . X O X . . . .
+match D1342 D4 -> C2
+
+title D1343a: the 2-1 point after the attacker's 2-3 and 1-2 stones in the square nine
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. X . O X . . . .
+X . . O X . . . .
+. . . O X . . . .
+match D1343a D4 -> B1
+
+title D1343c: the 1-2 point of the rectangular eight in the corner after the 3-2 stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. . X . O X . . .
+. . . . O X . . .
+match D1343c A3 -> A2
+
+title D1344: the 1-2 point of the rectangular eight in the corner after the 2-1 stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. . . . O X . . .
+. X . . O X . . .
+match D1344 A3 -> A2
+
+title D1346: the 3-2 point between the 2-2 and 3-1 stones in the rectangular eight
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. X . . O X . . .
+. . X . O X . . .
+match D1346 A3 -> C2
+
+title D1347: the 2-1 point after the 3-2 and 4-1 stones in the rectangular eight
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. . X . O X . . .
+. . . X O X . . .
+match D1347 A3 -> B1
+
+title D1349: the 1-2 point after the 2-1 and 3-1 stones in the rectangular eight
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. . . . O X . . .
+. X X . O X . . .
+match D1349 A3 -> A2
+
+title D1350: the 2-2 point of the twelve-point corner space after the 3-2 stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. . . . O X . . .
+. . X X O X . . .
+. X . . O X . . .
+match D1350 A4 -> B2
+
+title D1350: the 2-2 point of the twelve-point corner space after the attacker's first-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. . . . O X . . .
+. . . . O X . . .
+. X X . O X . . .
+match D1350 A4 -> B2
+
+title D1351: the 2-2 point of the twelve-point corner space after the 3-3 and 3-2 stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. . X . O X . . .
+. . X . O X . . .
+. . . . O X . . .
+match D1351 A4 -> B2
+
+title D1352: the 2-2 point of the twelve-point corner space after the 1-3 and 3-2 stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+X . . . O X . . .
+. . X . O X . . .
+. . . . O X . . .
+match D1352 A4 -> B2
+
+title D1353: the 4-2 point of the ten-point corner space beside the 2-2 and 3-2 stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X . .
+O O O O O O X . .
+. X X . . O X . .
+. . . . . O X . .
+match D1353 A3 -> D2

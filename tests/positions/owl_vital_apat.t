@@ -126,3 +126,20 @@ X X X X O . . . .
 . . . X O . . . .
 . . . X O . . . .
 match VA12 D1 -> B2
+
+# ---------------------------------------------------------------------------
+# Share of records VA8, VA10, VA11 and VA13 to VA18
+# ---------------------------------------------------------------------------
+
+title VA13: beside the attacker's stone on the second point of the first-line space of four under a second-line space of two
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O O .
+O X X X X X O O .
+X X . . X X O . .
+X . O . . X O . .
+match VA13 B3 -> D1

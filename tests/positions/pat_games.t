@@ -3725,16 +3725,17 @@ boardsize 9
 . . . X . . O . .
 pat black EB510 -> G6
 
-title EB520: M-96-5.sgf move 119, Black played here
-boardsize 7
-. . X O O O .
-. . X . . . .
-. . . . . . .
-. . . . . . .
-. . . . O . .
-. . O . . O O
-. X O . O X X
-pat black EB520 -> B4
+title EB520: Hon-57-6.mgt move 13, Black played here
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+. . . O . . . .
+. . . . . . . .
+. . . O . . . .
+. . . . . X . .
+. . . . . . . .
+. . . . . . . .
+pat black EB520 -> D2
 
 title EB521: Hon-82-5.mgt move 113, Black played here
 boardsize 7

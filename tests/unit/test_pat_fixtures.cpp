@@ -3,6 +3,7 @@
 // (tests/positions/pat_games.t, windows of professional games written by
 // the shape miner, and pat_hand.t for shapes those games do not show).
 #include <set>
+#include <vector>
 
 #include "board_diagram.h"
 #include "pattern_support.h"
@@ -68,6 +69,27 @@ TEST_F(PatFixtures, EveryRecordMatchesOnItsFixture)
     EXPECT_TRUE(covered.count(p->name)) << p->name << " has no fixture";
 }
 
+// A record shown on a small board where it belongs, and a second-line point
+// of the same board where it must not match.
+struct PlaceCase {
+  const char *record;
+  int color;
+  const char *diagram;
+  const char *wanted;         // the record's move where it belongs
+  const char *second_line;    // a second-line point it must leave alone
+};
+
+void expect_only_where_it_belongs(const std::vector<PlaceCase> &cases)
+{
+  for (const PlaceCase &c : cases) {
+    SCOPED_TRACE(c.record);
+    setup_position(parse_diagram(c.diagram));
+    std::set<std::string> moves = moves_of(match_all(&pat_db, c.color), c.record);
+    EXPECT_TRUE(moves.count(c.wanted)) << c.record << " does not match at " << c.wanted;
+    EXPECT_FALSE(moves.count(c.second_line)) << c.record << " matches at " << c.second_line;
+  }
+}
+
 // Centre and side shapes whose move lies on the centre side of their stones
 // need room beyond the move: next to the edge they must not come out as
 // second-line moves between the stones and the edge.  Each case shows the
@@ -75,14 +97,7 @@ TEST_F(PatFixtures, EveryRecordMatchesOnItsFixture)
 // second-line point where it must not match.
 TEST_F(PatFixtures, CentreShapesStayOffTheSecondLine)
 {
-  struct Case {
-    const char *record;
-    int color;
-    const char *diagram;
-    const char *wanted;         // the record's move where it belongs
-    const char *second_line;    // the point between the stones and the edge
-  };
-  const Case cases[] = {
+  expect_only_where_it_belongs({
     {"LE2a", WHITE,  // shoulder hit on a third-line stone
      ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
      ". . X . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
@@ -103,14 +118,29 @@ TEST_F(PatFixtures, CentreShapesStayOffTheSecondLine)
      ". . . . . . . . .\n. . . . . . . . .\n. . O . . X . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n",
      "D6", "D8"},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.record);
-    setup_position(parse_diagram(c.diagram));
-    std::set<std::string> moves = moves_of(match_all(&pat_db, c.color), c.record);
-    EXPECT_TRUE(moves.count(c.wanted)) << c.record << " does not match at " << c.wanted;
-    EXPECT_FALSE(moves.count(c.second_line)) << c.record << " matches at " << c.second_line;
-  }
+  });
+}
+
+// Edge shapes that answer a particular setting: the second-line block of an
+// invader needs the own third-line stone it approaches (a lone third-line
+// stone is no invader), and the third-line extension beside a fourth-line
+// stone needs two lines beyond the move (next to the corner it would land
+// on the 3-2 point).  Each case shows the record where it belongs and the
+// second-line point where it must not match.
+TEST_F(PatFixtures, EdgeShapesNeedTheirSetting)
+{
+  expect_only_where_it_belongs({
+    {"EB607", WHITE,  // invader F3 before the own B3; a lone stone at F7
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . X . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. O . . . X . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E2", "E8"},
+    {"EB217", WHITE,  // along the bottom side at E3; toward the corner at C8
+     ". . . . . . . . .\n. . . . . . . . .\n. . . X . . . . .\n. . . . . . . . .\n"
+     ". . O . . . . . .\n. . . X . . . . .\n. O . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E3", "C8"},
+  });
 }
 
 }  // namespace
