@@ -996,18 +996,6 @@ class VALUE
 value 65
 constraint owl_topological_eye(e, color_of(a)) == 3
 
-pattern A604
-# Take the ko on the first line inside the defender's eye space: its
-# stone in atari among the attacker's stones is captured, and the
-# attacker's stone stands where the defender would make its eye.
-diagram
-    ?OX?
-    OX*X
-    ----
-anchor X
-class VALUE NO_SAFETY_CHECK
-value 45
-
 pattern A605
 # Take the ko at the 1-1 point: the defender's stone in atari at the 2-1
 # point among the attacker's stones is captured, and the attacker's stone
@@ -1019,23 +1007,6 @@ diagram
 anchor X
 class VALUE NO_SAFETY_CHECK
 value 45
-
-pattern A606
-# Take the ko at the 2-1 point: the defender's stone at the 1-1 point is
-# in atari under the attacker's stone at the 1-2 point, which the
-# defender cannot capture at once instead.
-diagram
-    |OX?
-    |X*X
-    +---
-labels
-    |bX?
-    |X*X
-    +---
-anchor X
-class VALUE NO_SAFETY_CHECK
-value 35
-constraint countlib(b) > 1
 
 pattern A607
 # Throw in next to the defender's string of three liberties, into a

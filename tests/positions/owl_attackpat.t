@@ -1534,8 +1534,9 @@ match A906 C2 -> B1
 
 
 # ---------------------------------------------------------------------------
-# The share A107, A207b to A231, A303, A403 to A413, A503 to A510, A603 to
-# A612 and A702 to A714
+# Records A207b, A207c, A223, A226, A229d, A303, A403, A406b, A412, A605
+# and A706: blocks, cuts and connections on the side, the cap, the ko at
+# the 1-1 point and the double atari
 # ---------------------------------------------------------------------------
 
 title A207b: the block on the third line against the wall of two stones
@@ -1590,19 +1591,6 @@ boardsize 9
 . . . . O . . . .
 match A303 D2 -> F1
 
-title A604: the ko on the first line that takes the edge eye
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. O O O O O O O O
-. O X X X X X X O
-. O . O X X . X O
-. . O X . X X . O
-match A604 E2 -> E1
-
 title A605: the ko at the 1-1 point that takes the corner eye
 boardsize 9
 . . . . . . . . .
@@ -1641,19 +1629,6 @@ X X . . . . X X X
 . . . . . . X . X
 . . . . . . X X X
 match A412 B3 -> C3
-
-title A606: the ko at the 2-1 point under the attacker's stone at the 1-2 point
-boardsize 9
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-. . . . . . . . .
-O O O O . . . . .
-O X X O . . . . .
-O X X O . . . . .
-X . X O . . . . .
-match A606 B2 -> B1
 
 title A706: the double atari on two strings that touch diagonally
 boardsize 9
