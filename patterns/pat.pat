@@ -5432,13 +5432,16 @@ class OPPONENT_NOT_DEAD BLOCK_TERRITORY SHAPE
 shape 1
 
 pattern EB331
-# Hane on the third line that the own third-line stone backs, pressing the opponent low.
+# Block on the third line on top of the opponent's stone that has slid
+# diagonally under the own third-line stone, keeping it low.  (Beside an
+# opponent's third-line stone the move is the second-line hane under it,
+# not the third-line point beyond it.)
 diagram
-    ?X..
-    OX*.
-    ....
-    ....
-    ----
+    ?...?
+    ?O*..
+    ?.X..
+    ?....
+    -----
 anchor X
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY SHAPE
 shape 2

@@ -4786,16 +4786,16 @@ O . O . . . .
 . . . . . . .
 pat white EB330 -> C5
 
-title EB331: Nih-74-4.mgt move 144, White played here
+title EB331: Hon-43-1.mgt move 107, Black played here
 boardsize 7
-. . X . O . .
-. O X . . . O
+. . X . X . .
+. . . . . . .
+. . . . . . .
+. . . . . O .
+. . O . X . .
+. . . X . . .
 . . . . O . .
-. X X . . X X
-O O X . . . .
-. . . . . . .
-. . . . . . .
-pat white EB331 -> D3
+pat black EB331 -> E4
 
 title EB332: Hon-41-6.mgt move 99, Black played here
 boardsize 7

@@ -143,4 +143,18 @@ TEST_F(PatFixtures, EdgeShapesNeedTheirSetting)
   });
 }
 
+// Records whose move once lay where professionals do not play in their
+// shape, mended to the shape their comment names.  Each case shows the
+// record where it belongs and the low point where its old shape matched.
+TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
+{
+  expect_only_where_it_belongs({
+    {"EB331", WHITE,  // block on top of D2 beside C3; not the corner's 2-3 point H7 beyond G7
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . O X . .\n. . . . . . X . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . . X . . . . .\n"
+     ". . . . . . . . .\n",
+     "D3", "H7"},
+  });
+}
+
 }  // namespace
