@@ -4124,10 +4124,13 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY VALUE
 value 8
 
 pattern EB503
-# Slide on the second line into the opponent's side from an own third-line stone.
+# Large slide on the second line from the own third-line stone under the
+# opponent's fourth-line stone, into its side.  (Between two third-line
+# stones the second-line point is no slide: the move there is on the third
+# line.)
 diagram
-    ?.....
-    O....X
+    ?..X..
+    O.....
     ...*..
     ......
     ------

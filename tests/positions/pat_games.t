@@ -3641,17 +3641,17 @@ X O O X . X . X . .
 . X O O O O O O O O
 pat white EB502 -> E10
 
-title EB503: Hon-55-3.mgt move 60, White played here
+title EB503: Hon-45-3.sgf move 87, Black played here
 boardsize 8
-. . . X . . . .
+. . . X . X . .
 . . X . . . . .
 . . . . . . . .
 . . . . . . . .
+. . . O . . . .
 . . . . . . . .
 . . . . . . . .
-. . O . . . . .
-. . . . . . . .
-pat white EB503 -> B5
+. . O O . . . .
+pat black EB503 -> B4
 
 title EB505: Hon-53-6.mgt move 32, White played elsewhere
 boardsize 8

@@ -154,6 +154,11 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . . X . . . . .\n"
      ". . . . . . . . .\n",
      "D3", "H7"},
+    {"EB503", WHITE,  // large slide from B3 under E4; not E8 between the third-line B7 and G7
+     ". . . . . . . . .\n. . . . . . . . .\n. O . . . . X . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . X . . . .\n. O . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E2", "E8"},
   });
 }
 
