@@ -7393,8 +7393,12 @@ anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO EXPAND_TERRITORY SAFE_FOR_OPPONENT
 
 pattern CB270
-# Hane at the head of the opponent's stone pressed against an own two-stone wall.
+# Hane at the head of the opponent's stone pressed against an own two-stone wall,
+# with room beyond the head (toward the edge the move would be a low hane under
+# the stone, not at its head).
 diagram
+    ?????
+    ?????
     ?.*.?
     ?.XO?
     ?..O?

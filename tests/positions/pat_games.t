@@ -6600,14 +6600,14 @@ pat black CB269 -> C4
 
 title CB270: Hon-41-2.mgt move 98, White played here
 boardsize 7
-. . . . O X .
 . . . O . X .
 . . O . . . .
 . . O X . . .
 . . . . . O .
 . . . . . O .
 . . . . X X .
-pat white CB270 -> D3
+. . . . . . .
+pat white CB270 -> D4
 
 title CB271: Hon-41-2.mgt move 98, White played here
 boardsize 7

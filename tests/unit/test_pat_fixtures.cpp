@@ -159,6 +159,11 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . X . . . .\n. O . . . . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n",
      "E2", "E8"},
+    {"CB270", WHITE,  // hane at the head of E4 beside F4-F3; not the first-line C9 under C8
+     ". . . . . . . . .\n. . X O . . . . .\n. . . O . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . X O . . .\n. . . . . O . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E5", "C9"},
   });
 }
 
