@@ -4124,10 +4124,13 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY VALUE
 value 8
 
 pattern EB503
-# Slide on the second line into the opponent's side from an own third-line stone.
+# Large slide on the second line from the own third-line stone under the
+# opponent's fourth-line stone, into its side.  (Between two third-line
+# stones the second-line point is no slide: the move there is on the third
+# line.)
 diagram
-    ?.....
-    O....X
+    ?..X..
+    O.....
     ...*..
     ......
     ------
@@ -5432,13 +5435,16 @@ class OPPONENT_NOT_DEAD BLOCK_TERRITORY SHAPE
 shape 1
 
 pattern EB331
-# Hane on the third line that the own third-line stone backs, pressing the opponent low.
+# Block on the third line on top of the opponent's stone that has slid
+# diagonally under the own third-line stone, keeping it low.  (Beside an
+# opponent's third-line stone the move is the second-line hane under it,
+# not the third-line point beyond it.)
 diagram
-    ?X..
-    OX*.
-    ....
-    ....
-    ----
+    ?...?
+    ?O*..
+    ?.X..
+    ?....
+    -----
 anchor X
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY SHAPE
 shape 2
@@ -7387,8 +7393,12 @@ anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO EXPAND_TERRITORY SAFE_FOR_OPPONENT
 
 pattern CB270
-# Hane at the head of the opponent's stone pressed against an own two-stone wall.
+# Hane at the head of the opponent's stone pressed against an own two-stone wall,
+# with room beyond the head (toward the edge the move would be a low hane under
+# the stone, not at its head).
 diagram
+    ?????
+    ?????
     ?.*.?
     ?.XO?
     ?..O?

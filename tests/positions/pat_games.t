@@ -3641,17 +3641,17 @@ X O O X . X . X . .
 . X O O O O O O O O
 pat white EB502 -> E10
 
-title EB503: Hon-55-3.mgt move 60, White played here
+title EB503: Hon-45-3.sgf move 87, Black played here
 boardsize 8
-. . . X . . . .
+. . . X . X . .
 . . X . . . . .
 . . . . . . . .
 . . . . . . . .
+. . . O . . . .
 . . . . . . . .
 . . . . . . . .
-. . O . . . . .
-. . . . . . . .
-pat white EB503 -> B5
+. . O O . . . .
+pat black EB503 -> B4
 
 title EB505: Hon-53-6.mgt move 32, White played elsewhere
 boardsize 8
@@ -4786,16 +4786,16 @@ O . O . . . .
 . . . . . . .
 pat white EB330 -> C5
 
-title EB331: Nih-74-4.mgt move 144, White played here
+title EB331: Hon-43-1.mgt move 107, Black played here
 boardsize 7
-. . X . O . .
-. O X . . . O
+. . X . X . .
+. . . . . . .
+. . . . . . .
+. . . . . O .
+. . O . X . .
+. . . X . . .
 . . . . O . .
-. X X . . X X
-O O X . . . .
-. . . . . . .
-. . . . . . .
-pat white EB331 -> D3
+pat black EB331 -> E4
 
 title EB332: Hon-41-6.mgt move 99, Black played here
 boardsize 7
@@ -6600,14 +6600,14 @@ pat black CB269 -> C4
 
 title CB270: Hon-41-2.mgt move 98, White played here
 boardsize 7
-. . . . O X .
 . . . O . X .
 . . O . . . .
 . . O X . . .
 . . . . . O .
 . . . . . O .
 . . . . X X .
-pat white CB270 -> D3
+. . . . . . .
+pat white CB270 -> D4
 
 title CB271: Hon-41-2.mgt move 98, White played here
 boardsize 7

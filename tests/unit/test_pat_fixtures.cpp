@@ -143,4 +143,28 @@ TEST_F(PatFixtures, EdgeShapesNeedTheirSetting)
   });
 }
 
+// Records whose move once lay where professionals do not play in their
+// shape, mended to the shape their comment names.  Each case shows the
+// record where it belongs and the low point where its old shape matched.
+TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
+{
+  expect_only_where_it_belongs({
+    {"EB331", WHITE,  // block on top of D2 beside C3; not the corner's 2-3 point H7 beyond G7
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . O X . .\n. . . . . . X . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . . X . . . . .\n"
+     ". . . . . . . . .\n",
+     "D3", "H7"},
+    {"EB503", WHITE,  // large slide from B3 under E4; not E8 between the third-line B7 and G7
+     ". . . . . . . . .\n. . . . . . . . .\n. O . . . . X . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . X . . . .\n. O . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E2", "E8"},
+    {"CB270", WHITE,  // hane at the head of E4 beside F4-F3; not the first-line C9 under C8
+     ". . . . . . . . .\n. . X O . . . . .\n. . . O . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . X O . . .\n. . . . . O . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E5", "C9"},
+  });
+}
+
 }  // namespace
