@@ -2365,6 +2365,44 @@ class VALUE NO_SAFETY_CHECK
 value 36
 constraint countlib(a) < 7
 
+pattern A1332
+# The 3-1 point of the corner space of four points on the first line and
+# two on the second with an attacker stone on its 2-2 point: ko, however
+# many outside liberties the wall has.
+diagram
+    |XXXX?
+    |XO.XX
+    |..*.X
+    +-----
+labels
+    |aXXX?
+    |XO.XX
+    |..*.X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint owl_eyespace(*, a)
+
+pattern A1333
+# The 2-1 point of the corner space of four points on the first line and
+# two on the second with an attacker stone on its 3-2 point: ko, however
+# many outside liberties the wall has.
+diagram
+    |XXXX?
+    |X.OXX
+    |.*..X
+    +-----
+labels
+    |aXXX?
+    |X.OXX
+    |.*.bX
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint owl_eyespace(b, a)
+
 pattern A1334
 # The 2-3 point beside the attacker's stone on the 2-2 point of the
 # square nine in the corner: ko, however many outside liberties the wall
@@ -2378,6 +2416,26 @@ diagram
 anchor X
 class VALUE NO_SAFETY_CHECK
 value 50
+
+pattern A1336
+# The first-line point under the empty second-line point of the
+# defender's first-line space of four under a second-line space of two,
+# on the edge, the other second-line point the attacker's: ko, however
+# many outside liberties the wall has.
+diagram
+    ?XXXX?
+    ?XO.X?
+    X..*.X
+    ------
+labels
+    ?aXXX?
+    ?XO.X?
+    X..*.X
+    ------
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint owl_eyespace(*, a)
 
 pattern A1334
 # The 2-2 point under the attacker's stone on the 2-3 point of the

@@ -2293,3 +2293,48 @@ O X X X X X O O .
 X X . . X X O . .
 X . O . . X O . .
 match A1336 B3 -> D1
+
+# ---------------------------------------------------------------------------
+# Share of records A805 to A810, A1004 to A1012, A1106, A1109, A1201,
+# A1207, A1301, A1313 to A1336 (the first A1335 and A1336), A1401, A1402
+# and A1601 to A1609
+# ---------------------------------------------------------------------------
+
+title A1332: the 3-1 point of the corner space of four on the first line and two on the second with an attacker stone on its 2-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X O . . . .
+X O . X X O . . .
+. . . . X O . . .
+match A1332 D3 -> C1
+
+title A1333: the 2-1 point of the corner space of four on the first line and two on the second with an attacker stone on its 3-2 point, the wall with an outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O O O O O
+. . . O . X X X X
+. . . O X X O . X
+. . . O X . . . .
+match A1333 F3 -> H1
+
+title A1336 (the first record): the first-line point under the empty second-line point of the edge space of four on the first line and two on the second, the other second-line point the attacker's
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O O .
+O X X X X . O O .
+X X O . X X O . .
+X . . . . X O . .
+match A1336 B3 -> D1
