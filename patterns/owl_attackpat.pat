@@ -2236,6 +2236,20 @@ class VALUE NO_SAFETY_CHECK
 value 45
 constraint countlib(a) < 7
 
+pattern A1319b
+# The 2-3 point of the square nine in the corner with attacker stones on
+# its 1-3 and 2-1 points: it kills, however many outside liberties the
+# wall has.
+diagram
+    |XXXX
+    |O*.X
+    |...X
+    |.O.X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 85
+
 pattern A1320
 # Placement at the 2-2 point of the rectangular six in the corner with
 # an attacker stone on the 1-2 point of its short side: it kills,

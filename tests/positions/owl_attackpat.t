@@ -2338,3 +2338,16 @@ O X X X X . O O .
 X X O . X X O . .
 X . . . . X O . .
 match A1336 B3 -> D1
+
+title A1319b: the 2-3 point of the square nine in the corner with attacker stones on its 1-3 and 2-1 points, the wall with outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X . O . . .
+O . . X O O . . .
+. . . X . O . . .
+. O . X O O . . .
+match A1319b D4 -> B3
