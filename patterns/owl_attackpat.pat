@@ -2302,6 +2302,34 @@ anchor X
 class VALUE NO_SAFETY_CHECK
 value 75
 
+pattern A1324
+# The 2-1 point under the attacker's stones on the 2-2 and 2-3 points of
+# the square nine in the corner: three stones across the middle leave
+# the defender one eye, however many outside liberties the wall has.
+diagram
+    |XXXX
+    |.O.X
+    |.O.X
+    |.*.X
+    +----
+anchor X
+class VALUE
+value 90
+
+pattern A1326
+# The 1-2 point of the square nine in the corner with attacker stones on
+# its 2-1 and 3-2 points: it kills, however many outside liberties the
+# wall has.
+diagram
+    |XXXX
+    |...X
+    |*.OX
+    |.O.X
+    +----
+anchor X
+class VALUE
+value 90
+
 pattern A1327
 # The 3-2 point beside the attacker's stone on the 2-2 point of the
 # corner space four points wide and two high: without outside liberties

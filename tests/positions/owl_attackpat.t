@@ -2351,3 +2351,29 @@ O . . X O O . . .
 . . . X . O . . .
 . O . X O O . . .
 match A1319b D4 -> B3
+
+title A1324: the 2-1 point under the attacker's stones on the 2-2 and 2-3 points of the corner square nine, the wall with outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X . O . . .
+. O . X O O . . .
+. O . X . O . . .
+. . . X O O . . .
+match A1324 D4 -> B1
+
+title A1326: the 1-2 point of the corner square nine with attacker stones on its 2-1 and 3-2 points, without outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . O X O . . . .
+. O . X O . . . .
+match A1326 D4 -> A2
