@@ -2207,6 +2207,20 @@ class VALUE NO_SAFETY_CHECK
 value 45
 constraint countlib(a) < 7
 
+pattern A1319b
+# The 2-3 point of the square nine in the corner with attacker stones on
+# its 1-3 and 2-1 points: it kills, however many outside liberties the
+# wall has.
+diagram
+    |XXXX
+    |O*.X
+    |...X
+    |.O.X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 85
+
 pattern A1320
 # Placement at the 2-2 point of the rectangular six in the corner with
 # an attacker stone on the 1-2 point of its short side: it kills,
@@ -2258,6 +2272,34 @@ diagram
 anchor X
 class VALUE NO_SAFETY_CHECK
 value 75
+
+pattern A1324
+# The 2-1 point under the attacker's stones on the 2-2 and 2-3 points of
+# the square nine in the corner: three stones across the middle leave
+# the defender one eye, however many outside liberties the wall has.
+diagram
+    |XXXX
+    |.O.X
+    |.O.X
+    |.*.X
+    +----
+anchor X
+class VALUE
+value 90
+
+pattern A1326
+# The 1-2 point of the square nine in the corner with attacker stones on
+# its 2-1 and 3-2 points: it kills, however many outside liberties the
+# wall has.
+diagram
+    |XXXX
+    |...X
+    |*.OX
+    |.O.X
+    +----
+anchor X
+class VALUE
+value 90
 
 pattern A1327
 # The 3-2 point beside the attacker's stone on the 2-2 point of the
@@ -2336,6 +2378,44 @@ class VALUE NO_SAFETY_CHECK
 value 36
 constraint countlib(a) < 7
 
+pattern A1332
+# The 3-1 point of the corner space of four points on the first line and
+# two on the second with an attacker stone on its 2-2 point: ko, however
+# many outside liberties the wall has.
+diagram
+    |XXXX?
+    |XO.XX
+    |..*.X
+    +-----
+labels
+    |aXXX?
+    |XO.XX
+    |..*.X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint owl_eyespace(*, a)
+
+pattern A1333
+# The 2-1 point of the corner space of four points on the first line and
+# two on the second with an attacker stone on its 3-2 point: ko, however
+# many outside liberties the wall has.
+diagram
+    |XXXX?
+    |X.OXX
+    |.*..X
+    +-----
+labels
+    |aXXX?
+    |X.OXX
+    |.*.bX
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint owl_eyespace(b, a)
+
 pattern A1334
 # The 2-3 point beside the attacker's stone on the 2-2 point of the
 # square nine in the corner: ko, however many outside liberties the wall
@@ -2349,6 +2429,26 @@ diagram
 anchor X
 class VALUE NO_SAFETY_CHECK
 value 50
+
+pattern A1336
+# The first-line point under the empty second-line point of the
+# defender's first-line space of four under a second-line space of two,
+# on the edge, the other second-line point the attacker's: ko, however
+# many outside liberties the wall has.
+diagram
+    ?XXXX?
+    ?XO.X?
+    X..*.X
+    ------
+labels
+    ?aXXX?
+    ?XO.X?
+    X..*.X
+    ------
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint owl_eyespace(*, a)
 
 pattern A1334
 # The 2-2 point under the attacker's stone on the 2-3 point of the

@@ -2268,3 +2268,87 @@ O X X X X X O O .
 X X . . X X O . .
 X . O . . X O . .
 match A1336 B3 -> D1
+
+# ---------------------------------------------------------------------------
+# Share of records A805 to A810, A1004 to A1012, A1106, A1109, A1201,
+# A1207, A1301, A1313 to A1336 (the first A1335 and A1336), A1401, A1402
+# and A1601 to A1609
+# ---------------------------------------------------------------------------
+
+title A1332: the 3-1 point of the corner space of four on the first line and two on the second with an attacker stone on its 2-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X O . . . .
+X O . X X O . . .
+. . . . X O . . .
+match A1332 D3 -> C1
+
+title A1333: the 2-1 point of the corner space of four on the first line and two on the second with an attacker stone on its 3-2 point, the wall with an outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O O O O O
+. . . O . X X X X
+. . . O X X O . X
+. . . O X . . . .
+match A1333 F3 -> H1
+
+title A1336 (the first record): the first-line point under the empty second-line point of the edge space of four on the first line and two on the second, the other second-line point the attacker's
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O O .
+O X X X X . O O .
+X X O . X X O . .
+X . . . . X O . .
+match A1336 B3 -> D1
+
+title A1319b: the 2-3 point of the square nine in the corner with attacker stones on its 1-3 and 2-1 points, the wall with outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X . O . . .
+O . . X O O . . .
+. . . X . O . . .
+. O . X O O . . .
+match A1319b D4 -> B3
+
+title A1324: the 2-1 point under the attacker's stones on the 2-2 and 2-3 points of the corner square nine, the wall with outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X . O . . .
+. O . X O O . . .
+. O . X . O . . .
+. . . X O O . . .
+match A1324 D4 -> B1
+
+title A1326: the 1-2 point of the corner square nine with attacker stones on its 2-1 and 3-2 points, without outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . O X O . . . .
+. O . X O . . . .
+match A1326 D4 -> A2
