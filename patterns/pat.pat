@@ -15954,14 +15954,16 @@ shape -4
 class SHAPE
 
 pattern Shape64
-# Knight's move on the fourth line from the own third-line stone, in open space.
+# Knight's move on the fourth line from the own third-line stone, in open space,
+# with two lines beyond the move (next to the corner it would land on the
+# second line of the other side).
 diagram
-    ?....
-    ?..*.
-    ?O...
-    ?....
-    ?....
-    -----
+    ?....?
+    ?..*.?
+    ?O...?
+    ?....?
+    ?....?
+    ------
 anchor O
 shape 1
 class SHAPE

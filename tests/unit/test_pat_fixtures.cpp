@@ -164,6 +164,11 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . X O . . .\n. . . . . O . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n",
      "E5", "C9"},
+    {"Shape64", WHITE,  // knight's move E4 from C3; not H6 beside the right edge from F7
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . O . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E4", "H6"},
   });
 }
 
