@@ -3440,13 +3440,15 @@ anchor X
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY BLOCK_TERRITORY
 
 pattern EB201
-# Two-space extension along the third line from a lone stone, making a base.
+# Two-space extension along the third line from a lone stone, making a base,
+# with two lines beyond the move (next to the corner it would land on the
+# second line of the other side).
 diagram
-    ??...?
-    ?O..*.
-    ?.....
-    ......
-    ------
+    ??...??
+    ?O..*.?
+    ?.....?
+    ......?
+    -------
 anchor O
 class OWN_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
 

@@ -169,6 +169,11 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n",
      "E4", "H6"},
+    {"EB201", WHITE,  // two-space extension F3 from C3; not H7 beside the right edge from E7
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . O . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "F3", "H7"},
   });
 }
 
