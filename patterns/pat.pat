@@ -13807,19 +13807,21 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
 constraint influence_moyo_color(a) == color
 
 pattern LE15
-# Two-point extension along the third line toward the opponent's moyo.
+# Two-point extension along the third line toward the opponent's moyo, with
+# two lines beyond the move (next to the corner it would land on the second
+# line of the other side).
 diagram
-    ?.....
-    ?O..*.
-    ?.....
-    ?.....
-    ------
+    ?.....?
+    ?O..*.?
+    ?.....?
+    ?.....?
+    -------
 labels
-    ?.....
-    ?O..*a
-    ?.....
-    ?.....
-    ------
+    ?.....?
+    ?O..*a?
+    ?.....?
+    ?.....?
+    -------
 anchor O
 value 15
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE

@@ -174,6 +174,11 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n",
      "F3", "H7"},
+    {"LE15", WHITE,  // the same extension toward a moyo
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . O . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "F3", "H7"},
   });
 }
 
