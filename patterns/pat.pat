@@ -5810,19 +5810,21 @@ anchor O
 class EXPAND_TERRITORY
 
 pattern EB1804
-# Extend along the side from a live group when the area beyond is not the opponent's.
+# Extend along the side from a live group when the area beyond is not the
+# opponent's, with two lines beyond the move (next to the corner it would land
+# on the second line of the other side).
 diagram
-    ?.....
-    ?O..*.
-    ?.....
-    ......
-    ------
+    ?.....?
+    ?O..*.?
+    ?.....?
+    ......?
+    -------
 labels
-    ?.....
-    ?a..*b
-    ?.....
-    ......
-    ------
+    ?.....?
+    ?a..*b?
+    ?.....?
+    ......?
+    -------
 anchor O
 class EXPAND_TERRITORY VALUE
 value 15

@@ -179,6 +179,11 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n",
      "F3", "H7"},
+    {"EB1804", WHITE,  // the same extension from a group
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . O . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "F3", "H7"},
   });
 }
 
