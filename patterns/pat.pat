@@ -7014,13 +7014,19 @@ anchor O
 class OWN_NOT_DEAD EXPAND_MOYO
 
 pattern CB239
-# Large knight's move from the own wall when the area is not yet anyone's.
+# Large knight's move from the own wall when the area is not yet anyone's,
+# with room beyond the move (toward the edge it would come out as a first- or
+# second-line move below the wall).
 diagram
+    ??????
+    ??????
     ?..*.?
     ?....?
     ?....?
     ?OO..?
 labels
+    ??????
+    ??????
     ?..*.?
     ?....?
     ?....?

@@ -184,6 +184,11 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n",
      "F3", "H7"},
+    {"CB239", WHITE,  // large knight's move F6 from D3-E3; not B6 beside E7-E8 at the edge
+     ". . . . . . . . .\n. . . . O . . . .\n. . . . O . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . O O . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "F6", "B6"},
   });
 }
 
