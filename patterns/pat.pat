@@ -4105,10 +4105,13 @@ anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
 
 pattern EB501
-# Monkey jump: slide along the first line under the opponent's side from an own second-line stone.
+# Monkey jump: slide along the first line under the opponent's third-line stone
+# from the end of an own wall that reaches the second line, the second line
+# open before it.  (Toward an opponent's second-line stone the jumping stone is
+# cut off.)
 diagram
-    ?.....
-    O....X
+    O..X..
+    O.....
     ...*..
     ------
 anchor O

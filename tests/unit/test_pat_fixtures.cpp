@@ -189,6 +189,11 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . . . . . .\n. . . O O . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n",
      "F6", "B6"},
+    {"EB501", WHITE,  // monkey jump E1 from B3-B2 under E3; not E9 toward the second-line G8
+     ". . . . . . . . .\n. O . . . . X . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. O . . X . . . .\n. O . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E1", "E9"},
   });
 }
 
