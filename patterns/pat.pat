@@ -13664,15 +13664,21 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
 constraint influence_moyo_color(b) == color
 
 pattern LE7
-# Knight's move from an own stone pressing the opponent's stone, on the own moyo side.
+# Knight's move from an own stone pressing the opponent's stone, on the own moyo
+# side, with room beyond the move (toward the edge it would come out as a first-
+# or second-line move).
 diagram
-    ?..*.
-    O....
-    X....
+    ??????
+    ??????
+    ?..*.?
+    O....?
+    X....?
 labels
-    ?..*.
-    O....
-    X.a..
+    ??????
+    ??????
+    ?..*.?
+    O....?
+    X.a..?
 anchor O
 value 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE

@@ -194,6 +194,11 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . . . . . .\n. O . . X . . . .\n. O . . . . . . .\n"
      ". . . . . . . . .\n",
      "E1", "E9"},
+    {"LE7", WHITE,  // F5 from C4 on top of C3; not F8 from C7 on top of C6 below the edge
+     ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . X . . . . . .\n"
+     ". . . . . . . . .\n. . O . . . . . .\n. . X . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "F5", "F8"},
   });
 }
 
