@@ -6248,13 +6248,16 @@ class OWN_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 helper jump_out_far_helper
 
 pattern CB104
-# Large diagonal jump away from the opponent's stones toward open space.
+# Large diagonal jump away from the opponent's stones toward open space, with
+# room beyond the move (toward the edge it would come out as a first- or
+# second-line move).
 diagram
-    ?....
-    ?...*
-    ?....
-    ?O...
-    X....
+    ???????
+    ?....??
+    ?...*??
+    ?....??
+    ?O...??
+    X....??
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 helper jump_out_far_helper

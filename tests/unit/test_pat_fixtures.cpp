@@ -199,6 +199,11 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . O . . . . . .\n. . X . . . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n",
      "F5", "F8"},
+    {"CB104", WHITE,  // F5 from C3 away from B2; not H5 from E7 away from D8 beside the edge
+     ". . . . . . . . .\n. . . X . . . . .\n. . . . O . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. X . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "F5", "H5"},
   });
 }
 
