@@ -3995,15 +3995,17 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
 helper jump_out_helper
 
 pattern EB406
-# Knight's move out toward the centre from a third-line stone.
+# Knight's move out toward the centre from a third-line stone, with two lines
+# beyond the move (next to the corner it would land on the second line of the
+# other side).
 diagram
-    ?....
-    ?..*.
-    ?....
-    ?O..?
-    .....
-    .....
-    -----
+    ?....?
+    ?..*.?
+    ?....?
+    ?O..??
+    .....?
+    .....?
+    ------
 anchor O
 class OWN_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 helper jump_out_helper

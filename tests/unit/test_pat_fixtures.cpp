@@ -204,6 +204,11 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. X . . . . . . .\n"
      ". . . . . . . . .\n",
      "F5", "H5"},
+    {"EB406", WHITE,  // knight's move E5 from C3; not H5 beside the right edge from F7
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . O . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E5", "H5"},
   });
 }
 
