@@ -6508,12 +6508,15 @@ anchor O
 class OWN_NOT_DEAD EXPAND_MOYO EXPAND_TERRITORY
 
 pattern CB22
-# Knight's move from the end of the own wall, enlarging the framework.
+# Knight's move from the end of the own wall, enlarging the framework, with
+# room beyond the move (toward the edge it would come out as a second-line
+# move).
 diagram
-    ?...?
-    ?..*.
-    ?....
-    OOO..
+    ??????
+    ?...??
+    ?..*.?
+    ?....?
+    OOO..?
 anchor O
 class OWN_NOT_DEAD EXPAND_MOYO
 

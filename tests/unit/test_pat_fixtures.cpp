@@ -209,6 +209,11 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n",
      "E5", "H5"},
+    {"CB22", WHITE,  // E5 from the end of B3-D3; not H5 beside the right edge from F8-F6
+     ". . . . . . . . .\n. . . . . O . . .\n. . . . . O . . .\n. . . . . O . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. O O O . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E5", "H5"},
   });
 }
 
