@@ -3440,13 +3440,15 @@ anchor X
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY BLOCK_TERRITORY
 
 pattern EB201
-# Two-space extension along the third line from a lone stone, making a base.
+# Two-space extension along the third line from a lone stone, making a base,
+# with two lines beyond the move (next to the corner it would land on the
+# second line of the other side).
 diagram
-    ??...?
-    ?O..*.
-    ?.....
-    ......
-    ------
+    ??...??
+    ?O..*.?
+    ?.....?
+    ......?
+    -------
 anchor O
 class OWN_NOT_DEAD EXPAND_TERRITORY STRATEGICAL_DEFENSE
 
@@ -3993,15 +3995,17 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
 helper jump_out_helper
 
 pattern EB406
-# Knight's move out toward the centre from a third-line stone.
+# Knight's move out toward the centre from a third-line stone, with two lines
+# beyond the move (next to the corner it would land on the second line of the
+# other side).
 diagram
-    ?....
-    ?..*.
-    ?....
-    ?O..?
-    .....
-    .....
-    -----
+    ?....?
+    ?..*.?
+    ?....?
+    ?O..??
+    .....?
+    .....?
+    ------
 anchor O
 class OWN_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 helper jump_out_helper
@@ -4103,10 +4107,13 @@ anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
 
 pattern EB501
-# Monkey jump: slide along the first line under the opponent's side from an own second-line stone.
+# Monkey jump: slide along the first line under the opponent's third-line stone
+# from the end of an own wall that reaches the second line, the second line
+# open before it.  (Toward an opponent's second-line stone the jumping stone is
+# cut off.)
 diagram
-    ?.....
-    O....X
+    O..X..
+    O.....
     ...*..
     ------
 anchor O
@@ -5808,19 +5815,21 @@ anchor O
 class EXPAND_TERRITORY
 
 pattern EB1804
-# Extend along the side from a live group when the area beyond is not the opponent's.
+# Extend along the side from a live group when the area beyond is not the
+# opponent's, with two lines beyond the move (next to the corner it would land
+# on the second line of the other side).
 diagram
-    ?.....
-    ?O..*.
-    ?.....
-    ......
-    ------
+    ?.....?
+    ?O..*.?
+    ?.....?
+    ......?
+    -------
 labels
-    ?.....
-    ?a..*b
-    ?.....
-    ......
-    ------
+    ?.....?
+    ?a..*b?
+    ?.....?
+    ......?
+    -------
 anchor O
 class EXPAND_TERRITORY VALUE
 value 15
@@ -6241,13 +6250,16 @@ class OWN_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 helper jump_out_far_helper
 
 pattern CB104
-# Large diagonal jump away from the opponent's stones toward open space.
+# Large diagonal jump away from the opponent's stones toward open space, with
+# room beyond the move (toward the edge it would come out as a first- or
+# second-line move).
 diagram
-    ?....
-    ?...*
-    ?....
-    ?O...
-    X....
+    ???????
+    ?....??
+    ?...*??
+    ?....??
+    ?O...??
+    X....??
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 helper jump_out_far_helper
@@ -6496,12 +6508,15 @@ anchor O
 class OWN_NOT_DEAD EXPAND_MOYO EXPAND_TERRITORY
 
 pattern CB22
-# Knight's move from the end of the own wall, enlarging the framework.
+# Knight's move from the end of the own wall, enlarging the framework, with
+# room beyond the move (toward the edge it would come out as a second-line
+# move).
 diagram
-    ?...?
-    ?..*.
-    ?....
-    OOO..
+    ??????
+    ?...??
+    ?..*.?
+    ?....?
+    OOO..?
 anchor O
 class OWN_NOT_DEAD EXPAND_MOYO
 
@@ -7010,13 +7025,19 @@ anchor O
 class OWN_NOT_DEAD EXPAND_MOYO
 
 pattern CB239
-# Large knight's move from the own wall when the area is not yet anyone's.
+# Large knight's move from the own wall when the area is not yet anyone's,
+# with room beyond the move (toward the edge it would come out as a first- or
+# second-line move below the wall).
 diagram
+    ??????
+    ??????
     ?..*.?
     ?....?
     ?....?
     ?OO..?
 labels
+    ??????
+    ??????
     ?..*.?
     ?....?
     ?....?
@@ -13651,15 +13672,21 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
 constraint influence_moyo_color(b) == color
 
 pattern LE7
-# Knight's move from an own stone pressing the opponent's stone, on the own moyo side.
+# Knight's move from an own stone pressing the opponent's stone, on the own moyo
+# side, with room beyond the move (toward the edge it would come out as a first-
+# or second-line move).
 diagram
-    ?..*.
-    O....
-    X....
+    ??????
+    ??????
+    ?..*.?
+    O....?
+    X....?
 labels
-    ?..*.
-    O....
-    X.a..
+    ??????
+    ??????
+    ?..*.?
+    O....?
+    X.a..?
 anchor O
 value 8
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
@@ -13805,19 +13832,21 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
 constraint influence_moyo_color(a) == color
 
 pattern LE15
-# Two-point extension along the third line toward the opponent's moyo.
+# Two-point extension along the third line toward the opponent's moyo, with
+# two lines beyond the move (next to the corner it would land on the second
+# line of the other side).
 diagram
-    ?.....
-    ?O..*.
-    ?.....
-    ?.....
-    ------
+    ?.....?
+    ?O..*.?
+    ?.....?
+    ?.....?
+    -------
 labels
-    ?.....
-    ?O..*a
-    ?.....
-    ?.....
-    ------
+    ?.....?
+    ?O..*a?
+    ?.....?
+    ?.....?
+    -------
 anchor O
 value 15
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
@@ -15954,14 +15983,16 @@ shape -4
 class SHAPE
 
 pattern Shape64
-# Knight's move on the fourth line from the own third-line stone, in open space.
+# Knight's move on the fourth line from the own third-line stone, in open space,
+# with two lines beyond the move (next to the corner it would land on the
+# second line of the other side).
 diagram
-    ?....
-    ?..*.
-    ?O...
-    ?....
-    ?....
-    -----
+    ?....?
+    ?..*.?
+    ?O...?
+    ?....?
+    ?....?
+    ------
 anchor O
 shape 1
 class SHAPE

@@ -3613,19 +3613,17 @@ boardsize 7
 . . . . . . .
 pat black EB412 -> C3
 
-title EB501: Hon-45-1.sgf move 122, White played elsewhere
-boardsize 10
-. . . . . . . . . .
-. . . . . . . . . .
-. O . . . . . . . .
-. . . . . . . O O .
-. . . . . . . O X .
-X X X X . . . O X .
-. O O O . . O X . .
-. . . . . . O X . .
-. X . . . . O X . .
-. . . . . . . . . .
-pat white EB501 -> D1
+title EB501: Hon-43-1.mgt move 20, White played elsewhere
+boardsize 8
+. . . . . . . .
+. . . . . . . .
+X . . . . . . .
+. . . . . . . .
+. X O . . . . .
+X O . . X . . .
+. O . . . . . .
+. . . . . . . .
+pat white EB501 -> E1
 
 title EB502: hon-51-3.mgt move 222, White played here
 boardsize 10

@@ -164,6 +164,56 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . X O . . .\n. . . . . O . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n",
      "E5", "C9"},
+    {"Shape64", WHITE,  // knight's move E4 from C3; not H6 beside the right edge from F7
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . O . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E4", "H6"},
+    {"EB201", WHITE,  // two-space extension F3 from C3; not H7 beside the right edge from E7
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . O . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "F3", "H7"},
+    {"LE15", WHITE,  // the same extension toward a moyo
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . O . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "F3", "H7"},
+    {"EB1804", WHITE,  // the same extension from a group
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . O . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "F3", "H7"},
+    {"CB239", WHITE,  // large knight's move F6 from D3-E3; not B6 beside E7-E8 at the edge
+     ". . . . . . . . .\n. . . . O . . . .\n. . . . O . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . O O . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "F6", "B6"},
+    {"EB501", WHITE,  // monkey jump E1 from B3-B2 under E3; not E9 toward the second-line G8
+     ". . . . . . . . .\n. O . . . . X . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. O . . X . . . .\n. O . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E1", "E9"},
+    {"LE7", WHITE,  // F5 from C4 on top of C3; not F8 from C7 on top of C6 below the edge
+     ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . X . . . . . .\n"
+     ". . . . . . . . .\n. . O . . . . . .\n. . X . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "F5", "F8"},
+    {"CB104", WHITE,  // F5 from C3 away from B2; not H5 from E7 away from D8 beside the edge
+     ". . . . . . . . .\n. . . X . . . . .\n. . . . O . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. X . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "F5", "H5"},
+    {"EB406", WHITE,  // knight's move E5 from C3; not H5 beside the right edge from F7
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . O . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E5", "H5"},
+    {"CB22", WHITE,  // E5 from the end of B3-D3; not H5 beside the right edge from F8-F6
+     ". . . . . . . . .\n. . . . . O . . .\n. . . . . O . . .\n. . . . . O . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. O O O . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E5", "H5"},
   });
 }
 
