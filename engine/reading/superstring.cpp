@@ -142,15 +142,23 @@ bool connecting_liberty(const superstring_search &s, int i, int j, int other)
   return s.type != 1 || !is_ko(i, j, other, nullptr, nullptr);
 }
 
-// Every unmarked string of `color` next to a stone of the dead opponent
-// string at (i, j), looking at all eight neighbours of each stone.
-void add_strings_around(superstring_search &s, int i, int j, int color)
+// Calls visit(x, y) for the eight neighbours of every stone of the
+// string at (i, j), stone by stone.
+template <typename Visit>
+void for_each_point_around(int i, int j, Visit visit)
 {
   int stonei[MAX_SUPERSTRING_STONES], stonej[MAX_SUPERSTRING_STONES];
   int size = findstones(i, j, MAX_SUPERSTRING_STONES, stonei, stonej);
   for (int k = 0; k < size; k++)
     for (int l = 0; l < 8; l++)
-      add_if_unmarked(s, stonei[k] + deltai[l], stonej[k] + deltaj[l], color);
+      visit(stonei[k] + deltai[l], stonej[k] + deltaj[l]);
+}
+
+// Every unmarked string of `color` next to a stone of the dead opponent
+// string at (i, j), looking at all eight neighbours of each stone.
+void add_strings_around(superstring_search &s, int i, int j, int color)
+{
+  for_each_point_around(i, j, [&](int x, int y) { add_if_unmarked(s, x, y, color); });
 }
 
 // Whether a stone of the opponent string at (i, j) has a string of
@@ -158,16 +166,11 @@ void add_strings_around(superstring_search &s, int i, int j, int color)
 // only such a string could join through the string's capture.
 bool unmarked_string_around(const superstring_search &s, int i, int j, int color)
 {
-  int stonei[MAX_SUPERSTRING_STONES], stonej[MAX_SUPERSTRING_STONES];
-  int size = findstones(i, j, MAX_SUPERSTRING_STONES, stonei, stonej);
-  for (int k = 0; k < size; k++)
-    for (int l = 0; l < 8; l++) {
-      int x = stonei[k] + deltai[l];
-      int y = stonej[k] + deltaj[l];
-      if (holds(x, y, color) && !s.mx[x][y])
-        return true;
-    }
-  return false;
+  bool found = false;
+  for_each_point_around(i, j, [&](int x, int y) {
+    found = found || (holds(x, y, color) && !s.mx[x][y]);
+  });
+  return found;
 }
 
 // A capturable opponent string joins the strings around it.  The reading
