@@ -2796,8 +2796,11 @@ anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
 
 pattern CS26
-# Diagonal move toward the centre away from the opponent's attachment under the own stone.
+# Diagonal move toward the centre away from the opponent's attachment under
+# the own stone, with room beyond the move (toward the edge it would come out
+# as a second-line move).
 diagram
+    ?????
     ?...?
     ?.*..
     ?..O.
@@ -4769,13 +4772,15 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
 constraint !play_attack_defend_n(color, 1, 2, *, b, *) && influence_area_color(*) != other
 
 pattern EB708
-# Extend on the third line from a stone that has turned around the opponent's second-line stones.
+# Extend on the third line from a stone that has turned around the
+# opponent's second-line stones, with two lines beyond the move (next to the
+# corner it would land on the first or second line of the other side).
 diagram
-    ?O.?
-    ?XO*
-    ?X..
-    ....
-    ----
+    ?O.???
+    ?XO*??
+    ?X..??
+    ....??
+    ------
 anchor X
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
 
@@ -6226,8 +6231,11 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
 constraint !lives(a) && countlib(a) <= 4
 
 pattern CB101
-# Two-point jump toward the centre from a stone the opponent presses.
+# Two-point jump toward the centre from a stone the opponent presses, with
+# room beyond the move (toward the edge it would come out on the second
+# line).
 diagram
+    ?????
     ?...?
     ?.*.?
     ?...?
@@ -6678,11 +6686,14 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO SHAPE
 shape 4
 
 pattern CB38
-# Knight's move that links an own stone to an own wall loosely.
+# Knight's move that links an own stone to an own wall loosely, the stones
+# off the first line (with the move on the second line it links nothing).
 diagram
+    ?????
     ?...O
     ?.*..
     O....
+    ?????
 anchor O
 class OWN_NOT_DEAD WEAK_CONNECTION
 
@@ -7409,13 +7420,18 @@ anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
 
 pattern CB268
-# One-point jump out from a weak own stone that the opponent has attached to.
+# One-point jump out from a weak own stone that the opponent has attached to,
+# with room beyond the move (toward the edge it would be a second-line move).
 diagram
+    ?????
+    ?????
     ?.*.?
     ?...?
     ?XO.?
     ?.X..
 labels
+    ?????
+    ?????
     ?.*.?
     ?...?
     ?Xa.?
@@ -9528,13 +9544,18 @@ class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK BLOCK_TERRITORY EXPAND_TERRITORY
 constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
 
 pattern CD99
-# Extend the own stones toward the centre where the opponent's cap would seal them.
+# Extend the own stones toward the centre where the opponent's cap would seal
+# them, with room beyond the move (toward the edge it would seal nothing).
 diagram
+    ?????
+    ?????
     ?.*.?
     ?...?
     ?.O.?
     ?XOX?
 labels
+    ?????
+    ?????
     ?.*.?
     ?...?
     ?.a.?

@@ -269,6 +269,36 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . . . . . .\n. . X . . X . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n",
      "E3", "B3"},
+    {"CB268", WHITE,  // one-point jump F8 from F6 between E6 and F5; not J2 toward the edge from J4
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n"
+     ". . . . . . . . . . .\n. . . . X O . . . . .\n. . . . . X . . X . .\n. . . . . . . X O . .\n"
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n",
+     "F8", "J2"},
+    {"CD99", WHITE,  // extension F7 from F5-F4 between E4 and G4; not J2 toward the edge
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n"
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . O . X O X .\n. . . . X O X . O . .\n"
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n",
+     "F7", "J2"},
+    {"CS26", WHITE,  // diagonal move E8 from F7 above F6; not C2 toward the edge from D3 under D4
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n"
+     ". . . . . O . . . . .\n. . . . . X . . . . .\n. . . . . . . . . . .\n. . . X . . . . . . .\n"
+     ". . . O . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n",
+     "E8", "C2"},
+    {"CB38", WHITE,  // knight's move E5 between C4 and G6; not E2 from C1 to G3
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n"
+     ". . . . . . . . . . .\n. . . . . . O . . . .\n. . . . . . . . . . .\n. . O . . . . . . . .\n"
+     ". . . . . . O . . . .\n. . . . . . . . . . .\n. . O . . . . . . . .\n",
+     "E5", "E2"},
+    {"CB101", WHITE,  // two-point jump F7 from F4 pressed by E4; not J2 toward the edge from J5
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n"
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . X O . .\n. . . . X O . . . . .\n"
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n",
+     "F7", "J2"},
+    {"EB708", WHITE,  // third-line extension E3 from D3 around C3-C2; not K3 on the second line of the other side
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n"
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n. . O . . . . O . . .\n"
+     ". . X O . . . X O . .\n. . X . . . . X . . .\n. . . . . . . . . . .\n",
+     "E3", "K3"},
   });
 }
 
