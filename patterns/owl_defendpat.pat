@@ -4160,6 +4160,25 @@ class VALUE
 value 46
 constraint owl_goal_dragon(a) && owl_goal_dragon(b)
 
+pattern D1352
+# The 2-2 point of the rectangular six in the corner after the
+# attacker's stone at the 2-1 point: the one move that lives (a ko when
+# the wall is short of liberties).  The wall must be the goal's.
+diagram
+    |OOOO
+    |.*.O
+    |.X.O
+    +----
+labels
+    |aOOO
+    |.*.O
+    |.X.b
+    +----
+anchor O
+class VALUE
+value 45
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
 pattern D1353
 # The 4-2 point of the ten-point corner space (five along the edge, two
 # high) beside the attacker's stones at the 2-2 and 3-2 points: the one
@@ -4172,6 +4191,156 @@ diagram
 anchor O
 class VALUE
 value 45
+
+pattern D1354
+# The 2-1 point of the rectangular six in the corner after the
+# attacker's stone at the 3-1 point: the move that lives however few
+# outside liberties the wall has.  The wall must be the goal's.
+diagram
+    |OOOO
+    |...O
+    |.*XO
+    +----
+labels
+    |aOOO
+    |...O
+    |.*Xb
+    +----
+anchor O
+class VALUE
+value 45
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1355
+# The 3-1 point of the corner space four points along the first line and
+# three along the second, after the attacker's stone at the 2-2 point:
+# the one move that lives.  The wall must be the goal's.
+diagram
+    |OOOO?
+    |.X.OO
+    |..*.O
+    +-----
+labels
+    |aOOO?
+    |.X.OO
+    |..*.b
+    +-----
+anchor O
+class VALUE
+value 45
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1356
+# The 2-2 point of the corner space four along the first line and three
+# along the second, after the attacker's stone at the 3-1 point: the one
+# move (a ko when the wall is short of liberties).  The wall must be the
+# goal's.
+diagram
+    |OOOO?
+    |.*.OO
+    |..X.O
+    +-----
+labels
+    |aOOO?
+    |.*.OO
+    |..X.b
+    +-----
+anchor O
+class VALUE
+value 40
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1357
+# The 3-1 point of the corner space four along the first line and three
+# along the second, after the attacker's stone at the 2-1 point: the
+# move that lives however few outside liberties the wall has.  The wall
+# must be the goal's.
+diagram
+    |OOOO?
+    |...OO
+    |.X*.O
+    +-----
+labels
+    |aOOO?
+    |...OO
+    |.X*.b
+    +-----
+anchor O
+class VALUE
+value 39
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1358
+# The 2-1 point of the rectangular six in the corner after the
+# attacker's placement at the 2-2 point, when the wall has an outside
+# liberty: it lives (without one the corner is dead).  The wall must be
+# the goal's.
+diagram
+    |OOOO
+    |.X.O
+    |.*.O
+    +----
+labels
+    |aOOO
+    |.X.O
+    |.*.b
+    +----
+anchor O
+class VALUE
+value 35
+constraint countlib(a) > 3 && owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1359
+# The 2-2 point of the empty rectangular six in the corner when the wall
+# has one outside liberty at most: the shape lives at once, where the
+# attacker's placement would kill or make ko.  The wall must be the
+# goal's.
+diagram
+    |OOOO
+    |.*.O
+    |...O
+    +----
+labels
+    |aOOO
+    |.*.O
+    |...b
+    +----
+anchor O
+class VALUE
+value 35
+constraint countlib(a) < 6 && owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1360
+# The 3-1 point of the empty corner space four along the first line and
+# three along the second when the wall has two outside liberties at
+# most: the attacker's point, where a placement makes ko.  The wall must
+# be the goal's.
+diagram
+    |OOOO?
+    |...OO
+    |..*.O
+    +-----
+labels
+    |aOOO?
+    |...OO
+    |..*.b
+    +-----
+anchor O
+class VALUE
+value 35
+constraint countlib(a) < 7 && owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1361
+# The 2-2 point of the rectangular six in the corner after the
+# attacker's stone at the 1-1 point: the corner lives.
+diagram
+    |OOOO
+    |.*.O
+    |X..O
+    +----
+anchor O
+class VALUE
+value 30
 
 # ---------------------------------------------------------------------------
 # Ko

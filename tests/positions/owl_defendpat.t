@@ -4081,3 +4081,150 @@ O O O O O O X . .
 . X X . . O X . .
 . . . . . O X . .
 match D1353 A3 -> D2
+
+# ---------------------------------------------------------------------------
+# last round: the corner shapes D1352 and D1354 to D1361
+# ---------------------------------------------------------------------------
+
+title D1352: the 2-2 point of the corner rectangular six after the attacker's 2-1 stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+. . . O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. O . X O . . . .
+match D1352 A3 -> B2
+
+title D1354: the 2-1 point of the corner rectangular six after the attacker's 3-1 stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . O X O . . . .
+match D1354 A3 -> B1
+
+title D1355: the 3-1 point of the corner space of four and three after the attacker's 2-2 stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+. O O O O . . . .
+X X X X O O . . .
+. O . X X O . . .
+. . . . X O . . .
+match D1355 A3 -> C1
+
+title D1356: the 2-2 point of the corner space of four and three after the attacker's 3-1 stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+. . . O O . . . .
+X X X X O O . . .
+. . . X X O . . .
+. . O . X O . . .
+match D1356 A3 -> B2
+
+title D1357: the 3-1 point of the corner space of four and three after the attacker's 2-1 stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O O . . .
+. . . X X O . . .
+. O . . X O . . .
+match D1357 A3 -> C1
+
+title D1358: the 2-1 point of the corner rectangular six after the attacker's 2-2 placement, one outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+. O O O O . . . .
+X X X X O . . . .
+. O . X O . . . .
+. . . X O . . . .
+match D1358 A3 -> B1
+
+title D1358: the same without an outside liberty is dead
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. O . X O . . . .
+. . . X O . . . .
+match D1358 A3 -> none
+
+title D1359: the 2-2 point of the empty corner rectangular six, the wall without outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+match D1359 A3 -> B2
+
+title D1359: the same six with three outside liberties needs no move
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+. . . O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+match D1359 A3 -> none
+
+title D1360: the 3-1 point of the empty corner space of four and three, one outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+. O O O O . . . .
+X X X X O O . . .
+. . . X X O . . .
+. . . . X O . . .
+match D1360 A3 -> C1
+
+title D1361: the 2-2 point of the corner rectangular six after the attacker's 1-1 stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+. O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+O . . X O . . . .
+match D1361 A3 -> B2
