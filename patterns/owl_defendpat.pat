@@ -2843,6 +2843,22 @@ class VALUE
 value 80
 constraint safe_move(*, other)
 
+pattern D1006
+# Connect the goal to the own stone outside it at the open point of their
+# diagonal, where the attacker already holds the other point: the cut
+# there would hold.
+diagram
+    XO
+    O*
+labels
+    Xa
+    b*
+anchor X
+trfno 8
+class VALUE
+value 35
+constraint owl_goal_dragon(a) && !owl_goal_dragon(b)
+
 # ---------------------------------------------------------------------------
 # Captures of the enclosing stones
 # ---------------------------------------------------------------------------
@@ -3062,6 +3078,24 @@ trfno 8
 class VALUE CUT
 value 90
 constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1114
+# Atari the attacker's stone that cuts the own diagonal, from the side
+# away from the own stones, when it cannot get away: the capture joins
+# the stones it cuts.
+diagram
+    xO?
+    OX*
+    ?.?
+labels
+    xb?
+    ca*
+    ?.?
+anchor X
+trfno 8
+class VALUE CUT
+value 35
+constraint does_attack(*, a) && (owl_goal_dragon(b) || owl_goal_dragon(c))
 
 pattern D1115
 # Capture the attacker's two cutting stones in atari between own stones.
@@ -3773,6 +3807,25 @@ class VALUE SAFE_FOR_OPPONENT
 value 35
 constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
+pattern D1325
+# Take the point beside the own stone at the head of the attacker's stone
+# diagonal to it, toward the open: the attacker's extension there would
+# press the own stone down.
+diagram
+    ?..?
+    ?...
+    O*..
+    ?X??
+labels
+    ?ab?
+    ?...
+    O*..
+    ?X??
+anchor X
+class VALUE SAFE_FOR_OPPONENT
+value 35
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
+
 pattern D1326
 # Knight's move away from the attacker's stone that caps the own stone,
 # toward the open.
@@ -3802,6 +3855,24 @@ anchor X
 class VALUE
 value 30
 constraint owl_escape_value(*) + owl_escape_value(a) > 0
+
+pattern D1328
+# Extend straight out from the own stone that the attacker's stones press
+# from below and beside, toward the open.
+diagram
+    ?...?
+    ?.*.?
+    ?.OX?
+    ??X??
+labels
+    ?abc?
+    ?.*.?
+    ?.OX?
+    ??X??
+anchor O
+class VALUE
+value 30
+constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
 
 pattern D1329
 # Connect the own bamboo joint that the attacker has pushed into.
@@ -4056,6 +4127,26 @@ labels
 anchor O
 class VALUE
 value 61
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1345
+# The 3-1 point of the rectangular eight in the corner (four points along
+# the edge, two high) against the attacker's placement at the 2-2 point:
+# the own stone there, apart from the wall, keeps the corner alive.  The
+# wall on both sides of the space must be the goal's.
+diagram
+    |OOOOO
+    |.X..O
+    |..*.O
+    +-----
+labels
+    |aOOOO
+    |.X..O
+    |..*.b
+    +-----
+anchor O
+class VALUE CUT
+value 35
 constraint owl_goal_dragon(a) && owl_goal_dragon(b)
 
 pattern D1346

@@ -4228,3 +4228,72 @@ X X X X O . . . .
 . . . X O . . . .
 O . . X O . . . .
 match D1361 A3 -> B2
+
+# ---------------------------------------------------------------------------
+# last round: the records D1006, D1114, D1325, D1328 and D1345
+# ---------------------------------------------------------------------------
+
+title D1006: connect out at the open point of the diagonal whose other point the attacker holds
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X X . . .
+. . O . X . . . .
+. . . X O . . . .
+. . X X O . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1006 D4 -> D5
+
+title D1114: atari the stone cutting the own diagonal from the side away from the own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . X O . . . . .
+. . X . . . . . .
+. . . X . . . . .
+. . . . . . . . .
+match D1114 C4 -> E4
+
+title D1325: the point beside the own stone at the head of the attacker's diagonal stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1325 D5 -> D4 E5
+
+title D1328: extend straight out from the own stone pressed from below and beside
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O X . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1328 E5 -> D5 E6
+
+title D1345: the 3-1 point of the corner rectangular eight against the attacker's 2-2 placement
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+. O O O O O . . .
+X X X X X O . . .
+. O . . X O . . .
+. . . . X O . . .
+match D1345 A3 -> C1
