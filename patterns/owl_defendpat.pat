@@ -3270,6 +3270,23 @@ class VALUE
 value 79
 constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
 
+pattern D1126
+# Atari the attacker's first-line stone under the own second-line stone,
+# from beside it on the first line, when it cannot get away along the
+# edge.
+diagram
+    ?O?
+    .X*
+    ---
+labels
+    ?b?
+    .a*
+    ---
+anchor X
+class VALUE
+value 25
+constraint does_attack(*, a) && owl_goal_dragon(b)
+
 pattern D1127
 # Capture the attacker's three first-line stones in atari under the own
 # stones: their points become eye space.
@@ -3303,10 +3320,6 @@ diagram
 anchor X
 class VALUE
 value 80
-
-# ---------------------------------------------------------------------------
-# Shortage of liberties
-# ---------------------------------------------------------------------------
 
 pattern D1200
 # Connect the three own stones at the point they share: the attacker's
@@ -3884,6 +3897,26 @@ anchor X
 trfno 8
 class VALUE
 value 25
+pattern D1330
+# Elephant's step (two points diagonally) from the own stone into the
+# open: a light shape that runs faster than the diagonal step.
+diagram
+    ????
+    ?...
+    ?.*.
+    ....
+    O..?
+labels
+    ????
+    ?.ab
+    ?.*.
+    ....
+    O..?
+anchor O
+class VALUE
+value 25
+constraint owl_escape_value(*) > 0 && owl_escape_value(a) + owl_escape_value(b) > 0
+
 pattern D1331
 # Wedge into the attacker's one-point jump in front of the own stone
 # (the point between them left open) when the attacker cannot save both
@@ -3903,6 +3936,26 @@ trfno 8
 class VALUE CUT
 value 80
 constraint (countlib(a) < 3 || countlib(b) < 3) && !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1332
+# One-point jump from the own stone ahead of the attacker's stone beside
+# it, toward the open, before the attacker's hane at the head.
+diagram
+    ????
+    ?..?
+    ?*.?
+    ?..?
+    ?OX?
+labels
+    ????
+    ?ab?
+    ?*.?
+    ?..?
+    ?OX?
+anchor X
+class VALUE
+value 35
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
 pattern D1333
 # Cut the attacker's knight's move from beside the own stone when the
@@ -3964,6 +4017,24 @@ class VALUE CUT
 value 80
 constraint (countlib(a) < 3 || countlib(b) < 3) && !play_attack_defend2_n(color, 0, 1, *, a, b)
 
+pattern D1336
+# Two-point jump sideways from the own stone under the attacker's cap,
+# toward the open.
+diagram
+    ?X....?
+    ?.....?
+    ?O..*.?
+    ?....??
+labels
+    ?X....?
+    ?.....?
+    ?O..*a?
+    ?....??
+anchor X
+class VALUE
+value 25
+constraint owl_escape_value(*) + owl_escape_value(a) > 0
+
 pattern D1337
 # Cut the attacker's knight's move at its inner point, diagonal to the
 # own stone, when the attacker cannot save both sides, one of them short
@@ -3980,6 +4051,24 @@ anchor X
 class VALUE CUT
 value 80
 constraint (countlib(a) < 3 || countlib(b) < 3) && !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1338
+# Extend sideways from the own stone under the attacker's cap, toward the
+# open: slow, but it leaves no weakness.
+diagram
+    ?X..?
+    ?...?
+    ?O*.?
+    ?...?
+labels
+    ?X..?
+    ?..a?
+    ?O*b?
+    ?...?
+anchor X
+class VALUE
+value 26
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
 pattern D1339
 # Two-point jump ahead of the own two stones into the open.

@@ -4297,3 +4297,72 @@ X X X X X O . . .
 . O . . X O . . .
 . . . . X O . . .
 match D1345 A3 -> C1
+
+# last round: the record D1126
+
+title D1126: atari the first-line stone under the own second-line stones from beside it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X . . . . .
+. . . O . . . . .
+match D1126 D2 -> C1 E1
+
+# last round: the records D1330, D1332, D1336 and D1338
+
+title D1330: the elephant's step from the own stone into the open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1330 C3 -> E5
+
+title D1332: the one-point jump ahead of the attacker's stone beside the own stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1332 E4 -> E6
+
+title D1336: the two-point jump sideways under the attacker's cap
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1336 C3 -> F3
+
+title D1338: the extension sideways under the attacker's cap
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1338 E3 -> D3 F3
