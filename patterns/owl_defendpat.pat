@@ -4276,6 +4276,30 @@ class VALUE
 value 60
 constraint owl_goal_dragon(a) && owl_goal_dragon(b)
 
+pattern D1348
+# The 3-3 point under the own stone on the 3-5 point, the corner still
+# empty: the base and eye space the attacker's stone there would take.
+diagram
+    |.....
+    |..O..
+    |.....
+    |..*..
+    |.....
+    |.....
+    +-----
+labels
+    |.....
+    |..a..
+    |.....
+    |..*..
+    |.....
+    |.....
+    +-----
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 30
+constraint owl_goal_dragon(a)
+
 pattern D1349
 # The 1-2 point of the rectangular eight in the corner after the
 # attacker's stones at the 2-1 and 3-1 points: the corner lives.  The

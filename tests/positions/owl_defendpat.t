@@ -4366,3 +4366,18 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match D1338 E3 -> D3 F3
+
+# last round: the record D1348
+
+title D1348: the 3-3 point under the own stone on the 3-5 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . X . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1348 C5 -> C3 C7
