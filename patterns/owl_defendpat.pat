@@ -3321,6 +3321,23 @@ anchor X
 class VALUE
 value 80
 
+pattern D1130
+# Atari the attacker's stone wedged between two of the goal's stones,
+# from the side away from the own stone beside its other liberty, when it
+# cannot get away: its capture joins them.
+diagram
+    OO?
+    .X*
+    ?O?
+labels
+    Ob?
+    .a*
+    ?c?
+anchor X
+class VALUE
+value 35
+constraint owl_goal_dragon(b) && owl_goal_dragon(c) && does_attack(*, a)
+
 pattern D1200
 # Connect the three own stones at the point they share: the attacker's
 # stone there would put all three in atari.

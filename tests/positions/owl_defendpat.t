@@ -4298,7 +4298,7 @@ X X X X X O . . .
 . . . . X O . . .
 match D1345 A3 -> C1
 
-# last round: the record D1126
+# last round: the records D1126 and D1130
 
 title D1126: atari the first-line stone under the own second-line stones from beside it
 boardsize 9
@@ -4312,6 +4312,19 @@ boardsize 9
 . . X X . . . . .
 . . . O . . . . .
 match D1126 D2 -> C1 E1
+
+title D1130: atari the stone wedged between two of the goal's stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X X . . . . .
+. . X X . . . . .
+. X . O . . . . .
+. . . X . . . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1130 D6 -> E5
 
 # last round: the records D1330, D1332, D1336 and D1338
 
