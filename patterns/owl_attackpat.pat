@@ -1228,6 +1228,20 @@ class VALUE
 value 80
 constraint countlib(a) == 2 && owl_escape_value(e) + owl_escape_value(f) > 0 && !play_attack_defend_n(color, 0, 1, *, a)
 
+pattern A805
+# Block the defender's crawl on the third line under the end of the
+# attacker's fourth-line wall: the defender's base along the side ends
+# there.
+diagram
+    OOO
+    XX*
+    ...
+    ...
+    ---
+anchor O
+class VALUE
+value 35
+
 pattern A806
 # Block on the second line between the defender's second-line stone and
 # the attacker's stone two points from it, the defender's extension
@@ -2682,6 +2696,28 @@ class VALUE NO_SAFETY_CHECK
 value 61
 constraint owl_eyespace(*, a)
 
+pattern A1605
+# Placement at the 3-2 point of the defender's bulky five in the corner
+# whose square stands one point from the corner on the first two lines,
+# with its tail at the 3-3 point, in the defender's eye space: the
+# square's point under the tail.
+diagram
+    |??X?
+    |XX.X
+    |X.*X
+    |X..X
+    +----
+labels
+    |??X?
+    |aX.X
+    |X.*X
+    |X..X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint owl_eyespace(*, a)
+
 pattern A1606
 # Reduce the defender's string on the edge from the side: with a second
 # move in a row the attacker would capture it.
@@ -2699,6 +2735,28 @@ anchor X
 class VALUE NO_SAFETY_CHECK
 value 35
 constraint !play_attack_defend_n(color, 0, 3, *, pass, a, b)
+
+pattern A1607
+# Placement at the 2-2 point, the centre of the defender's rabbity six in
+# the corner (the corner square with the 2-3 and 3-2 points), in the
+# defender's eye space: it kills, however many outside liberties the
+# wall has.
+diagram
+    |XX??
+    |X.XX
+    |.*.X
+    |..XX
+    +----
+labels
+    |aX??
+    |X.XX
+    |.*.X
+    |..XX
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint owl_eyespace(*, a)
 
 pattern A1608
 # Placement at the 1-2 point of the defender's bulky five in the corner

@@ -2489,3 +2489,42 @@ O X X . X X . O .
 O X . . . X X O .
 O X X . . X X O .
 match A1609 E4 -> D2
+
+title A805: the third-line block under the end of the attacker's fourth-line wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. X X X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A805 C3 -> E3
+
+title A1605: the 3-2 point of the corner bulky five with its tail at the 3-3 point, the wall with an outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+X X . X X O . . .
+X . . X . O . . .
+X . . X X O . . .
+match A1605 A1 -> C2
+
+title A1607: the 2-2 point, the centre of the corner rabbity six, the wall with an outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+X . X X . O . . .
+. . . X X O . . .
+. . X X X O . . .
+match A1607 D1 -> B2
