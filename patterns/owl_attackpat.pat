@@ -1273,6 +1273,19 @@ value 40
 # Self-atari and ko: throw-ins, captures in ko and sacrifices
 # ---------------------------------------------------------------------------
 
+pattern A808
+# Block the defender's crawl on the second line under the attacker's
+# third-line stone: the block is connected and the defender's base along
+# the side ends there.
+diagram
+    ?O?
+    X*.
+    ...
+    ---
+anchor O
+class VALUE
+value 35
+
 pattern A901
 # Placement at the 1-2 point of the defender's first-line space of three
 # in the corner beside the attacker's stone at its far end: the two
@@ -1666,6 +1679,23 @@ class VALUE
 value 50
 constraint countlib(b) < 3 && owl_escape_value(*) > 0
 
+pattern A1009
+# Net the defender's two-liberty stone that runs out between the
+# attacker's stones, when the stone then cannot be saved.
+diagram
+    ?.*
+    OX.
+    ?O?
+labels
+    ?.*
+    Oa.
+    ?O?
+anchor O
+trfno 8
+class VALUE
+value 31
+constraint !play_attack_defend_n(color, 0, 1, *, a)
+
 pattern A1010
 # The cut between the defender's diagonal stones that also captures one
 # of them.
@@ -1795,6 +1825,23 @@ class VALUE
 value 80
 constraint countlib(a) == 2 && !play_attack_defend_n(color, 0, 1, *, a)
 
+pattern A1106
+# Extend the attacker's two-liberty stone inside the defender's area,
+# whose capture would give the defender eye space, when the defender's
+# atari there would leave it no escape and the extension saves it.
+diagram
+    ?X?
+    XO*
+    ?.?
+labels
+    ?X?
+    Xa*
+    ?.?
+anchor O
+class VALUE
+value 30
+constraint vital_chain(a) && !play_attack_defend_n(other, 0, 1, *, a) && !play_attack_defend_n(color, 1, 1, *, a)
+
 pattern A1107
 # Prevent the defender's cut that would capture one of two attacker
 # strings and give the goal an eye.
@@ -1861,6 +1908,26 @@ anchor O
 class VALUE
 value 75
 constraint !play_attack_defend_n(color, 1, 2, *, c, *)
+
+pattern A1201
+# The 2-2 point between the attacker's stones on the 2-1 and 3-2 points
+# of the corner space four points wide and two high, when the wall is
+# not in atari: the three stones leave the defender one eye, however many
+# outside liberties the wall has.
+diagram
+    |XXXX?
+    |.*O.X
+    |.O..X
+    +-----
+labels
+    |aXXX?
+    |.*O.X
+    |.O..X
+    +-----
+anchor O
+class VALUE
+value 35
+constraint countlib(a) > 1
 
 pattern A1203
 # Placement at the 1-2 point of the defender's bent three in the corner
@@ -1937,6 +2004,26 @@ class VALUE NO_SAFETY_CHECK
 value 85
 constraint countlib(a) > 1
 
+pattern A1207
+# The 3-2 point beside the attacker's stones on the 2-1 and 2-2 points of
+# the corner space four points wide and two high, when the wall is not in
+# atari: the three stones leave the defender one eye, however many
+# outside liberties the wall has.
+diagram
+    |XXXX?
+    |.O*.X
+    |.O..X
+    +-----
+labels
+    |aXXX?
+    |.O*.X
+    |.O..X
+    +-----
+anchor O
+class VALUE
+value 35
+constraint countlib(a) > 1
+
 pattern A1208
 # Block on the second line beside the defender's second-line stone, on
 # the attacker's first-line stone below: the block is connected and the
@@ -1949,6 +2036,26 @@ diagram
 anchor O
 class VALUE
 value 45
+
+pattern A1301
+# The 2-1 point under the attacker's stones on the 2-2 and 3-2 points of
+# the corner space four points wide and two high, when the wall is not in
+# atari: the three stones leave the defender one eye, however many
+# outside liberties the wall has.
+diagram
+    |XXXX?
+    |.OO.X
+    |.*..X
+    +-----
+labels
+    |aXXX?
+    |.OO.X
+    |.*..X
+    +-----
+anchor O
+class VALUE
+value 35
+constraint countlib(a) > 1
 
 pattern A1302
 # Placement on the first line at the second point from the end that the

@@ -2528,3 +2528,81 @@ X . X X . O . . .
 . . . X X O . . .
 . . X X X O . . .
 match A1607 D1 -> B2
+
+title A1201: the 2-2 point between the attacker's stones on the 2-1 and 3-2 points of the corner space four wide and two high, the wall with outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O . .
+X X X X X O O . .
+. . O . X . O . .
+. O . . X . O . .
+match A1201 E1 -> B2
+
+title A1207: the 3-2 point beside the attacker's stones on the 2-1 and 2-2 points of the corner space four wide and two high, the wall with outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O . .
+X X X X X O O . .
+. O . . X . O . .
+. O . . X . O . .
+match A1207 E1 -> C2
+
+title A1301: the 2-1 point under the attacker's stones on the 2-2 and 3-2 points of the corner space four wide and two high, the wall with outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O . .
+X X X X X O O . .
+. O O . X . O . .
+. . . . X . O . .
+match A1301 E1 -> B1
+
+title A808: the second-line block under the attacker's third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . X X . . . . .
+. . . . . . . . .
+match A808 D2 -> E2
+
+title A1009: the net on the stone running out between the attacker's stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . O X . . . . .
+. . . O . . . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1009 D5 -> E6
+
+title A1106: the extension of the attacker's two-liberty stone inside the defender's area toward its wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X . O . . .
+. X X O . O . . .
+. X X . . O . . .
+match A1106 C3 -> E2
