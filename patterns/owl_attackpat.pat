@@ -127,6 +127,20 @@ anchor O
 class VALUE
 value 50
 
+pattern A107
+# Placement at the second point of the first-line space under the
+# defender's second-line stones, from the end the attacker's second-line
+# stone closes, when the attacker's first-line stone three points on
+# already cuts the space: the two points left between the attacker's
+# stones make no eye.
+diagram
+    OXXXX
+    .*..O
+    -----
+anchor O
+class VALUE
+value 55
+
 pattern A108
 # The first-line point between the attacker's and the defender's
 # second-line stones, which both sides need.

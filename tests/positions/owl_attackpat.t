@@ -2352,3 +2352,21 @@ X X X X O . . . .
 . . O X O . . . .
 . O . X O . . . .
 match A1326 D4 -> A2
+
+# ---------------------------------------------------------------------------
+# The first share of the last round: records A107 to A714 (the edge, the
+# way out, the side, false eyes and short strings)
+# ---------------------------------------------------------------------------
+
+title A107: the placement at the second point of the first-line space closed by the attacker's second-line stone, the attacker's first-line stone three points on
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. . . . . O . . .
+match A107 D2 -> C1
