@@ -940,6 +940,19 @@ class VALUE SAFE_FOR_OPPONENT
 value 55
 constraint !play_attack_defend_n(other, 1, 1, *, *)
 
+pattern A503
+# The 1-2 point under the defender's five second-line stones that reach
+# into the corner, the first line open to beyond the attacker's
+# second-line stone: the stone placed there may be captured, but the
+# corner space left makes no two eyes.
+diagram
+    |XXXXXO
+    |.*....
+    +------
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 80
+
 pattern A504
 # Block the defender's third-line stone under the attacker's fourth-line
 # stone: the side does not grow along the third line.

@@ -2370,3 +2370,16 @@ boardsize 9
 . O X X X X X O .
 . . . . . O . . .
 match A107 D2 -> C1
+
+title A503: the 1-2 point under five second-line stones reaching into the corner, the first line open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. . . . . . . . .
+match A503 A2 -> B1
