@@ -1023,6 +1023,21 @@ class VALUE
 value 65
 constraint owl_topological_eye(e, color_of(a)) == 3
 
+pattern A604
+# The 2-1 point of the defender's corner group of two stones up the side
+# and three along the edge ending in a descent: the stone placed under
+# the corner stone may be captured, but the corner is left with no room
+# for two eyes.
+diagram
+    |oO??
+    |.XO?
+    |.XXX
+    |.*.X
+    +----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 85
+
 pattern A605
 # Take the ko at the 1-1 point: the defender's stone in atari at the 2-1
 # point among the attacker's stones is captured, and the attacker's stone

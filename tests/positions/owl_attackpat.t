@@ -2383,3 +2383,16 @@ O O O O O O . . .
 X X X X X O . . .
 . . . . . . . . .
 match A503 A2 -> B1
+
+title A604: the 2-1 point of the corner group two stones up the side and three along the edge ending in a descent
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O . . . . . .
+. X O O O . . . .
+. X X X O . . . .
+. . . X O . . . .
+match A604 B2 -> B1
