@@ -30,7 +30,7 @@ const char *const routine_names[NUM_CACHED_ROUTINES] = {
   "attack", "attack2", "attack3", "owl_attack", "owl_defend",
 };
 
-constexpr hashlink END_OF_CHAIN = {-1, 0};
+constexpr hashlink END_OF_CHAIN = {-1, 0, 0};
 
 void hashtable_free(Hashtable *table)
 {
@@ -104,6 +104,8 @@ Hashnode *hashtable_search(Hashtable *table, const Hash_data *hd)
       if (hashposition_compare(&node->key.hashpos, &hd->hashpos) == 0)
         return node;
     }
+    if (!link.more)
+      break;
     link = table->node_links[link.node];
   }
   return nullptr;
@@ -121,9 +123,9 @@ Hashnode *hashtable_enter_position(Hashtable *table, const Hash_data *hd)
   Hashnode *node = &table->all_nodes[k];
   node->key = *hd;
   node->results = nullptr;
-  int bucket = bucket_of(table, hd->hashval);
-  table->node_links[k] = table->hashtable[bucket];
-  table->hashtable[bucket] = {k, hd->hashval};
+  hashlink &head = table->hashtable[bucket_of(table, hd->hashval)];
+  table->node_links[k] = head;
+  head = {k, head.node >= 0 ? 1u : 0u, hd->hashval};
   stats.position_entered++;
   return node;
 }
@@ -244,15 +246,21 @@ int hashtable_partially_clear(Hashtable *table)
   for (int bucket = 0; bucket < table->hashtablesize; bucket++) {
     prefetch_ahead(table, bucket);
     hashlink *link = &table->hashtable[bucket];
+    bool unlinked = false;
     while (link->node >= 0) {
       int k = link->node;
       if (first[(size_t)k] < 0) {
         *link = table->node_links[k];
         table->node_links[k] = END_OF_CHAIN;
+        unlinked = true;
       }
       else
         link = &table->node_links[k];
     }
+    // A node whose successor went may now end the chain.
+    if (unlinked)
+      for (link = &table->hashtable[bucket]; link->node >= 0; link = &table->node_links[link->node])
+        link->more = table->node_links[link->node].node >= 0;
   }
   if (debug & DEBUG_READING_PERFORMANCE)
     print_clear_statistics(counts);

@@ -64,11 +64,13 @@ struct read_result_t {
 };
 using Read_result = read_result_t;
 
-// A link of a bucket's chain: the node it leads to and that node's hash
-// value, so that a walk reads a node only when its value matches (a
-// lookup that misses then reads no node at all).
+// A link of a bucket's chain: the node it leads to, whether that node has
+// a successor, and that node's hash value, so that a walk reads a node
+// only when its value matches and the link out of it only when there is
+// one (a lookup that misses a chain of one node reads the bucket alone).
 struct hashlink {
-  int node;                     // index into all_nodes; -1 ends the chain
+  int node : 31;                // index into all_nodes; -1 ends the chain
+  unsigned more : 1;            // whether that node links to a further node
   Hashvalue hashval;            // the hash value of that node's key
 };
 
