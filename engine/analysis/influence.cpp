@@ -5,9 +5,11 @@
 // the angle to the source and by the permeability of the points it
 // crosses, until it falls to a small cut-off.  The result is segmented
 // into regions (influence_regions.cpp).
+#include <cstring>
 #include <initializer_list>
 
 #include "analysis.h"
+#include "hash.h"
 #include "influence_internal.h"
 #include "io.h"
 #include "patterns.h"
@@ -187,11 +189,73 @@ bool intrusion_changes_something(struct influence_data *q, int m, int n, struct 
   return false;
 }
 
-bool tactically_safe(int x, int y)
+// The tactical safety of the strings that the stone checks of one pass
+// over the patterns have read.  The board stands still while the patterns
+// are matched (the constraints take their moves back), so a string's
+// answer holds for the whole pass: asking `attack` again would only find
+// the same answer in the reading cache.  A pass nested in a constraint's
+// reading keeps its own answers; the answers serve only the position,
+// stack level and reading depth they were read at.
+class safety_answers {
+public:
+  safety_answers() : outer(current), position(hashdata), level(stackp), read_depth(depth)
+  {
+    std::memset(answer, UNKNOWN, sizeof answer);
+    current = this;
+  }
+  ~safety_answers() { current = outer; }
+  safety_answers(const safety_answers &) = delete;
+  safety_answers &operator=(const safety_answers &) = delete;
+
+  // The answers of the pass running on the current position, or null.
+  static safety_answers *for_current_position()
+  {
+    if (!current || current->level != stackp || current->read_depth != depth
+        || hashdata_compare(&current->position, &hashdata) != 0)
+      return nullptr;
+    return current;
+  }
+
+  static constexpr signed char UNKNOWN = -1;
+  signed char &at(int oi, int oj) { return answer[oi][oj]; }
+
+private:
+  static safety_answers *current;
+  safety_answers *outer;
+  Hash_data position;
+  int level;
+  int read_depth;
+  signed char answer[MAX_BOARD][MAX_BOARD];  // by string origin: 1 safe, 0 not, or UNKNOWN
+};
+
+safety_answers *safety_answers::current = nullptr;
+
+// The answer to whether the stone at (x, y) is tactically safe that needs
+// no reading: its worm's stored attack at stack level 0 or an answer read
+// earlier in this pass.  UNKNOWN otherwise.
+signed char known_safety(safety_answers *answers, int x, int y)
 {
   if (stackp == 0 && worm[x][y].attack_code != 0)
-    return false;
-  return attack(x, y, NULL, NULL) == 0;
+    return 0;
+  if (!answers)
+    return safety_answers::UNKNOWN;
+  int oi, oj;
+  find_origin(x, y, &oi, &oj);
+  return answers->at(oi, oj);
+}
+
+bool tactically_safe(safety_answers *answers, int x, int y)
+{
+  signed char known = known_safety(answers, x, y);
+  if (known != safety_answers::UNKNOWN)
+    return known;
+  bool safe = attack(x, y, NULL, NULL) == 0;
+  if (answers) {
+    int oi, oj;
+    find_origin(x, y, &oi, &oj);
+    answers->at(oi, oj) = safe;
+  }
+  return safe;
 }
 
 // The stones of the pattern must radiate (extra sources) or be tactically
@@ -236,12 +300,23 @@ bool stones_qualify(struct influence_data *q, int m, int n, struct pattern *patt
   if (cls & CLASS_EXPAND_MOYO)
     return true;
 
+  // The answers known without reading are tested before any stone is
+  // read, so that a match that fails on one of them costs no reading.
+  safety_answers *answers = safety_answers::for_current_position();
   for (int k = 0; k < pattern->patlen; k++) {
     if (!checked(k))
       continue;
     int x, y;
     offset(pattern->patn[k].x, pattern->patn[k].y, m, n, &x, &y, ll);
-    if (!tactically_safe(x, y))
+    if (known_safety(answers, x, y) == 0)
+      return false;
+  }
+  for (int k = 0; k < pattern->patlen; k++) {
+    if (!checked(k))
+      continue;
+    int x, y;
+    offset(pattern->patn[k].x, pattern->patn[k].y, m, n, &x, &y, ll);
+    if (!tactically_safe(answers, x, y))
       return false;
   }
   return true;
@@ -344,6 +419,7 @@ void influence_callback(int m, int n, int color, struct pattern *pattern, int ll
 
 void find_influence_patterns(struct influence_data *q, int color)
 {
+  safety_answers answers;
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++) {
       if (p[i][j] == EMPTY)
