@@ -258,6 +258,22 @@ bool tactically_safe(safety_answers *answers, int x, int y)
   return safe;
 }
 
+struct stone_to_read {
+  int x, y;
+  int liberties;
+};
+
+// Inserts a stone into a list kept in ascending order of liberties, after
+// the stones with as many.
+void insert_by_liberties(stone_to_read list[], int *size, stone_to_read stone)
+{
+  int k = *size;
+  for (; k > 0 && list[k - 1].liberties > stone.liberties; k--)
+    list[k] = list[k - 1];
+  list[k] = stone;
+  (*size)++;
+}
+
 // The stones of the pattern must radiate (extra sources) or be tactically
 // safe sources of their colour (barriers and intrusions).  The sources are
 // tested for every stone before any stone is read, so that a match that
@@ -302,23 +318,25 @@ bool stones_qualify(struct influence_data *q, int m, int n, struct pattern *patt
 
   // The answers known without reading are tested before any stone is
   // read, so that a match that fails on one of them costs no reading.
+  // The others are read fewest liberties first: those stones are the
+  // likeliest to be captured, so that a failing match reads least.
   safety_answers *answers = safety_answers::for_current_position();
+  stone_to_read unknown[MAX_BOARD * MAX_BOARD];
+  int unknowns = 0;
   for (int k = 0; k < pattern->patlen; k++) {
     if (!checked(k))
       continue;
     int x, y;
     offset(pattern->patn[k].x, pattern->patn[k].y, m, n, &x, &y, ll);
-    if (known_safety(answers, x, y) == 0)
+    signed char known = known_safety(answers, x, y);
+    if (known == 0)
       return false;
+    if (known == safety_answers::UNKNOWN)
+      insert_by_liberties(unknown, &unknowns, {x, y, countlib(x, y)});
   }
-  for (int k = 0; k < pattern->patlen; k++) {
-    if (!checked(k))
-      continue;
-    int x, y;
-    offset(pattern->patn[k].x, pattern->patn[k].y, m, n, &x, &y, ll);
-    if (!tactically_safe(answers, x, y))
+  for (int k = 0; k < unknowns; k++)
+    if (!tactically_safe(answers, unknown[k].x, unknown[k].y))
       return false;
-  }
   return true;
 }
 
