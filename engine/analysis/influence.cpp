@@ -7,6 +7,7 @@
 // into regions (influence_regions.cpp).
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "analysis.h"
 #include "hash.h"
@@ -189,26 +190,35 @@ bool intrusion_changes_something(struct influence_data *q, int m, int n, struct 
   return false;
 }
 
-// The tactical safety of the strings that the stone checks of one pass
-// over the patterns have read.  The board stands still while the patterns
-// are matched (the constraints take their moves back), so a string's
-// answer holds for the whole pass: asking `attack` again would only find
-// the same answer in the reading cache.  A pass nested in a constraint's
-// reading keeps its own answers; the answers serve only the position,
-// stack level and reading depth they were read at.
-class safety_answers {
+// A barrier match held back until the patterns are matched.
+struct barrier_match {
+  int m, n;
+  struct pattern *pattern;
+  int ll;
+  int color;
+};
+
+// One pass over the patterns on one position.  It keeps the tactical
+// safety of the strings that the stone checks have read: the board stands
+// still while the patterns are matched (the constraints take their moves
+// back), so a string's answer holds for the whole pass, and asking
+// `attack` again would only find the same answer in the reading cache.
+// It also holds back the barrier matches (see settle_barriers).  A pass
+// nested in a constraint's reading has its own; a pass serves only the
+// position, stack level and reading depth it started on.
+class pattern_pass {
 public:
-  safety_answers() : outer(current), position(hashdata), level(stackp), read_depth(depth)
+  pattern_pass() : outer(current), position(hashdata), level(stackp), read_depth(depth)
   {
     std::memset(answer, UNKNOWN, sizeof answer);
     current = this;
   }
-  ~safety_answers() { current = outer; }
-  safety_answers(const safety_answers &) = delete;
-  safety_answers &operator=(const safety_answers &) = delete;
+  ~pattern_pass() { current = outer; }
+  pattern_pass(const pattern_pass &) = delete;
+  pattern_pass &operator=(const pattern_pass &) = delete;
 
-  // The answers of the pass running on the current position, or null.
-  static safety_answers *for_current_position()
+  // The pass running on the current position, or null.
+  static pattern_pass *running()
   {
     if (!current || current->level != stackp || current->read_depth != depth
         || hashdata_compare(&current->position, &hashdata) != 0)
@@ -217,45 +227,62 @@ public:
   }
 
   static constexpr signed char UNKNOWN = -1;
-  signed char &at(int oi, int oj) { return answer[oi][oj]; }
+  // A string's safety by its origin: 1 safe, 0 not, or UNKNOWN.
+  signed char &safety(int oi, int oj) { return answer[oi][oj]; }
+
+  void hold(const barrier_match &match) { held.push_back(match); }
+  const std::vector<barrier_match> &held_barriers() const { return held; }
 
 private:
-  static safety_answers *current;
-  safety_answers *outer;
+  static pattern_pass *current;
+  pattern_pass *outer;
   Hash_data position;
   int level;
   int read_depth;
-  signed char answer[MAX_BOARD][MAX_BOARD];  // by string origin: 1 safe, 0 not, or UNKNOWN
+  signed char answer[MAX_BOARD][MAX_BOARD];
+  std::vector<barrier_match> held;
 };
 
-safety_answers *safety_answers::current = nullptr;
+pattern_pass *pattern_pass::current = nullptr;
 
 // The answer to whether the stone at (x, y) is tactically safe that needs
 // no reading: its worm's stored attack at stack level 0 or an answer read
 // earlier in this pass.  UNKNOWN otherwise.
-signed char known_safety(safety_answers *answers, int x, int y)
+signed char known_safety(pattern_pass *pass, int x, int y)
 {
   if (stackp == 0 && worm[x][y].attack_code != 0)
     return 0;
-  if (!answers)
-    return safety_answers::UNKNOWN;
+  if (!pass)
+    return pattern_pass::UNKNOWN;
   int oi, oj;
   find_origin(x, y, &oi, &oj);
-  return answers->at(oi, oj);
+  return pass->safety(oi, oj);
 }
 
-bool tactically_safe(safety_answers *answers, int x, int y)
+bool tactically_safe(pattern_pass *pass, int x, int y)
 {
-  signed char known = known_safety(answers, x, y);
-  if (known != safety_answers::UNKNOWN)
+  signed char known = known_safety(pass, x, y);
+  if (known != pattern_pass::UNKNOWN)
     return known;
   bool safe = attack(x, y, NULL, NULL) == 0;
-  if (answers) {
+  if (pass) {
     int oi, oj;
     find_origin(x, y, &oi, &oj);
-    answers->at(oi, oj) = safe;
+    pass->safety(oi, oj) = safe;
   }
   return safe;
+}
+
+// Whether the stone check looks at element k: own stones for extra
+// sources, barriers to the opponent and intrusions, opponent stones for
+// barriers to the own colour and intrusions.
+bool stone_is_checked(const struct pattern *pattern, int k)
+{
+  int cls = pattern->class_;
+  bool own_checked = cls & (CLASS_EXPAND_MOYO | CLASS_CUT | CLASS_BLOCKS_OPPONENT_INFLUENCE);
+  bool opponent_checked = cls & (CLASS_BLOCKS_OWN_INFLUENCE | CLASS_CUT);
+  int att = pattern->patn[k].att;
+  return (att == ATT_OWN && own_checked) || (att == ATT_OPPONENT && opponent_checked);
 }
 
 struct stone_to_read {
@@ -282,12 +309,7 @@ bool stones_qualify(struct influence_data *q, int m, int n, struct pattern *patt
                     int color)
 {
   int cls = pattern->class_;
-  bool own_checked = cls & (CLASS_EXPAND_MOYO | CLASS_CUT | CLASS_BLOCKS_OPPONENT_INFLUENCE);
-  bool opponent_checked = cls & (CLASS_BLOCKS_OWN_INFLUENCE | CLASS_CUT);
-  auto checked = [&](int k) {
-    int att = pattern->patn[k].att;
-    return (att == ATT_OWN && own_checked) || (att == ATT_OPPONENT && opponent_checked);
-  };
+  auto checked = [pattern](int k) { return stone_is_checked(pattern, k); };
 
   for (int k = 0; k < pattern->patlen; k++) {
     if (!checked(k))
@@ -320,7 +342,7 @@ bool stones_qualify(struct influence_data *q, int m, int n, struct pattern *patt
   // read, so that a match that fails on one of them costs no reading.
   // The others are read fewest liberties first: those stones are the
   // likeliest to be captured, so that a failing match reads least.
-  safety_answers *answers = safety_answers::for_current_position();
+  pattern_pass *pass = pattern_pass::running();
   stone_to_read unknown[MAX_BOARD * MAX_BOARD];
   int unknowns = 0;
   for (int k = 0; k < pattern->patlen; k++) {
@@ -328,14 +350,14 @@ bool stones_qualify(struct influence_data *q, int m, int n, struct pattern *patt
       continue;
     int x, y;
     offset(pattern->patn[k].x, pattern->patn[k].y, m, n, &x, &y, ll);
-    signed char known = known_safety(answers, x, y);
+    signed char known = known_safety(pass, x, y);
     if (known == 0)
       return false;
-    if (known == safety_answers::UNKNOWN)
+    if (known == pattern_pass::UNKNOWN)
       insert_by_liberties(unknown, &unknowns, {x, y, countlib(x, y)});
   }
   for (int k = 0; k < unknowns; k++)
-    if (!tactically_safe(answers, unknown[k].x, unknown[k].y))
+    if (!tactically_safe(pass, unknown[k].x, unknown[k].y))
       return false;
   return true;
 }
@@ -385,11 +407,10 @@ void apply_marks(struct influence_data *q, int m, int n, struct pattern *pattern
   }
 }
 
-}  // namespace
-
-void influence_callback(int m, int n, int color, struct pattern *pattern, int ll, void *data)
+// The tests of a match and its effect.
+void try_match(struct influence_data *q, int m, int n, struct pattern *pattern, int ll,
+               int color)
 {
-  struct influence_data *q = static_cast<struct influence_data *>(data);
   int cls = pattern->class_;
 
   if ((cls & BARRIER_CLASSES) && !barrier_still_open(q, m, n, pattern, ll, color))
@@ -435,9 +456,64 @@ void influence_callback(int m, int n, int color, struct pattern *pattern, int ll
     apply_marks(q, m, n, pattern, ll, color);
 }
 
+// What deciding a barrier match may cost: 0 nothing (no constraint, and
+// every checked stone has more than four liberties or a known safety), 1
+// the reading of its stones, 2 its constraint too.
+int barrier_cost(pattern_pass *pass, const barrier_match &match)
+{
+  struct pattern *pattern = match.pattern;
+  if ((pattern->autohelper_flag & AUTOHELPER_CONSTRAINT) || pattern->helper
+      || (pattern->class_ & CLASS_NO_SAFETY_CHECK))
+    return 2;
+  for (int k = 0; k < pattern->patlen; k++) {
+    if (!stone_is_checked(pattern, k))
+      continue;
+    int x, y;
+    offset(pattern->patn[k].x, pattern->patn[k].y, match.m, match.n, &x, &y, match.ll);
+    if (countlib(x, y) <= 4 && known_safety(pass, x, y) == pattern_pass::UNKNOWN)
+      return 1;
+  }
+  return 0;
+}
+
+// The barrier matches held back by the pass.  A barrier only closes
+// points, and whether a match is accepted depends on the board alone, so
+// the closed points are those of all accepted matches in any order; a
+// match is skipped when its points are closed already.  The matches are
+// decided cheapest first, so that the dearer ones find more of their
+// points closed and are skipped before their reading.
+void settle_barriers(struct influence_data *q, pattern_pass *pass)
+{
+  const std::vector<barrier_match> &held = pass->held_barriers();
+  std::vector<char> settled(held.size(), 0);
+  for (int cost = 0; cost <= 2; cost++)
+    for (size_t k = 0; k < held.size(); k++)
+      if (!settled[k] && barrier_cost(pass, held[k]) <= cost) {
+        try_match(q, held[k].m, held[k].n, held[k].pattern, held[k].ll, held[k].color);
+        settled[k] = 1;
+      }
+}
+
+}  // namespace
+
+// The barrier matches of a pass wait for its end; with the influence trace
+// on they are taken as they come, so that the trace keeps the order of
+// the matches.
+void influence_callback(int m, int n, int color, struct pattern *pattern, int ll, void *data)
+{
+  struct influence_data *q = static_cast<struct influence_data *>(data);
+  pattern_pass *pass = pattern_pass::running();
+  if ((pattern->class_ & BARRIER_CLASSES) && pass && !(debug & DEBUG_INFLUENCE)) {
+    if (barrier_still_open(q, m, n, pattern, ll, color))
+      pass->hold({m, n, pattern, ll, color});
+    return;
+  }
+  try_match(q, m, n, pattern, ll, color);
+}
+
 void find_influence_patterns(struct influence_data *q, int color)
 {
-  safety_answers answers;
+  pattern_pass pass;
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++) {
       if (p[i][j] == EMPTY)
@@ -446,6 +522,7 @@ void find_influence_patterns(struct influence_data *q, int color)
       if (color != EMPTY)
         matchpat(i, j, influence_callback, color, &barrierspat_db, q, NULL);
     }
+  settle_barriers(q, &pass);
 
   // Next to a stone (dead ones too) the opponent's influence passes only in
   // part; the factors multiply where several stones touch a point.
