@@ -477,9 +477,10 @@ int barrier_cost(pattern_pass *pass, const barrier_match &match)
 }
 
 // The barrier matches held back by the pass.  A barrier only closes
-// points, and whether a match is accepted depends on the board alone, so
-// the closed points are those of all accepted matches in any order; a
-// match is skipped when its points are closed already.  The matches are
+// points, and whether a match is accepted depends only on the board and on
+// the strengths of its stones, which no pattern changes, so the closed
+// points are those of all accepted matches in any order; a match is
+// skipped when its points are closed already.  The matches are
 // decided cheapest first, so that the dearer ones find more of their
 // points closed and are skipped before their reading.
 void settle_barriers(struct influence_data *q, pattern_pass *pass)
