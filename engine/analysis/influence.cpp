@@ -5,9 +5,12 @@
 // the angle to the source and by the permeability of the points it
 // crosses, until it falls to a small cut-off.  The result is segmented
 // into regions (influence_regions.cpp).
+#include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "analysis.h"
+#include "hash.h"
 #include "influence_internal.h"
 #include "io.h"
 #include "patterns.h"
@@ -187,11 +190,115 @@ bool intrusion_changes_something(struct influence_data *q, int m, int n, struct 
   return false;
 }
 
-bool tactically_safe(int x, int y)
+// A barrier match held back until the patterns are matched.
+struct barrier_match {
+  int m, n;
+  struct pattern *pattern;
+  int ll;
+  int color;
+};
+
+// One pass over the patterns on one position.  It keeps the tactical
+// safety of the strings that the stone checks have read: the board stands
+// still while the patterns are matched (the constraints take their moves
+// back), so a string's answer holds for the whole pass, and asking
+// `attack` again would only find the same answer in the reading cache.
+// It also holds back the barrier matches (see settle_barriers).  A pass
+// nested in a constraint's reading has its own; a pass serves only the
+// position, stack level and reading depth it started on.
+class pattern_pass {
+public:
+  pattern_pass() : outer(current), position(hashdata), level(stackp), read_depth(depth)
+  {
+    std::memset(answer, UNKNOWN, sizeof answer);
+    current = this;
+  }
+  ~pattern_pass() { current = outer; }
+  pattern_pass(const pattern_pass &) = delete;
+  pattern_pass &operator=(const pattern_pass &) = delete;
+
+  // The pass running on the current position, or null.
+  static pattern_pass *running()
+  {
+    if (!current || current->level != stackp || current->read_depth != depth
+        || hashdata_compare(&current->position, &hashdata) != 0)
+      return nullptr;
+    return current;
+  }
+
+  static constexpr signed char UNKNOWN = -1;
+  // A string's safety by its origin: 1 safe, 0 not, or UNKNOWN.
+  signed char &safety(int oi, int oj) { return answer[oi][oj]; }
+
+  void hold(const barrier_match &match) { held.push_back(match); }
+  const std::vector<barrier_match> &held_barriers() const { return held; }
+
+private:
+  static pattern_pass *current;
+  pattern_pass *outer;
+  Hash_data position;
+  int level;
+  int read_depth;
+  signed char answer[MAX_BOARD][MAX_BOARD];
+  std::vector<barrier_match> held;
+};
+
+pattern_pass *pattern_pass::current = nullptr;
+
+// The answer to whether the stone at (x, y) is tactically safe that needs
+// no reading: its worm's stored attack at stack level 0 or an answer read
+// earlier in this pass.  UNKNOWN otherwise.
+signed char known_safety(pattern_pass *pass, int x, int y)
 {
   if (stackp == 0 && worm[x][y].attack_code != 0)
-    return false;
-  return attack(x, y, NULL, NULL) == 0;
+    return 0;
+  if (!pass)
+    return pattern_pass::UNKNOWN;
+  int oi, oj;
+  find_origin(x, y, &oi, &oj);
+  return pass->safety(oi, oj);
+}
+
+bool tactically_safe(pattern_pass *pass, int x, int y)
+{
+  signed char known = known_safety(pass, x, y);
+  if (known != pattern_pass::UNKNOWN)
+    return known;
+  bool safe = attack(x, y, NULL, NULL) == 0;
+  if (pass) {
+    int oi, oj;
+    find_origin(x, y, &oi, &oj);
+    pass->safety(oi, oj) = safe;
+  }
+  return safe;
+}
+
+// Whether the stone check looks at element k: own stones for extra
+// sources, barriers to the opponent and intrusions, opponent stones for
+// barriers to the own colour and intrusions.
+bool stone_is_checked(const struct pattern *pattern, int k)
+{
+  int cls = pattern->class_;
+  bool own_checked = cls & (CLASS_EXPAND_MOYO | CLASS_CUT | CLASS_BLOCKS_OPPONENT_INFLUENCE);
+  bool opponent_checked = cls & (CLASS_BLOCKS_OWN_INFLUENCE | CLASS_CUT);
+  int att = pattern->patn[k].att;
+  return (att == ATT_OWN && own_checked) || (att == ATT_OPPONENT && opponent_checked);
+}
+
+struct stone_to_read {
+  int x, y;
+  int liberties;
+};
+
+// Inserts a stone into a list kept in ascending order of liberties, after
+// the stones with as many.
+void insert_by_liberties(stone_to_read list[], int *size, stone_to_read stone)
+{
+  int k = *size;
+  for (; k > 0 && list[k - 1].liberties > stone.liberties; k--)
+    list[k] = list[k - 1];
+  list[k] = stone;
+  (*size)++;
 }
 
 // The stones of the pattern must radiate (extra sources) or be tactically
@@ -202,12 +309,7 @@ bool stones_qualify(struct influence_data *q, int m, int n, struct pattern *patt
                     int color)
 {
   int cls = pattern->class_;
-  bool own_checked = cls & (CLASS_EXPAND_MOYO | CLASS_CUT | CLASS_BLOCKS_OPPONENT_INFLUENCE);
-  bool opponent_checked = cls & (CLASS_BLOCKS_OWN_INFLUENCE | CLASS_CUT);
-  auto checked = [&](int k) {
-    int att = pattern->patn[k].att;
-    return (att == ATT_OWN && own_checked) || (att == ATT_OPPONENT && opponent_checked);
-  };
+  auto checked = [pattern](int k) { return stone_is_checked(pattern, k); };
 
   for (int k = 0; k < pattern->patlen; k++) {
     if (!checked(k))
@@ -236,14 +338,27 @@ bool stones_qualify(struct influence_data *q, int m, int n, struct pattern *patt
   if (cls & CLASS_EXPAND_MOYO)
     return true;
 
+  // The answers known without reading are tested before any stone is
+  // read, so that a match that fails on one of them costs no reading.
+  // The others are read fewest liberties first: those stones are the
+  // likeliest to be captured, so that a failing match reads least.
+  pattern_pass *pass = pattern_pass::running();
+  stone_to_read unknown[MAX_BOARD * MAX_BOARD];
+  int unknowns = 0;
   for (int k = 0; k < pattern->patlen; k++) {
     if (!checked(k))
       continue;
     int x, y;
     offset(pattern->patn[k].x, pattern->patn[k].y, m, n, &x, &y, ll);
-    if (!tactically_safe(x, y))
+    signed char known = known_safety(pass, x, y);
+    if (known == 0)
       return false;
+    if (known == pattern_pass::UNKNOWN)
+      insert_by_liberties(unknown, &unknowns, {x, y, countlib(x, y)});
   }
+  for (int k = 0; k < unknowns; k++)
+    if (!tactically_safe(pass, unknown[k].x, unknown[k].y))
+      return false;
   return true;
 }
 
@@ -292,11 +407,10 @@ void apply_marks(struct influence_data *q, int m, int n, struct pattern *pattern
   }
 }
 
-}  // namespace
-
-void influence_callback(int m, int n, int color, struct pattern *pattern, int ll, void *data)
+// The tests of a match and its effect.
+void try_match(struct influence_data *q, int m, int n, struct pattern *pattern, int ll,
+               int color)
 {
-  struct influence_data *q = static_cast<struct influence_data *>(data);
   int cls = pattern->class_;
 
   if ((cls & BARRIER_CLASSES) && !barrier_still_open(q, m, n, pattern, ll, color))
@@ -342,8 +456,65 @@ void influence_callback(int m, int n, int color, struct pattern *pattern, int ll
     apply_marks(q, m, n, pattern, ll, color);
 }
 
+// What deciding a barrier match may cost: 0 nothing (no constraint, and
+// every checked stone has more than four liberties or a known safety), 1
+// the reading of its stones, 2 its constraint too.
+int barrier_cost(pattern_pass *pass, const barrier_match &match)
+{
+  struct pattern *pattern = match.pattern;
+  if ((pattern->autohelper_flag & AUTOHELPER_CONSTRAINT) || pattern->helper
+      || (pattern->class_ & CLASS_NO_SAFETY_CHECK))
+    return 2;
+  for (int k = 0; k < pattern->patlen; k++) {
+    if (!stone_is_checked(pattern, k))
+      continue;
+    int x, y;
+    offset(pattern->patn[k].x, pattern->patn[k].y, match.m, match.n, &x, &y, match.ll);
+    if (countlib(x, y) <= 4 && known_safety(pass, x, y) == pattern_pass::UNKNOWN)
+      return 1;
+  }
+  return 0;
+}
+
+// The barrier matches held back by the pass.  A barrier only closes
+// points, and whether a match is accepted depends only on the board and on
+// the strengths of its stones, which no pattern changes, so the closed
+// points are those of all accepted matches in any order; a match is
+// skipped when its points are closed already.  The matches are
+// decided cheapest first, so that the dearer ones find more of their
+// points closed and are skipped before their reading.
+void settle_barriers(struct influence_data *q, pattern_pass *pass)
+{
+  const std::vector<barrier_match> &held = pass->held_barriers();
+  std::vector<char> settled(held.size(), 0);
+  for (int cost = 0; cost <= 2; cost++)
+    for (size_t k = 0; k < held.size(); k++)
+      if (!settled[k] && barrier_cost(pass, held[k]) <= cost) {
+        try_match(q, held[k].m, held[k].n, held[k].pattern, held[k].ll, held[k].color);
+        settled[k] = 1;
+      }
+}
+
+}  // namespace
+
+// The barrier matches of a pass wait for its end; with the influence trace
+// on they are taken as they come, so that the trace keeps the order of
+// the matches.
+void influence_callback(int m, int n, int color, struct pattern *pattern, int ll, void *data)
+{
+  struct influence_data *q = static_cast<struct influence_data *>(data);
+  pattern_pass *pass = pattern_pass::running();
+  if ((pattern->class_ & BARRIER_CLASSES) && pass && !(debug & DEBUG_INFLUENCE)) {
+    if (barrier_still_open(q, m, n, pattern, ll, color))
+      pass->hold({m, n, pattern, ll, color});
+    return;
+  }
+  try_match(q, m, n, pattern, ll, color);
+}
+
 void find_influence_patterns(struct influence_data *q, int color)
 {
+  pattern_pass pass;
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++) {
       if (p[i][j] == EMPTY)
@@ -352,6 +523,7 @@ void find_influence_patterns(struct influence_data *q, int color)
       if (color != EMPTY)
         matchpat(i, j, influence_callback, color, &barrierspat_db, q, NULL);
     }
+  settle_barriers(q, &pass);
 
   // Next to a stone (dead ones too) the opponent's influence passes only in
   // part; the factors multiply where several stones touch a point.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "board_diagram.h"
+#include "cache.h"
 #include "influence_internal.h"
 #include "liberty.h"
 #include "move_reasons.h"
@@ -595,6 +596,66 @@ TEST_F(InfluenceQueries, RegionCodesAgreeWithTheValuesOnRealGames)
       sgfFreeNode(tree.root);
       expect_codes_agree(next == WHITE ? WHITE : BLACK, name + " move " + until);
     }
+}
+
+// ---------------------------------------------------------------------------
+// The order of the barrier matches
+// ---------------------------------------------------------------------------
+
+// compute_influence into `out` with the influence trace on or off, each
+// reading afresh.
+void compute_traced(struct influence_data *out, int color, bool traced)
+{
+  static struct influence_data q;
+  reading_cache_clear();
+  clear_persistent_reading_cache();
+  testing::internal::CaptureStderr();
+  if (traced)
+    debug = DEBUG_INFLUENCE;
+  compute_influence(&q, color, -1, -1, 0, nullptr);
+  debug = 0;
+  testing::internal::GetCapturedStderr();
+  *out = q;
+}
+
+void expect_same_records(const struct influence_data &a, const struct influence_data &b,
+                         const std::string &where)
+{
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      ASSERT_EQ(a.white_permeability[i][j], b.white_permeability[i][j]) << where << " at "
+                                                                        << vertex_name(i, j);
+      ASSERT_EQ(a.black_permeability[i][j], b.black_permeability[i][j]) << where << " at "
+                                                                        << vertex_name(i, j);
+      ASSERT_EQ(a.white_influence[i][j], b.white_influence[i][j]) << where;
+      ASSERT_EQ(a.black_influence[i][j], b.black_influence[i][j]) << where;
+    }
+}
+
+// Without the trace the barrier matches wait for the end of the pattern
+// pass and are decided cheapest first; with it they are taken as they
+// come.  Both close the same points, on the board and after a move.
+TEST_F(InfluenceQueries, HeldBarriersCloseWhatBarriersTakenInTurnClose)
+{
+  static struct influence_data held, in_turn;
+  for (unsigned seed = 1; seed <= 4; seed++) {
+    reset_engine_state(19);
+    play_random_stones(seed, 160);
+    make_worms();
+    std::string where = "seed " + std::to_string(seed);
+    for (int color : {WHITE, BLACK}) {
+      compute_traced(&held, color, false);
+      compute_traced(&in_turn, color, true);
+      expect_same_records(held, in_turn, where);
+    }
+    Vertex move = vertex("K10");
+    if (p[move.i][move.j] == EMPTY && trymove(move.i, move.j, BLACK, "test", -1, -1, EMPTY, -1, -1)) {
+      compute_traced(&held, WHITE, false);
+      compute_traced(&in_turn, WHITE, true);
+      popgo();
+      expect_same_records(held, in_turn, where + " after K10");
+    }
+  }
 }
 
 }  // namespace
