@@ -1619,6 +1619,23 @@ class VALUE
 value 65
 constraint (owl_escape_value(a) >= 1 || owl_escape_value(b) >= 1) && !play_attack_defend2_n(color, 1, 1, *, *, c)
 
+pattern A1004
+# Wedge into the defender's two-point jump between the attacker's stones
+# above and below it, when one side of the jump is the defender's way out
+# and the wedge cannot be captured.
+diagram
+    ?O??
+    X*.X
+    ??O?
+labels
+    ?O??
+    a*.b
+    ??O?
+anchor O
+class VALUE
+value 35
+constraint (owl_escape_value(a) >= 1 || owl_escape_value(b) >= 1) && !play_attack_defend_n(color, 1, 1, *, *)
+
 pattern A1006
 # Hane at the head of two defender stones from the attacker's wall, with
 # no cut behind the hane.

@@ -2606,3 +2606,16 @@ X X X X . O . . .
 . X X O . O . . .
 . X X . . O . . .
 match A1106 C3 -> E2
+
+title A1004: the wedges into the two-point jump that leads to the defender's living group
+boardsize 9
+. . . . . . . . .
+. . . . . . . X X
+. . . . . . X . X
+. . . . O . X X X
+. . . X . . X . X
+. . . . . O X X X
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1004 D5 -> E5 F5
