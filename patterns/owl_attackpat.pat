@@ -2691,6 +2691,34 @@ anchor X
 class VALUE NO_SAFETY_CHECK
 value 85
 
+pattern A1401
+# The 2-2 point above the attacker's stones on the 1-1 and 2-1 points of
+# the rectangular six in the corner: captured, the three stones leave a
+# bent three, one eye.  The move is safe only while the wall has no
+# outside liberty, and it kills either way.
+diagram
+    |XXX?
+    |.*.X
+    |OO.X
+    +----
+anchor O
+class VALUE
+value 35
+
+pattern A1402
+# The 2-2 point above the attacker's stones on the 2-1 and 3-1 points of
+# the rectangular six in the corner: captured, the three stones leave a
+# bent three, one eye.  The move is safe only while the wall has no
+# outside liberty, and it kills either way.
+diagram
+    |XXX?
+    |.*.X
+    |.OOX
+    +----
+anchor O
+class VALUE
+value 30
+
 pattern A1501
 # Take the ko that finishes the defender's two-liberty string.
 diagram

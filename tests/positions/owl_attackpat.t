@@ -2619,3 +2619,29 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match A1004 D5 -> E5 F5
+
+title A1401: the 2-2 point above the attacker's stones on the 1-1 and 2-1 points of the corner rectangular six, the wall without outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X O O . . .
+. . . X O O . . .
+O O . X O O . . .
+match A1401 D1 -> B2
+
+title A1402: the 2-2 point above the attacker's stones on the 2-1 and 3-1 points of the corner rectangular six, the wall without outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X O O . . .
+. . . X O O . . .
+. O O X O O . . .
+match A1402 D1 -> B2
