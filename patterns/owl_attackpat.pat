@@ -1286,6 +1286,27 @@ anchor O
 class VALUE
 value 35
 
+pattern A809
+# Block the defender's crawl on the third line under the attacker's
+# fourth-line stone, when the side beyond is open to the defender: the
+# block is connected and the defender's base along the side ends there.
+diagram
+    ?O?
+    X*.
+    ...
+    ...
+    ---
+labels
+    ?O?
+    X*b
+    ...
+    ...
+    ---
+anchor O
+class VALUE
+value 35
+constraint owl_escape_value(b) > 0
+
 pattern A901
 # Placement at the 1-2 point of the defender's first-line space of three
 # in the corner beside the attacker's stone at its far end: the two

@@ -2645,3 +2645,16 @@ X X X X O O . . .
 . . . X O O . . .
 . O O X O O . . .
 match A1402 D1 -> B2
+
+title A809: the third-line block under the attacker's fourth-line stone, the side beyond open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . X X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A809 D3 -> E3
