@@ -127,6 +127,20 @@ anchor O
 class VALUE
 value 50
 
+pattern A107
+# Placement at the second point of the first-line space under the
+# defender's second-line stones, from the end the attacker's second-line
+# stone closes, when the attacker's first-line stone three points on
+# already cuts the space: the two points left between the attacker's
+# stones make no eye.
+diagram
+    OXXXX
+    .*..O
+    -----
+anchor O
+class VALUE
+value 55
+
 pattern A108
 # The first-line point between the attacker's and the defender's
 # second-line stones, which both sides need.
@@ -926,6 +940,19 @@ class VALUE SAFE_FOR_OPPONENT
 value 55
 constraint !play_attack_defend_n(other, 1, 1, *, *)
 
+pattern A503
+# The 1-2 point under the defender's five second-line stones that reach
+# into the corner, the first line open to beyond the attacker's
+# second-line stone: the stone placed there may be captured, but the
+# corner space left makes no two eyes.
+diagram
+    |XXXXXO
+    |.*....
+    +------
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 80
+
 pattern A504
 # Block the defender's third-line stone under the attacker's fourth-line
 # stone: the side does not grow along the third line.
@@ -995,6 +1022,21 @@ trfno 8
 class VALUE
 value 65
 constraint owl_topological_eye(e, color_of(a)) == 3
+
+pattern A604
+# The 2-1 point of the defender's corner group of two stones up the side
+# and three along the edge ending in a descent: the stone placed under
+# the corner stone may be captured, but the corner is left with no room
+# for two eyes.
+diagram
+    |oO??
+    |.XO?
+    |.XXX
+    |.*.X
+    +----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 85
 
 pattern A605
 # Take the ko at the 1-1 point: the defender's stone in atari at the 2-1

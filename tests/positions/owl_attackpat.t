@@ -2658,3 +2658,47 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match A809 D3 -> E3
+
+# ---------------------------------------------------------------------------
+# The first share of the last round: records A107 to A714 (the edge, the
+# way out, the side, false eyes and short strings)
+# ---------------------------------------------------------------------------
+
+title A107: the placement at the second point of the first-line space closed by the attacker's second-line stone, the attacker's first-line stone three points on
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. . . . . O . . .
+match A107 D2 -> C1
+
+title A503: the 1-2 point under five second-line stones reaching into the corner, the first line open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. . . . . . . . .
+match A503 A2 -> B1
+
+title A604: the 2-1 point of the corner group two stones up the side and three along the edge ending in a descent
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O . . . . . .
+. X O O O . . . .
+. X X X O . . . .
+. . . X O . . . .
+match A604 B2 -> B1
