@@ -1948,6 +1948,26 @@ class VALUE
 value 80
 constraint !play_attack_defend_n(other, 1, 1, *, *)
 
+pattern A1109
+# The third point of the second line of the rectangular eight on the
+# edge, beside the attacker's stones on its first two points, the wall
+# without outside liberties (its four liberties are the inside points
+# next to it): the three stones on the second line leave one eye.
+diagram
+    ?XXXX?
+    XOO*.X
+    X....X
+    ------
+labels
+    ?aXXX?
+    XOO*.X
+    X....X
+    ------
+anchor O
+class VALUE
+value 30
+constraint countlib(a) == 4
+
 pattern A1110
 # Block the defender's crawl on the first line under the end of the
 # attacker's wall.

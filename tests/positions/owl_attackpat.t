@@ -2659,6 +2659,19 @@ boardsize 9
 . . . . . . . . .
 match A809 D3 -> E3
 
+title A1109: the third point of the second line of the edge rectangular eight beside the attacker's stones on its first two points, the wall without outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O O O
+O X X X X X X O O
+O X O O . . X O O
+O X . . . . X O O
+match A1109 B2 -> E2
+
 # ---------------------------------------------------------------------------
 # The first share of the last round: records A107 to A714 (the edge, the
 # way out, the side, false eyes and short strings)
