@@ -1328,6 +1328,27 @@ anchor O
 class VALUE
 value 35
 
+pattern A809
+# Block the defender's crawl on the third line under the attacker's
+# fourth-line stone, when the side beyond is open to the defender: the
+# block is connected and the defender's base along the side ends there.
+diagram
+    ?O?
+    X*.
+    ...
+    ...
+    ---
+labels
+    ?O?
+    X*b
+    ...
+    ...
+    ---
+anchor O
+class VALUE
+value 35
+constraint owl_escape_value(b) > 0
+
 pattern A901
 # Placement at the 1-2 point of the defender's first-line space of three
 # in the corner beside the attacker's stone at its far end: the two
@@ -1661,6 +1682,23 @@ class VALUE
 value 65
 constraint (owl_escape_value(a) >= 1 || owl_escape_value(b) >= 1) && !play_attack_defend2_n(color, 1, 1, *, *, c)
 
+pattern A1004
+# Wedge into the defender's two-point jump between the attacker's stones
+# above and below it, when one side of the jump is the defender's way out
+# and the wedge cannot be captured.
+diagram
+    ?O??
+    X*.X
+    ??O?
+labels
+    ?O??
+    a*.b
+    ??O?
+anchor O
+class VALUE
+value 35
+constraint (owl_escape_value(a) >= 1 || owl_escape_value(b) >= 1) && !play_attack_defend_n(color, 1, 1, *, *)
+
 pattern A1006
 # Hane at the head of two defender stones from the attacker's wall, with
 # no cut behind the hane.
@@ -1909,6 +1947,26 @@ anchor O
 class VALUE
 value 80
 constraint !play_attack_defend_n(other, 1, 1, *, *)
+
+pattern A1109
+# The third point of the second line of the rectangular eight on the
+# edge, beside the attacker's stones on its first two points, the wall
+# without outside liberties (its four liberties are the inside points
+# next to it): the three stones on the second line leave one eye.
+diagram
+    ?XXXX?
+    XOO*.X
+    X....X
+    ------
+labels
+    ?aXXX?
+    XOO*.X
+    X....X
+    ------
+anchor O
+class VALUE
+value 30
+constraint countlib(a) == 4
 
 pattern A1110
 # Block the defender's crawl on the first line under the end of the
@@ -2715,6 +2773,34 @@ diagram
 anchor X
 class VALUE NO_SAFETY_CHECK
 value 85
+
+pattern A1401
+# The 2-2 point above the attacker's stones on the 1-1 and 2-1 points of
+# the rectangular six in the corner: captured, the three stones leave a
+# bent three, one eye.  The move is safe only while the wall has no
+# outside liberty, and it kills either way.
+diagram
+    |XXX?
+    |.*.X
+    |OO.X
+    +----
+anchor O
+class VALUE
+value 35
+
+pattern A1402
+# The 2-2 point above the attacker's stones on the 2-1 and 3-1 points of
+# the rectangular six in the corner: captured, the three stones leave a
+# bent three, one eye.  The move is safe only while the wall has no
+# outside liberty, and it kills either way.
+diagram
+    |XXX?
+    |.*.X
+    |.OOX
+    +----
+anchor O
+class VALUE
+value 30
 
 pattern A1501
 # Take the ko that finishes the defender's two-liberty string.

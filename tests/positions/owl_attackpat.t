@@ -2607,6 +2607,71 @@ X X X X . O . . .
 . X X . . O . . .
 match A1106 C3 -> E2
 
+title A1004: the wedges into the two-point jump that leads to the defender's living group
+boardsize 9
+. . . . . . . . .
+. . . . . . . X X
+. . . . . . X . X
+. . . . O . X X X
+. . . X . . X . X
+. . . . . O X X X
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1004 D5 -> E5 F5
+
+title A1401: the 2-2 point above the attacker's stones on the 1-1 and 2-1 points of the corner rectangular six, the wall without outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X O O . . .
+. . . X O O . . .
+O O . X O O . . .
+match A1401 D1 -> B2
+
+title A1402: the 2-2 point above the attacker's stones on the 2-1 and 3-1 points of the corner rectangular six, the wall without outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X O O . . .
+. . . X O O . . .
+. O O X O O . . .
+match A1402 D1 -> B2
+
+title A809: the third-line block under the attacker's fourth-line stone, the side beyond open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . X X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A809 D3 -> E3
+
+title A1109: the third point of the second line of the edge rectangular eight beside the attacker's stones on its first two points, the wall without outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O O O
+O X X X X X X O O
+O X O O . . X O O
+O X . . . . X O O
+match A1109 B2 -> E2
+
 # ---------------------------------------------------------------------------
 # The first share of the last round: records A107 to A714 (the edge, the
 # way out, the side, false eyes and short strings)
