@@ -463,6 +463,33 @@ class VALUE NO_SAFETY_CHECK
 value 75
 constraint countlib(a) == 2 && accurate_approxlib(*, color) == 1 && !play_attack_defend_n(color, 0, 1, *, a)
 
+pattern A221
+# Descend to the first line from the attacker's second-line stone at the
+# closed end of the defender's second-line stones, the defender's
+# first-line stone two points in: the point left between them makes no
+# eye.
+diagram
+    ?OXX
+    ?*.X
+    ----
+anchor O
+class VALUE
+value 79
+
+pattern A222
+# The first-line point under the empty second-line point at the end of
+# the defender's second-line stones, the attacker's stones above it and
+# beyond it, the first line open under both: the block on the second
+# line would leave the defender an eye in the corner of the pocket.
+diagram
+    ?O?
+    X.O
+    .*.
+    ---
+anchor O
+class VALUE
+value 82
+
 pattern A223
 # Connect the attacker's second-line stone inside the defender's eye
 # space along the second line toward the attacker's third-line stone
@@ -943,11 +970,12 @@ constraint !play_attack_defend_n(other, 1, 1, *, *)
 pattern A503
 # The 1-2 point under the defender's five second-line stones that reach
 # into the corner, the first line open to beyond the attacker's
-# second-line stone: the stone placed there may be captured, but the
-# corner space left makes no two eyes.
+# second-line stone, the 1-1 point empty or the attacker's: the stone
+# placed there may be captured, but the corner space left makes no two
+# eyes.
 diagram
     |XXXXXO
-    |.*....
+    |o*....
     +------
 anchor O
 class VALUE NO_SAFETY_CHECK

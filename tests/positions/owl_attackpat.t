@@ -2703,6 +2703,19 @@ X X X X X O . . .
 . . . . . . . . .
 match A503 A2 -> B1
 
+title A503 with the attacker's stone at the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+O . . . . . O . .
+match A503 A2 -> B1
+
 title A604: the 2-1 point of the corner group two stones up the side and three along the edge ending in a descent
 boardsize 9
 . . . . . . . . .
@@ -2715,3 +2728,29 @@ boardsize 9
 . X X X O . . . .
 . . . X O . . . .
 match A604 B2 -> B1
+
+title A221: the descent at the closed end of the second-line stones, the defender's first-line stone two points in
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O . .
+O O X X X X O . .
+O . . X . . . . .
+match A221 C2 -> B1
+
+title A222: the first-line point under the empty second-line point at the end of the second-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O O .
+O X X X X X . O .
+. . . . . . . . .
+match A222 B2 -> G1
