@@ -145,9 +145,13 @@ int false_margin(int i, int j, int color)
 
 // The adjacent rule, for a point next to a lively stone of `color`: the
 // point joins the domain unless it is a false margin for either colour
-// (found in the first pass, only read in the second).
+// (found in the first pass, only read in the second).  own_margin and
+// other_margin tell whether the point could be a false margin for color
+// and for the other colour: false_margin answers 0 without reading
+// where it could not.
 bool adjacent_rule(int i, int j, int color, row_of_eye_data *color_eye,
-                   row_of_eye_data *other_eye, int first_time)
+                   row_of_eye_data *other_eye, int first_time, bool own_margin,
+                   bool other_margin)
 {
   if (p[i][j] != EMPTY)
     return true;
@@ -155,11 +159,11 @@ bool adjacent_rule(int i, int j, int color, row_of_eye_data *color_eye,
     return false;
   if (!first_time)
     return true;
-  if (false_margin(i, j, color)) {
+  if (own_margin && false_margin(i, j, color)) {
     color_eye[i][j].false_margin = 1;
     return false;
   }
-  if (false_margin(i, j, OTHER_COLOR(color))) {
+  if (other_margin && false_margin(i, j, OTHER_COLOR(color))) {
     other_eye[i][j].false_margin = 1;
     return false;
   }
@@ -291,13 +295,25 @@ struct domain_growth {
   }
 };
 
-// The points of row i next to a lively stone of the colour whose lively
-// stones lively holds.
-row_mask next_to_lively(const row_mask lively[MAX_BOARD], int i)
+// The points of row i next to a point of the row masks.
+row_mask next_to(const row_mask rows[MAX_BOARD], int i)
 {
-  row_mask row = lively[i];
-  return ((row << 1) | (row >> 1) | row_of(lively, i - 1) | row_of(lively, i + 1))
+  row_mask row = rows[i];
+  return ((row << 1) | (row >> 1) | row_of(rows, i - 1) | row_of(rows, i + 1))
          & columns(0, board_size - 1);
+}
+
+// The points of row i that could be a false margin for color: they touch
+// a stone of each colour and a stone of the other colour that is not
+// lively.
+row_mask false_margin_candidates(int i, int color)
+{
+  int other = OTHER_COLOR(color);
+  row_mask dead[MAX_BOARD];
+  for (int k = i - 1; k <= i + 1; k++)
+    if (k >= 0 && k < board_size)
+      dead[k] = stone_rows[other][k] & ~lively_rows[other][k];
+  return next_to(stone_rows[WHITE], i) & next_to(stone_rows[BLACK], i) & next_to(dead, i);
 }
 
 // Grows color's domain.  A point holding a stone of color or a lively
@@ -324,11 +340,18 @@ void compute_primary_domains(int color, row_mask domain[MAX_BOARD], row_of_eye_d
   }
   for (int i = 0; i < rows; i++) {
     row_mask may_join = columns(0, board_size - 1) & ~stone_rows[color][i] & ~g.opp_at(i);
-    row_mask adjacent = may_join & next_to_lively(lively_rows[color], i);
+    row_mask adjacent = may_join & next_to(lively_rows[color], i);
     g.undecided[i] = may_join & ~adjacent;
+    row_mask own_margins = 0;
+    row_mask other_margins = 0;
+    if (first_time && adjacent) {
+      own_margins = false_margin_candidates(i, color);
+      other_margins = false_margin_candidates(i, other);
+    }
     for (row_mask left = adjacent; left; left &= left - 1) {
       int j = __builtin_ctz(left);
-      if (adjacent_rule(i, j, color, color_eye, other_eye, first_time)) {
+      if (adjacent_rule(i, j, color, color_eye, other_eye, first_time, own_margins & bit(j),
+                        other_margins & bit(j))) {
         domain[i] |= bit(j);
         g.inf[i + ROW_PAD] |= bit(j);
       }
