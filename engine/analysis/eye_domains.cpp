@@ -4,6 +4,7 @@
 // its origin, size and margin.  The global eye arrays live here.
 #define QV_ASSERT_UNIT "optics.c"
 
+#include <cstdint>
 #include <cstring>
 
 #include "analysis.h"
@@ -17,9 +18,12 @@ half_eye_data half_eye[MAX_BOARD][MAX_BOARD];
 
 namespace {
 
-// The domains of the last make_domains: 1 for a point the colour encloses.
-int black_domain[MAX_BOARD][MAX_BOARD];
-int white_domain[MAX_BOARD][MAX_BOARD];
+// The domains of the last make_domains, one bit mask per row (bit j for
+// column j): a set bit is a point the colour encloses.
+using row_mask = uint32_t;
+static_assert(MAX_BOARD <= 30, "a row of the board fits a row mask with two spare bits");
+row_mask black_domain[MAX_BOARD];
+row_mask white_domain[MAX_BOARD];
 
 // A stone that no domain may take: under owl_call 0 a worm that is not
 // inessential and cannot be captured, or can be captured and saved.
@@ -36,24 +40,30 @@ bool stone_is_lively(int i, int j, int owl_call)
 // Whether each point holds a lively stone, filled once per make_domains:
 // the answer depends only on the position and the worm or lunch tables,
 // and none of them changes while the domains grow (the readings of the
-// false margins put their trial moves back).
+// false margins put their trial moves back).  Also as row masks per
+// colour, and the stones of each colour.
 bool lively_point[MAX_BOARD][MAX_BOARD];
+row_mask lively_rows[3][MAX_BOARD];
+row_mask stone_rows[3][MAX_BOARD];
 
 void find_lively_points(int owl_call)
 {
+  std::memset(lively_rows, 0, sizeof lively_rows);
+  std::memset(stone_rows, 0, sizeof stone_rows);
   for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++)
+    for (int j = 0; j < board_size; j++) {
       lively_point[i][j] = stone_is_lively(i, j, owl_call);
+      if (p[i][j] == EMPTY)
+        continue;
+      stone_rows[p[i][j]][i] |= row_mask{1} << j;
+      if (lively_point[i][j])
+        lively_rows[p[i][j]][i] |= row_mask{1} << j;
+    }
 }
 
 bool lively(int i, int j)
 {
   return lively_point[i][j];
-}
-
-bool lively_stone_of(int i, int j, int color)
-{
-  return ON_BOARD(i, j) && p[i][j] == color && lively(i, j);
 }
 
 void clear_eye(eye_data &eye)
@@ -75,11 +85,26 @@ void clear_eye(eye_data &eye)
   eye.cut = 0;
 }
 
-int has_inf(int color, int i, int j, int domain[MAX_BOARD][MAX_BOARD])
+// Bit j of a row mask, and the row of a mask seen from row i, empty off
+// the board.
+row_mask bit(int j)
 {
-  if (domain[i][j])
-    return 1;
-  return lively_stone_of(i, j, color) ? 1 : 0;
+  return row_mask{1} << j;
+}
+
+row_mask row_of(const row_mask rows[MAX_BOARD], int i)
+{
+  return i >= 0 && i < board_size ? rows[i] : 0;
+}
+
+// The columns lo..hi of a row, none when hi < lo.
+row_mask columns(int lo, int hi)
+{
+  if (lo < 0)
+    lo = 0;
+  if (hi >= board_size)
+    hi = board_size - 1;
+  return hi < lo ? 0 : ((row_mask{2} << hi) - 1) & ~(bit(lo) - 1);
 }
 
 // An empty point next to a lively stone of `color` that the other colour
@@ -120,9 +145,13 @@ int false_margin(int i, int j, int color)
 
 // The adjacent rule, for a point next to a lively stone of `color`: the
 // point joins the domain unless it is a false margin for either colour
-// (found in the first pass, only read in the second).
+// (found in the first pass, only read in the second).  own_margin and
+// other_margin tell whether the point could be a false margin for color
+// and for the other colour: false_margin answers 0 without reading
+// where it could not.
 bool adjacent_rule(int i, int j, int color, row_of_eye_data *color_eye,
-                   row_of_eye_data *other_eye, int first_time)
+                   row_of_eye_data *other_eye, int first_time, bool own_margin,
+                   bool other_margin)
 {
   if (p[i][j] != EMPTY)
     return true;
@@ -130,172 +159,247 @@ bool adjacent_rule(int i, int j, int color, row_of_eye_data *color_eye,
     return false;
   if (!first_time)
     return true;
-  if (false_margin(i, j, color)) {
+  if (own_margin && false_margin(i, j, color)) {
     color_eye[i][j].false_margin = 1;
     return false;
   }
-  if (false_margin(i, j, OTHER_COLOR(color))) {
+  if (other_margin && false_margin(i, j, OTHER_COLOR(color))) {
     other_eye[i][j].false_margin = 1;
     return false;
   }
   return true;
 }
 
-// The corner rule: a corner joins when one of its orthogonal neighbours
-// has influence and none of its three neighbours is a lively opponent.
-bool corner_rule(int i, int j, int color, int domain[MAX_BOARD][MAX_BOARD])
-{
-  int other = OTHER_COLOR(color);
-  int di = i == 0 ? 1 : -1;
-  int dj = j == 0 ? 1 : -1;
-  if (!has_inf(color, i + di, j, domain) && !has_inf(color, i, j + dj, domain))
-    return false;
-  return !lively_stone_of(i + di, j, other) && !lively_stone_of(i, j + dj, other)
-         && !lively_stone_of(i + di, j + dj, other);
-}
+// Where each pair of the line rules applies in a row, as column masks
+// (none where the pair does not apply).  A direction is usable only when
+// its neighbour is off the edge and the point is not on the edge parallel
+// to it; a side only when the diagonal point is off the edge.
+struct line_rule_columns {
+  row_mask up_left, up_right, down_left, down_right;
+  row_mask left_upper, left_lower, right_upper, right_lower;
+};
 
-bool on_edge(int i, int j)
-{
-  return i == 0 || j == 0 || i == board_size - 1 || j == board_size - 1;
-}
-
-// One pair of the line rules: the neighbour n = e + d and the diagonal
-// point n + s beside it both have influence, the point e + s is no lively
-// opponent, and no two lively opponents flank the pair on n's line.
-bool pair_rule(int i, int j, int di, int dj, int si, int sj, int color,
-               int domain[MAX_BOARD][MAX_BOARD])
-{
-  int other = OTHER_COLOR(color);
-  int ni = i + di;
-  int nj = j + dj;
-  if (on_edge(ni + si, nj + sj))
-    return false;
-  if (!has_inf(color, ni, nj, domain) || !has_inf(color, ni + si, nj + sj, domain))
-    return false;
-  if (lively_stone_of(i + si, j + sj, other))
-    return false;
-  return !(lively_stone_of(ni - si, nj - sj, other)
-           && lively_stone_of(ni + 2 * si, nj + 2 * sj, other));
-}
-
-// The line rules in the order up, down, left, right, each with its two
-// sides (left then right, upper then lower).  A direction is usable only
-// when its neighbour is off the edge and the point is not on the edge
-// parallel to it.
-bool line_rules(int i, int j, int color, int domain[MAX_BOARD][MAX_BOARD])
+line_rule_columns line_columns_of_row(int i)
 {
   int last = board_size - 1;
-  bool inner_column = j >= 1 && j <= last - 1;
   bool inner_row = i >= 1 && i <= last - 1;
-  struct direction {
-    int di, dj;
-    bool usable;
-  };
-  const direction directions[4] = {
-    {-1, 0, i >= 2 && inner_column},
-    {1, 0, i <= last - 2 && inner_column},
-    {0, -1, j >= 2 && inner_row},
-    {0, 1, j <= last - 2 && inner_row},
-  };
-  for (const direction &d : directions) {
-    if (!d.usable)
-      continue;
-    // The sides across the direction: left then right, or upper then lower.
-    int si = d.di == 0 ? -1 : 0;
-    int sj = d.di == 0 ? 0 : -1;
-    if (pair_rule(i, j, d.di, d.dj, si, sj, color, domain)
-        || pair_rule(i, j, d.di, d.dj, -si, -sj, color, domain))
-      return true;
+  line_rule_columns c;
+  c.up_left = i >= 2 ? columns(2, last - 1) : 0;
+  c.up_right = i >= 2 ? columns(1, last - 2) : 0;
+  c.down_left = i <= last - 2 ? columns(2, last - 1) : 0;
+  c.down_right = i <= last - 2 ? columns(1, last - 2) : 0;
+  c.left_upper = inner_row && i >= 2 ? columns(2, last) : 0;
+  c.left_lower = inner_row && i <= last - 2 ? columns(2, last) : 0;
+  c.right_upper = inner_row && i >= 2 ? columns(0, last - 2) : 0;
+  c.right_lower = inner_row && i <= last - 2 ? columns(0, last - 2) : 0;
+  return c;
+}
+
+// The growth of one colour's domain, a row mask at a time.  Rows are kept
+// with two empty rows beyond each edge, so the rules read rows off the
+// board without a test.  inf holds the points with influence (the domain
+// and the colour's lively stones), opp the other colour's lively stones.
+constexpr int ROW_PAD = 2;
+
+struct domain_growth {
+  row_mask inf[MAX_BOARD + 2 * ROW_PAD] = {};
+  row_mask opp[MAX_BOARD + 2 * ROW_PAD] = {};
+  row_mask undecided[MAX_BOARD] = {}; // points the corner or line rules may still take
+  line_rule_columns line_columns[MAX_BOARD];
+
+  row_mask inf_at(int i) const { return inf[i + ROW_PAD]; }
+  row_mask opp_at(int i) const { return opp[i + ROW_PAD]; }
+
+  // The points of row i that one pair of the line rules takes in the
+  // vertical directions: the neighbour n in row r and the diagonal point
+  // n + s beside it have influence, e + s (in row i) is no lively
+  // opponent, and the two points flanking the pair in row r are not both
+  // lively opponents.  Side s to the left (bits of column j - 1 shifted
+  // up) or to the right.
+  row_mask vertical_pair(int i, int r, bool left) const
+  {
+    row_mask n = inf_at(r);
+    row_mask o = opp_at(r);
+    if (left)
+      return n & (n << 1) & ~(opp_at(i) << 1) & ~((o >> 1) & (o << 2));
+    return n & (n >> 1) & ~(opp_at(i) >> 1) & ~((o << 1) & (o >> 2));
   }
-  return false;
-}
 
-bool is_corner(int i, int j)
+  // The same for the horizontal directions: the neighbour n in row i one
+  // column over (shifted into place toward the point), the side s the row
+  // r above or below, the flanking points in the rows i - (r - i) and
+  // r + (r - i).
+  row_mask horizontal_pair(int i, int r, bool from_left) const
+  {
+    int away = i - (r - i);
+    int beyond = r + (r - i);
+    auto shift = [from_left](row_mask m) { return from_left ? m << 1 : m >> 1; };
+    return shift(inf_at(i)) & shift(inf_at(r)) & ~opp_at(r)
+           & ~(shift(opp_at(away)) & shift(opp_at(beyond)));
+  }
+
+  // The points of row i that the line rules take.
+  row_mask line_rules(int i) const
+  {
+    const line_rule_columns &c = line_columns[i];
+    row_mask taken = 0;
+    if (c.up_left | c.up_right)
+      taken |= (vertical_pair(i, i - 1, true) & c.up_left)
+               | (vertical_pair(i, i - 1, false) & c.up_right);
+    if (c.down_left | c.down_right)
+      taken |= (vertical_pair(i, i + 1, true) & c.down_left)
+               | (vertical_pair(i, i + 1, false) & c.down_right);
+    if (c.left_upper | c.right_upper)
+      taken |= (horizontal_pair(i, i - 1, true) & c.left_upper)
+               | (horizontal_pair(i, i - 1, false) & c.right_upper);
+    if (c.left_lower | c.right_lower)
+      taken |= (horizontal_pair(i, i + 1, true) & c.left_lower)
+               | (horizontal_pair(i, i + 1, false) & c.right_lower);
+    return taken;
+  }
+
+  // The corner rule for the corners of row i: a corner joins when one of
+  // its orthogonal neighbours has influence and none of its three
+  // neighbours is a lively opponent.
+  row_mask corner_rule(int i) const
+  {
+    int last = board_size - 1;
+    if (i != 0 && i != last)
+      return 0;
+    int di = i == 0 ? 1 : -1;
+    row_mask taken = 0;
+    for (int j : {0, last}) {
+      row_mask beside = j == 0 ? bit(1) : bit(last - 1);
+      bool influence = (inf_at(i + di) & bit(j)) || (inf_at(i) & beside);
+      bool lively_near = (opp_at(i + di) & (bit(j) | beside)) || (opp_at(i) & beside);
+      if (influence && !lively_near)
+        taken |= bit(j);
+    }
+    return taken;
+  }
+
+  // Takes into the domain what the corner and line rules give row i, until
+  // they give it nothing more; true when something was taken.
+  bool grow_row(int i, row_mask domain[MAX_BOARD])
+  {
+    bool grown = false;
+    for (;;) {
+      row_mask taken = (line_rules(i) | corner_rule(i)) & undecided[i];
+      if (!taken)
+        return grown;
+      undecided[i] &= ~taken;
+      domain[i] |= taken;
+      inf[i + ROW_PAD] |= taken;
+      grown = true;
+    }
+  }
+};
+
+// The points of row i next to a point of the row masks.
+row_mask next_to(const row_mask rows[MAX_BOARD], int i)
 {
-  int last = board_size - 1;
-  return (i == 0 || i == last) && (j == 0 || j == last);
+  row_mask row = rows[i];
+  return ((row << 1) | (row >> 1) | row_of(rows, i - 1) | row_of(rows, i + 1))
+         & columns(0, board_size - 1);
 }
 
-bool next_to_lively_stone(int i, int j, int color)
-{
-  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj)
-    if (p[ai][aj] == color && lively(ai, aj))
-      return true;
-  return false;
-}
-
-// Whether one sweep takes the point e = (i, j) into color's domain.
-bool joins_domain(int i, int j, int color, int domain[MAX_BOARD][MAX_BOARD],
-                  row_of_eye_data *color_eye, row_of_eye_data *other_eye,
-                  int first_time)
+// The points of row i that could be a false margin for color: they touch
+// a stone of each colour and a stone of the other colour that is not
+// lively.
+row_mask false_margin_candidates(int i, int color)
 {
   int other = OTHER_COLOR(color);
-  if (p[i][j] == color || (p[i][j] == other && lively(i, j)))
-    return false;
-  if (next_to_lively_stone(i, j, color))
-    return adjacent_rule(i, j, color, color_eye, other_eye, first_time);
-  if (is_corner(i, j))
-    return corner_rule(i, j, color, domain);
-  return line_rules(i, j, color, domain);
+  row_mask dead[MAX_BOARD];
+  for (int k = i - 1; k <= i + 1; k++)
+    if (k >= 0 && k < board_size)
+      dead[k] = stone_rows[other][k] & ~lively_rows[other][k];
+  return next_to(stone_rows[WHITE], i) & next_to(stone_rows[BLACK], i) & next_to(dead, i);
 }
 
-// Marks the eight points around (i, j) for the next look of the sweeps.
-void mark_surroundings(int i, int j, bool changed_near[MAX_BOARD][MAX_BOARD])
+// Grows color's domain.  A point holding a stone of color or a lively
+// stone of the other colour never joins.  A point next to a lively stone
+// of color is decided by the adjacent rule alone, whatever the domain
+// holds: these are settled first, in row-major order, so the false
+// margins are read in that order.  Every other point joins by the corner
+// rule or the line rules, which ask only whether points near it have
+// influence: the domain grows by them until no point can join, and since
+// a point that joins only ever helps others join, the domain reached does
+// not depend on the order in which the points are looked at.  The rules
+// of a row read only the influence in that row and the rows beside it, so
+// a row is looked at again only when one of them has grown.
+void compute_primary_domains(int color, row_mask domain[MAX_BOARD], row_of_eye_data *color_eye,
+                             row_of_eye_data *other_eye, int first_time)
 {
-  for (int m = i - 1; m <= i + 1; m++)
-    for (int n = j - 1; n <= j + 1; n++)
-      if (ON_BOARD(m, n))
-        changed_near[m][n] = true;
-}
-
-// Grows color's domain in sweeps over the board in row-major order until a
-// sweep marks nothing; a point marked early in a sweep counts for the
-// points after it.  Whether a point joins depends on the domain only at
-// its eight neighbours (the false margins are settled in the first
-// sweep), so after the first sweep a point is looked at again only when
-// one of them has joined since its last look: it would give the same
-// answer otherwise.
-void compute_primary_domains(int color, int domain[MAX_BOARD][MAX_BOARD],
-                             row_of_eye_data *color_eye, row_of_eye_data *other_eye,
-                             int first_time)
-{
-  static bool changed_near[MAX_BOARD][MAX_BOARD];
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++)
-      changed_near[i][j] = true;
-  bool found_one = true;
-  while (found_one) {
-    found_one = false;
-    for (int i = 0; i < board_size; i++)
-      for (int j = 0; j < board_size; j++) {
-        if (domain[i][j] || !changed_near[i][j])
-          continue;
-        changed_near[i][j] = false;
-        if (joins_domain(i, j, color, domain, color_eye, other_eye, first_time)) {
-          domain[i][j] = 1;
-          found_one = true;
-          mark_surroundings(i, j, changed_near);
-        }
+  int other = OTHER_COLOR(color);
+  int rows = board_size < MAX_BOARD ? board_size : MAX_BOARD;
+  domain_growth g;
+  for (int i = 0; i < rows; i++) {
+    g.inf[i + ROW_PAD] = lively_rows[color][i];
+    g.opp[i + ROW_PAD] = lively_rows[other][i];
+    g.line_columns[i] = line_columns_of_row(i);
+  }
+  for (int i = 0; i < rows; i++) {
+    row_mask may_join = columns(0, board_size - 1) & ~stone_rows[color][i] & ~g.opp_at(i);
+    row_mask adjacent = may_join & next_to(lively_rows[color], i);
+    g.undecided[i] = may_join & ~adjacent;
+    row_mask own_margins = 0;
+    row_mask other_margins = 0;
+    if (first_time && adjacent) {
+      own_margins = false_margin_candidates(i, color);
+      other_margins = false_margin_candidates(i, other);
+    }
+    for (row_mask left = adjacent; left; left &= left - 1) {
+      int j = __builtin_ctz(left);
+      if (adjacent_rule(i, j, color, color_eye, other_eye, first_time, own_margins & bit(j),
+                        other_margins & bit(j))) {
+        domain[i] |= bit(j);
+        g.inf[i + ROW_PAD] |= bit(j);
       }
+    }
+  }
+
+  // Down the board and up again until no row is left to look at.
+  bool to_look_at[MAX_BOARD + 2];
+  for (int i = 0; i < rows; i++)
+    to_look_at[i + 1] = true;
+  to_look_at[0] = to_look_at[rows + 1] = false;
+  auto look_at = [&](int i) {
+    if (!to_look_at[i + 1])
+      return false;
+    to_look_at[i + 1] = false;
+    if (!g.grow_row(i, domain))
+      return false;
+    to_look_at[i] = to_look_at[i + 2] = true;
+    return true;
+  };
+  bool grown = true;
+  while (grown) {
+    grown = false;
+    for (int i = 0; i < rows; i++)
+      grown |= look_at(i);
+    for (int k = 1; k <= rows; k++)
+      grown |= look_at(rows - k);
   }
 }
 
-// Whether a neighbour lies only in the domain `in` and not in `out`.
-bool neighbor_purely_in(int i, int j, int in[MAX_BOARD][MAX_BOARD], int out[MAX_BOARD][MAX_BOARD])
+// Whether a neighbour lies only in the domain `in` and not in `out`, for
+// every point of row i.
+row_mask next_to_pure(const row_mask in[MAX_BOARD], const row_mask out[MAX_BOARD], int i)
 {
-  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj)
-    if (in[ai][aj] && !out[ai][aj])
-      return true;
-  return false;
+  row_mask pure[3];
+  for (int k = 0; k < 3; k++)
+    pure[k] = row_of(in, i - 1 + k) & ~row_of(out, i - 1 + k);
+  return ((pure[1] << 1) | (pure[1] >> 1) | pure[0] | pure[2]) & columns(0, board_size - 1);
 }
 
 // Classifies one point that is no lively stone for both arrays.
-void classify_point(int i, int j, row_of_eye_data *b_eye, row_of_eye_data *w_eye)
+void classify_point(int i, int j, row_mask purely_black_near, row_mask purely_white_near,
+                    row_of_eye_data *b_eye, row_of_eye_data *w_eye)
 {
-  bool b = black_domain[i][j];
-  bool w = white_domain[i][j];
-  bool purely_black = neighbor_purely_in(i, j, black_domain, white_domain);
-  bool purely_white = neighbor_purely_in(i, j, white_domain, black_domain);
+  bool b = black_domain[i] & bit(j);
+  bool w = white_domain[i] & bit(j);
+  bool purely_black = purely_black_near & bit(j);
+  bool purely_white = purely_white_near & bit(j);
   if (!b && !w) {
     b_eye[i][j].color = GRAY;
     w_eye[i][j].color = GRAY;
@@ -398,10 +502,13 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
   compute_primary_domains(BLACK, black_domain, b_eye, w_eye, 1);
   compute_primary_domains(WHITE, white_domain, w_eye, b_eye, 0);
 
-  for (int i = 0; i < board_size; i++)
+  for (int i = 0; i < board_size; i++) {
+    row_mask purely_black_near = next_to_pure(black_domain, white_domain, i);
+    row_mask purely_white_near = next_to_pure(white_domain, black_domain, i);
     for (int j = 0; j < board_size; j++)
       if (!lively(i, j))
-        classify_point(i, j, b_eye, w_eye);
+        classify_point(i, j, purely_black_near, purely_white_near, b_eye, w_eye);
+  }
 
   // The cut patterns of the connection database mark their cuts here, on
   // the global arrays only.

@@ -287,4 +287,20 @@ TEST(EyeDomains, TheArraysOfTheLastPositionDoNotOutliveItsStones)
   EXPECT_EQ(half_eye[c1.i][c1.j].type, 0);
 }
 
+TEST(EyeDomains, OneStoneOnTheLargestBoardEnclosesEveryOtherPointUpToTheFarCorner)
+{
+  // The domain grows from U2 up to the top row and out to both edge
+  // columns, the last of which is the last column a row of the board has.
+  std::string diagram = empty_diagram(MAX_BOARD);
+  diagram[(MAX_BOARD - 2) * (MAX_BOARD + 1) + MAX_BOARD - 2] = 'X';
+  setup_eye_spaces(diagram);
+  for (const char *corner : {"A21", "V21", "A1", "V1"}) {
+    Vertex v = vertex(corner);
+    EXPECT_EQ(black_eye[v.i][v.j].color, BLACK_BORDER) << corner;
+    EXPECT_EQ(origin_of(corner), "A21") << corner;
+    EXPECT_EQ(black_eye[v.i][v.j].esize, MAX_BOARD * MAX_BOARD - 1) << corner;
+    EXPECT_EQ(black_eye[v.i][v.j].msize, 0) << corner;
+  }
+}
+
 }  // namespace
