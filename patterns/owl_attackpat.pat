@@ -127,6 +127,20 @@ anchor O
 class VALUE
 value 50
 
+pattern A107
+# Placement at the second point of the first-line space under the
+# defender's second-line stones, from the end the attacker's second-line
+# stone closes, when the attacker's first-line stone three points on
+# already cuts the space: the two points left between the attacker's
+# stones make no eye.
+diagram
+    OXXXX
+    .*..O
+    -----
+anchor O
+class VALUE
+value 55
+
 pattern A108
 # The first-line point between the attacker's and the defender's
 # second-line stones, which both sides need.
@@ -926,6 +940,19 @@ class VALUE SAFE_FOR_OPPONENT
 value 55
 constraint !play_attack_defend_n(other, 1, 1, *, *)
 
+pattern A503
+# The 1-2 point under the defender's five second-line stones that reach
+# into the corner, the first line open to beyond the attacker's
+# second-line stone: the stone placed there may be captured, but the
+# corner space left makes no two eyes.
+diagram
+    |XXXXXO
+    |.*....
+    +------
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 80
+
 pattern A504
 # Block the defender's third-line stone under the attacker's fourth-line
 # stone: the side does not grow along the third line.
@@ -995,6 +1022,21 @@ trfno 8
 class VALUE
 value 65
 constraint owl_topological_eye(e, color_of(a)) == 3
+
+pattern A604
+# The 2-1 point of the defender's corner group of two stones up the side
+# and three along the edge ending in a descent: the stone placed under
+# the corner stone may be captured, but the corner is left with no room
+# for two eyes.
+diagram
+    |oO??
+    |.XO?
+    |.XXX
+    |.*.X
+    +----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 85
 
 pattern A605
 # Take the ko at the 1-1 point: the defender's stone in atari at the 2-1
@@ -1228,6 +1270,20 @@ class VALUE
 value 80
 constraint countlib(a) == 2 && owl_escape_value(e) + owl_escape_value(f) > 0 && !play_attack_defend_n(color, 0, 1, *, a)
 
+pattern A805
+# Block the defender's crawl on the third line under the end of the
+# attacker's fourth-line wall: the defender's base along the side ends
+# there.
+diagram
+    OOO
+    XX*
+    ...
+    ...
+    ---
+anchor O
+class VALUE
+value 35
+
 pattern A806
 # Block on the second line between the defender's second-line stone and
 # the attacker's stone two points from it, the defender's extension
@@ -1258,6 +1314,19 @@ value 40
 # ---------------------------------------------------------------------------
 # Self-atari and ko: throw-ins, captures in ko and sacrifices
 # ---------------------------------------------------------------------------
+
+pattern A808
+# Block the defender's crawl on the second line under the attacker's
+# third-line stone: the block is connected and the defender's base along
+# the side ends there.
+diagram
+    ?O?
+    X*.
+    ...
+    ---
+anchor O
+class VALUE
+value 35
 
 pattern A901
 # Placement at the 1-2 point of the defender's first-line space of three
@@ -1652,6 +1721,23 @@ class VALUE
 value 50
 constraint countlib(b) < 3 && owl_escape_value(*) > 0
 
+pattern A1009
+# Net the defender's two-liberty stone that runs out between the
+# attacker's stones, when the stone then cannot be saved.
+diagram
+    ?.*
+    OX.
+    ?O?
+labels
+    ?.*
+    Oa.
+    ?O?
+anchor O
+trfno 8
+class VALUE
+value 31
+constraint !play_attack_defend_n(color, 0, 1, *, a)
+
 pattern A1010
 # The cut between the defender's diagonal stones that also captures one
 # of them.
@@ -1781,6 +1867,23 @@ class VALUE
 value 80
 constraint countlib(a) == 2 && !play_attack_defend_n(color, 0, 1, *, a)
 
+pattern A1106
+# Extend the attacker's two-liberty stone inside the defender's area,
+# whose capture would give the defender eye space, when the defender's
+# atari there would leave it no escape and the extension saves it.
+diagram
+    ?X?
+    XO*
+    ?.?
+labels
+    ?X?
+    Xa*
+    ?.?
+anchor O
+class VALUE
+value 30
+constraint vital_chain(a) && !play_attack_defend_n(other, 0, 1, *, a) && !play_attack_defend_n(color, 1, 1, *, a)
+
 pattern A1107
 # Prevent the defender's cut that would capture one of two attacker
 # strings and give the goal an eye.
@@ -1847,6 +1950,26 @@ anchor O
 class VALUE
 value 75
 constraint !play_attack_defend_n(color, 1, 2, *, c, *)
+
+pattern A1201
+# The 2-2 point between the attacker's stones on the 2-1 and 3-2 points
+# of the corner space four points wide and two high, when the wall is
+# not in atari: the three stones leave the defender one eye, however many
+# outside liberties the wall has.
+diagram
+    |XXXX?
+    |.*O.X
+    |.O..X
+    +-----
+labels
+    |aXXX?
+    |.*O.X
+    |.O..X
+    +-----
+anchor O
+class VALUE
+value 35
+constraint countlib(a) > 1
 
 pattern A1203
 # Placement at the 1-2 point of the defender's bent three in the corner
@@ -1923,6 +2046,26 @@ class VALUE NO_SAFETY_CHECK
 value 85
 constraint countlib(a) > 1
 
+pattern A1207
+# The 3-2 point beside the attacker's stones on the 2-1 and 2-2 points of
+# the corner space four points wide and two high, when the wall is not in
+# atari: the three stones leave the defender one eye, however many
+# outside liberties the wall has.
+diagram
+    |XXXX?
+    |.O*.X
+    |.O..X
+    +-----
+labels
+    |aXXX?
+    |.O*.X
+    |.O..X
+    +-----
+anchor O
+class VALUE
+value 35
+constraint countlib(a) > 1
+
 pattern A1208
 # Block on the second line beside the defender's second-line stone, on
 # the attacker's first-line stone below: the block is connected and the
@@ -1935,6 +2078,26 @@ diagram
 anchor O
 class VALUE
 value 45
+
+pattern A1301
+# The 2-1 point under the attacker's stones on the 2-2 and 3-2 points of
+# the corner space four points wide and two high, when the wall is not in
+# atari: the three stones leave the defender one eye, however many
+# outside liberties the wall has.
+diagram
+    |XXXX?
+    |.OO.X
+    |.*..X
+    +-----
+labels
+    |aXXX?
+    |.OO.X
+    |.*..X
+    +-----
+anchor O
+class VALUE
+value 35
+constraint countlib(a) > 1
 
 pattern A1302
 # Placement on the first line at the second point from the end that the
@@ -2122,6 +2285,20 @@ anchor X
 class VALUE NO_SAFETY_CHECK
 value 80
 
+pattern A1313
+# The 2-3 point above the attacker's stones on the 2-1 and 2-2 points of
+# the square nine in the corner: three stones up the middle leave the
+# defender one eye, however many outside liberties the wall has.
+diagram
+    |XXXX
+    |.*.X
+    |.O.X
+    |.O.X
+    +----
+anchor O
+class VALUE
+value 41
+
 pattern A1314
 # Descend under the attacker's stone in the middle of the second line of
 # the rectangular six on the edge: it kills.
@@ -2134,6 +2311,21 @@ anchor X
 trfno 8
 class VALUE NO_SAFETY_CHECK
 value 80
+
+pattern A1315
+# The 1-2 point beside the attacker's stones on the 2-1 and 2-2 points of
+# the square nine in the corner: the three stones, a bent three when
+# captured, leave the defender one eye, however many outside liberties
+# the wall has.
+diagram
+    |XXXX
+    |...X
+    |*O.X
+    |.O.X
+    +----
+anchor O
+class VALUE
+value 39
 
 pattern A1316
 # Placement at the 2-2 point of the rectangular six in the corner with
@@ -2287,6 +2479,20 @@ anchor X
 class VALUE
 value 90
 
+pattern A1325
+# The 2-2 point between the attacker's stones on the 1-2 and 3-2 points
+# of the square nine in the corner: three stones across the middle leave
+# the defender one eye, however many outside liberties the wall has.
+diagram
+    |XXXX
+    |...X
+    |O*OX
+    |...X
+    +----
+anchor O
+class VALUE
+value 90
+
 pattern A1326
 # The 1-2 point of the square nine in the corner with attacker stones on
 # its 2-1 and 3-2 points: it kills, however many outside liberties the
@@ -2430,6 +2636,26 @@ anchor X
 class VALUE NO_SAFETY_CHECK
 value 50
 
+pattern A1335
+# Beside the attacker's stone on the 3-1 point of the corner space of
+# four points on the first line and two on the second, toward the
+# corner, when the wall is not in atari: the two stones on the first
+# line leave the defender one eye.
+diagram
+    |XXXX?
+    |X..XX
+    |.*O.X
+    +-----
+labels
+    |aXXX?
+    |X..XX
+    |.*O.X
+    +-----
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 81
+constraint countlib(a) > 1
+
 pattern A1336
 # The first-line point under the empty second-line point of the
 # defender's first-line space of four under a second-line space of two,
@@ -2537,6 +2763,110 @@ class VALUE NO_SAFETY_CHECK
 value 60
 constraint countlib(a) == 1 && accurate_approxlib(*, color) == 1
 
+pattern A1601
+# Placement at the centre of the defender's pyramid four on the edge
+# whose three points stand on the second line over the fourth on the
+# first, in the defender's eye space: the three points left are single
+# eyes at most.
+diagram
+    ?XXX?
+    X.*.X
+    XX.XX
+    -----
+labels
+    ?aXX?
+    X.*.X
+    XX.XX
+    -----
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 90
+constraint owl_eyespace(*, a)
+
+pattern A1602
+# Placement at the centre of the defender's crossed five on the edge,
+# the second-line point between the other four, in the defender's eye
+# space: the four points left are single eyes at most.
+diagram
+    ?XXX?
+    XX.XX
+    X.*.X
+    XX.XX
+    -----
+labels
+    ?aXX?
+    XX.XX
+    X.*.X
+    XX.XX
+    -----
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 50
+constraint owl_eyespace(*, a)
+
+pattern A1603
+# Placement at the corner of the defender's bent three on the edge, the
+# second-line point over the first-line one, in the defender's eye
+# space: the point that joins the other two.
+diagram
+    ?XX?
+    X*.X
+    X.XX
+    ----
+labels
+    ?aX?
+    X*.X
+    X.XX
+    ----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 82
+constraint owl_eyespace(*, a)
+
+pattern A1604
+# Placement at the 1-1 point, the corner of the defender's bent three in
+# the corner (the 1-1, 1-2 and 2-1 points), in the defender's eye space:
+# the point that joins the other two.
+diagram
+    |XX?
+    |.XX
+    |*.X
+    +---
+labels
+    |aX?
+    |.XX
+    |*.X
+    +---
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 61
+constraint owl_eyespace(*, a)
+
+pattern A1605
+# Placement at the 3-2 point of the defender's bulky five in the corner
+# whose square stands one point from the corner on the first two lines,
+# with its tail at the 3-3 point, in the defender's eye space: the
+# square's point under the tail.
+diagram
+    |??X?
+    |XX.X
+    |X.*X
+    |X..X
+    +----
+labels
+    |??X?
+    |aX.X
+    |X.*X
+    |X..X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint owl_eyespace(*, a)
+
 pattern A1606
 # Reduce the defender's string on the edge from the side: with a second
 # move in a row the attacker would capture it.
@@ -2554,3 +2884,68 @@ anchor X
 class VALUE NO_SAFETY_CHECK
 value 35
 constraint !play_attack_defend_n(color, 0, 3, *, pass, a, b)
+
+pattern A1607
+# Placement at the 2-2 point, the centre of the defender's rabbity six in
+# the corner (the corner square with the 2-3 and 3-2 points), in the
+# defender's eye space: it kills, however many outside liberties the
+# wall has.
+diagram
+    |XX??
+    |X.XX
+    |.*.X
+    |..XX
+    +----
+labels
+    |aX??
+    |X.XX
+    |.*.X
+    |..XX
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint owl_eyespace(*, a)
+
+pattern A1608
+# Placement at the 1-2 point of the defender's bulky five in the corner
+# whose square stands one point from the corner on the first two lines,
+# with its tail at the 1-1 point: the point that joins the tail, the
+# first line and the square.
+diagram
+    |XXX?
+    |X..X
+    |.*.X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 85
+
+pattern A1608b
+# Placement at the 2-2 point of the defender's bulky five in the corner
+# whose square stands on the first two lines beside the defender's
+# stones on the edge, with its tail at the 2-3 point: the square's point
+# under the tail.
+diagram
+    |?X??
+    |X.X?
+    |X*.X
+    |X..X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+
+pattern A1609
+# Placement at the centre of the defender's rabbity six on the edge, the
+# second-line point with four of the others around it: it kills,
+# however many outside liberties the wall has.
+diagram
+    ?XXX?
+    XX.XX
+    X.*.X
+    XX..X
+    -----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 79

@@ -2843,6 +2843,22 @@ class VALUE
 value 80
 constraint safe_move(*, other)
 
+pattern D1006
+# Connect the goal to the own stone outside it at the open point of their
+# diagonal, where the attacker already holds the other point: the cut
+# there would hold.
+diagram
+    XO
+    O*
+labels
+    Xa
+    b*
+anchor X
+trfno 8
+class VALUE
+value 35
+constraint owl_goal_dragon(a) && !owl_goal_dragon(b)
+
 # ---------------------------------------------------------------------------
 # Captures of the enclosing stones
 # ---------------------------------------------------------------------------
@@ -3063,6 +3079,24 @@ class VALUE CUT
 value 90
 constraint !play_attack_defend2_n(color, 0, 1, *, a, b)
 
+pattern D1114
+# Atari the attacker's stone that cuts the own diagonal, from the side
+# away from the own stones, when it cannot get away: the capture joins
+# the stones it cuts.
+diagram
+    xO?
+    OX*
+    ?.?
+labels
+    xb?
+    ca*
+    ?.?
+anchor X
+trfno 8
+class VALUE CUT
+value 35
+constraint does_attack(*, a) && (owl_goal_dragon(b) || owl_goal_dragon(c))
+
 pattern D1115
 # Capture the attacker's two cutting stones in atari between own stones.
 diagram
@@ -3236,6 +3270,23 @@ class VALUE
 value 79
 constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
 
+pattern D1126
+# Atari the attacker's first-line stone under the own second-line stone,
+# from beside it on the first line, when it cannot get away along the
+# edge.
+diagram
+    ?O?
+    .X*
+    ---
+labels
+    ?b?
+    .a*
+    ---
+anchor X
+class VALUE
+value 25
+constraint does_attack(*, a) && owl_goal_dragon(b)
+
 pattern D1127
 # Capture the attacker's three first-line stones in atari under the own
 # stones: their points become eye space.
@@ -3270,9 +3321,22 @@ anchor X
 class VALUE
 value 80
 
-# ---------------------------------------------------------------------------
-# Shortage of liberties
-# ---------------------------------------------------------------------------
+pattern D1130
+# Atari the attacker's stone wedged between two of the goal's stones,
+# from the side away from the own stone beside its other liberty, when it
+# cannot get away: its capture joins them.
+diagram
+    OO?
+    .X*
+    ?O?
+labels
+    Ob?
+    .a*
+    ?c?
+anchor X
+class VALUE
+value 35
+constraint owl_goal_dragon(b) && owl_goal_dragon(c) && does_attack(*, a)
 
 pattern D1200
 # Connect the three own stones at the point they share: the attacker's
@@ -3773,6 +3837,25 @@ class VALUE SAFE_FOR_OPPONENT
 value 35
 constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
+pattern D1325
+# Take the point beside the own stone at the head of the attacker's stone
+# diagonal to it, toward the open: the attacker's extension there would
+# press the own stone down.
+diagram
+    ?..?
+    ?...
+    O*..
+    ?X??
+labels
+    ?ab?
+    ?...
+    O*..
+    ?X??
+anchor X
+class VALUE SAFE_FOR_OPPONENT
+value 35
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
+
 pattern D1326
 # Knight's move away from the attacker's stone that caps the own stone,
 # toward the open.
@@ -3803,6 +3886,24 @@ class VALUE
 value 30
 constraint owl_escape_value(*) + owl_escape_value(a) > 0
 
+pattern D1328
+# Extend straight out from the own stone that the attacker's stones press
+# from below and beside, toward the open.
+diagram
+    ?...?
+    ?.*.?
+    ?.OX?
+    ??X??
+labels
+    ?abc?
+    ?.*.?
+    ?.OX?
+    ??X??
+anchor O
+class VALUE
+value 30
+constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
+
 pattern D1329
 # Connect the own bamboo joint that the attacker has pushed into.
 diagram
@@ -3813,6 +3914,26 @@ anchor X
 trfno 8
 class VALUE
 value 25
+pattern D1330
+# Elephant's step (two points diagonally) from the own stone into the
+# open: a light shape that runs faster than the diagonal step.
+diagram
+    ????
+    ?...
+    ?.*.
+    ....
+    O..?
+labels
+    ????
+    ?.ab
+    ?.*.
+    ....
+    O..?
+anchor O
+class VALUE
+value 25
+constraint owl_escape_value(*) > 0 && owl_escape_value(a) + owl_escape_value(b) > 0
+
 pattern D1331
 # Wedge into the attacker's one-point jump in front of the own stone
 # (the point between them left open) when the attacker cannot save both
@@ -3832,6 +3953,26 @@ trfno 8
 class VALUE CUT
 value 80
 constraint (countlib(a) < 3 || countlib(b) < 3) && !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1332
+# One-point jump from the own stone ahead of the attacker's stone beside
+# it, toward the open, before the attacker's hane at the head.
+diagram
+    ????
+    ?..?
+    ?*.?
+    ?..?
+    ?OX?
+labels
+    ????
+    ?ab?
+    ?*.?
+    ?..?
+    ?OX?
+anchor X
+class VALUE
+value 35
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
 pattern D1333
 # Cut the attacker's knight's move from beside the own stone when the
@@ -3893,6 +4034,24 @@ class VALUE CUT
 value 80
 constraint (countlib(a) < 3 || countlib(b) < 3) && !play_attack_defend2_n(color, 0, 1, *, a, b)
 
+pattern D1336
+# Two-point jump sideways from the own stone under the attacker's cap,
+# toward the open.
+diagram
+    ?X....?
+    ?.....?
+    ?O..*.?
+    ?....??
+labels
+    ?X....?
+    ?.....?
+    ?O..*a?
+    ?....??
+anchor X
+class VALUE
+value 25
+constraint owl_escape_value(*) + owl_escape_value(a) > 0
+
 pattern D1337
 # Cut the attacker's knight's move at its inner point, diagonal to the
 # own stone, when the attacker cannot save both sides, one of them short
@@ -3909,6 +4068,24 @@ anchor X
 class VALUE CUT
 value 80
 constraint (countlib(a) < 3 || countlib(b) < 3) && !play_attack_defend2_n(color, 0, 1, *, a, b)
+
+pattern D1338
+# Extend sideways from the own stone under the attacker's cap, toward the
+# open: slow, but it leaves no weakness.
+diagram
+    ?X..?
+    ?...?
+    ?O*.?
+    ?...?
+labels
+    ?X..?
+    ?..a?
+    ?O*b?
+    ?...?
+anchor X
+class VALUE
+value 26
+constraint owl_escape_value(a) + owl_escape_value(b) > 0
 
 pattern D1339
 # Two-point jump ahead of the own two stones into the open.
@@ -4058,6 +4235,26 @@ class VALUE
 value 61
 constraint owl_goal_dragon(a) && owl_goal_dragon(b)
 
+pattern D1345
+# The 3-1 point of the rectangular eight in the corner (four points along
+# the edge, two high) against the attacker's placement at the 2-2 point:
+# the own stone there, apart from the wall, keeps the corner alive.  The
+# wall on both sides of the space must be the goal's.
+diagram
+    |OOOOO
+    |.X..O
+    |..*.O
+    +-----
+labels
+    |aOOOO
+    |.X..O
+    |..*.b
+    +-----
+anchor O
+class VALUE CUT
+value 35
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
 pattern D1346
 # The 3-2 point of the rectangular eight in the corner, between the
 # attacker's stones at the 2-2 and 3-1 points: the one move that lives.
@@ -4095,6 +4292,30 @@ anchor O
 class VALUE
 value 60
 constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1348
+# The 3-3 point under the own stone on the 3-5 point, the corner still
+# empty: the base and eye space the attacker's stone there would take.
+diagram
+    |.....
+    |..O..
+    |.....
+    |..*..
+    |.....
+    |.....
+    +-----
+labels
+    |.....
+    |..a..
+    |.....
+    |..*..
+    |.....
+    |.....
+    +-----
+anchor O
+class VALUE SAFE_FOR_OPPONENT
+value 30
+constraint owl_goal_dragon(a)
 
 pattern D1349
 # The 1-2 point of the rectangular eight in the corner after the
@@ -4160,6 +4381,25 @@ class VALUE
 value 46
 constraint owl_goal_dragon(a) && owl_goal_dragon(b)
 
+pattern D1352
+# The 2-2 point of the rectangular six in the corner after the
+# attacker's stone at the 2-1 point: the one move that lives (a ko when
+# the wall is short of liberties).  The wall must be the goal's.
+diagram
+    |OOOO
+    |.*.O
+    |.X.O
+    +----
+labels
+    |aOOO
+    |.*.O
+    |.X.b
+    +----
+anchor O
+class VALUE
+value 45
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
 pattern D1353
 # The 4-2 point of the ten-point corner space (five along the edge, two
 # high) beside the attacker's stones at the 2-2 and 3-2 points: the one
@@ -4172,6 +4412,156 @@ diagram
 anchor O
 class VALUE
 value 45
+
+pattern D1354
+# The 2-1 point of the rectangular six in the corner after the
+# attacker's stone at the 3-1 point: the move that lives however few
+# outside liberties the wall has.  The wall must be the goal's.
+diagram
+    |OOOO
+    |...O
+    |.*XO
+    +----
+labels
+    |aOOO
+    |...O
+    |.*Xb
+    +----
+anchor O
+class VALUE
+value 45
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1355
+# The 3-1 point of the corner space four points along the first line and
+# three along the second, after the attacker's stone at the 2-2 point:
+# the one move that lives.  The wall must be the goal's.
+diagram
+    |OOOO?
+    |.X.OO
+    |..*.O
+    +-----
+labels
+    |aOOO?
+    |.X.OO
+    |..*.b
+    +-----
+anchor O
+class VALUE
+value 45
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1356
+# The 2-2 point of the corner space four along the first line and three
+# along the second, after the attacker's stone at the 3-1 point: the one
+# move (a ko when the wall is short of liberties).  The wall must be the
+# goal's.
+diagram
+    |OOOO?
+    |.*.OO
+    |..X.O
+    +-----
+labels
+    |aOOO?
+    |.*.OO
+    |..X.b
+    +-----
+anchor O
+class VALUE
+value 40
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1357
+# The 3-1 point of the corner space four along the first line and three
+# along the second, after the attacker's stone at the 2-1 point: the
+# move that lives however few outside liberties the wall has.  The wall
+# must be the goal's.
+diagram
+    |OOOO?
+    |...OO
+    |.X*.O
+    +-----
+labels
+    |aOOO?
+    |...OO
+    |.X*.b
+    +-----
+anchor O
+class VALUE
+value 39
+constraint owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1358
+# The 2-1 point of the rectangular six in the corner after the
+# attacker's placement at the 2-2 point, when the wall has an outside
+# liberty: it lives (without one the corner is dead).  The wall must be
+# the goal's.
+diagram
+    |OOOO
+    |.X.O
+    |.*.O
+    +----
+labels
+    |aOOO
+    |.X.O
+    |.*.b
+    +----
+anchor O
+class VALUE
+value 35
+constraint countlib(a) > 3 && owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1359
+# The 2-2 point of the empty rectangular six in the corner when the wall
+# has one outside liberty at most: the shape lives at once, where the
+# attacker's placement would kill or make ko.  The wall must be the
+# goal's.
+diagram
+    |OOOO
+    |.*.O
+    |...O
+    +----
+labels
+    |aOOO
+    |.*.O
+    |...b
+    +----
+anchor O
+class VALUE
+value 35
+constraint countlib(a) < 6 && owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1360
+# The 3-1 point of the empty corner space four along the first line and
+# three along the second when the wall has two outside liberties at
+# most: the attacker's point, where a placement makes ko.  The wall must
+# be the goal's.
+diagram
+    |OOOO?
+    |...OO
+    |..*.O
+    +-----
+labels
+    |aOOO?
+    |...OO
+    |..*.b
+    +-----
+anchor O
+class VALUE
+value 35
+constraint countlib(a) < 7 && owl_goal_dragon(a) && owl_goal_dragon(b)
+
+pattern D1361
+# The 2-2 point of the rectangular six in the corner after the
+# attacker's stone at the 1-1 point: the corner lives.
+diagram
+    |OOOO
+    |.*.O
+    |X..O
+    +----
+anchor O
+class VALUE
+value 30
 
 # ---------------------------------------------------------------------------
 # Ko

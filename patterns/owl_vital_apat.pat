@@ -127,6 +127,25 @@ anchor X
 class VALUE NO_SAFETY_CHECK
 value 45
 
+pattern VA8
+# The 3-1 point of the corner space four points along the first line and
+# three along the second, the wall short of liberties (two outside
+# liberties at most): ko at best for the defender.
+diagram
+    |XXXX?
+    |...XX
+    |..*.X
+    +-----
+labels
+    |aXXX?
+    |...XX
+    |..*.X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint countlib(a) < 7
+
 pattern VA9
 # The 2-2 point of the square nine in the corner with an attacker stone
 # on the 1-1 point, the wall short of liberties (one outside liberty at
@@ -181,3 +200,87 @@ anchor X
 class VALUE NO_SAFETY_CHECK
 value 85
 constraint owl_eyespace(*, b)
+
+pattern VA14
+# The 2-2 point of the corner space four points along the first line and
+# three along the second, beside the attacker's stone at the second-line
+# end of it, when the wall has no outside liberty: the defender dies.
+diagram
+    |XXXX?
+    |O*.XX
+    |....X
+    +-----
+labels
+    |aXXX?
+    |O*.XX
+    |....X
+    +-----
+anchor O
+class VALUE
+value 35
+constraint countlib(a) == 3
+
+pattern VA15
+# The 2-2 point of the rectangular six in the corner when the wall has no
+# outside liberty: the defender dies.
+diagram
+    |XXXX
+    |.*.X
+    |...X
+    +----
+labels
+    |aXXX
+    |.*.X
+    |...X
+    +----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 45
+constraint countlib(a) == 4
+
+pattern VA16
+# The 2-2 point of the corner space four points along the first line and
+# three along the second, above the attacker's stone on the 3-1 point:
+# the defender dies, however many outside liberties the wall has.
+diagram
+    |XXXX?
+    |.*.XX
+    |..O.X
+    +-----
+anchor X
+class VALUE
+value 46
+constraint accurate_approxlib(*, color) > 1
+
+pattern VA17
+# The 3-1 point of the corner space four points along the first line and
+# three along the second, beside the attacker's stone on the 2-2 point:
+# the defender dies, however many outside liberties the wall has.
+diagram
+    |XXXX?
+    |.O.XX
+    |..*.X
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint accurate_approxlib(*, color) > 1
+
+pattern VA18
+# The 2-2 point of the rectangular six in the corner with an attacker
+# stone at the second-line end of its short side: the defender dies,
+# however many outside liberties the wall has.
+diagram
+    |XXXX
+    |O*.X
+    |...X
+    +----
+labels
+    |XXXX
+    |b*.X
+    |...X
+    +----
+anchor X
+class VALUE
+value 35
+constraint countlib(b) > 1

@@ -2796,8 +2796,11 @@ anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
 
 pattern CS26
-# Diagonal move toward the centre away from the opponent's attachment under the own stone.
+# Diagonal move toward the centre away from the opponent's attachment under
+# the own stone, with room beyond the move (toward the edge it would come out
+# as a second-line move).
 diagram
+    ?????
     ?...?
     ?.*..
     ?..O.
@@ -4442,19 +4445,20 @@ anchor X
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
 
 pattern EB619
-# Block the invader when an own stone stands further along the side.
+# Block the invader when an own stone stands further along the side, with
+# two lines beyond the block (next to the corner it would be the 3-2 point).
 diagram
-    ?.....
-    ?*X.??
-    ......
-    ......
-    ------
+    ??.....
+    ??*X.??
+    ?......
+    ?......
+    -------
 labels
-    ?.....
-    ?*X.ab
-    ......
-    ......
-    ------
+    ??.....
+    ??*X.ab
+    ?......
+    ?......
+    -------
 anchor X
 class OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK
 constraint somewhere(color, 1, a, b)
@@ -4702,14 +4706,16 @@ anchor X
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY EXPAND_MOYO
 
 pattern EB704
-# Shoulder hit on the opponent's third-line stone, building outside.
+# Shoulder hit on the opponent's third-line stone, building outside, with two
+# lines beyond the move toward the side (next to the corner it would come out
+# on the second line).
 diagram
-    ?...?
-    ?*..?
-    ?.X.?
-    .....
-    .....
-    -----
+    ??...?
+    ??*..?
+    ??.X.?
+    ?.....
+    ?.....
+    ------
 anchor X
 class OPPONENT_NOT_DEAD EXPAND_MOYO
 
@@ -4766,13 +4772,15 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
 constraint !play_attack_defend_n(color, 1, 2, *, b, *) && influence_area_color(*) != other
 
 pattern EB708
-# Extend on the third line from a stone that has turned around the opponent's second-line stones.
+# Extend on the third line from a stone that has turned around the
+# opponent's second-line stones, with two lines beyond the move (next to the
+# corner it would land on the first or second line of the other side).
 diagram
-    ?O.?
-    ?XO*
-    ?X..
-    ....
-    ----
+    ?O.???
+    ?XO*??
+    ?X..??
+    ....??
+    ------
 anchor X
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
 
@@ -5871,19 +5879,21 @@ value 20
 constraint !lives(a) && influence_area_color(*) != other
 
 pattern EB1809
-# Extend on the third line where the opponent could also play, the area behind being own territory.
+# Extend on the third line where the opponent could also play, the area
+# behind being own territory, with two lines beyond the move (next to the
+# corner it would land on the 3-2 point).
 diagram
-    ?....
-    ?O.*.
-    ?....
-    ?....
-    -----
+    ?....?
+    ?O.*.?
+    ?....?
+    ?....?
+    ------
 labels
-    ?....
-    ?O.*.
-    ?....
-    ?b...
-    -----
+    ?....?
+    ?O.*.?
+    ?....?
+    ?b...?
+    ------
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD EXPAND_TERRITORY
 constraint safe_move(*, other) && influence_territory_color(b) == color
@@ -6006,12 +6016,16 @@ class OWN_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 helper jump_out_helper
 
 pattern CB3
-# Knight's move toward the centre from a stone the opponent presses from one side.
+# Two diagonal steps (the elephant's jump) toward the centre from a stone the
+# opponent presses from one side, with room beyond the move (toward the edge
+# it would come out as a first- or second-line move).
 diagram
-    ?...*
-    ?....
-    X.O..
-    ?....
+    ???????
+    ???????
+    ?...*??
+    ?....??
+    X.O..??
+    ?....??
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 helper jump_out_helper
@@ -6180,17 +6194,20 @@ shape 2
 constraint !lives(a) && influence_area_color(*) != other
 
 pattern CB14b
-# Knight's move out beside the opponent's cap from a weak stone.
+# Knight's move out beside the opponent's cap from a weak stone, with room
+# beyond the move (toward the edge it would run along the second line).
 diagram
-    ?.X..
-    ?...*
-    ?.O..
-    ?....
+    ???????
+    ?.X..??
+    ?...*??
+    ?.O..??
+    ?....??
 labels
-    ?.X..
-    ?...*
-    ?.a..
-    ?....
+    ???????
+    ?.X..??
+    ?...*??
+    ?.a..??
+    ?....??
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
 constraint !lives(a) && influence_area_color(*) != other
@@ -6214,8 +6231,11 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
 constraint !lives(a) && countlib(a) <= 4
 
 pattern CB101
-# Two-point jump toward the centre from a stone the opponent presses.
+# Two-point jump toward the centre from a stone the opponent presses, with
+# room beyond the move (toward the edge it would come out on the second
+# line).
 diagram
+    ?????
     ?...?
     ?.*.?
     ?...?
@@ -6666,11 +6686,14 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO SHAPE
 shape 4
 
 pattern CB38
-# Knight's move that links an own stone to an own wall loosely.
+# Knight's move that links an own stone to an own wall loosely, the stones
+# off the first line (with the move on the second line it links nothing).
 diagram
+    ?????
     ?...O
     ?.*..
     O....
+    ?????
 anchor O
 class OWN_NOT_DEAD WEAK_CONNECTION
 
@@ -7047,12 +7070,17 @@ class OWN_NOT_DEAD EXPAND_MOYO
 constraint lives(a) && influence_area_color(*) == EMPTY
 
 pattern CB240
-# One-point jump from the own wall into the neutral area.
+# One-point jump from the own wall into the neutral area, with room beyond
+# the move (toward the edge it would be a second-line move under the wall).
 diagram
+    ?????
+    ?????
     ?.*.?
     ?...?
     ?OOO?
 labels
+    ?????
+    ?????
     ?.*.?
     ?...?
     ?aOO?
@@ -7093,17 +7121,21 @@ class OPPONENT_NOT_DEAD EXPAND_MOYO STRATEGICAL_ATTACK
 constraint !lives(a) && influence_moyo_color(*) == color
 
 pattern CB241c
-# Knight's-move cap on the opponent's stone that approaches the own moyo.
+# Knight's-move cap on the opponent's stone that approaches the own moyo,
+# with room beyond the move (toward the edge it would come out as a
+# second-line move under the stone).
 diagram
-    ?...?
-    ?..*?
-    ?...?
-    ?.X.?
+    ??????
+    ?...??
+    ?..*??
+    ?...??
+    ?.X.??
 labels
-    ?...?
-    ?..*?
-    ?...?
-    ?.a.?
+    ??????
+    ?...??
+    ?..*??
+    ?...??
+    ?.a.??
 anchor X
 class OPPONENT_NOT_DEAD EXPAND_MOYO STRATEGICAL_ATTACK
 constraint !lives(a) && influence_moyo_color(*) == color
@@ -7388,13 +7420,18 @@ anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
 
 pattern CB268
-# One-point jump out from a weak own stone that the opponent has attached to.
+# One-point jump out from a weak own stone that the opponent has attached to,
+# with room beyond the move (toward the edge it would be a second-line move).
 diagram
+    ?????
+    ?????
     ?.*.?
     ?...?
     ?XO.?
     ?.X..
 labels
+    ?????
+    ?????
     ?.*.?
     ?...?
     ?Xa.?
@@ -7590,12 +7627,14 @@ anchor X
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY EXPAND_MOYO
 
 pattern CB286
-# Extend from the own stone the opponent has capped, keeping room to live.
+# Extend from the own stone the opponent has capped, keeping room to live,
+# off the second line (there it would be a crawl).
 diagram
-    ?.X.?
-    ?...?
-    ?.O*?
-    ?...?
+    ?.X.??
+    ?...??
+    ?.O*??
+    ?...??
+    ??????
 anchor X
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_TERRITORY
 
@@ -7704,17 +7743,21 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO
 constraint lives(a) && influence_moyo_color(b) == color
 
 pattern CB308
-# Knight's-move block in front of the opponent's extension when it cannot be cut through.
+# Knight's-move block in front of the opponent's extension when it cannot be
+# cut through, with room beyond the move (toward the edge it would come out as
+# a second-line move).
 diagram
-    ?...?
-    ?..*?
-    X...?
-    ?.O..
+    ??????
+    ?...??
+    ?..*??
+    X...??
+    ?.O..?
 labels
-    ?...?
-    ?a.*?
-    X.b.?
-    ?.O..
+    ??????
+    ?...??
+    ?a.*??
+    X.b.??
+    ?.O..?
 anchor X
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_MOYO EXPAND_TERRITORY
 constraint !play_attack_defend_n(other, 1, 1, a, *) && !play_attack_defend_n(other, 1, 1, b, *)
@@ -9501,13 +9544,18 @@ class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK BLOCK_TERRITORY EXPAND_TERRITORY
 constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
 
 pattern CD99
-# Extend the own stones toward the centre where the opponent's cap would seal them.
+# Extend the own stones toward the centre where the opponent's cap would seal
+# them, with room beyond the move (toward the edge it would seal nothing).
 diagram
+    ?????
+    ?????
     ?.*.?
     ?...?
     ?.O.?
     ?XOX?
 labels
+    ?????
+    ?????
     ?.*.?
     ?...?
     ?.a.?
@@ -13638,15 +13686,20 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
 constraint influence_moyo_color(b) == color && play_attack_defend_n(color, 1, 2, *, a, a)
 
 pattern LE5
-# Knight's move from an own stone toward the opponent's moyo.
+# Two-space jump from an own stone toward the opponent's moyo, off the first
+# two lines (along the second line it reduces nothing).
 diagram
-    ?....
-    O..*.
-    ?....
+    ??????
+    ?....?
+    O..*.?
+    ?....?
+    ??????
 labels
-    ?...a
-    O..*.
-    ?....
+    ??????
+    ?...a?
+    O..*.?
+    ?....?
+    ??????
 anchor O
 value 7
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD VALUE
@@ -15925,13 +15978,14 @@ class OWN_NOT_DEAD SHAPE
 constraint countlib(a) > 2
 
 pattern Shape59
-# One-point jump along the third line.
+# One-point jump along the third line, with two lines beyond the move (next
+# to the corner it would land on the 3-2 point).
 diagram
-    ?...?
-    ?O.*.
-    ?....
-    ?....
-    -----
+    ?...??
+    ?O.*.?
+    ?....?
+    ?....?
+    ------
 anchor O
 shape 1
 class SHAPE

@@ -2352,3 +2352,301 @@ X X X X O . . . .
 . . O X O . . . .
 . O . X O . . . .
 match A1326 D4 -> A2
+
+# ---------------------------------------------------------------------------
+# The second share of the last round: A805 to A810, A1004 to A1012, A1106,
+# A1109, A1201, A1207, A1301, A1313, A1315, A1325, the first A1335, A1401,
+# A1402 and A1601 to A1609
+# ---------------------------------------------------------------------------
+
+title A1313, A1315: the 2-3 and the 1-2 points beside the attacker's stones on the 2-1 and 2-2 points of the corner square nine, the wall with outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. . . X . O . . .
+. O . X . O . . .
+. O . X X O . . .
+match A1313 D4 -> B3
+match A1315 D4 -> A2
+
+title A1325: the 2-2 point between the attacker's stones on the 1-2 and 3-2 points of the corner square nine, the wall with outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. . . X . O . . .
+O . O X . O . . .
+. . . X X O . . .
+match A1325 D4 -> B2
+
+title A1335: the 2-1 point beside the attacker's stone on the 3-1 point of the corner space of four on the first line and two on the second
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O . .
+X X X X X X O . .
+X X X X X X O . .
+X . . X X X O . .
+. . O . X X O . .
+match A1335 D4 -> B1
+
+title A1601: the centre of the edge pyramid four standing on the second line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O O .
+O X X X X X . O .
+O X . . . X . O .
+O X X . X X X O .
+match A1601 C3 -> D2
+
+title A1602: the centre of the edge crossed five
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O O .
+O X X X X X . O .
+O X X . X X . O .
+O X . . . X X O .
+O X X . X X X O .
+match A1602 C4 -> D2
+
+title A1603: the second-line corner of the edge bent three
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+O X X X X O . . .
+O X . . X O . . .
+O X . X X O . . .
+match A1603 C3 -> C2
+
+title A1604: the 1-1 point of the corner bent three
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. X X X O . . . .
+. . X X O . . . .
+match A1604 C3 -> A1
+
+title A1608: the 1-2 point of the corner bulky five with its tail at the 1-1 point, the wall with outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O . .
+X X X X X . O . .
+X . . X X . O . .
+. . . X X X O . .
+match A1608 D3 -> B1
+
+title A1608b: the 2-2 point of the corner bulky five with its tail at the 2-3 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O . .
+X X X X X . O . .
+X . X X X . O . .
+X . . X X X O . .
+X . . X X X O . .
+match A1608b D3 -> B2
+
+title A1609: the centre of the edge rabbity six
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O O .
+O X X X X X . O .
+O X X . X X . O .
+O X . . . X X O .
+O X X . . X X O .
+match A1609 E4 -> D2
+
+title A805: the third-line block under the end of the attacker's fourth-line wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O . . . .
+. X X X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A805 C3 -> E3
+
+title A1605: the 3-2 point of the corner bulky five with its tail at the 3-3 point, the wall with an outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+X X . X X O . . .
+X . . X . O . . .
+X . . X X O . . .
+match A1605 A1 -> C2
+
+title A1607: the 2-2 point, the centre of the corner rabbity six, the wall with an outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+X . X X . O . . .
+. . . X X O . . .
+. . X X X O . . .
+match A1607 D1 -> B2
+
+title A1201: the 2-2 point between the attacker's stones on the 2-1 and 3-2 points of the corner space four wide and two high, the wall with outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O . .
+X X X X X O O . .
+. . O . X . O . .
+. O . . X . O . .
+match A1201 E1 -> B2
+
+title A1207: the 3-2 point beside the attacker's stones on the 2-1 and 2-2 points of the corner space four wide and two high, the wall with outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O . .
+X X X X X O O . .
+. O . . X . O . .
+. O . . X . O . .
+match A1207 E1 -> C2
+
+title A1301: the 2-1 point under the attacker's stones on the 2-2 and 3-2 points of the corner space four wide and two high, the wall with outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O O . .
+X X X X X O O . .
+. O O . X . O . .
+. . . . X . O . .
+match A1301 E1 -> B1
+
+title A808: the second-line block under the attacker's third-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . X X . . . . .
+. . . . . . . . .
+match A808 D2 -> E2
+
+title A1009: the net on the stone running out between the attacker's stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . O X . . . . .
+. . . O . . . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1009 D5 -> E6
+
+title A1106: the extension of the attacker's two-liberty stone inside the defender's area toward its wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X . O . . .
+. X X O . O . . .
+. X X . . O . . .
+match A1106 C3 -> E2
+
+# ---------------------------------------------------------------------------
+# The first share of the last round: records A107 to A714 (the edge, the
+# way out, the side, false eyes and short strings)
+# ---------------------------------------------------------------------------
+
+title A107: the placement at the second point of the first-line space closed by the attacker's second-line stone, the attacker's first-line stone three points on
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+. O X X X X X O .
+. . . . . O . . .
+match A107 D2 -> C1
+
+title A503: the 1-2 point under five second-line stones reaching into the corner, the first line open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. . . . . . . . .
+match A503 A2 -> B1
+
+title A604: the 2-1 point of the corner group two stones up the side and three along the edge ending in a descent
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O . . . . . .
+. X O O O . . . .
+. X X X O . . . .
+. . . X O . . . .
+match A604 B2 -> B1

@@ -4081,3 +4081,316 @@ O O O O O O X . .
 . X X . . O X . .
 . . . . . O X . .
 match D1353 A3 -> D2
+
+# ---------------------------------------------------------------------------
+# last round: the corner shapes D1352 and D1354 to D1361
+# ---------------------------------------------------------------------------
+
+title D1352: the 2-2 point of the corner rectangular six after the attacker's 2-1 stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+. . . O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. O . X O . . . .
+match D1352 A3 -> B2
+
+title D1354: the 2-1 point of the corner rectangular six after the attacker's 3-1 stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . O X O . . . .
+match D1354 A3 -> B1
+
+title D1355: the 3-1 point of the corner space of four and three after the attacker's 2-2 stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+. O O O O . . . .
+X X X X O O . . .
+. O . X X O . . .
+. . . . X O . . .
+match D1355 A3 -> C1
+
+title D1356: the 2-2 point of the corner space of four and three after the attacker's 3-1 stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+. . . O O . . . .
+X X X X O O . . .
+. . . X X O . . .
+. . O . X O . . .
+match D1356 A3 -> B2
+
+title D1357: the 3-1 point of the corner space of four and three after the attacker's 2-1 stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O O . . .
+. . . X X O . . .
+. O . . X O . . .
+match D1357 A3 -> C1
+
+title D1358: the 2-1 point of the corner rectangular six after the attacker's 2-2 placement, one outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+. O O O O . . . .
+X X X X O . . . .
+. O . X O . . . .
+. . . X O . . . .
+match D1358 A3 -> B1
+
+title D1358: the same without an outside liberty is dead
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. O . X O . . . .
+. . . X O . . . .
+match D1358 A3 -> none
+
+title D1359: the 2-2 point of the empty corner rectangular six, the wall without outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+match D1359 A3 -> B2
+
+title D1359: the same six with three outside liberties needs no move
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+. . . O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+match D1359 A3 -> none
+
+title D1360: the 3-1 point of the empty corner space of four and three, one outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+. O O O O . . . .
+X X X X O O . . .
+. . . X X O . . .
+. . . . X O . . .
+match D1360 A3 -> C1
+
+title D1361: the 2-2 point of the corner rectangular six after the attacker's 1-1 stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+. O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+O . . X O . . . .
+match D1361 A3 -> B2
+
+# ---------------------------------------------------------------------------
+# last round: the records D1006, D1114, D1325, D1328 and D1345
+# ---------------------------------------------------------------------------
+
+title D1006: connect out at the open point of the diagonal whose other point the attacker holds
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X X . . .
+. . O . X . . . .
+. . . X O . . . .
+. . X X O . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1006 D4 -> D5
+
+title D1114: atari the stone cutting the own diagonal from the side away from the own stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . . . . .
+. . X O . . . . .
+. . X . . . . . .
+. . . X . . . . .
+. . . . . . . . .
+match D1114 C4 -> E4
+
+title D1325: the point beside the own stone at the head of the attacker's diagonal stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1325 D5 -> D4 E5
+
+title D1328: extend straight out from the own stone pressed from below and beside
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O X . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1328 E5 -> D5 E6
+
+title D1345: the 3-1 point of the corner rectangular eight against the attacker's 2-2 placement
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+. O O O O O . . .
+X X X X X O . . .
+. O . . X O . . .
+. . . . X O . . .
+match D1345 A3 -> C1
+
+# last round: the records D1126 and D1130
+
+title D1126: atari the first-line stone under the own second-line stones from beside it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X . . . . .
+. . . O . . . . .
+match D1126 D2 -> C1 E1
+
+title D1130: atari the stone wedged between two of the goal's stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X X . . . . .
+. . X X . . . . .
+. X . O . . . . .
+. . . X . . . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1130 D6 -> E5
+
+# last round: the records D1330, D1332, D1336 and D1338
+
+title D1330: the elephant's step from the own stone into the open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1330 C3 -> E5
+
+title D1332: the one-point jump ahead of the attacker's stone beside the own stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1332 E4 -> E6
+
+title D1336: the two-point jump sideways under the attacker's cap
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1336 C3 -> F3
+
+title D1338: the extension sideways under the attacker's cap
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1338 E3 -> D3 F3
+
+# last round: the record D1348
+
+title D1348: the 3-3 point under the own stone on the 3-5 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . X . .
+. . . . . . . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1348 C5 -> C3 C7

@@ -143,3 +143,124 @@ O X X X X X O O .
 X X . . X X O . .
 X . O . . X O . .
 match VA13 B3 -> D1
+
+# ---------------------------------------------------------------------------
+# last round: the records VA8 and VA14 to VA18
+# ---------------------------------------------------------------------------
+
+title VA8: the 3-1 point of the corner space of four and three, the wall without outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O O . . .
+. . . X X O . . .
+. . . . X O . . .
+match VA8 A3 -> C1
+
+title VA8: the same space with three outside liberties lives
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+. . . O O . . . .
+X X X X O O . . .
+. . . X X O . . .
+. . . . X O . . .
+match VA8 A3 -> none
+
+title VA14: the 2-2 point of the corner space of four and three beside an attacker stone at its second-line end, no outside liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O O . . .
+O . . X X O . . .
+. . . . X O . . .
+match VA14 A3 -> B2
+
+title VA14: the same with one outside liberty lives
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+. O O O O . . . .
+X X X X O O . . .
+O . . X X O . . .
+. . . . X O . . .
+match VA14 A3 -> none
+
+title VA15: the 2-2 point of the corner rectangular six without outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+match VA15 A3 -> B2
+
+title VA15: the same six with one outside liberty is left to the 2-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+. O O O O . . . .
+X X X X O . . . .
+. . . X O . . . .
+. . . X O . . . .
+match VA15 A3 -> none
+
+title VA16: the 2-2 point of the corner space of four and three above an attacker stone on the 3-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+. O O O O . . . .
+X X X X O O . . .
+. . . X X O . . .
+. . O . X O . . .
+match VA16 A3 -> B2
+
+title VA17: the 3-1 point of the corner space of four and three beside an attacker stone on the 2-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+. . . O O . . . .
+X X X X O O . . .
+. O . X X O . . .
+. . . . X O . . .
+match VA17 A3 -> C1
+
+title VA18: the 2-2 point of the corner rectangular six with an attacker stone at the end of its short side
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . . . . . . .
+. O O O O . . . .
+X X X X O . . . .
+O . . X O . . . .
+. . . X O . . . .
+match VA18 A3 -> B2

@@ -5120,16 +5120,17 @@ boardsize 10
 . . . . . . . . . .
 pat black EB1808 -> H4
 
-title EB1809: Hon-41-3.mgt move 108, White played here
-boardsize 7
-. X . X X X .
-. . X . . O X
-. . . X O . O
-. . . . . O .
-. . . O . . O
-. . . . . . .
-. . . . . . .
-pat white EB1809 -> B3
+title EB1809: Hon-43-2.mgt move 31, Black played here
+boardsize 8
+. . O . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . X . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black EB1809 -> C5
 
 title EB1810: Hon-41-2.mgt move 81, Black played here
 boardsize 7
@@ -5223,16 +5224,18 @@ boardsize 8
 pat white CB2 -> D3
 
 title CB3: Hon-41-6.mgt move 21, Black played here
-boardsize 8
-. . . . . . . .
-. . . . . . . .
-. . . O . . O .
-. . . . . . . .
-. . . X . . X .
-. . . . . . . O
-. . . . . . . .
-. . . O . . . .
-pat black CB3 -> F2
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . O . . O . . .
+. . . . . . . . O .
+. . . X . . X . . .
+. . . . . . . O . .
+. . . . . . . . . .
+. . . O . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat black CB3 -> F4
 
 title CB4: Hon-58-5.mgt move 115, Black played here
 boardsize 7
@@ -5373,15 +5376,17 @@ boardsize 7
 pat black CB14a -> C3
 
 title CB14b: Hon-41-4.mgt move 53, Black played here
-boardsize 7
-. . . . . . .
-. . . . . . .
-. . . . . . .
-. . X . O . .
-. . . . . . .
-. . . X . . .
-. . . . . . .
-pat black CB14b -> D6
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . O . .
+. . . . . . . . .
+. . . . . X . . .
+. . . . . . . . .
+pat black CB14b -> F6
 
 title CB15: Hon-41-5.mgt move 93, Black played elsewhere
 boardsize 7
@@ -13201,16 +13206,17 @@ boardsize 7
 . . . . O . .
 pat black Shape58 -> E4
 
-title Shape59: Hon-41-3.mgt move 108, White played here
-boardsize 7
-. X . X X X .
-. . X . . O X
-. . . X O . O
-. . . . . O .
-. . . O . . O
-. . . . . . .
-. . . . . . .
-pat white Shape59 -> B3
+title Shape59: Hon-43-2.mgt move 31, Black played here
+boardsize 8
+. . O . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . . . . . . .
+. . X . . . . .
+. . . . . . . .
+. . . . . . . .
+pat black Shape59 -> C5
 
 title Shape60: Hon-41-2.mgt move 111, Black played elsewhere
 boardsize 8

@@ -214,6 +214,91 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . . . . . .\n. O O O . . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n",
      "E5", "H5"},
+    {"CB241c", WHITE,  // knight's-move cap F6 over E4; not F2 under it
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . X . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "F6", "F2"},
+    {"CB240", WHITE,  // one-point jump E6 from the wall D4-F4; not E2 below it
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . O O O . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E6", "E2"},
+    {"LE5", WHITE,  // two-space jump F5 from C5; not F2 along the second line from C2
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . O . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n"
+     ". . . . . . . . .\n",
+     "F5", "F2"},
+    {"CB14b", WHITE,  // knight's move F6 from D5 under the cap D7; not B6 toward the edge
+     ". . . . . . . . .\n. . . . . . . . .\n. . . X . . . . .\n. . . . . . . . .\n"
+     ". . . O . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "F6", "B6"},
+    {"CB286", WHITE,  // extension F6 from E6 under the cap E8; not F2 from E2 under E4
+     ". . . . . . . . .\n. . . . X . . . .\n. . . . . . . . .\n. . . . O . . . .\n"
+     ". . . . . . . . .\n. . . . X . . . .\n. . . . . . . . .\n. . . . O . . . .\n"
+     ". . . . . . . . .\n",
+     "F6", "F2"},
+    {"CB3", WHITE,  // elephant's jump F6 from D4 pressed by B4; not F2 toward the edge
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. X . O . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "F6", "F2"},
+    {"Shape59", WHITE,  // third-line jump F3 from D3; not the 3-2 point B3
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . O . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "F3", "B3"},
+    {"EB1809", WHITE,  // third-line extension F3 from D3; not the 3-2 point B3
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . O . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "F3", "B3"},
+    {"CB308", WHITE,  // block E6 from D4 before B5; not E2 before B3
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". X . . . . . . .\n. . . O . . . . .\n. X . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E6", "E2"},
+    {"EB704", WHITE,  // shoulder hit E4 on F3; not B4 on the 3-3 point C3
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . X . . X . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E4", "B4"},
+    {"EB619", WHITE,  // block E3 beside the invader F3; not the 3-2 point B3 beside C3
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . X . . X . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E3", "B3"},
+    {"CB268", WHITE,  // one-point jump F8 from F6 between E6 and F5; not J2 toward the edge from J4
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n"
+     ". . . . . . . . . . .\n. . . . X O . . . . .\n. . . . . X . . X . .\n. . . . . . . X O . .\n"
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n",
+     "F8", "J2"},
+    {"CD99", WHITE,  // extension F7 from F5-F4 between E4 and G4; not J2 toward the edge
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n"
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . O . X O X .\n. . . . X O X . O . .\n"
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n",
+     "F7", "J2"},
+    {"CS26", WHITE,  // diagonal move E8 from F7 above F6; not C2 toward the edge from D3 under D4
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n"
+     ". . . . . O . . . . .\n. . . . . X . . . . .\n. . . . . . . . . . .\n. . . X . . . . . . .\n"
+     ". . . O . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n",
+     "E8", "C2"},
+    {"CB38", WHITE,  // knight's move E5 between C4 and G6; not E2 from C1 to G3
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n"
+     ". . . . . . . . . . .\n. . . . . . O . . . .\n. . . . . . . . . . .\n. . O . . . . . . . .\n"
+     ". . . . . . O . . . .\n. . . . . . . . . . .\n. . O . . . . . . . .\n",
+     "E5", "E2"},
+    {"CB101", WHITE,  // two-point jump F7 from F4 pressed by E4; not J2 toward the edge from J5
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n"
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . X O . .\n. . . . X O . . . . .\n"
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n",
+     "F7", "J2"},
+    {"EB708", WHITE,  // third-line extension E3 from D3 around C3-C2; not K3 on the second line of the other side
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n"
+     ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n. . O . . . . O . . .\n"
+     ". . X O . . . X O . .\n. . X . . . . X . . .\n. . . . . . . . . . .\n",
+     "E3", "K3"},
   });
 }
 

@@ -35,6 +35,8 @@ struct Fixture {
 struct RecordCount {
   long matches = 0;             // positions where the shape stood, move point free
   long hits = 0;                // of those, the professional played the move
+  long low_matches = 0;         // the same two counts for a move on the first or second line
+  long low_hits = 0;
   Fixture fixture;
 };
 
@@ -133,6 +135,10 @@ void count_match(int m, int n, int color, struct pattern *pattern, int ll, void 
   bool played = ti == move.i && tj == move.j;
   c.matches++;
   c.hits += played;
+  if (std::min({ti, tj, board_size - 1 - ti, board_size - 1 - tj}) < 2) {
+    c.low_matches++;
+    c.low_hits += played;
+  }
   // The first time the professional played the move, else the first time
   // the shape stood on the board.
   if (!c.fixture.found || (played && !c.fixture.played))
@@ -162,8 +168,9 @@ void write_stats(const PassState &s, const std::string &path, long positions)
   std::ofstream out(path);
   out << "# The general move patterns on " << positions
       << " professional positions: matches (the shape stood, its move free, the colour\n"
-      << "# to move matched for), hits (the professional played the move), rate, and\n"
-      << "# where the fixture comes from.\n";
+      << "# to move matched for), hits (the professional played the move), rate, where\n"
+      << "# the fixture comes from, and the matches and hits with the move on the first\n"
+      << "# or second line.\n";
   for (size_t k = 0; k < s.counts.size(); k++) {
     const RecordCount &c = s.counts[k];
     char rate[32];
@@ -173,7 +180,7 @@ void write_stats(const PassState &s, const std::string &path, long positions)
       out << c.fixture.game << ":" << c.fixture.number << (c.fixture.played ? " played" : " stood");
     else
       out << "none";
-    out << "\n";
+    out << " " << c.low_matches << " " << c.low_hits << "\n";
   }
 }
 
