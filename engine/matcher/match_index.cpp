@@ -1,13 +1,15 @@
 // The matcher's index: for each database, anchor kind and content of the
 // anchor's four orthogonal neighbours, the records and transformations
 // whose prefilter admits that content, with bit sets that test the other
-// twelve window points and the extent at the anchor for 64 candidates at
-// a time.  A match then tries
-// only the candidates that pass, in the order of the plain scan, so that it
-// finds the same matches in the same order at a fraction of the tests.
+// twelve window points, the extent at the anchor and the element points
+// near it for 64 candidates at a time, and each candidate's transformed
+// elements.  A match then tries only the candidates that pass, in the
+// order of the plain scan, so that it finds the same matches in the same
+// order at a fraction of the tests, reading a record only for a match.
 #include "matcher_internal.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -232,21 +234,22 @@ void add_to_sets(candidate_sets &sets, uint32_t k, const variant &v)
     sets.far_element |= bit;
 }
 
-// The keys whose neighbour contents the variant's prefilter admits.
-std::vector<uint32_t> admitted_keys(const variant &v)
+// Calls add(key) for each key whose neighbour contents the variant's
+// prefilter admits.
+template <class Add>
+void for_admitted_keys(const variant &v, Add add)
 {
-  std::vector<uint32_t> keys = {0};
-  for (int k = 0; k < 4; k++) {
-    uint32_t and_bits = (v.key_and >> key_shifts[k]) & 3u;
-    uint32_t val_bits = (v.key_val >> key_shifts[k]) & 3u;
-    std::vector<uint32_t> longer;
-    for (uint32_t key : keys)
-      for (uint32_t content = 0; content < 4; content++)
-        if ((content & and_bits) == val_bits)
-          longer.push_back(key | content << (2 * k));
-    keys = std::move(longer);
-  }
-  return keys;
+  uint32_t allowed[4] = {};     // per neighbour, bit c for an admitted content c
+  for (int k = 0; k < 4; k++)
+    for (uint32_t content = 0; content < 4; content++)
+      if ((content & (v.key_and >> key_shifts[k]) & 3u) == ((v.key_val >> key_shifts[k]) & 3u))
+        allowed[k] |= 1u << content;
+  for (uint32_t a0 = allowed[0]; a0; a0 &= a0 - 1)
+    for (uint32_t a1 = allowed[1]; a1; a1 &= a1 - 1)
+      for (uint32_t a2 = allowed[2]; a2; a2 &= a2 - 1)
+        for (uint32_t a3 = allowed[3]; a3; a3 &= a3 - 1)
+          add(std::countr_zero(a0) | std::countr_zero(a1) << 2 | std::countr_zero(a2) << 4
+              | std::countr_zero(a3) << 6);
 }
 
 // The lists of one anchor kind: for each key, the records and
@@ -257,8 +260,7 @@ void add_lists(table_index &index, int anchor, list_place places[NUM_KEYS])
   std::vector<std::vector<const variant *>> members(NUM_KEYS);
   for (const variant &v : index.variants)
     if (v.anchor == anchor)
-      for (uint32_t key : admitted_keys(v))
-        members[key].push_back(&v);
+      for_admitted_keys(v, [&](uint32_t key) { members[key].push_back(&v); });
   for (uint32_t key = 0; key < NUM_KEYS; key++) {
     list_place &place = places[key];
     place.first = static_cast<uint32_t>(index.candidates.size());

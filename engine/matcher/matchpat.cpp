@@ -167,20 +167,22 @@ uint64_t near_goal(char goal[MAX_BOARD][MAX_BOARD], int m, int n)
   const char *flat = &goal[0][0];
   const int first_row = std::max(m - NEAR_REACH, 0);
   const int last_row = std::min(m + NEAR_REACH, board_size - 1);
+  int start = first_row * MAX_BOARD + n - NEAR_REACH;
   uint64_t near = 0;
-  for (int i = first_row; i <= last_row; i++) {
-    const int start = i * MAX_BOARD + n - NEAR_REACH;
-    uint64_t bytes = 0;
-    if (start >= 0 && start + 8 <= points) {
+  if (start >= 0 && last_row * MAX_BOARD + n - NEAR_REACH + 8 <= points) {
+    // Eight points of each row read at once.
+    for (int row = first_row - m; row <= last_row - m; row++, start += MAX_BOARD) {
+      uint64_t bytes;
       std::memcpy(&bytes, flat + start, 8);
-    } else {
-      for (int k = 0; k < 8; k++)
-        if (start + k >= 0 && start + k < points && flat[start + k])
-          bytes |= uint64_t{1} << (8 * k);
+      if (bytes)
+        near |= nonzero_bytes(bytes) << near_bit(row, -NEAR_REACH);
     }
-    if (bytes)
-      near |= nonzero_bytes(bytes) << near_bit(i - m, -NEAR_REACH);
+    return near;
   }
+  for (int row = first_row - m; row <= last_row - m; row++, start += MAX_BOARD)
+    for (int k = 0; k < 8; k++)
+      if (start + k >= 0 && start + k < points && flat[start + k])
+        near |= uint64_t{1} << (near_bit(row, -NEAR_REACH) + k);
   return near;
 }
 
