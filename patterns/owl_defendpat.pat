@@ -2845,7 +2845,7 @@ constraint safe_move(*, other)
 
 pattern D1006
 # Connect the goal to the own stone outside it at the open point of their
-# diagonal, where the attacker already holds the other point: the cut
+# diagonal, where the attacker already holds the other point and its cut
 # there would hold.
 diagram
     XO
@@ -2857,7 +2857,7 @@ anchor X
 trfno 8
 class VALUE
 value 35
-constraint owl_goal_dragon(a) && !owl_goal_dragon(b)
+constraint owl_goal_dragon(a) && !owl_goal_dragon(b) && safe_move(*, other)
 
 # ---------------------------------------------------------------------------
 # Captures of the enclosing stones

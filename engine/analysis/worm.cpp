@@ -138,36 +138,64 @@ int examine_cavity(int m, int n, int *edge, int *size, int *vertexi, int *vertex
   return GRAY;
 }
 
+namespace {
+
+// The point of the list that comes last in row-major order.
+void last_point(int num, const int *pointi, const int *pointj, int *li, int *lj)
+{
+  *li = pointi[0];
+  *lj = pointj[0];
+  for (int k = 1; k < num; k++)
+    if (pointi[k] > *li || (pointi[k] == *li && pointj[k] > *lj)) {
+      *li = pointi[k];
+      *lj = pointj[k];
+    }
+}
+
+}  // namespace
+
+// Every point of a worm would leave its own record, with itself as the
+// origin, on the whole worm; the last one in row-major order is the one
+// that stays.  So each worm is filled once, when its first point is
+// reached, with the record of its last point.
 void build_worms()
 {
   std::memset(worm, 0, sizeof worm);
-  static int vertexi[MAX_BOARD * MAX_BOARD];
-  static int vertexj[MAX_BOARD * MAX_BOARD];
+  static char filled[MAX_BOARD][MAX_BOARD];
+  static int pointi[MAX_BOARD * MAX_BOARD];
+  static int pointj[MAX_BOARD * MAX_BOARD];
+  std::memset(filled, 0, sizeof filled);
 
   for (int m = 0; m < board_size; m++)
     for (int n = 0; n < board_size; n++) {
-      worm_data &w = worm[m][n];
+      if (filled[m][n])
+        continue;
+      worm_data w = worm[m][n];
       w.color = p[m][n];
-      w.origini = m;
-      w.originj = n;
       w.ko = 0;
       w.inessential = 0;
       w.invincible = 0;
       w.unconditional_status = UNKNOWN;
       w.effective_size = 0.0;
+      int points;
       if (p[m][n] == EMPTY) {
         int size = 0;
-        w.color = examine_cavity(m, n, NULL, &size, vertexi, vertexj);
+        w.color = examine_cavity(m, n, NULL, &size, pointi, pointj);
         w.size = size;
-        for (int k = 0; k < size; k++)
-          if (vertexi[k] != m || vertexj[k] != n)
-            worm[vertexi[k]][vertexj[k]] = w;
+        points = size;
       }
       else {
         w.liberties = countlib(m, n);
         w.size = countstones(m, n);
-        propagate_worm(m, n);
+        points = findstones(m, n, MAX_BOARD * MAX_BOARD, pointi, pointj);
       }
+      last_point(points, pointi, pointj, &w.origini, &w.originj);
+      for (int k = 0; k < points; k++) {
+        worm[pointi[k]][pointj[k]] = w;
+        filled[pointi[k]][pointj[k]] = 1;
+      }
+      if (p[m][n] != EMPTY)
+        propagate_worm(w.origini, w.originj);
     }
 }
 

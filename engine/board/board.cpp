@@ -620,23 +620,29 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
   return 1;
 }
 
+// Replays the records of one undo stack from the top down to its top
+// marker (or the bottom), storing each saved value back, and drops them
+// with the marker.  The walk keeps its position in a register instead of
+// popping record by record.
+template <typename Entry, typename Value>
+void undo_records(std::vector<Entry> &stack)
+{
+  Entry *bottom = stack.data();
+  Entry *e = bottom + stack.size();
+  while (e != bottom) {
+    --e;
+    if (!e->address)
+      break;
+    *e->address = (Value)e->value;
+  }
+  stack.erase(stack.begin() + (e - bottom), stack.end());
+}
+
 void undo_trial_move()
 {
   ASSERT1(strings_initialized, -1, -1);
-  while (!change_stack.empty()) {
-    change_stack_entry e = change_stack.back();
-    change_stack.pop_back();
-    if (!e.address)
-      break;
-    *e.address = e.value;
-  }
-  while (!vertex_stack.empty()) {
-    vertex_stack_entry e = vertex_stack.back();
-    vertex_stack.pop_back();
-    if (!e.address)
-      break;
-    *e.address = (Intersection)e.value;
-  }
+  undo_records<change_stack_entry, int>(change_stack);
+  undo_records<vertex_stack_entry, Intersection>(vertex_stack);
   hashdata = hashdata_stack[stackp];
 }
 

@@ -163,6 +163,18 @@ int is_self_atari(int m, int n, int color);
 int liberty_of_string(int ai, int aj, int si, int sj);
 int neighbor_of_string(int ai, int aj, int si, int sj);
 int same_string(int ai, int aj, int bi, int bj);
+// The four neighbours of (m, n) in the order up, down, left, right, as the
+// move ordering of the readers asks about them all at once: the colour
+// there (GRAY off the board) and, at a stone, its string's origin (as
+// origini * MAX_BOARD + originj, equal exactly for stones of one string),
+// liberties and stones.
+struct neighbor_string {
+  int color;
+  int origin;
+  int liberties;
+  int stones;
+};
+void neighbor_strings(int m, int n, neighbor_string out[4]);
 int is_ko(int m, int n, int color, int *ko_i, int *ko_j);
 int does_capture_something(int m, int n, int color);
 void mark_string(int m, int n, char mx[MAX_BOARD][MAX_BOARD], char mark);

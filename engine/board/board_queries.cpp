@@ -157,6 +157,66 @@ int findlib(int m, int n, int maxlib, int *libi, int *libj)
   return libs;
 }
 
+namespace {
+
+// The liberties approxlib has counted so far, marked with `mark`, and the
+// own strings whose stored liberties it has taken (a string touching the
+// point from two sides brings nothing the second time).
+struct approx_count {
+  int mark;
+  int maxlib;
+  int *libi;
+  int *libj;
+  int count = 0;
+  int strings[4];               // the first num_strings are in use
+  int num_strings = 0;
+
+  approx_count(int new_mark, int max, int *li, int *lj)
+      : mark(new_mark), maxlib(max), libi(li), libj(lj)
+  {
+  }
+
+  // Counts and lists (i, j) unless it is counted already; true once
+  // maxlib liberties are counted.
+  bool add(int i, int j)
+  {
+    if (ml[i][j] == mark)
+      return false;
+    ml[i][j] = mark;
+    if (libi && count < maxlib) {
+      libi[count] = i;
+      libj[count] = j;
+    }
+    return ++count >= maxlib;
+  }
+};
+
+// One neighbour (ai, aj) of the point approxlib tests, with at most 20
+// liberties counted: an empty point is a liberty, an own stone brings the
+// stored liberties of its string (all empty while the strings are
+// current).  True once maxlib liberties are counted.
+inline bool approx_neighbor(int ai, int aj, int color, approx_count &a)
+{
+  int c = p[ai][aj];
+  if (c == EMPTY)
+    return a.add(ai, aj);
+  if (c != color)
+    return false;
+  int s = string_number[ai][aj];
+  for (int k = 0; k < a.num_strings; k++)
+    if (a.strings[k] == s)
+      return false;
+  a.strings[a.num_strings++] = s;
+  const string_data &str = string[s];
+  int stored = str.liberties < MAX_LIBERTIES ? str.liberties : MAX_LIBERTIES;
+  for (int l = 0; l < stored; l++)
+    if (a.add(str.libi[l], str.libj[l]))
+      return true;
+  return false;
+}
+
+}  // namespace
+
 int approxlib(int m, int n, int color, int maxlib, int *libi, int *libj)
 {
   ASSERT_ON_BOARD(m, n);
@@ -168,27 +228,21 @@ int approxlib(int m, int n, int color, int maxlib, int *libi, int *libj)
   if (maxlib > MAX_LIBERTIES)
     return slow_approxlib(m, n, color, maxlib, libi, libj);
 
-  int count = 0;
-  liberty_mark++;
-  ml[m][n] = liberty_mark;
-  FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
-    if (p[ai][aj] == EMPTY) {
-      if (ml[ai][aj] != liberty_mark && count_liberty(ai, aj, maxlib, libi, libj, count))
-        return count;
-    }
-    else if (p[ai][aj] == color) {
-      string_data &str = string_at(ai, aj);
-      int stored = str.liberties < MAX_LIBERTIES ? str.liberties : MAX_LIBERTIES;
-      for (int l = 0; l < stored; l++) {
-        int li = str.libi[l];
-        int lj = str.libj[l];
-        if (p[li][lj] == EMPTY && ml[li][lj] != liberty_mark
-            && count_liberty(li, lj, maxlib, libi, libj, count))
-          return count;
-      }
-    }
-  }
-  return count;
+  // The mark is kept in a local: the stores into the marks and the lists
+  // would otherwise make the compiler reload it after every one.
+  approx_count a(++liberty_mark, maxlib, libi, libj);
+  ml[m][n] = a.mark;
+  int last = board_size - 1;
+  // The neighbours up, down, left, right.
+  if (m > 0 && approx_neighbor(m - 1, n, color, a))
+    return a.count;
+  if (m < last && approx_neighbor(m + 1, n, color, a))
+    return a.count;
+  if (n > 0 && approx_neighbor(m, n - 1, color, a))
+    return a.count;
+  if (n < last && approx_neighbor(m, n + 1, color, a))
+    return a.count;
+  return a.count;
 }
 
 int countstones(int m, int n)
@@ -304,6 +358,32 @@ int same_string(int ai, int aj, int bi, int bj)
   ASSERT1(p[ai][aj] != EMPTY, ai, aj);
   ASSERT1(p[bi][bj] != EMPTY, bi, bj);
   return string_number[ai][aj] == string_number[bi][bj];
+}
+
+void neighbor_strings(int m, int n, neighbor_string out[4])
+{
+  ASSERT_ON_BOARD(m, n);
+  ensure_strings();
+  for (int k = 0; k < 4; k++) {
+    int ai = m + up_di[k];
+    int aj = n + up_dj[k];
+    neighbor_string &nb = out[k];
+    if (!ON_BOARD(ai, aj)) {
+      nb = {GRAY, -1, 0, 0};
+      continue;
+    }
+    nb.color = p[ai][aj];
+    if (nb.color == EMPTY) {
+      nb.origin = -1;
+      nb.liberties = 0;
+      nb.stones = 0;
+      continue;
+    }
+    const string_data &str = string_at(ai, aj);
+    nb.origin = str.origini * MAX_BOARD + str.originj;
+    nb.liberties = str.liberties;
+    nb.stones = str.size;
+  }
 }
 
 int is_ko(int m, int n, int color, int *ko_i, int *ko_j)

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "reading.h"
 
@@ -29,24 +30,27 @@ const char *const routine_names[NUM_CACHED_ROUTINES] = {
   "attack", "attack2", "attack3", "owl_attack", "owl_defend",
 };
 
+constexpr hashlink END_OF_CHAIN = {-1, 0, 0};
+
 void hashtable_free(Hashtable *table)
 {
   if (!table)
     return;
   delete[] table->hashtable;
   delete[] table->all_nodes;
+  delete[] table->node_links;
   delete[] table->all_results;
   delete table;
 }
 
 void hashtable_clear(Hashtable *table)
 {
+  // A node's link is read only while the node is on a chain, and entering
+  // the node sets it, so the links need no clearing.
   for (int k = 0; k < table->hashtablesize; k++)
-    table->hashtable[k] = nullptr;
-  for (int k = 0; k < table->num_nodes; k++) {
+    table->hashtable[k] = END_OF_CHAIN;
+  for (int k = 0; k < table->num_nodes; k++)
     table->all_nodes[k].results = nullptr;
-    table->all_nodes[k].next = nullptr;
-  }
   for (int k = 0; k < table->num_results; k++) {
     table->all_results[k].compressed_data = 0;
     table->all_results[k].result_ri_rj = 0;
@@ -67,17 +71,20 @@ void hashtable_init(Hashtable *table, int tablesize, int num_nodes, int num_resu
   hashtable_clear(table);
 }
 
-// Allocates the record, the buckets, the nodes and the results in that
-// order; null if any allocation fails.
+// Allocates the record, the buckets, the nodes (with their links) and the
+// results in that order; null if any allocation fails.
 Hashtable *hashtable_new(int tablesize, int num_nodes, int num_results)
 {
   Hashtable *table = new (std::nothrow) Hashtable();
   if (!table)
     return nullptr;
-  table->hashtable = new (std::nothrow) Hashnode *[tablesize > 0 ? tablesize : 1];
+  table->hashtable = new (std::nothrow) hashlink[tablesize > 0 ? tablesize : 1];
   table->all_nodes = table->hashtable ? new (std::nothrow) Hashnode[num_nodes > 0 ? num_nodes : 1]
                                       : nullptr;
-  table->all_results = table->all_nodes
+  table->node_links = table->all_nodes
+                          ? new (std::nothrow) hashlink[num_nodes > 0 ? num_nodes : 1]
+                          : nullptr;
+  table->all_results = table->node_links
                            ? new (std::nothrow) Read_result[num_results > 0 ? num_results : 1]
                            : nullptr;
   if (!table->all_results) {
@@ -90,11 +97,17 @@ Hashtable *hashtable_new(int tablesize, int num_nodes, int num_results)
 
 Hashnode *hashtable_search(Hashtable *table, const Hash_data *hd)
 {
-  int bucket = bucket_of(table, hd->hashval);
-  for (Hashnode *node = table->hashtable[bucket]; node; node = node->next)
-    if (node->key.hashval == hd->hashval
-        && hashposition_compare(&node->key.hashpos, &hd->hashpos) == 0)
-      return node;
+  hashlink link = table->hashtable[bucket_of(table, hd->hashval)];
+  while (link.node >= 0) {
+    if (link.hashval == hd->hashval) {
+      Hashnode *node = &table->all_nodes[link.node];
+      if (hashposition_compare(&node->key.hashpos, &hd->hashpos) == 0)
+        return node;
+    }
+    if (!link.more)
+      break;
+    link = table->node_links[link.node];
+  }
   return nullptr;
 }
 
@@ -106,12 +119,13 @@ Hashnode *hashtable_enter_position(Hashtable *table, const Hash_data *hd)
   if (table->free_node >= table->num_nodes)
     return nullptr;
 
-  Hashnode *node = &table->all_nodes[table->free_node++];
+  int k = table->free_node++;
+  Hashnode *node = &table->all_nodes[k];
   node->key = *hd;
   node->results = nullptr;
-  int bucket = bucket_of(table, hd->hashval);
-  node->next = table->hashtable[bucket];
-  table->hashtable[bucket] = node;
+  hashlink &head = table->hashtable[bucket_of(table, hd->hashval)];
+  table->node_links[k] = head;
+  head = {k, head.node >= 0 ? 1u : 0u, hd->hashval};
   stats.position_entered++;
   return node;
 }
@@ -156,12 +170,13 @@ bool released_by_partial_clear(const Read_result *r)
 // is on its node's list and every vacant one on none, so the pass sees
 // exactly the results a walk of the lists would, without chasing the
 // scattered links.  The order of a node's results does not matter: a
-// question has at most one entry per position.  Returns the number of
+// question has at most one entry per position.  The lists are built in
+// `first` (the first result of each node, -1 for none), a compact array,
+// and written to the nodes in one sequential pass.  Returns the number of
 // results freed and counts every result seen.
-int hashtable_unlink_closed_results(Hashtable *table, int counts[][20])
+int hashtable_unlink_closed_results(Hashtable *table, int counts[][20], std::vector<int> &first)
 {
-  for (int k = 0; k < table->num_nodes; k++)
-    table->all_nodes[k].results = nullptr;
+  first.assign((size_t)table->num_nodes, -1);
   int released = 0;
   for (int k = table->num_results - 1; k >= 0; k--) {
     Read_result *r = &table->all_results[k];
@@ -176,10 +191,13 @@ int hashtable_unlink_closed_results(Hashtable *table, int counts[][20])
       released++;
       continue;
     }
-    Hashnode *node = &table->all_nodes[r->owner];
-    r->next = node->results;
-    node->results = r;
+    int &head = first[(size_t)r->owner];
+    r->next = head >= 0 ? &table->all_results[head] : nullptr;
+    head = k;
   }
+  for (int k = 0; k < table->num_nodes; k++)
+    table->all_nodes[k].results = first[(size_t)k] >= 0 ? &table->all_results[first[(size_t)k]]
+                                                        : nullptr;
   return released;
 }
 
@@ -201,40 +219,48 @@ void print_clear_statistics(int counts[][20])
   }
 }
 
-// The bucket walk below is bound by memory latency: the nodes it visits
-// lie scattered over the table.  The first node of a bucket a little
+// The bucket walk below is bound by memory latency: the links it follows
+// lie scattered over the link array.  The first link of a bucket a little
 // ahead is fetched, so that the loads overlap.
-constexpr int NODE_PREFETCH_DISTANCE = 16;
+constexpr int LINK_PREFETCH_DISTANCE = 16;
 
 inline void prefetch_ahead(const Hashtable *table, int bucket)
 {
-  if (bucket + NODE_PREFETCH_DISTANCE < table->hashtablesize) {
-    const Hashnode *node = table->hashtable[bucket + NODE_PREFETCH_DISTANCE];
-    if (node)
-      __builtin_prefetch(node);
+  if (bucket + LINK_PREFETCH_DISTANCE < table->hashtablesize) {
+    int node = table->hashtable[bucket + LINK_PREFETCH_DISTANCE].node;
+    if (node >= 0)
+      __builtin_prefetch(&table->node_links[node]);
   }
 }
 
 // Walks every bucket, so that every linked node is seen, including one
-// that was entered without getting a result.  Returns the number of
-// results freed.
+// that was entered without getting a result; whether a node keeps any
+// result is read from the compact array the unlinking built, not from
+// the node.  Returns the number of results freed.
 int hashtable_partially_clear(Hashtable *table)
 {
   DEBUG(DEBUG_READING_PERFORMANCE, "Hashtable cleared because it was full.\n");
   int counts[NUM_CACHED_ROUTINES][20] = {};
-  int released = hashtable_unlink_closed_results(table, counts);
+  static std::vector<int> first;
+  int released = hashtable_unlink_closed_results(table, counts, first);
   for (int bucket = 0; bucket < table->hashtablesize; bucket++) {
     prefetch_ahead(table, bucket);
-    Hashnode **link = &table->hashtable[bucket];
-    while (*link) {
-      Hashnode *node = *link;
-      if (node->results == nullptr) {
-        *link = node->next;
-        node->next = nullptr;
+    hashlink *link = &table->hashtable[bucket];
+    bool unlinked = false;
+    while (link->node >= 0) {
+      int k = link->node;
+      if (first[(size_t)k] < 0) {
+        *link = table->node_links[k];
+        table->node_links[k] = END_OF_CHAIN;
+        unlinked = true;
       }
       else
-        link = &node->next;
+        link = &table->node_links[k];
     }
+    // A node whose successor went may now end the chain.
+    if (unlinked)
+      for (link = &table->hashtable[bucket]; link->node >= 0; link = &table->node_links[link->node])
+        link->more = table->node_links[link->node].node >= 0;
   }
   if (debug & DEBUG_READING_PERFORMANCE)
     print_clear_statistics(counts);
@@ -419,10 +445,10 @@ void hashtable_dump(const Hashtable *table, FILE *outfile)
   std::fprintf(outfile, "Number of positions in table: %d\n", positions);
   for (int bucket = 0; bucket < table->hashtablesize; bucket++) {
     std::fprintf(outfile, "Bucket %5d: ", bucket);
-    if (!table->hashtable[bucket])
+    if (table->hashtable[bucket].node < 0)
       std::fprintf(outfile, "empty");
-    for (const Hashnode *node = table->hashtable[bucket]; node; node = node->next)
-      hashnode_dump(node, outfile);
+    for (int k = table->hashtable[bucket].node; k >= 0; k = table->node_links[k].node)
+      hashnode_dump(&table->all_nodes[k], outfile);
     std::fprintf(outfile, "\n");
   }
 }

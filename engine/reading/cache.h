@@ -64,12 +64,20 @@ struct read_result_t {
 };
 using Read_result = read_result_t;
 
-// One position.  The chain links come first and the key's hash value
-// right after them, so that walking a bucket touches one cache line per
-// node; the image behind them is read only on a matching value.
+// A link of a bucket's chain: the node it leads to, whether that node has
+// a successor, and that node's hash value, so that a walk reads a node
+// only when its value matches and the link out of it only when there is
+// one (a lookup that misses a chain of one node reads the bucket alone).
+struct hashlink {
+  int node : 31;                // index into all_nodes; -1 ends the chain
+  unsigned more : 1;            // whether that node links to a further node
+  Hashvalue hashval;            // the hash value of that node's key
+};
+
+// One position.  Its link to the next node of its bucket lies in the
+// table's compact link array, not here.
 struct hashnode_t {
   Read_result *results;         // first result; null while the node is vacant
-  hashnode_t *next;             // next node of the same bucket
   Hash_data key;                // the position
 };
 using Hashnode = hashnode_t;
@@ -79,9 +87,10 @@ struct hashtable {
   // 2^64 / hashtablesize rounded up (0 without buckets): turns the bucket
   // modulo into two multiplications (see bucket_of in cache.cpp).
   uint64_t bucket_multiplier;
-  Hashnode **hashtable;         // bucket heads
+  hashlink *hashtable;          // bucket heads
   int num_nodes;
   Hashnode *all_nodes;
+  hashlink *node_links;         // per node, the link to the next node of its bucket
   int free_node;                // where the search for a vacant node starts
   int num_results;
   Read_result *all_results;

@@ -100,48 +100,58 @@ int stones_in_atari_around(int i, int j)
   return stones;
 }
 
-move_features incremental_order_moves(int mi, int mj, int color, int si, int sj)
+// The string whose candidates are ordered, looked up once per call.
+struct target_string {
+  int origin;                   // as neighbor_strings gives it
+  int color;
+  int liberties;
+};
+
+target_string target_of(int si, int sj)
+{
+  int oi, oj;
+  find_origin(si, sj, &oi, &oj);
+  return {oi * MAX_BOARD + oj, p[si][sj], countlib(si, sj)};
+}
+
+move_features incremental_order_moves(int mi, int mj, int color, const target_string &target)
 {
   move_features f;
-  int threatened_i[4], threatened_j[4];
+  neighbor_string around[4];
+  neighbor_strings(mi, mj, around);
+  int threatened_origin[4];
   int threatened = 0;
   for (int k = 0; k < 4; k++) {
-    int ai = mi + up_di[k];
-    int aj = mj + up_dj[k];
-    if (!ON_BOARD(ai, aj)) {
+    const neighbor_string &nb = around[k];
+    if (nb.color == GRAY) {
       f.number_edges++;
       continue;
     }
-    if (p[ai][aj] == EMPTY) {
+    if (nb.color == EMPTY) {
       f.number_open++;
       continue;
     }
-    if (same_string(ai, aj, si, sj))
+    if (nb.origin == target.origin)
       f.number_same_string++;
-    int libs = countlib(ai, aj);
-    if (p[ai][aj] == color) {
+    if (nb.color == color) {
       f.number_own++;
-      if (libs == 1)
-        f.saved_stones += countstones(ai, aj);
+      if (nb.liberties == 1)
+        f.saved_stones += nb.stones;
       continue;
     }
     f.number_opponent++;
-    if (libs == 1) {
-      f.captured_stones += countstones(ai, aj);
-      f.saved_stones += stones_in_atari_around(ai, aj);
+    if (nb.liberties == 1) {
+      f.captured_stones += nb.stones;
+      f.saved_stones += stones_in_atari_around(mi + up_di[k], mj + up_dj[k]);
     }
-    else if (libs == 2) {
-      int oi, oj;
-      find_origin(ai, aj, &oi, &oj);
+    else if (nb.liberties == 2) {
       bool seen = false;
       for (int l = 0; l < threatened; l++)
-        if (threatened_i[l] == oi && threatened_j[l] == oj)
+        if (threatened_origin[l] == nb.origin)
           seen = true;
       if (!seen) {
-        threatened_i[threatened] = oi;
-        threatened_j[threatened] = oj;
-        threatened++;
-        f.threatened_stones += countstones(ai, aj);
+        threatened_origin[threatened++] = nb.origin;
+        f.threatened_stones += nb.stones;
       }
     }
   }
@@ -192,7 +202,8 @@ feature_score defence_score(int mi, int mj, int color, const move_features &f)
   return score;
 }
 
-feature_score attack_score(int mi, int mj, int color, int si, int sj, const move_features &f)
+feature_score attack_score(int mi, int mj, int color, const target_string &target,
+                           const move_features &f)
 {
   feature_score score = 0;
   int a = approxlib(mi, mj, color, 4, nullptr, nullptr);
@@ -200,10 +211,10 @@ feature_score attack_score(int mi, int mj, int color, int si, int sj, const move
   if (a == 0 && f.captured_stones == 1)
     score += attack_ko_score;
 
-  int string_libs = countlib(si, sj);
+  int string_libs = target.liberties;
   if (f.number_same_string > 0
       && (f.captured_stones + a >= 2 || (string_libs <= 2 && f.number_own == 0))) {
-    int d = approxlib(mi, mj, p[si][sj], 5, nullptr, nullptr);
+    int d = approxlib(mi, mj, target.color, 5, nullptr, nullptr);
     if (d > 5 || (d == 4 && stackp > fourlib_depth))
       d = 5;
     score += attack_string_lib_score[d];
@@ -242,16 +253,17 @@ void order_moves(int si, int sj, int num_moves, int *movei, int *movej, int *sco
 {
   if (num_moves < 2)
     return;
-  bool defending = p[si][sj] == color;
+  target_string target = target_of(si, sj);
+  bool defending = target.color == color;
   for (int k = 0; k < num_moves; k++) {
     int mi = movei[k];
     int mj = movej[k];
     // Only empty points have features; anything else fails its trial move.
     if (!ON_BOARD(mi, mj) || p[mi][mj] != EMPTY)
       continue;
-    move_features f = incremental_order_moves(mi, mj, color, si, sj);
+    move_features f = incremental_order_moves(mi, mj, color, target);
     feature_score added = defending ? defence_score(mi, mj, color, f)
-                                    : attack_score(mi, mj, color, si, sj, f);
+                                    : attack_score(mi, mj, color, target, f);
     scores[k] = saturated(scores[k] + added);
   }
 
