@@ -1,11 +1,15 @@
 // The matcher's index: for each database, anchor kind and content of the
 // anchor's four orthogonal neighbours, the records and transformations
-// whose prefilter admits that content.  A match then tries only those
-// candidates, in the order of the plain scan, so that it finds the same
-// matches in the same order at a fraction of the tests.
+// whose prefilter admits that content, with bit sets that test the other
+// twelve window points, the extent at the anchor and the element points
+// near it for 64 candidates at a time, and each candidate's transformed
+// elements.  A match then tries only the candidates that pass, in the
+// order of the plain scan, so that it finds the same matches in the same
+// order at a fraction of the tests, reading a record only for a match.
 #include "matcher_internal.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -18,6 +22,29 @@ constexpr int key_shifts[4] = {window_shift(-1, 0), window_shift(0, -1), window_
                                window_shift(1, 0)};
 constexpr int NUM_KEYS = 256;
 
+constexpr bool is_key_shift(int shift)
+{
+  for (int key_shift : key_shifts)
+    if (key_shift == shift)
+      return true;
+  return false;
+}
+
+// The shifts of the other window points, in window order.
+struct probed_shifts {
+  int shift[PROBED_POINTS];
+};
+constexpr probed_shifts other_shifts()
+{
+  probed_shifts others{};
+  int k = 0;
+  for (int shift = 30; shift >= 0; shift -= 2)
+    if (!is_key_shift(shift))
+      others.shift[k++] = shift;
+  return others;
+}
+constexpr probed_shifts probed = other_shifts();
+
 uint32_t neighbour_key(uint32_t window)
 {
   uint32_t key = 0;
@@ -26,16 +53,7 @@ uint32_t neighbour_key(uint32_t window)
   return key;
 }
 
-// The window word whose neighbour bits are those of key, all others 0,
-// and the mask of those bits.
-uint32_t key_window(uint32_t key)
-{
-  uint32_t window = 0;
-  for (int k = 0; k < 4; k++)
-    window |= ((key >> (2 * k)) & 3u) << key_shifts[k];
-  return window;
-}
-
+// The mask of the neighbours' bits in the window word.
 constexpr uint32_t key_bits()
 {
   uint32_t bits = 0;
@@ -50,15 +68,211 @@ int anchor_slot(int anchor)
   return anchor == ANCHOR_OWN ? 0 : 1;
 }
 
+struct list_place {
+  uint32_t first;               // the list's first entry in candidates
+  uint32_t count;
+  uint32_t sets;                // its first entry in sets
+};
+
+// One record under one transformation as every list holds it, with the
+// window contents its prefilter admits at the probed points (bit
+// 4 point + content).
+struct variant {
+  match_candidate candidate;
+  uint64_t admitted;
+  int anchor;                   // the record's anchor kind
+  uint32_t key_and, key_val;    // its prefilter on the four neighbours
+};
+
 struct table_index {
   const struct pattern_db *pdb;
   const struct pattern *table;
-  std::vector<match_candidate> candidates;
-  // candidates of [slot][key] are candidates[start[slot][key]] up to
-  // candidates[start[slot][key + 1]]; start[1][0] continues start[0][NUM_KEYS].
-  uint32_t start[2][NUM_KEYS + 1];
+  std::vector<variant> variants;  // in scan order
+  std::vector<match_candidate> candidates;  // list after list
+  std::vector<candidate_sets> sets;
+  std::vector<uint32_t> far_masks;
+  std::vector<transformed_element> elements;
+  list_place lists[2][NUM_KEYS];
   int reach;                    // the largest row or column distance of an element from its anchor
+  int fitted_size;              // the database's fixed_for_size when the extent sets were set
 };
+
+// Sets bit in sets[first] up to sets[last] of the anchor rows or columns
+// first to last.
+void set_anchor_bits(uint64_t sets[MAX_BOARD], int first, int last, uint64_t bit)
+{
+  for (int a = std::max(first, 0); a <= std::min(last, MAX_BOARD - 1); a++)
+    sets[a] |= bit;
+}
+
+// Sets the extent sets of every list from the records' extents at the
+// board size (the extents are those fitted to fixed_for_size): a
+// transformed extent from lo to hi, relative to the anchor, lies on the
+// board at the anchor rows or columns -lo to board_size - 1 - hi.
+void fit_extent_sets(table_index &index)
+{
+  const int bs = board_size;
+  for (candidate_sets &sets : index.sets)
+    for (int a = 0; a < MAX_BOARD; a++)
+      sets.row_fits[a] = sets.col_fits[a] = 0;
+  for (const auto &kind : index.lists)
+    for (const list_place &place : kind)
+      for (uint32_t k = 0; k < place.count; k++) {
+        const match_candidate &candidate = index.candidates[place.first + k];
+        const struct pattern &pattern = index.table[candidate.record];
+        const int (*t)[2] = transformations[candidate.ll];
+        int mi = t[0][0] * pattern.mini + t[0][1] * pattern.minj;
+        int mj = t[1][0] * pattern.mini + t[1][1] * pattern.minj;
+        int xi = t[0][0] * pattern.maxi + t[0][1] * pattern.maxj;
+        int xj = t[1][0] * pattern.maxi + t[1][1] * pattern.maxj;
+        candidate_sets &sets = index.sets[place.sets + k / 64];
+        const uint64_t bit = uint64_t{1} << (k % 64);
+        set_anchor_bits(sets.row_fits, -std::min(mi, xi), bs - 1 - std::max(mi, xi), bit);
+        set_anchor_bits(sets.col_fits, -std::min(mj, xj), bs - 1 - std::max(mj, xj), bit);
+      }
+  index.fitted_size = index.pdb->fixed_for_size;
+}
+
+// The element points of a candidate: bits in the near box, row masks for
+// the others.
+void add_element_points(table_index &index, match_candidate &candidate)
+{
+  const struct pattern &pattern = index.table[candidate.record];
+  const int (*t)[2] = transformations[candidate.ll];
+  int min_row = MAX_BOARD, max_row = -MAX_BOARD, min_col = MAX_BOARD, max_col = -MAX_BOARD;
+  for (int k = 0; k < pattern.patlen; k++) {
+    const struct patval &e = pattern.patn[k];
+    int x = t[0][0] * e.x + t[0][1] * e.y;
+    int y = t[1][0] * e.x + t[1][1] * e.y;
+    if (in_near_box(x, y)) {
+      candidate.near_elements |= uint64_t{1} << near_bit(x, y);
+      continue;
+    }
+    min_row = std::min(min_row, x);
+    max_row = std::max(max_row, x);
+    min_col = std::min(min_col, y);
+    max_col = std::max(max_col, y);
+  }
+  if (min_row > max_row)
+    return;
+  candidate.far_row = static_cast<int8_t>(min_row);
+  candidate.far_col = static_cast<int8_t>(min_col);
+  candidate.far_rows = static_cast<uint8_t>(max_row - min_row + 1);
+  candidate.far_masks = static_cast<uint32_t>(index.far_masks.size());
+  index.far_masks.resize(index.far_masks.size() + candidate.far_rows);
+  for (int k = 0; k < pattern.patlen; k++) {
+    const struct patval &e = pattern.patn[k];
+    int x = t[0][0] * e.x + t[0][1] * e.y;
+    int y = t[1][0] * e.x + t[1][1] * e.y;
+    if (!in_near_box(x, y))
+      index.far_masks[candidate.far_masks + x - min_row] |= 1u << (y - min_col);
+  }
+}
+
+// The elements of a candidate transformed, and the class bits its
+// element test needs.
+void add_elements(table_index &index, match_candidate &candidate)
+{
+  const struct pattern &pattern = index.table[candidate.record];
+  const int (*t)[2] = transformations[candidate.ll];
+  candidate.elements = static_cast<uint32_t>(index.elements.size());
+  candidate.element_count = static_cast<uint16_t>(pattern.patlen);
+  constexpr int status_bits = CLASS_OWN_NOT_DEAD | CLASS_OWN_NOT_ALIVE | CLASS_OPPONENT_NOT_DEAD
+                              | CLASS_OPPONENT_NOT_ALIVE;
+  candidate.status_class = static_cast<uint8_t>(pattern.class_ & status_bits);
+  candidate.connection = pattern.class_ & CLASS_CONNECTION;
+  for (int k = 0; k < pattern.patlen; k++) {
+    const struct patval &e = pattern.patn[k];
+    index.elements.push_back({static_cast<int8_t>(t[0][0] * e.x + t[0][1] * e.y),
+                              static_cast<int8_t>(t[1][0] * e.x + t[1][1] * e.y),
+                              static_cast<uint8_t>(e.att)});
+  }
+}
+
+// Whether the prefilter of pattern under ll admits content at the window
+// point of shift.
+bool admits(const struct pattern &pattern, int ll, int shift, uint32_t content)
+{
+  uint32_t and_bits = (pattern.and_mask[ll] >> shift) & 3u;
+  uint32_t val_bits = (pattern.val_mask[ll] >> shift) & 3u;
+  return (content & and_bits) == val_bits;
+}
+
+void build_variants(table_index &index)
+{
+  uint32_t record = 0;
+  for (const struct pattern *pattern = index.table; pattern->patn; pattern++, record++) {
+    const int last = last_transformation(pattern->trfno);
+    for (int ll = first_transformation(pattern->trfno); ll <= last; ll++) {
+      variant v{};
+      v.candidate.record = record;
+      v.candidate.ll = static_cast<int8_t>(ll);
+      v.anchor = pattern->anchored_at_X;
+      v.key_and = pattern->and_mask[ll] & key_bits();
+      v.key_val = pattern->val_mask[ll] & key_bits();
+      add_element_points(index, v.candidate);
+      add_elements(index, v.candidate);
+      for (int point = 0; point < PROBED_POINTS; point++)
+        for (uint32_t content = 0; content < 4; content++)
+          if (admits(*pattern, ll, probed.shift[point], content))
+            v.admitted |= uint64_t{1} << (4 * point + content);
+      index.variants.push_back(v);
+    }
+  }
+}
+
+// Marks candidate k of a list in its prefilter and element sets.
+void add_to_sets(candidate_sets &sets, uint32_t k, const variant &v)
+{
+  const uint64_t bit = uint64_t{1} << (k % 64);
+  uint64_t *accept = &sets.accept[0][0];
+  for (uint64_t admitted = v.admitted; admitted; admitted &= admitted - 1)
+    accept[__builtin_ctzll(admitted)] |= bit;
+  for (uint64_t near = v.candidate.near_elements; near; near &= near - 1)
+    sets.element_at[__builtin_ctzll(near)] |= bit;
+  if (v.candidate.far_rows)
+    sets.far_element |= bit;
+}
+
+// Calls add(key) for each key whose neighbour contents the variant's
+// prefilter admits.
+template <class Add>
+void for_admitted_keys(const variant &v, Add add)
+{
+  uint32_t allowed[4] = {};     // per neighbour, bit c for an admitted content c
+  for (int k = 0; k < 4; k++)
+    for (uint32_t content = 0; content < 4; content++)
+      if ((content & (v.key_and >> key_shifts[k]) & 3u) == ((v.key_val >> key_shifts[k]) & 3u))
+        allowed[k] |= 1u << content;
+  for (uint32_t a0 = allowed[0]; a0; a0 &= a0 - 1)
+    for (uint32_t a1 = allowed[1]; a1; a1 &= a1 - 1)
+      for (uint32_t a2 = allowed[2]; a2; a2 &= a2 - 1)
+        for (uint32_t a3 = allowed[3]; a3; a3 &= a3 - 1)
+          add(std::countr_zero(a0) | std::countr_zero(a1) << 2 | std::countr_zero(a2) << 4
+              | std::countr_zero(a3) << 6);
+}
+
+// The lists of one anchor kind: for each key, the records and
+// transformations whose prefilter agrees with the key's neighbours, in
+// scan order.
+void add_lists(table_index &index, int anchor, list_place places[NUM_KEYS])
+{
+  std::vector<std::vector<const variant *>> members(NUM_KEYS);
+  for (const variant &v : index.variants)
+    if (v.anchor == anchor)
+      for_admitted_keys(v, [&](uint32_t key) { members[key].push_back(&v); });
+  for (uint32_t key = 0; key < NUM_KEYS; key++) {
+    list_place &place = places[key];
+    place.first = static_cast<uint32_t>(index.candidates.size());
+    place.count = static_cast<uint32_t>(members[key].size());
+    place.sets = static_cast<uint32_t>(index.sets.size());
+    index.sets.resize(index.sets.size() + (place.count + 63) / 64);
+    for (uint32_t k = 0; k < place.count; k++) {
+      index.candidates.push_back(members[key][k]->candidate);
+      add_to_sets(index.sets[place.sets + k / 64], k, *members[key][k]);
+    }
+  }
+}
 
 void build_index(table_index &index)
 {
@@ -67,27 +281,10 @@ void build_index(table_index &index)
     for (int k = 0; k < pattern->patlen; k++)
       index.reach = std::max({index.reach, std::abs(pattern->patn[k].x),
                               std::abs(pattern->patn[k].y)});
-  for (int slot = 0; slot < 2; slot++) {
-    int anchor = slot == 0 ? ANCHOR_OWN : ANCHOR_OPPONENT;
-    for (uint32_t key = 0; key < NUM_KEYS; key++) {
-      index.start[slot][key] = static_cast<uint32_t>(index.candidates.size());
-      uint32_t window = key_window(key);
-      uint32_t record = 0;
-      for (const struct pattern *pattern = index.table; pattern->patn; pattern++, record++) {
-        if (pattern->anchored_at_X != anchor)
-          continue;
-        const int last = last_transformation(pattern->trfno);
-        for (int ll = first_transformation(pattern->trfno); ll <= last; ll++) {
-          uint32_t and_mask = pattern->and_mask[ll];
-          uint32_t val_mask = pattern->val_mask[ll];
-          if ((window & and_mask & key_bits()) != (val_mask & key_bits()))
-            continue;
-          index.candidates.push_back({and_mask, val_mask, record, static_cast<uint32_t>(ll)});
-        }
-      }
-    }
-    index.start[slot][NUM_KEYS] = static_cast<uint32_t>(index.candidates.size());
-  }
+  build_variants(index);
+  add_lists(index, ANCHOR_OWN, index.lists[anchor_slot(ANCHOR_OWN)]);
+  add_lists(index, ANCHOR_OPPONENT, index.lists[anchor_slot(ANCHOR_OPPONENT)]);
+  fit_extent_sets(index);
 }
 
 // The indexes built so far, one per database; the last one found first,
@@ -95,7 +292,7 @@ void build_index(table_index &index)
 std::vector<std::unique_ptr<table_index>> indexes;
 table_index *last_found = nullptr;
 
-const table_index &index_of(const struct pattern_db *pdb)
+table_index &index_of(const struct pattern_db *pdb)
 {
   if (last_found && last_found->pdb == pdb && last_found->table == pdb->patterns)
     return *last_found;
@@ -115,13 +312,22 @@ const table_index &index_of(const struct pattern_db *pdb)
 
 }  // namespace
 
-candidate_range match_candidates(const struct pattern_db *pdb, int anchor, uint32_t window)
+candidate_list match_candidates(const struct pattern_db *pdb, int anchor, uint32_t window)
 {
-  const table_index &index = index_of(pdb);
-  int slot = anchor_slot(anchor);
-  uint32_t key = neighbour_key(window);
-  const match_candidate *base = index.candidates.data();
-  return {base + index.start[slot][key], base + index.start[slot][key + 1]};
+  table_index &index = index_of(pdb);
+  if (index.fitted_size != pdb->fixed_for_size)
+    fit_extent_sets(index);
+  const list_place &place = index.lists[anchor_slot(anchor)][neighbour_key(window)];
+  return {index.candidates.data() + place.first, static_cast<int>(place.count),
+          index.sets.data() + place.sets, index.far_masks.data(), index.elements.data()};
+}
+
+window_probe probe_window(uint32_t window)
+{
+  window_probe probe;
+  for (int point = 0; point < PROBED_POINTS; point++)
+    probe.content[point] = static_cast<int>((window >> probed.shift[point]) & 3u);
+  return probe;
 }
 
 int pattern_reach(const struct pattern_db *pdb)

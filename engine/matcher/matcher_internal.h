@@ -1,6 +1,6 @@
 // Private machinery of the pattern matcher: the index that narrows a
-// database to the records whose prefilter can pass at an anchor.  Only the
-// matcher units include this header.
+// database to the records whose prefilter and extent can pass at an
+// anchor.  Only the matcher units include this header.
 #pragma once
 
 #ifndef QV_ENGINE_INTERNAL
@@ -9,33 +9,124 @@
 
 #include <cstdint>
 
+#include "board.h"
 #include "patterns.h"
 
-// One record under one transformation, with that transformation's
-// prefilter copied beside it so that the matcher's first test reads only
-// the candidate.
-struct match_candidate {
-  uint32_t and_mask;            // the record's and_mask[ll]
-  uint32_t val_mask;            // the record's val_mask[ll]
-  uint32_t record;              // index of the record in its table
-  uint32_t ll;                  // the transformation
+// The box around the anchor whose points a candidate's element bits
+// cover: rows -3 to 3, columns -3 to 4, bit 8 (row + 3) + column + 3.
+constexpr int NEAR_REACH = 3;
+constexpr int NEAR_BITS = 8 * (2 * NEAR_REACH + 1);
+constexpr int near_bit(int row, int col)
+{
+  return 8 * (row + NEAR_REACH) + col + NEAR_REACH;
+}
+constexpr bool in_near_box(int row, int col)
+{
+  return row >= -NEAR_REACH && row <= NEAR_REACH && col >= -NEAR_REACH && col <= NEAR_REACH + 1;
+}
+
+// An element of a record under one transformation: its offset from the
+// anchor and its attribute.
+struct transformed_element {
+  int8_t x, y;
+  uint8_t att;
 };
 
-// The candidates of one anchor kind and one neighbourhood, in the order
-// the plain scan of the table would try them (records in table order, each
-// record's transformations in increasing order).
-struct candidate_range {
-  const match_candidate *begin;
-  const match_candidate *end;
+// One record under one transformation, with what the matcher's goal and
+// element tests need of it, so that the record is read only for a match.
+struct match_candidate {
+  uint64_t near_elements;       // the transformed element points in the near box
+  uint32_t record;              // index of the record in its table
+  uint32_t elements;            // its first element in the list's elements, in record order
+  uint16_t element_count;       // the record's patlen
+  uint8_t status_class;         // the record's class bits that the dragon status tests
+  bool connection;              // whether the record has CLASS_CONNECTION
+  int8_t ll;                    // the transformation
+  // The element points outside the near box, as one bit mask per row:
+  // rows far_row to far_row + far_rows - 1 from the anchor, bit k of a
+  // row mask the column far_col + k, the masks from far_masks on in the
+  // list's far_masks.  far_rows is 0 when every element point is in the
+  // near box.
+  int8_t far_row, far_col;
+  uint8_t far_rows;
+  uint32_t far_masks;
+};
+
+// Per 64 candidates of a list, the bit sets of those that admit each
+// content of each window point other than the four neighbours, of those
+// whose transformed extent lies on the board at each anchor row and each
+// anchor column, and of those with an element point at each point of the
+// near box or outside it.
+constexpr int PROBED_POINTS = 12;
+struct candidate_sets {
+  uint64_t accept[PROBED_POINTS][4];
+  uint64_t row_fits[MAX_BOARD];
+  uint64_t col_fits[MAX_BOARD];
+  uint64_t element_at[NEAR_BITS];
+  uint64_t far_element;
+};
+
+// The candidates of one anchor kind and one content of the anchor's four
+// orthogonal neighbours: the records and transformations whose prefilter
+// agrees with that content, in the order the plain scan of the table
+// would try them (records in table order, each record's transformations
+// in increasing order).
+struct candidate_list {
+  const match_candidate *candidates;  // count of them
+  int count;
+  const candidate_sets *sets;   // one per 64 candidates
+  const uint32_t *far_masks;    // the row masks of the far element points
+  const transformed_element *elements;  // the candidates' elements
+};
+
+// Where the window word's other points are looked up in the sets: one
+// content a point.
+struct window_probe {
+  int content[PROBED_POINTS];
 };
 
 // The candidates of pdb at an anchor of kind anchor (ANCHOR_OWN or
-// ANCHOR_OPPONENT) whose window word is window: every record and
-// transformation whose prefilter agrees with the window on the anchor's
-// four orthogonal neighbours, and no other.  The index of a table is
+// ANCHOR_OPPONENT) whose window word is window; their extent sets are
+// fitted to board_size (pdb's extents must be).  The index of a table is
 // built at its first use and kept for the run: the databases are static
 // tables whose elements never change.
-candidate_range match_candidates(const struct pattern_db *pdb, int anchor, uint32_t window);
+candidate_list match_candidates(const struct pattern_db *pdb, int anchor, uint32_t window);
+window_probe probe_window(uint32_t window);
+// The candidates 64 word to 64 word + 63 of list whose prefilter passes
+// the window probed and whose extent lies on the board at the anchor
+// (m, n), as bit k for candidate 64 word + k.
+inline uint64_t passing_candidates(const candidate_list &list, int word,
+                                   const window_probe &probe, int m, int n)
+{
+  const candidate_sets &sets = list.sets[word];
+  uint64_t bits = sets.row_fits[m] & sets.col_fits[n];
+  for (int k = 0; k < PROBED_POINTS; k++)
+    bits &= sets.accept[k][probe.content[k]];
+  return bits;
+}
+// The same without the extent test (the matcher's trace shows the
+// extent test).
+inline uint64_t prefilter_candidates(const candidate_list &list, int word,
+                                     const window_probe &probe)
+{
+  const candidate_sets &sets = list.sets[word];
+  uint64_t bits = ~uint64_t{0};
+  for (int k = 0; k < PROBED_POINTS; k++)
+    bits &= sets.accept[k][probe.content[k]];
+  int rest = list.count - 64 * word;
+  return rest >= 64 ? bits : bits & ((uint64_t{1} << rest) - 1);
+}
+// Those of bits that may have an element point in the goal, whose points
+// in the near box of the anchor are the bits of near (as in
+// near_elements).
+inline uint64_t may_reach_goal(const candidate_list &list, int word, uint64_t bits, uint64_t near)
+{
+  const candidate_sets &sets = list.sets[word];
+  uint64_t reach = sets.far_element;
+  for (; near; near &= near - 1)
+    reach |= sets.element_at[__builtin_ctzll(near)];
+  return bits & reach;
+}
 
 // The largest row or column distance of an element of a record of pdb
 // from the record's anchor; no transformation changes it.

@@ -3,6 +3,10 @@
 // match to the caller's callback.  Also the refit of edge-constrained
 // extents to the board size, the coordinate mapping of the generated
 // functions and helpers, and the whole-board matcher of the opening books.
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
 #include "analysis.h"
 #include "matcher_internal.h"
 #include "patterns.h"
@@ -77,40 +81,46 @@ void fixup_patterns_for_board_size(struct pattern *pattern)
 static_assert(WINDOW_EMPTY == EMPTY && WINDOW_OWN == WHITE && WINDOW_OPPONENT == BLACK);
 uint32_t window_word(int m, int n, int color)
 {
+  // The code of each board value for color: own 1, opponent 2 (a stone's
+  // value for WHITE, 3 minus it for BLACK).
+  const uint32_t code_of[4] = {WINDOW_EMPTY, color == WHITE ? 1u : 2u, color == WHITE ? 2u : 1u,
+                               color == WHITE ? 3u : 0u};
   uint32_t word = 0;
   // Row by row from the top left point, the shift steps down by 2.
   static_assert(window_shift(-1, -1) == 30 && window_shift(-1, 0) == 28 &&
                 window_shift(0, -1) == 22);
   int shift = window_shift(-1, -1);
+  if (ON_BOARD(m - 1, n - 1) && ON_BOARD(m + 2, n + 2)) {
+    // The whole window on the board.
+    for (int i = m - 1; i <= m + 2; i++)
+      for (int j = n - 1; j <= n + 2; j++, shift -= 2)
+        word |= code_of[p[i][j] & 3] << shift;
+    return word;
+  }
   for (int i = m - 1; i <= m + 2; i++)
-    for (int j = n - 1; j <= n + 2; j++, shift -= 2) {
-      uint32_t code;
-      if (!ON_BOARD(i, j))
-        code = WINDOW_OFF_BOARD;
-      else if (p[i][j] == EMPTY)
-        code = WINDOW_EMPTY;
-      else
-        code = color == WHITE ? p[i][j] : 3 - p[i][j];  // WINDOW_OWN or WINDOW_OPPONENT
-      word |= code << shift;
-    }
+    for (int j = n - 1; j <= n + 2; j++, shift -= 2)
+      word |= (ON_BOARD(i, j) ? code_of[p[i][j] & 3] : WINDOW_OFF_BOARD) << shift;
   return word;
 }
 
-// Element, class and goal tests of one record under transformation ll at
-// (m, n).  The class table belongs to the calling matchpat.
-bool elements_match(const struct pattern *pattern, int ll, int m, int n, int color,
-                    const int class_table[4][3], char goal[MAX_BOARD][MAX_BOARD])
+// Element, class and goal tests of one record under one transformation
+// at (m, n), from the candidate's transformed elements.  The class table
+// belongs to the calling matchpat.
+bool elements_match(const match_candidate &candidate, const transformed_element *elements,
+                    int m, int n, int color, const int class_table[4][3],
+                    char goal[MAX_BOARD][MAX_BOARD])
 {
-  const int (*t)[2] = transformations[ll];
+  const int *and_of = and_mask[color - 1];
+  const int *val_of = val_mask[color - 1];
   bool found_goal = false;
   bool found_nongoal_own = false;
-  for (int k = 0; k < pattern->patlen; k++) {
-    const struct patval &e = pattern->patn[k];
-    int x = m + t[0][0] * e.x + t[0][1] * e.y;
-    int y = n + t[1][0] * e.x + t[1][1] * e.y;
+  for (int k = 0; k < candidate.element_count; k++) {
+    const transformed_element &e = elements[k];
+    int x = m + e.x;
+    int y = n + e.y;
     ASSERT_ON_BOARD(x, y);
     int value = p[x][y];
-    if ((value & and_mask[color - 1][e.att]) != val_mask[color - 1][e.att])
+    if ((value & and_of[e.att]) != val_of[e.att])
       return false;
     if (goal) {
       if (goal[x][y])
@@ -119,20 +129,109 @@ bool elements_match(const struct pattern *pattern, int ll, int m, int n, int col
         found_nongoal_own = true;
     }
     // Only stones have a dragon whose status the class bits test.  A
-    // status outside the table's range blocks nothing.
-    if (value != EMPTY) {
+    // status outside the table's range blocks nothing; nor does a record
+    // without those bits.
+    if (value != EMPTY && candidate.status_class) {
       int status = dragon[x][y].matcher_status;
-      if (status >= 0 && status <= UNKNOWN && (pattern->class_ & class_table[status][value]))
+      if (status >= 0 && status <= UNKNOWN && (candidate.status_class & class_table[status][value]))
         return false;
     }
   }
   if (goal) {
     if (!found_goal)
       return false;
-    if ((pattern->class_ & CLASS_CONNECTION) && !found_nongoal_own)
+    if (candidate.connection && !found_nongoal_own)
       return false;
   }
   return true;
+}
+
+// One bit a nonzero byte of bytes, bit k for byte k.
+uint64_t nonzero_bytes(uint64_t bytes)
+{
+  bytes |= bytes >> 4;
+  bytes |= bytes >> 2;
+  bytes |= bytes >> 1;
+  bytes &= 0x0101010101010101u;
+  return bytes * 0x0102040810204080u >> 56;  // gathered in the top byte
+}
+
+// The goal points in the near box of the anchor (m, n) as the bits of
+// match_candidate's near_elements.  A point beyond the board's edge may
+// set its bit (the row read runs on into the neighbouring row of the goal
+// board): the bits serve a test that only passes candidates, whose
+// element points all lie on the board.
+uint64_t near_goal(char goal[MAX_BOARD][MAX_BOARD], int m, int n)
+{
+  constexpr int points = MAX_BOARD * MAX_BOARD;
+  const char *flat = &goal[0][0];
+  const int first_row = std::max(m - NEAR_REACH, 0);
+  const int last_row = std::min(m + NEAR_REACH, board_size - 1);
+  int start = first_row * MAX_BOARD + n - NEAR_REACH;
+  uint64_t near = 0;
+  if (start >= 0 && last_row * MAX_BOARD + n - NEAR_REACH + 8 <= points) {
+    // Eight points of each row read at once.
+    for (int row = first_row - m; row <= last_row - m; row++, start += MAX_BOARD) {
+      uint64_t bytes;
+      std::memcpy(&bytes, flat + start, 8);
+      if (bytes)
+        near |= nonzero_bytes(bytes) << near_bit(row, -NEAR_REACH);
+    }
+    return near;
+  }
+  for (int row = first_row - m; row <= last_row - m; row++, start += MAX_BOARD)
+    for (int k = 0; k < 8; k++)
+      if (start + k >= 0 && start + k < points && flat[start + k])
+        near |= uint64_t{1} << (near_bit(row, -NEAR_REACH) + k);
+  return near;
+}
+
+// Whether some far element point of the candidate at (m, n) is in the
+// goal.  The candidate's extent lies on the board there, and with it
+// every element point of a well-formed record.
+bool far_element_in_goal(const match_candidate &candidate, const uint32_t *far_masks, int m,
+                         int n, char goal[MAX_BOARD][MAX_BOARD])
+{
+  const uint32_t *masks = far_masks + candidate.far_masks;
+  for (int k = 0; k < candidate.far_rows; k++)
+    for (uint32_t bits = masks[k]; bits; bits &= bits - 1) {
+      const int x = m + candidate.far_row + k;
+      const int y = n + candidate.far_col + std::countr_zero(bits);
+      if (!ON_BOARD(x, y) || goal[x][y])
+        return true;  // off the board only in a malformed record: the element test asserts
+    }
+  return false;
+}
+
+// A match: counted, reported, and the reading of its callback counted.
+void report_match(struct pattern *pattern, int ll, int m, int n, int color,
+                  matchpat_callback_fn_ptr callback, void *callback_data)
+{
+  pattern->hits++;
+  int nodes_before = stats.nodes;
+  callback(m, n, color, pattern, ll, callback_data);
+  pattern->reading_nodes += stats.nodes - nodes_before;
+}
+
+// The extent and element tests of one candidate with the matcher's trace:
+// the transformed extent printed before its test.
+void trace_candidate(const candidate_list &candidates, const match_candidate &candidate,
+                     struct pattern *pattern, int m, int n, int color,
+                     const int class_table[4][3], char goal[MAX_BOARD][MAX_BOARD],
+                     matchpat_callback_fn_ptr callback, void *callback_data)
+{
+  const int ll = candidate.ll;
+  int mi, mj, xi, xj;
+  transform(pattern->mini, pattern->minj, &mi, &mj, ll);
+  transform(pattern->maxi, pattern->maxj, &xi, &xj, ll);
+  gprintf("---\nconsidering pattern '%s', rotation %d at %m. Range %d,%d -> %d,%d\n",
+          pattern->name, ll, m, n, mi, mj, xi, xj);
+  if (!ON_BOARD(m + mi, n + mj) || !ON_BOARD(m + xi, n + xj))
+    return;
+  if (elements_match(candidate, candidates.elements + candidate.elements, m, n, color,
+                     class_table, goal))
+    report_match(pattern, ll, m, n, color, callback, callback_data);
+  gprintf("end of pattern '%s', rotation %d at %m\n---\n", pattern->name, ll, m, n);
 }
 
 void do_matchpat(int m, int n, matchpat_callback_fn_ptr callback, int color,
@@ -154,36 +253,63 @@ void do_matchpat(int m, int n, matchpat_callback_fn_ptr callback, int color,
 
   ASSERT_ON_BOARD(m, n);
   const uint32_t window = window_word(m, n, color);
-  struct pattern *pattern = pdb->patterns;  // the table must hold a record
+  const struct pattern *pattern = pdb->patterns;  // the table must hold a record
   ASSERT1(pattern->patn, m, n);
   const int anchor = p[m][n] ^ color;
   if (anchor != ANCHOR_OWN && anchor != ANCHOR_OPPONENT)
     return;
 
-  const candidate_range candidates = match_candidates(pdb, anchor, window);
-  for (const match_candidate *c = candidates.begin; c != candidates.end; c++) {
-    if ((window & c->and_mask) != c->val_mask)
+  // The candidates that pass the prefilter, in table order.  Without the
+  // trace the cheap tests that need no record come first: the extent,
+  // then whether an element point can be in the goal (the element test
+  // demands one).  Each test is a function of the board and the goal
+  // alone, so their order does not change the answer.
+  const candidate_list candidates = match_candidates(pdb, anchor, window);
+  const window_probe probe = probe_window(window);
+  // The goal's points near the anchor, read when a candidate first needs
+  // them and again after each callback (which may grow the goal).
+  uint64_t near = 0;
+  bool near_read = false;
+  for (int word = 0; 64 * word < candidates.count; word++) {
+    if (debug & DEBUG_MATCHER) {
+      for (uint64_t bits = prefilter_candidates(candidates, word, probe); bits; bits &= bits - 1) {
+        const match_candidate &candidate = candidates.candidates[64 * word + std::countr_zero(bits)];
+        trace_candidate(candidates, candidate, pdb->patterns + candidate.record, m, n, color,
+                        class_table, goal, callback, callback_data);
+      }
       continue;
-    pattern = pdb->patterns + c->record;
-    const int ll = static_cast<int>(c->ll);
-
-    int mi, mj, xi, xj;
-    transform(pattern->mini, pattern->minj, &mi, &mj, ll);
-    transform(pattern->maxi, pattern->maxj, &xi, &xj, ll);
-    DEBUG(DEBUG_MATCHER,
-          "---\nconsidering pattern '%s', rotation %d at %m. Range %d,%d -> %d,%d\n",
-          pattern->name, ll, m, n, mi, mj, xi, xj);
-    if (!ON_BOARD(m + mi, n + mj) || !ON_BOARD(m + xi, n + xj))
-      continue;
-
-    if (elements_match(pattern, ll, m, n, color, class_table, goal)) {
-      pattern->hits++;
-      int nodes_before = stats.nodes;
-      callback(m, n, color, pattern, ll, callback_data);
-      pattern->reading_nodes += stats.nodes - nodes_before;
     }
-    DEBUG(DEBUG_MATCHER, "end of pattern '%s', rotation %d at %m\n---\n",
-          pattern->name, ll, m, n);
+    // passing: the candidates of the word left that pass the prefilter and
+    // the extent; pending: those of them that may reach the goal.
+    uint64_t passing = passing_candidates(candidates, word, probe, m, n);
+    uint64_t pending = passing;
+    if (goal && passing) {
+      if (!near_read) {
+        near = near_goal(goal, m, n);
+        near_read = true;
+      }
+      pending = may_reach_goal(candidates, word, passing, near);
+    }
+    while (pending) {
+      const int bit = std::countr_zero(pending);
+      passing &= ~uint64_t{0} << bit << 1;
+      pending &= pending - 1;
+      const match_candidate &candidate = candidates.candidates[64 * word + bit];
+      if (goal && candidate.far_rows && !(candidate.near_elements & near)
+          && !far_element_in_goal(candidate, candidates.far_masks, m, n, goal))
+        continue;
+      if (!elements_match(candidate, candidates.elements + candidate.elements, m, n, color,
+                          class_table, goal))
+        continue;
+      report_match(pdb->patterns + candidate.record, candidate.ll, m, n, color, callback,
+                   callback_data);
+      near_read = false;
+      if (goal && passing) {
+        near = near_goal(goal, m, n);
+        near_read = true;
+        pending = may_reach_goal(candidates, word, passing, near);
+      }
+    }
   }
 }
 

@@ -19,26 +19,29 @@ void clear_owl_move_data(move_data moves[MAX_OWL_MOVES])
 
 namespace {
 
-// Marks the points within reach of the goal: those whose row and column
-// distance to some goal point are both at most reach.
+// The points within reach of the goal, those whose row and column
+// distance to some goal point are both at most reach, as one bit mask per
+// row (bit j for column j).
 void mark_goal_reach(const char goal[MAX_BOARD][MAX_BOARD], int reach,
-                     bool near_goal[MAX_BOARD][MAX_BOARD])
+                     uint32_t near_goal[MAX_BOARD])
 {
-  bool near_in_row[MAX_BOARD][MAX_BOARD] = {};
-  for (int i = 0; i < board_size; i++)
+  const uint32_t on_board = (uint32_t{1} << board_size) - 1;
+  uint32_t near_in_row[MAX_BOARD];
+  for (int i = 0; i < board_size; i++) {
+    uint32_t row = 0;
     for (int j = 0; j < board_size; j++)
       if (goal[i][j])
-        for (int l = std::max(0, j - reach); l <= std::min(board_size - 1, j + reach); l++)
-          near_in_row[i][l] = true;
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      near_goal[i][j] = false;
-      for (int k = std::max(0, i - reach); k <= std::min(board_size - 1, i + reach); k++)
-        if (near_in_row[k][j]) {
-          near_goal[i][j] = true;
-          break;
-        }
-    }
+        row |= uint32_t{1} << j;
+    uint32_t wide = row;
+    for (int d = 1; d <= reach && d < board_size; d++)
+      wide |= row << d | row >> d;
+    near_in_row[i] = wide & on_board;
+  }
+  for (int i = 0; i < board_size; i++) {
+    near_goal[i] = 0;
+    for (int k = std::max(0, i - reach); k <= std::min(board_size - 1, i + reach); k++)
+      near_goal[i] |= near_in_row[k];
+  }
 }
 
 // Matches pdb for color at every stone, row by row, with the goal as the
@@ -49,12 +52,12 @@ void mark_goal_reach(const char goal[MAX_BOARD][MAX_BOARD], int reach,
 void match_over_board(move_data moves[MAX_OWL_MOVES], int color, local_owl_data *owl,
                       struct pattern_db *pdb)
 {
-  bool near_goal[MAX_BOARD][MAX_BOARD];
+  uint32_t near_goal[MAX_BOARD];
   mark_goal_reach(owl->goal, pattern_reach(pdb), near_goal);
   const bool every_stone = debug & DEBUG_MATCHER;
   for (int m = 0; m < board_size; m++)
     for (int n = 0; n < board_size; n++)
-      if (p[m][n] != EMPTY && (near_goal[m][n] || every_stone))
+      if (p[m][n] != EMPTY && (((near_goal[m] >> n) & 1) || every_stone))
         matchpat(m, n, owl_shapes_callback, color, pdb, moves, owl->goal);
 }
 
