@@ -194,8 +194,6 @@ void build_worms()
         worm[pointi[k]][pointj[k]] = w;
         filled[pointi[k]][pointj[k]] = 1;
       }
-      if (p[m][n] != EMPTY)
-        propagate_worm(w.origini, w.originj);
     }
 }
 
