@@ -20,33 +20,52 @@ inline void next_stone(int &i, int &j)
   i = ni;
 }
 
-// Counts (and lists, while fewer than maxlib are listed) the point (i, j)
-// as a liberty of the stone being tested; returns true once maxlib is hit.
-inline bool count_liberty(int i, int j, int maxlib, int *libi, int *libj, int &count)
-{
-  if (libi && count < maxlib) {
-    libi[count] = i;
-    libj[count] = j;
+// The liberties approxlib has counted so far, marked with `mark`, and the
+// own strings whose stored liberties it has taken (a string touching the
+// point from two sides brings nothing the second time).
+struct approx_count {
+  int mark;
+  int maxlib;
+  int *libi;
+  int *libj;
+  int count = 0;
+  int strings[4];               // the first num_strings are in use
+  int num_strings = 0;
+
+  approx_count(int new_mark, int max, int *li, int *lj)
+      : mark(new_mark), maxlib(max), libi(li), libj(lj)
+  {
   }
-  ml[i][j] = liberty_mark;
-  return ++count >= maxlib;
-}
+
+  // Counts and lists (i, j) unless it is counted already; true once
+  // maxlib liberties are counted.
+  bool add(int i, int j)
+  {
+    if (ml[i][j] == mark)
+      return false;
+    ml[i][j] = mark;
+    if (libi && count < maxlib) {
+      libi[count] = i;
+      libj[count] = j;
+    }
+    return ++count >= maxlib;
+  }
+};
 
 // approxlib for more than 20 liberties: walks the own strings stone by stone.
 int slow_approxlib(int m, int n, int color, int maxlib, int *libi, int *libj)
 {
-  int count = 0;
-  liberty_mark++;
+  approx_count a(++liberty_mark, maxlib, libi, libj);
   string_mark++;
-  ml[m][n] = liberty_mark;
+  ml[m][n] = a.mark;
   for (int k = 0; k < 4; k++) {
     int ai = m + deltai[k];
     int aj = n + deltaj[k];
     if (!ON_BOARD(ai, aj))
       continue;
     if (p[ai][aj] == EMPTY) {
-      if (ml[ai][aj] != liberty_mark && count_liberty(ai, aj, maxlib, libi, libj, count))
-        return count;
+      if (a.add(ai, aj))
+        return a.count;
     }
     else if (p[ai][aj] == color && string_at(ai, aj).mark != string_mark) {
       string_data &str = string_at(ai, aj);
@@ -56,16 +75,15 @@ int slow_approxlib(int m, int n, int color, int maxlib, int *libi, int *libj)
         for (int l = 0; l < 4; l++) {
           int bi = i + deltai[l];
           int bj = j + deltaj[l];
-          if (ON_BOARD(bi, bj) && p[bi][bj] == EMPTY && ml[bi][bj] != liberty_mark
-              && count_liberty(bi, bj, maxlib, libi, libj, count))
-            return count;
+          if (ON_BOARD(bi, bj) && p[bi][bj] == EMPTY && a.add(bi, bj))
+            return a.count;
         }
         next_stone(i, j);
       } while (!BACK_TO_FIRST_STONE(string_number[ai][aj], i, j));
       str.mark = string_mark;
     }
   }
-  return count;
+  return a.count;
 }
 
 // The neighbour test that decides most self-atari questions without
@@ -158,38 +176,6 @@ int findlib(int m, int n, int maxlib, int *libi, int *libj)
 }
 
 namespace {
-
-// The liberties approxlib has counted so far, marked with `mark`, and the
-// own strings whose stored liberties it has taken (a string touching the
-// point from two sides brings nothing the second time).
-struct approx_count {
-  int mark;
-  int maxlib;
-  int *libi;
-  int *libj;
-  int count = 0;
-  int strings[4];               // the first num_strings are in use
-  int num_strings = 0;
-
-  approx_count(int new_mark, int max, int *li, int *lj)
-      : mark(new_mark), maxlib(max), libi(li), libj(lj)
-  {
-  }
-
-  // Counts and lists (i, j) unless it is counted already; true once
-  // maxlib liberties are counted.
-  bool add(int i, int j)
-  {
-    if (ml[i][j] == mark)
-      return false;
-    ml[i][j] = mark;
-    if (libi && count < maxlib) {
-      libi[count] = i;
-      libj[count] = j;
-    }
-    return ++count >= maxlib;
-  }
-};
 
 // One neighbour (ai, aj) of the point approxlib tests, with at most 20
 // liberties counted: an empty point is a liberty, an own stone brings the
