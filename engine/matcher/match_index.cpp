@@ -120,11 +120,9 @@ void fit_extent_sets(table_index &index)
       for (uint32_t k = 0; k < place.count; k++) {
         const match_candidate &candidate = index.candidates[place.first + k];
         const struct pattern &pattern = index.table[candidate.record];
-        const int (*t)[2] = transformations[candidate.ll];
-        int mi = t[0][0] * pattern.mini + t[0][1] * pattern.minj;
-        int mj = t[1][0] * pattern.mini + t[1][1] * pattern.minj;
-        int xi = t[0][0] * pattern.maxi + t[0][1] * pattern.maxj;
-        int xj = t[1][0] * pattern.maxi + t[1][1] * pattern.maxj;
+        int mi, mj, xi, xj;
+        transform(pattern.mini, pattern.minj, &mi, &mj, candidate.ll);
+        transform(pattern.maxi, pattern.maxj, &xi, &xj, candidate.ll);
         candidate_sets &sets = index.sets[place.sets + k / 64];
         const uint64_t bit = uint64_t{1} << (k % 64);
         set_anchor_bits(sets.row_fits, -std::min(mi, xi), bs - 1 - std::max(mi, xi), bit);
@@ -133,17 +131,15 @@ void fit_extent_sets(table_index &index)
   index.fitted_size = index.pdb->fixed_for_size;
 }
 
-// The element points of a candidate: bits in the near box, row masks for
-// the others.
+// The element points of a candidate, from its transformed elements: bits
+// in the near box, row masks for the others.
 void add_element_points(table_index &index, match_candidate &candidate)
 {
-  const struct pattern &pattern = index.table[candidate.record];
-  const int (*t)[2] = transformations[candidate.ll];
+  const transformed_element *elements = &index.elements[candidate.elements];
   int min_row = MAX_BOARD, max_row = -MAX_BOARD, min_col = MAX_BOARD, max_col = -MAX_BOARD;
-  for (int k = 0; k < pattern.patlen; k++) {
-    const struct patval &e = pattern.patn[k];
-    int x = t[0][0] * e.x + t[0][1] * e.y;
-    int y = t[1][0] * e.x + t[1][1] * e.y;
+  for (int k = 0; k < candidate.element_count; k++) {
+    int x = elements[k].x;
+    int y = elements[k].y;
     if (in_near_box(x, y)) {
       candidate.near_elements |= uint64_t{1} << near_bit(x, y);
       continue;
@@ -160,10 +156,9 @@ void add_element_points(table_index &index, match_candidate &candidate)
   candidate.far_rows = static_cast<uint8_t>(max_row - min_row + 1);
   candidate.far_masks = static_cast<uint32_t>(index.far_masks.size());
   index.far_masks.resize(index.far_masks.size() + candidate.far_rows);
-  for (int k = 0; k < pattern.patlen; k++) {
-    const struct patval &e = pattern.patn[k];
-    int x = t[0][0] * e.x + t[0][1] * e.y;
-    int y = t[1][0] * e.x + t[1][1] * e.y;
+  for (int k = 0; k < candidate.element_count; k++) {
+    int x = elements[k].x;
+    int y = elements[k].y;
     if (!in_near_box(x, y))
       index.far_masks[candidate.far_masks + x - min_row] |= 1u << (y - min_col);
   }
@@ -174,7 +169,6 @@ void add_element_points(table_index &index, match_candidate &candidate)
 void add_elements(table_index &index, match_candidate &candidate)
 {
   const struct pattern &pattern = index.table[candidate.record];
-  const int (*t)[2] = transformations[candidate.ll];
   candidate.elements = static_cast<uint32_t>(index.elements.size());
   candidate.element_count = static_cast<uint16_t>(pattern.patlen);
   constexpr int status_bits = CLASS_OWN_NOT_DEAD | CLASS_OWN_NOT_ALIVE | CLASS_OPPONENT_NOT_DEAD
@@ -183,9 +177,10 @@ void add_elements(table_index &index, match_candidate &candidate)
   candidate.connection = pattern.class_ & CLASS_CONNECTION;
   for (int k = 0; k < pattern.patlen; k++) {
     const struct patval &e = pattern.patn[k];
-    index.elements.push_back({static_cast<int8_t>(t[0][0] * e.x + t[0][1] * e.y),
-                              static_cast<int8_t>(t[1][0] * e.x + t[1][1] * e.y),
-                              static_cast<uint8_t>(e.att)});
+    int x, y;
+    transform(e.x, e.y, &x, &y, candidate.ll);
+    index.elements.push_back(
+        {static_cast<int8_t>(x), static_cast<int8_t>(y), static_cast<uint8_t>(e.att)});
   }
 }
 
@@ -210,8 +205,8 @@ void build_variants(table_index &index)
       v.anchor = pattern->anchored_at_X;
       v.key_and = pattern->and_mask[ll] & key_bits();
       v.key_val = pattern->val_mask[ll] & key_bits();
-      add_element_points(index, v.candidate);
       add_elements(index, v.candidate);
+      add_element_points(index, v.candidate);
       for (int point = 0; point < PROBED_POINTS; point++)
         for (uint32_t content = 0; content < 4; content++)
           if (admits(*pattern, ll, probed.shift[point], content))
@@ -227,9 +222,9 @@ void add_to_sets(candidate_sets &sets, uint32_t k, const variant &v)
   const uint64_t bit = uint64_t{1} << (k % 64);
   uint64_t *accept = &sets.accept[0][0];
   for (uint64_t admitted = v.admitted; admitted; admitted &= admitted - 1)
-    accept[__builtin_ctzll(admitted)] |= bit;
+    accept[std::countr_zero(admitted)] |= bit;
   for (uint64_t near = v.candidate.near_elements; near; near &= near - 1)
-    sets.element_at[__builtin_ctzll(near)] |= bit;
+    sets.element_at[std::countr_zero(near)] |= bit;
   if (v.candidate.far_rows)
     sets.far_element |= bit;
 }
