@@ -4,6 +4,7 @@
 // its origin, size and margin.  The global eye arrays live here.
 #define QV_ASSERT_UNIT "optics.c"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -295,12 +296,17 @@ struct domain_growth {
   }
 };
 
+// The points of a row next to a point of it or of the rows above and
+// below.
+row_mask spread(row_mask above, row_mask row, row_mask below)
+{
+  return ((row << 1) | (row >> 1) | above | below) & columns(0, board_size - 1);
+}
+
 // The points of row i next to a point of the row masks.
 row_mask next_to(const row_mask rows[MAX_BOARD], int i)
 {
-  row_mask row = rows[i];
-  return ((row << 1) | (row >> 1) | row_of(rows, i - 1) | row_of(rows, i + 1))
-         & columns(0, board_size - 1);
+  return spread(row_of(rows, i - 1), rows[i], row_of(rows, i + 1));
 }
 
 // The points of row i that could be a false margin for color: they touch
@@ -349,7 +355,7 @@ void compute_primary_domains(int color, row_mask domain[MAX_BOARD], row_of_eye_d
       other_margins = false_margin_candidates(i, other);
     }
     for (row_mask left = adjacent; left; left &= left - 1) {
-      int j = __builtin_ctz(left);
+      int j = std::countr_zero(left);
       if (adjacent_rule(i, j, color, color_eye, other_eye, first_time, own_margins & bit(j),
                         other_margins & bit(j))) {
         domain[i] |= bit(j);
@@ -386,10 +392,8 @@ void compute_primary_domains(int color, row_mask domain[MAX_BOARD], row_of_eye_d
 // every point of row i.
 row_mask next_to_pure(const row_mask in[MAX_BOARD], const row_mask out[MAX_BOARD], int i)
 {
-  row_mask pure[3];
-  for (int k = 0; k < 3; k++)
-    pure[k] = row_of(in, i - 1 + k) & ~row_of(out, i - 1 + k);
-  return ((pure[1] << 1) | (pure[1] >> 1) | pure[0] | pure[2]) & columns(0, board_size - 1);
+  auto pure = [&](int r) { return row_of(in, r) & ~row_of(out, r); };
+  return spread(pure(i - 1), pure(i), pure(i + 1));
 }
 
 // Classifies one point that is no lively stone for both arrays.
