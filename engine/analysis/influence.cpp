@@ -486,10 +486,11 @@ int barrier_cost(pattern_pass *pass, const barrier_match &match)
 void settle_barriers(struct influence_data *q, pattern_pass *pass)
 {
   const std::vector<barrier_match> &held = pass->held_barriers();
+  constexpr int dearest = 2;
   std::vector<char> settled(held.size(), 0);
-  for (int cost = 0; cost <= 2; cost++)
+  for (int cost = 0; cost <= dearest; cost++)
     for (size_t k = 0; k < held.size(); k++)
-      if (!settled[k] && barrier_cost(pass, held[k]) <= cost) {
+      if (!settled[k] && (cost == dearest || barrier_cost(pass, held[k]) <= cost)) {
         try_match(q, held[k].m, held[k].n, held[k].pattern, held[k].ll, held[k].color);
         settled[k] = 1;
       }
