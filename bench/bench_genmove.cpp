@@ -8,9 +8,10 @@
 // figures.  Last, the same figures on a 21x21 board crowded with single
 // stones in atari (every string has an attack and most a defence), where
 // the shifting of attack and defence points in the worm analysis meets
-// the most strings.  Usage: bench_genmove [LEVEL [SIZE]]: the level
-// (default 10, clamped as the front ends clamp it) and one board size
-// (9, 19 or 21) instead of all.
+// the most strings.  Usage: bench_genmove [LEVEL [SIZE [MOVES]]]: the
+// level (default 10, clamped as the front ends clamp it), one board size
+// (9, 19 or 21) instead of all, and one position of that size (by its
+// number of moves) instead of all, for profiling.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -98,6 +99,7 @@ int main(int argc, char **argv)
   init_quorvin(16.0f);
   level = clamp_level(argc > 1 ? std::atoi(argv[1]) : 10);
   int only_size = argc > 2 ? std::atoi(argv[2]) : 0;
+  int only_moves = argc > 3 ? std::atoi(argv[3]) : -1;
 
   for (int size : {9, 19}) {
     if (only_size && size != only_size)
@@ -109,7 +111,7 @@ int main(int argc, char **argv)
     std::printf("%dx%d positions at level %d\n", size, size, level);
     std::printf("  moves  strings  worms (s)  dragons (s)  genmove (s)  shapes (s)  move\n");
     for (const fixed_position &fp : positions) {
-      if (fp.size != size)
+      if (fp.size != size || (only_moves >= 0 && fp.moves != only_moves))
         continue;
       play_random_position(fp.seed, fp.size, fp.moves);
       int strings = 0;
