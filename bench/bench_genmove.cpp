@@ -8,7 +8,10 @@
 // figures.  Last, the same figures on a 21x21 board crowded with single
 // stones in atari (every string has an attack and most a defence), where
 // the shifting of attack and defence points in the worm analysis meets
-// the most strings.  Usage: bench_genmove [LEVEL [SIZE [MOVES]]]: the
+// the most strings.  The reading and owl nodes of each generation are
+// printed as well: unlike the times they do not vary from run to run, so
+// they show at once whether a change to the engine altered its reading.
+// Usage: bench_genmove [LEVEL [SIZE [MOVES]]]: the
 // level (default 10, clamped as the front ends clamp it), one board size
 // (9, 19 or 21) instead of all, and one position of that size (by its
 // number of moves) instead of all, for profiling.
@@ -24,7 +27,9 @@
 #include "liberty.h"
 #include "move_reasons.h"
 #include "movegen.h"
+#include "owl.h"
 #include "random.h"
+#include "reading.h"
 
 namespace {
 
@@ -108,8 +113,10 @@ int main(int argc, char **argv)
     std::vector<double> worm_times;
     std::vector<double> dragon_times;
     std::vector<double> shape_times;
+    std::vector<double> reading_nodes;
+    std::vector<double> owl_nodes;
     std::printf("%dx%d positions at level %d\n", size, size, level);
-    std::printf("  moves  strings  worms (s)  dragons (s)  genmove (s)  shapes (s)  move\n");
+    std::printf("  moves  strings  worms (s)  dragons (s)  genmove (s)  shapes (s)  move   reading nodes  owl nodes\n");
     for (const fixed_position &fp : positions) {
       if (fp.size != size || (only_moves >= 0 && fp.moves != only_moves))
         continue;
@@ -131,19 +138,24 @@ int main(int argc, char **argv)
       for (int color : {BLACK, WHITE}) {
         qv_srand(fp.seed);
         int mi, mj;
+        int reading_before = get_reading_node_counter();
+        reset_owl_node_counter();
         start = std::chrono::steady_clock::now();
         genmove(&mi, &mj, color);
         double t = seconds_since(start);
         genmove_times.push_back(t);
+        reading_nodes.push_back(get_reading_node_counter() - reading_before);
+        owl_nodes.push_back(get_owl_node_counter());
         clear_move_reasons();
         reading_cache_clear();
         start = std::chrono::steady_clock::now();
         shapes(color);
         double s = seconds_since(start);
         shape_times.push_back(s);
-        std::printf("  %5d  %7d  %9.4f  %11.4f  %11.4f  %10.4f  %s %s\n", fp.moves, strings,
-                    worms, dragons, t, s,
-                    color == BLACK ? "B" : "W", mi < 0 ? "PASS" : location_to_string(mi, mj));
+        std::printf("  %5d  %7d  %9.4f  %11.4f  %11.4f  %10.4f  %s %-4s  %13.0f  %9.0f\n", fp.moves,
+                    strings, worms, dragons, t, s, color == BLACK ? "B" : "W",
+                    mi < 0 ? "PASS" : location_to_string(mi, mj), reading_nodes.back(),
+                    owl_nodes.back());
       }
       worm_times.push_back(worms);
       dragon_times.push_back(dragons);
@@ -151,6 +163,10 @@ int main(int argc, char **argv)
     std::printf("  genmove seconds per move: median %.4f, maximum %.4f\n",
                 median(genmove_times),
                 *std::max_element(genmove_times.begin(), genmove_times.end()));
+    std::printf("  reading nodes per move: median %.0f, maximum %.0f; owl nodes: median %.0f, "
+                "maximum %.0f\n",
+                median(reading_nodes), maximum(reading_nodes), median(owl_nodes),
+                maximum(owl_nodes));
     std::printf("  shape matching seconds per move: median %.4f, maximum %.4f\n",
                 median(shape_times), *std::max_element(shape_times.begin(), shape_times.end()));
     std::printf("  worm analysis seconds per position: median %.4f, maximum %.4f\n",
