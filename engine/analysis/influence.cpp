@@ -476,13 +476,35 @@ int barrier_cost(pattern_pass *pass, const barrier_match &match)
   return 0;
 }
 
+// Whether closing one of the leading barrier marks of a held match could
+// still change the record once the sources are all placed: the mark is
+// open to the blocked colour, and it is not an empty point where that
+// colour has a source (a source on an empty point is opened again after
+// the barriers, see find_influence_patterns).
+bool held_barrier_matters(struct influence_data *q, const barrier_match &match)
+{
+  struct pattern *pattern = match.pattern;
+  int blocked = blocked_color(pattern, match.color);
+  float (*permeability)[MAX_BOARD] = permeability_of(q, blocked);
+  float (*strength)[MAX_BOARD] = strength_of(q, blocked);
+  for (int k = 0; k < pattern->patlen && pattern->patn[k].att == ATT_BARRIER; k++) {
+    int x, y;
+    offset(pattern->patn[k].x, pattern->patn[k].y, match.m, match.n, &x, &y, match.ll);
+    if (permeability[x][y] != 0.0f && !(q->p[x][y] == EMPTY && strength[x][y] > 0.0f))
+      return true;
+  }
+  return false;
+}
+
 // The barrier matches held back by the pass.  A barrier only closes
 // points, and whether a match is accepted depends only on the board and on
 // the strengths of its stones, which no pattern changes, so the closed
 // points are those of all accepted matches in any order; a match is
-// skipped when its points are closed already.  The matches are
-// decided cheapest first, so that the dearer ones find more of their
-// points closed and are skipped before their reading.
+// skipped when its points are closed already or will be opened again.
+// The matches are decided cheapest first, so that the dearer ones find
+// more of their points closed and are skipped before their reading.  The
+// held matches are decided after every other match has placed its
+// sources, so the sources seen here are the final ones.
 void settle_barriers(struct influence_data *q, pattern_pass *pass)
 {
   const std::vector<barrier_match> &held = pass->held_barriers();
@@ -491,7 +513,8 @@ void settle_barriers(struct influence_data *q, pattern_pass *pass)
   for (int cost = 0; cost <= dearest; cost++)
     for (size_t k = 0; k < held.size(); k++)
       if (!settled[k] && (cost == dearest || barrier_cost(pass, held[k]) <= cost)) {
-        try_match(q, held[k].m, held[k].n, held[k].pattern, held[k].ll, held[k].color);
+        if (held_barrier_matters(q, held[k]))
+          try_match(q, held[k].m, held[k].n, held[k].pattern, held[k].ll, held[k].color);
         settled[k] = 1;
       }
 }
