@@ -591,9 +591,29 @@ namespace {
 constexpr int step_i[8] = {-1, 1, 0, 0, -1, 1, 1, -1};
 constexpr int step_j[8] = {0, 0, -1, 1, -1, -1, 1, 1};
 
-}  // namespace
+// Per point, bit k set when step k leads to a point on the board that is
+// empty in the record's board.  The record's board stands still while the
+// sources spread, so one table serves every source of a computation.
+struct open_steps {
+  unsigned char bits[MAX_BOARD][MAX_BOARD];
+};
 
-void accumulate_influence(struct influence_data *q, int m, int n, int color)
+void find_open_steps(const struct influence_data *q, open_steps *steps)
+{
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      unsigned char bits = 0;
+      for (int k = 0; k < 8; k++) {
+        int ti = i + step_i[k];
+        int tj = j + step_j[k];
+        if (ON_BOARD(ti, tj) && q->p[ti][tj] == EMPTY)
+          bits |= (unsigned char)(1 << k);
+      }
+      steps->bits[i][j] = bits;
+    }
+}
+
+void spread_source(struct influence_data *q, const open_steps &steps, int m, int n, int color)
 {
   float (*permeability)[MAX_BOARD] = permeability_of(q, color);
   float attenuation = attenuation_of(q, color)[m][n];
@@ -613,14 +633,17 @@ void accumulate_influence(struct influence_data *q, int m, int n, int color)
     float d2 = (float)(di * di + dj * dj);
     float c = q->w[i][j];
     bool at_source = di == 0 && dj == 0;
+    unsigned open = steps.bits[i][j];
 
     for (int k = 0; k < 8; k++) {
+      if (!(open & (1u << k)))
+        continue;
+      int a = step_i[k] * di + step_j[k] * dj;
+      if (!at_source && a <= 0)
+        continue;
       int ti = i + step_i[k];
       int tj = j + step_j[k];
       bool diagonal = k >= 4;
-      int a = step_i[k] * di + step_j[k] * dj;
-      if (!ON_BOARD(ti, tj) || q->p[ti][tj] != EMPTY || (!at_source && a <= 0))
-        continue;
 
       float through = permeability[i][j];
       if (diagonal) {
@@ -661,6 +684,15 @@ void accumulate_influence(struct influence_data *q, int m, int n, int color)
   }
 }
 
+}  // namespace
+
+void accumulate_influence(struct influence_data *q, int m, int n, int color)
+{
+  open_steps steps;
+  find_open_steps(q, &steps);
+  spread_source(q, steps, m, n, color);
+}
+
 // ---------------------------------------------------------------------------
 // One computation
 // ---------------------------------------------------------------------------
@@ -674,12 +706,14 @@ void compute_influence(struct influence_data *q, int color, int m, int n, int dr
     strength_of(q, p[m][n])[m][n] = SOURCE_STRENGTH;
   find_influence_patterns(q, q == &escape_influence ? EMPTY : color);
 
+  open_steps steps;
+  find_open_steps(q, &steps);
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++) {
       if (q->white_strength[i][j] > 0.0f)
-        accumulate_influence(q, i, j, WHITE);
+        spread_source(q, steps, i, j, WHITE);
       if (q->black_strength[i][j] > 0.0f)
-        accumulate_influence(q, i, j, BLACK);
+        spread_source(q, steps, i, j, BLACK);
     }
 
   segment_influence(q);
