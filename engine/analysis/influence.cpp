@@ -476,13 +476,35 @@ int barrier_cost(pattern_pass *pass, const barrier_match &match)
   return 0;
 }
 
+// Whether closing one of the leading barrier marks of a held match could
+// still change the record once the sources are all placed: the mark is
+// open to the blocked colour, and it is not an empty point where that
+// colour has a source (a source on an empty point is opened again after
+// the barriers, see find_influence_patterns).
+bool held_barrier_matters(struct influence_data *q, const barrier_match &match)
+{
+  struct pattern *pattern = match.pattern;
+  int blocked = blocked_color(pattern, match.color);
+  float (*permeability)[MAX_BOARD] = permeability_of(q, blocked);
+  float (*strength)[MAX_BOARD] = strength_of(q, blocked);
+  for (int k = 0; k < pattern->patlen && pattern->patn[k].att == ATT_BARRIER; k++) {
+    int x, y;
+    offset(pattern->patn[k].x, pattern->patn[k].y, match.m, match.n, &x, &y, match.ll);
+    if (permeability[x][y] != 0.0f && !(q->p[x][y] == EMPTY && strength[x][y] > 0.0f))
+      return true;
+  }
+  return false;
+}
+
 // The barrier matches held back by the pass.  A barrier only closes
 // points, and whether a match is accepted depends only on the board and on
 // the strengths of its stones, which no pattern changes, so the closed
 // points are those of all accepted matches in any order; a match is
-// skipped when its points are closed already.  The matches are
-// decided cheapest first, so that the dearer ones find more of their
-// points closed and are skipped before their reading.
+// skipped when its points are closed already or will be opened again.
+// The matches are decided cheapest first, so that the dearer ones find
+// more of their points closed and are skipped before their reading.  The
+// held matches are decided after every other match has placed its
+// sources, so the sources seen here are the final ones.
 void settle_barriers(struct influence_data *q, pattern_pass *pass)
 {
   const std::vector<barrier_match> &held = pass->held_barriers();
@@ -491,7 +513,8 @@ void settle_barriers(struct influence_data *q, pattern_pass *pass)
   for (int cost = 0; cost <= dearest; cost++)
     for (size_t k = 0; k < held.size(); k++)
       if (!settled[k] && (cost == dearest || barrier_cost(pass, held[k]) <= cost)) {
-        try_match(q, held[k].m, held[k].n, held[k].pattern, held[k].ll, held[k].color);
+        if (held_barrier_matters(q, held[k]))
+          try_match(q, held[k].m, held[k].n, held[k].pattern, held[k].ll, held[k].color);
         settled[k] = 1;
       }
 }
@@ -568,9 +591,29 @@ namespace {
 constexpr int step_i[8] = {-1, 1, 0, 0, -1, 1, 1, -1};
 constexpr int step_j[8] = {0, 0, -1, 1, -1, -1, 1, 1};
 
-}  // namespace
+// Per point, bit k set when step k leads to a point on the board that is
+// empty in the record's board.  The record's board stands still while the
+// sources spread, so one table serves every source of a computation.
+struct open_steps {
+  unsigned char bits[MAX_BOARD][MAX_BOARD];
+};
 
-void accumulate_influence(struct influence_data *q, int m, int n, int color)
+void find_open_steps(const struct influence_data *q, open_steps *steps)
+{
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      unsigned char bits = 0;
+      for (int k = 0; k < 8; k++) {
+        int ti = i + step_i[k];
+        int tj = j + step_j[k];
+        if (ON_BOARD(ti, tj) && q->p[ti][tj] == EMPTY)
+          bits |= (unsigned char)(1 << k);
+      }
+      steps->bits[i][j] = bits;
+    }
+}
+
+void spread_source(struct influence_data *q, const open_steps &steps, int m, int n, int color)
 {
   float (*permeability)[MAX_BOARD] = permeability_of(q, color);
   float attenuation = attenuation_of(q, color)[m][n];
@@ -590,14 +633,17 @@ void accumulate_influence(struct influence_data *q, int m, int n, int color)
     float d2 = (float)(di * di + dj * dj);
     float c = q->w[i][j];
     bool at_source = di == 0 && dj == 0;
+    unsigned open = steps.bits[i][j];
 
     for (int k = 0; k < 8; k++) {
+      if (!(open & (1u << k)))
+        continue;
+      int a = step_i[k] * di + step_j[k] * dj;
+      if (!at_source && a <= 0)
+        continue;
       int ti = i + step_i[k];
       int tj = j + step_j[k];
       bool diagonal = k >= 4;
-      int a = step_i[k] * di + step_j[k] * dj;
-      if (!ON_BOARD(ti, tj) || q->p[ti][tj] != EMPTY || (!at_source && a <= 0))
-        continue;
 
       float through = permeability[i][j];
       if (diagonal) {
@@ -638,6 +684,15 @@ void accumulate_influence(struct influence_data *q, int m, int n, int color)
   }
 }
 
+}  // namespace
+
+void accumulate_influence(struct influence_data *q, int m, int n, int color)
+{
+  open_steps steps;
+  find_open_steps(q, &steps);
+  spread_source(q, steps, m, n, color);
+}
+
 // ---------------------------------------------------------------------------
 // One computation
 // ---------------------------------------------------------------------------
@@ -651,12 +706,14 @@ void compute_influence(struct influence_data *q, int color, int m, int n, int dr
     strength_of(q, p[m][n])[m][n] = SOURCE_STRENGTH;
   find_influence_patterns(q, q == &escape_influence ? EMPTY : color);
 
+  open_steps steps;
+  find_open_steps(q, &steps);
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++) {
       if (q->white_strength[i][j] > 0.0f)
-        accumulate_influence(q, i, j, WHITE);
+        spread_source(q, steps, i, j, WHITE);
       if (q->black_strength[i][j] > 0.0f)
-        accumulate_influence(q, i, j, BLACK);
+        spread_source(q, steps, i, j, BLACK);
     }
 
   segment_influence(q);
