@@ -4,6 +4,7 @@
 #define QV_ASSERT_UNIT "owl.c"
 
 #include <algorithm>
+#include <bit>
 
 #include "matcher_internal.h"
 #include "owl_internal.h"
@@ -33,7 +34,7 @@ void mark_goal_reach(const char goal[MAX_BOARD][MAX_BOARD], int reach,
       if (goal[i][j])
         row |= uint32_t{1} << j;
     uint32_t wide = row;
-    for (int d = 1; d <= reach && d < board_size; d++)
+    for (int d = 1; row && d <= reach && d < board_size; d++)
       wide |= row << d | row >> d;
     near_in_row[i] = wide & on_board;
   }
@@ -55,10 +56,15 @@ void match_over_board(move_data moves[MAX_OWL_MOVES], int color, local_owl_data 
   uint32_t near_goal[MAX_BOARD];
   mark_goal_reach(owl->goal, pattern_reach(pdb), near_goal);
   const bool every_stone = debug & DEBUG_MATCHER;
-  for (int m = 0; m < board_size; m++)
-    for (int n = 0; n < board_size; n++)
-      if (p[m][n] != EMPTY && (((near_goal[m] >> n) & 1) || every_stone))
+  const uint32_t on_board = (uint32_t{1} << board_size) - 1;
+  for (int m = 0; m < board_size; m++) {
+    // The columns within reach, lowest first: the row's order.
+    for (uint32_t near = every_stone ? on_board : near_goal[m]; near; near &= near - 1) {
+      int n = std::countr_zero(near);
+      if (p[m][n] != EMPTY)
         matchpat(m, n, owl_shapes_callback, color, pdb, moves, owl->goal);
+    }
+  }
 }
 
 // A match whose value cannot enter the list: its point is listed already
