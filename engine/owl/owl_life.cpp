@@ -59,7 +59,9 @@ bool in_goal_space(const life_marks &marks, const row_of_eye_data *eye, int i, i
 void mark_goal_spaces(life_marks &marks, const local_owl_data *owl, const row_of_eye_data *eye,
                       int color, int eye_color, point_list *origins)
 {
-  for (int m = 0; m < board_size; m++)
+  for (int m = 0; m < board_size; m++) {
+    if (goal_row_empty(owl->goal, m))
+      continue;
     for (int n = 0; n < board_size; n++) {
       if (p[m][n] != color || !owl->goal[m][n])
         continue;
@@ -72,6 +74,7 @@ void mark_goal_spaces(life_marks &marks, const local_owl_data *owl, const row_of
         mark = 1;
       }
     }
+  }
   sort_row_major(*origins);
 }
 

@@ -30,9 +30,10 @@ void mark_goal_reach(const char goal[MAX_BOARD][MAX_BOARD], int reach,
   uint32_t near_in_row[MAX_BOARD];
   for (int i = 0; i < board_size; i++) {
     uint32_t row = 0;
-    for (int j = 0; j < board_size; j++)
-      if (goal[i][j])
-        row |= uint32_t{1} << j;
+    if (!goal_row_empty(goal, i))
+      for (int j = 0; j < board_size; j++)
+        if (goal[i][j])
+          row |= uint32_t{1} << j;
     uint32_t wide = row;
     for (int d = 1; row && d <= reach && d < board_size; d++)
       wide |= row << d | row >> d;
