@@ -4,6 +4,7 @@
 // inherit).
 #define QV_ASSERT_UNIT "owl.c"
 
+#include <cstdint>
 #include <cstring>
 
 #include "owl_internal.h"
@@ -131,6 +132,17 @@ void goaldump(const char goal[MAX_BOARD][MAX_BOARD])
       if (goal[i][j])
         gprintf("%o%m (%d)  ", i, j, goal[i][j]);
   gprintf("\n");
+}
+
+bool goal_row_empty(const char goal[MAX_BOARD][MAX_BOARD], int i)
+{
+  // Three words that overlap cover the row's MAX_BOARD bytes.
+  static_assert(MAX_BOARD > 16 && MAX_BOARD <= 24);
+  uint64_t a, b, c;
+  std::memcpy(&a, &goal[i][0], 8);
+  std::memcpy(&b, &goal[i][8], 8);
+  std::memcpy(&c, &goal[i][MAX_BOARD - 8], 8);
+  return (a | b | c) == 0;
 }
 
 bool first_original_stone(const local_owl_data *owl, int color, int *oi, int *oj)

@@ -106,6 +106,9 @@ void owl_update_goal(int m, int n, int same_dragon, local_owl_data *owl);
 void owl_update_boundary_marks(int i, int j, local_owl_data *owl);
 // Debugging print of the goal; nothing calls it.
 void goaldump(const char goal[MAX_BOARD][MAX_BOARD]);
+// No point of row i is in the goal.  Most rows hold no goal point, so the
+// scans over the goal pass them over at once.
+bool goal_row_empty(const char goal[MAX_BOARD][MAX_BOARD], int i);
 // The string origin of the first stone of color, in row-major order, whose
 // goal mark is 1; false when none is left.
 bool first_original_stone(const local_owl_data *owl, int color, int *oi, int *oj);

@@ -4,6 +4,7 @@
 // first candidates.
 #define QV_ASSERT_UNIT "owl.c"
 
+#include <algorithm>
 #include <cstring>
 
 #include "owl_internal.h"
@@ -12,12 +13,39 @@ namespace owl_reader {
 
 namespace {
 
+// A list of points of the board; the evaluation walks its lists instead
+// of the whole board.
+struct point_list {
+  int count = 0;
+  int i[MAX_BOARD * MAX_BOARD], j[MAX_BOARD * MAX_BOARD];
+
+  void add(int pi, int pj)
+  {
+    i[count] = pi;
+    j[count] = pj;
+    count++;
+  }
+};
+
 // Work marks of one evaluation.
 struct life_marks {
   char goal_space[MAX_BOARD][MAX_BOARD];  // 1 at the origin of an eye space next to the goal
   char topology[MAX_BOARD][MAX_BOARD];    // 1 a point still to test, 2 a point tested
   int vital_value[MAX_BOARD][MAX_BOARD];  // the value given to a vital point so far
 };
+
+// Puts the points of the list in row-major order.
+void sort_row_major(point_list &points)
+{
+  int index[MAX_BOARD * MAX_BOARD];
+  for (int k = 0; k < points.count; k++)
+    index[k] = points.i[k] * MAX_BOARD + points.j[k];
+  std::sort(index, index + points.count);
+  for (int k = 0; k < points.count; k++) {
+    points.i[k] = index[k] / MAX_BOARD;
+    points.j[k] = index[k] % MAX_BOARD;
+  }
+}
 
 bool in_goal_space(const life_marks &marks, const row_of_eye_data *eye, int i, int j,
                    int eye_color)
@@ -27,18 +55,27 @@ bool in_goal_space(const life_marks &marks, const row_of_eye_data *eye, int i, i
 }
 
 // Marks the eye spaces of eye_color that a goal stone touches at a proper
-// point.
+// point; their origins in row-major order go to *origins.
 void mark_goal_spaces(life_marks &marks, const local_owl_data *owl, const row_of_eye_data *eye,
-                      int color, int eye_color)
+                      int color, int eye_color, point_list *origins)
 {
-  for (int m = 0; m < board_size; m++)
+  for (int m = 0; m < board_size; m++) {
+    if (goal_row_empty(owl->goal, m))
+      continue;
     for (int n = 0; n < board_size; n++) {
       if (p[m][n] != color || !owl->goal[m][n])
         continue;
-      FOR_EACH_NEIGHBOR(m, n, i, j)
-        if (eye[i][j].color == eye_color && eye[i][j].origini != -1 && !eye[i][j].marginal)
-          marks.goal_space[eye[i][j].origini][eye[i][j].originj] = 1;
+      FOR_EACH_NEIGHBOR(m, n, i, j) {
+        if (eye[i][j].color != eye_color || eye[i][j].origini == -1 || eye[i][j].marginal)
+          continue;
+        char &mark = marks.goal_space[eye[i][j].origini][eye[i][j].originj];
+        if (!mark)
+          origins->add(eye[i][j].origini, eye[i][j].originj);
+        mark = 1;
+      }
     }
+  }
+  sort_row_major(*origins);
 }
 
 // The topological half eyes and false eyes of the goal's eye spaces.  A
@@ -47,49 +84,57 @@ void mark_goal_spaces(life_marks &marks, const local_owl_data *owl, const row_of
 // half eye but name no move to spoil or to secure it is left as it is:
 // there is nothing to play there.
 void find_half_and_false_eyes(life_marks &marks, local_owl_data *owl, row_of_eye_data *eye,
-                              int color, int eye_color)
+                              int color, int eye_color, const point_list &origins)
 {
-  int candidates = 0;
-  for (int m = 0; m < board_size; m++)
+  if (origins.count == 0)
+    return;
+  // An eye space's points follow its origin in row-major order, so the
+  // search starts at the first origin's row.  Only first candidates become
+  // candidates again, so the rounds over the board can walk the list of
+  // first candidates in its row-major order.
+  point_list first;
+  for (int m = origins.i[0]; m < board_size; m++)
     for (int n = 0; n < board_size; n++)
       if (in_goal_space(marks, eye, m, n, eye_color) && (!eye[m][n].marginal || life)
           && eye[m][n].neighbors < 2) {
         marks.topology[m][n] = 1;
-        candidates++;
+        first.add(m, n);
       }
 
+  int candidates = first.count;
   int other = OTHER_COLOR(color);
   while (candidates > 0)
-    for (int m = 0; m < board_size; m++)
-      for (int n = 0; n < board_size; n++) {
-        if (marks.topology[m][n] != 1)
-          continue;
-        marks.topology[m][n] = 2;
-        candidates--;
-        int ai, aj, di, dj;
-        int sum = topological_eye(m, n, color, &ai, &aj, &di, &dj, owl->black_eye,
-                                  owl->white_eye, owl->half_eye);
-        half_eye_data &h = owl->half_eye[m][n];
-        if (sum >= 4) {
-          h.type = FALSE_EYE;
-          if (eye[m][n].esize == 1 || is_legal(m, n, other) || p[m][n] == other) {
-            bool was_marginal = eye[m][n].marginal != 0;
-            add_half_eye(m, n, eye, owl->half_eye);
-            if (!was_marginal)
-              for (int k = 4; k < 8; k++) {
-                int i = m + deltai[k];
-                int j = n + deltaj[k];
-                if (ON_BOARD(i, j) && marks.topology[i][j] == 2) {
-                  marks.topology[i][j] = 1;
-                  candidates++;
-                }
+    for (int c = 0; c < first.count; c++) {
+      int m = first.i[c];
+      int n = first.j[c];
+      if (marks.topology[m][n] != 1)
+        continue;
+      marks.topology[m][n] = 2;
+      candidates--;
+      int ai, aj, di, dj;
+      int sum = topological_eye(m, n, color, &ai, &aj, &di, &dj, owl->black_eye,
+                                owl->white_eye, owl->half_eye);
+      half_eye_data &h = owl->half_eye[m][n];
+      if (sum >= 4) {
+        h.type = FALSE_EYE;
+        if (eye[m][n].esize == 1 || is_legal(m, n, other) || p[m][n] == other) {
+          bool was_marginal = eye[m][n].marginal != 0;
+          add_half_eye(m, n, eye, owl->half_eye);
+          if (!was_marginal)
+            for (int k = 4; k < 8; k++) {
+              int i = m + deltai[k];
+              int j = n + deltaj[k];
+              if (ON_BOARD(i, j) && marks.topology[i][j] == 2) {
+                marks.topology[i][j] = 1;
+                candidates++;
               }
-          }
+            }
         }
-        else if (sum == 3 && h.num_attacks > 0 && h.num_defends > 0
-                 && ON_BOARD(h.ai[0], h.aj[0]) && ON_BOARD(h.di[0], h.dj[0]))
-          h.type = HALF_EYE;
       }
+      else if (sum == 3 && h.num_attacks > 0 && h.num_defends > 0
+               && ON_BOARD(h.ai[0], h.aj[0]) && ON_BOARD(h.di[0], h.dj[0]))
+        h.type = HALF_EYE;
+    }
 }
 
 // The vital move of one eye space for the side to move, or none.
@@ -176,31 +221,31 @@ int owl_determine_life(local_owl_data *owl, row_of_eye_data *eye, int color, int
   owl_make_domains(owl, nullptr);
 
   int eye_color = color == WHITE ? WHITE_BORDER : BLACK_BORDER;
-  mark_goal_spaces(marks, owl, eye, color, eye_color);
+  point_list origins;
+  mark_goal_spaces(marks, owl, eye, color, eye_color, &origins);
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++)
       owl->half_eye[i][j].type = 0;
-  find_half_and_false_eyes(marks, owl, eye, color, eye_color);
+  find_half_and_false_eyes(marks, owl, eye, color, eye_color, origins);
 
   int sure_eyes = 0;
   *probable_min = 0;
   *probable_max = 0;
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      if (!marks.goal_space[i][j])
-        continue;
-      int max, min, pessimistic_min, ai, aj, di, dj;
-      compute_eyes_pessimistic(i, j, &max, &min, &pessimistic_min, &ai, &aj, &di, &dj, eye,
-                               owl->half_eye);
-      if (owl->inessential[i][j])
-        pessimistic_min = 0;
-      sure_eyes += pessimistic_min;
-      *probable_min += min;
-      *probable_max += max;
-      eye[i][j].maxeye = max;
-      add_vital_move(marks, moves, color, does_attack, i, j, max, min, pessimistic_min, ai, aj,
-                     di, dj);
-    }
+  for (int k = 0; k < origins.count; k++) {
+    int i = origins.i[k];
+    int j = origins.j[k];
+    int max, min, pessimistic_min, ai, aj, di, dj;
+    compute_eyes_pessimistic(i, j, &max, &min, &pessimistic_min, &ai, &aj, &di, &dj, eye,
+                             owl->half_eye);
+    if (owl->inessential[i][j])
+      pessimistic_min = 0;
+    sure_eyes += pessimistic_min;
+    *probable_min += min;
+    *probable_max += max;
+    eye[i][j].maxeye = max;
+    add_vital_move(marks, moves, color, does_attack, i, j, max, min, pessimistic_min, ai, aj,
+                   di, dj);
+  }
 
   add_lunch_moves(owl, moves, does_attack, probable_max);
   return sure_eyes;

@@ -132,7 +132,9 @@ void owl_find_lunches(local_owl_data *owl)
   int other = OTHER_COLOR(owl->color);
   int lunches = 0;
   bool full = false;
-  for (int m = 0; m < board_size && !full; m++)
+  for (int m = 0; m < board_size && !full; m++) {
+    if (goal_row_empty(owl->goal, m))
+      continue;
     for (int n = 0; n < board_size && !full; n++) {
       if (p[m][n] != owl->color || !owl->goal[m][n])
         continue;
@@ -144,6 +146,7 @@ void owl_find_lunches(local_owl_data *owl)
         full = examine_neighbor_string(owl, si, sj, &lunches);
       }
     }
+  }
   owl->lunches_are_current = 1;
 }
 

@@ -4,6 +4,7 @@
 #define QV_ASSERT_UNIT "owl.c"
 
 #include <algorithm>
+#include <bit>
 
 #include "matcher_internal.h"
 #include "owl_internal.h"
@@ -29,11 +30,12 @@ void mark_goal_reach(const char goal[MAX_BOARD][MAX_BOARD], int reach,
   uint32_t near_in_row[MAX_BOARD];
   for (int i = 0; i < board_size; i++) {
     uint32_t row = 0;
-    for (int j = 0; j < board_size; j++)
-      if (goal[i][j])
-        row |= uint32_t{1} << j;
+    if (!goal_row_empty(goal, i))
+      for (int j = 0; j < board_size; j++)
+        if (goal[i][j])
+          row |= uint32_t{1} << j;
     uint32_t wide = row;
-    for (int d = 1; d <= reach && d < board_size; d++)
+    for (int d = 1; row && d <= reach && d < board_size; d++)
       wide |= row << d | row >> d;
     near_in_row[i] = wide & on_board;
   }
@@ -55,10 +57,15 @@ void match_over_board(move_data moves[MAX_OWL_MOVES], int color, local_owl_data 
   uint32_t near_goal[MAX_BOARD];
   mark_goal_reach(owl->goal, pattern_reach(pdb), near_goal);
   const bool every_stone = debug & DEBUG_MATCHER;
-  for (int m = 0; m < board_size; m++)
-    for (int n = 0; n < board_size; n++)
-      if (p[m][n] != EMPTY && (((near_goal[m] >> n) & 1) || every_stone))
+  const uint32_t on_board = (uint32_t{1} << board_size) - 1;
+  for (int m = 0; m < board_size; m++) {
+    // The columns within reach, lowest first: the row's order.
+    for (uint32_t near = every_stone ? on_board : near_goal[m]; near; near &= near - 1) {
+      int n = std::countr_zero(near);
+      if (p[m][n] != EMPTY)
         matchpat(m, n, owl_shapes_callback, color, pdb, moves, owl->goal);
+    }
+  }
 }
 
 // A match whose value cannot enter the list: its point is listed already
@@ -84,6 +91,13 @@ bool helper_accepts(struct pattern *pattern, int ll, int ti, int tj, int color, 
   DEBUG(DEBUG_HELPER, "helper likes pattern '%s' value %d at %m\n", pattern->name, *value, ti,
         tj);
   return true;
+}
+
+// The safety of a move at (ti, tj) was read in this node or pattern pass
+// and failed.
+bool known_unsafe(int ti, int tj)
+{
+  return owl_safe_move_cache[ti][tj] == 1;
 }
 
 void check_no_duplicates(const move_data moves[MAX_OWL_MOVES])
@@ -122,9 +136,9 @@ void owl_shapes_callback(int m, int n, int color, struct pattern *pattern, int l
     return;
   // A match must pass the safety of its move and its constraint; most
   // fail the constraint, so a legal move's constraint is asked before the
-  // safety is read.
+  // safety is read, unless the safety is known to fail already.
   bool safety_checked = !(pattern->class_ & CLASS_NO_SAFETY_CHECK);
-  if (safety_checked && !is_legal(ti, tj, color))
+  if (safety_checked && (known_unsafe(ti, tj) || !is_legal(ti, tj, color)))
     return;
   if ((pattern->autohelper_flag & AUTOHELPER_CONSTRAINT)
       && !pattern->autohelper(pattern, ll, ti, tj, color, 0))

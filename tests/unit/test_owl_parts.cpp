@@ -185,6 +185,23 @@ TEST(OwlGoal, TwoDragonsMakeOneGoalAndTheSecondMustShareTheColour)
                "bi == -1 \\|\\| p\\[bi\\]\\[bj\\] == color");
 }
 
+// The row test reads the row in overlapping words: a mark in any column,
+// the first and last of each word included, makes the row not empty.
+TEST(OwlGoal, ARowIsEmptyOnlyWithoutAMarkInAnyColumn)
+{
+  static char goal[MAX_BOARD][MAX_BOARD];
+  std::memset(goal, 0, sizeof goal);
+  for (int i = 0; i < MAX_BOARD; i++)
+    EXPECT_TRUE(owl_reader::goal_row_empty(goal, i)) << "row " << i;
+  for (int i : {0, MAX_BOARD - 1})
+    for (int j : {0, 7, 8, 12, 13, 15, 16, MAX_BOARD - 1}) {
+      goal[i][j] = 2;
+      EXPECT_FALSE(owl_reader::goal_row_empty(goal, i)) << "row " << i << " column " << j;
+      EXPECT_TRUE(owl_reader::goal_row_empty(goal, i == 0 ? 1 : i - 1)) << "row " << i;
+      goal[i][j] = 0;
+    }
+}
+
 TEST(OwlGoal, ADefenderStoneJoinsItsSuperstringToTheGoal)
 {
   set_up_goal_c3_d3();
