@@ -105,25 +105,14 @@ int stones_in_atari_around(int i, int j)
 }
 
 // The string whose candidates are ordered, looked up once per call.
-struct target_string {
-  int origin;                   // as neighbor_strings gives it
-  int color;
-  int liberties;
-};
-
-target_string target_of(int si, int sj)
-{
-  int oi, oj;
-  find_origin(si, sj, &oi, &oj);
-  return {oi * MAX_BOARD + oj, p[si][sj], countlib(si, sj)};
-}
+using target_string = neighbor_string;
 
 move_features incremental_order_moves(int mi, int mj, int color, const target_string &target)
 {
   move_features f;
   neighbor_string around[4];
   neighbor_strings(mi, mj, around);
-  int threatened_origin[4];
+  int threatened_string[4];
   int threatened = 0;
   for (int k = 0; k < 4; k++) {
     const neighbor_string &nb = around[k];
@@ -135,7 +124,7 @@ move_features incremental_order_moves(int mi, int mj, int color, const target_st
       f.number_open++;
       continue;
     }
-    if (nb.origin == target.origin)
+    if (nb.id == target.id)
       f.number_same_string++;
     if (nb.color == color) {
       f.number_own++;
@@ -153,10 +142,10 @@ move_features incremental_order_moves(int mi, int mj, int color, const target_st
     else if (nb.liberties == 2) {
       bool seen = false;
       for (int l = 0; l < threatened; l++)
-        if (threatened_origin[l] == nb.origin)
+        if (threatened_string[l] == nb.id)
           seen = true;
       if (!seen) {
-        threatened_origin[threatened++] = nb.origin;
+        threatened_string[threatened++] = nb.id;
         f.threatened_stones += nb.stones;
       }
     }
@@ -278,7 +267,7 @@ void order_moves(int si, int sj, int num_moves, int *movei, int *movej, int *sco
 {
   if (num_moves < 2)
     return;
-  target_string target = target_of(si, sj);
+  target_string target = string_summary(si, sj);
   bool defending = target.color == color;
   for (int k = 0; k < num_moves; k++) {
     int mi = movei[k];
