@@ -165,16 +165,19 @@ int neighbor_of_string(int ai, int aj, int si, int sj);
 int same_string(int ai, int aj, int bi, int bj);
 // The four neighbours of (m, n) in the order up, down, left, right, as the
 // move ordering of the readers asks about them all at once: the colour
-// there (GRAY off the board) and, at a stone, its string's origin (as
-// origini * MAX_BOARD + originj, equal exactly for stones of one string),
-// liberties and stones.
+// there (GRAY off the board) and, at a stone, its string's number in the
+// string table (equal exactly for stones of one string, and valid only
+// until the next move or undo; -1 at a point without a stone), liberties
+// and stones.  string_summary describes the string at the stone (m, n)
+// itself in the same way.
 struct neighbor_string {
   int color;
-  int origin;
+  int id;
   int liberties;
   int stones;
 };
 void neighbor_strings(int m, int n, neighbor_string out[4]);
+neighbor_string string_summary(int m, int n);
 int is_ko(int m, int n, int color, int *ko_i, int *ko_j);
 int does_capture_something(int m, int n, int color);
 void mark_string(int m, int n, char mx[MAX_BOARD][MAX_BOARD], char mark);

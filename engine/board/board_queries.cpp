@@ -346,30 +346,46 @@ int same_string(int ai, int aj, int bi, int bj)
   return string_number[ai][aj] == string_number[bi][bj];
 }
 
+namespace {
+
+// One neighbour for neighbor_strings.
+inline void describe_neighbor(bool on_board, int i, int j, neighbor_string &nb)
+{
+  if (!on_board) {
+    nb = {GRAY, -1, 0, 0};
+    return;
+  }
+  int color = p[i][j];
+  if (color == EMPTY) {
+    nb = {EMPTY, -1, 0, 0};
+    return;
+  }
+  int s = string_number[i][j];
+  nb = {color, s, string[s].liberties, string[s].size};
+}
+
+}  // namespace
+
 void neighbor_strings(int m, int n, neighbor_string out[4])
 {
   ASSERT_ON_BOARD(m, n);
   ensure_strings();
-  for (int k = 0; k < 4; k++) {
-    int ai = m + up_di[k];
-    int aj = n + up_dj[k];
-    neighbor_string &nb = out[k];
-    if (!ON_BOARD(ai, aj)) {
-      nb = {GRAY, -1, 0, 0};
-      continue;
-    }
-    nb.color = p[ai][aj];
-    if (nb.color == EMPTY) {
-      nb.origin = -1;
-      nb.liberties = 0;
-      nb.stones = 0;
-      continue;
-    }
-    const string_data &str = string_at(ai, aj);
-    nb.origin = str.origini * MAX_BOARD + str.originj;
-    nb.liberties = str.liberties;
-    nb.stones = str.size;
-  }
+  // Unrolled by hand, as in approxlib: the move ordering asks this for
+  // every candidate move of every reading node.
+  int last = board_size - 1;
+  describe_neighbor(m > 0, m - 1, n, out[0]);
+  describe_neighbor(m < last, m + 1, n, out[1]);
+  describe_neighbor(n > 0, m, n - 1, out[2]);
+  describe_neighbor(n < last, m, n + 1, out[3]);
+}
+
+neighbor_string string_summary(int m, int n)
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(p[m][n] != EMPTY, m, n);
+  ensure_strings();
+  int s = string_number[m][n];
+  return {p[m][n], s, string[s].liberties, string[s].size};
 }
 
 int is_ko(int m, int n, int color, int *ko_i, int *ko_j)

@@ -2,6 +2,7 @@
 // sum of weighted local features of the move, and the list is sorted best
 // first.  The weights can be replaced at run time (tune_move_ordering) and
 // put back as the program starts with them (reset_move_ordering_weights).
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdio>
@@ -87,6 +88,9 @@ struct move_features {
   int threatened_stones = 0;
   int saved_stones = 0;
   int number_same_string = 0;
+  // The most liberties of a neighbouring string of c and of the other colour.
+  int own_most_liberties = 0;
+  int opponent_most_liberties = 0;
 };
 
 // Stones of the strings of `color` in atari next to the string at (i, j).
@@ -101,25 +105,14 @@ int stones_in_atari_around(int i, int j)
 }
 
 // The string whose candidates are ordered, looked up once per call.
-struct target_string {
-  int origin;                   // as neighbor_strings gives it
-  int color;
-  int liberties;
-};
-
-target_string target_of(int si, int sj)
-{
-  int oi, oj;
-  find_origin(si, sj, &oi, &oj);
-  return {oi * MAX_BOARD + oj, p[si][sj], countlib(si, sj)};
-}
+using target_string = neighbor_string;
 
 move_features incremental_order_moves(int mi, int mj, int color, const target_string &target)
 {
   move_features f;
   neighbor_string around[4];
   neighbor_strings(mi, mj, around);
-  int threatened_origin[4];
+  int threatened_string[4];
   int threatened = 0;
   for (int k = 0; k < 4; k++) {
     const neighbor_string &nb = around[k];
@@ -131,15 +124,17 @@ move_features incremental_order_moves(int mi, int mj, int color, const target_st
       f.number_open++;
       continue;
     }
-    if (nb.origin == target.origin)
+    if (nb.id == target.id)
       f.number_same_string++;
     if (nb.color == color) {
       f.number_own++;
+      f.own_most_liberties = std::max(f.own_most_liberties, nb.liberties);
       if (nb.liberties == 1)
         f.saved_stones += nb.stones;
       continue;
     }
     f.number_opponent++;
+    f.opponent_most_liberties = std::max(f.opponent_most_liberties, nb.liberties);
     if (nb.liberties == 1) {
       f.captured_stones += nb.stones;
       f.saved_stones += stones_in_atari_around(mi + up_di[k], mj + up_dj[k]);
@@ -147,16 +142,34 @@ move_features incremental_order_moves(int mi, int mj, int color, const target_st
     else if (nb.liberties == 2) {
       bool seen = false;
       for (int l = 0; l < threatened; l++)
-        if (threatened_origin[l] == nb.origin)
+        if (threatened_string[l] == nb.id)
           seen = true;
       if (!seen) {
-        threatened_origin[threatened++] = nb.origin;
+        threatened_string[threatened++] = nb.id;
         f.threatened_stones += nb.stones;
       }
     }
   }
   ASSERT1(f.number_open <= 4, mi, mj);
   return f;
+}
+
+// approxlib(M, color, maxlib) without a list of the liberties, given the
+// number of neighbouring strings of `color` (counted once per side) and
+// the most liberties among them.  The count approxlib gives is the number
+// of distinct points among the empty neighbours of M and the stored
+// liberties of those strings, leaving out M itself, capped at maxlib.
+// With no such string it is the number of empty neighbours, and one such
+// string brings all its stored liberties but M: when that settles the
+// count, the board is not walked.
+int liberties_at(int mi, int mj, int color, int maxlib, int strings, int most_liberties,
+                 const move_features &f)
+{
+  if (strings == 0)
+    return std::min(f.number_open, maxlib);
+  if (std::min(most_liberties, MAX_LIBERTIES) - 1 >= maxlib)
+    return maxlib;
+  return approxlib(mi, mj, color, maxlib, nullptr, nullptr);
 }
 
 // Scores are summed in 64 bits: with every weight within
@@ -183,7 +196,7 @@ inline int saturated(feature_score value)
 feature_score defence_score(int mi, int mj, int color, const move_features &f)
 {
   feature_score score = 0;
-  int l = approxlib(mi, mj, color, 5, nullptr, nullptr);
+  int l = liberties_at(mi, mj, color, 5, f.number_own, f.own_most_liberties, f);
   if (f.number_same_string > 0) {
     if (l == 4 && stackp > fourlib_depth)
       score += defend_lib_score[5];
@@ -206,7 +219,7 @@ feature_score attack_score(int mi, int mj, int color, const target_string &targe
                            const move_features &f)
 {
   feature_score score = 0;
-  int a = approxlib(mi, mj, color, 4, nullptr, nullptr);
+  int a = liberties_at(mi, mj, color, 4, f.number_own, f.own_most_liberties, f);
   score += capped(attack_own_lib_score, 5, a);
   if (a == 0 && f.captured_stones == 1)
     score += attack_ko_score;
@@ -214,7 +227,8 @@ feature_score attack_score(int mi, int mj, int color, const target_string &targe
   int string_libs = target.liberties;
   if (f.number_same_string > 0
       && (f.captured_stones + a >= 2 || (string_libs <= 2 && f.number_own == 0))) {
-    int d = approxlib(mi, mj, target.color, 5, nullptr, nullptr);
+    int d = liberties_at(mi, mj, target.color, 5, f.number_opponent,
+                         f.opponent_most_liberties, f);
     if (d > 5 || (d == 4 && stackp > fourlib_depth))
       d = 5;
     score += attack_string_lib_score[d];
@@ -253,7 +267,7 @@ void order_moves(int si, int sj, int num_moves, int *movei, int *movej, int *sco
 {
   if (num_moves < 2)
     return;
-  target_string target = target_of(si, sj);
+  target_string target = string_summary(si, sj);
   bool defending = target.color == color;
   for (int k = 0; k < num_moves; k++) {
     int mi = movei[k];

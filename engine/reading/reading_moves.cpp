@@ -294,7 +294,8 @@ void propose_edge_moves(int si, int sj, const int libi[], const int libj[], int 
   for (int k = 0; k < libs; k++) {
     vec l = {libi[k], libj[k]};
     vec inward, along;
-    if (!edge_orientation(l.i, l.j, color, &inward, &along))
+    // Most liberties are off the edge: they are passed over at once.
+    if (!on_edge(l.i, l.j) || !edge_orientation(l.i, l.j, color, &inward, &along))
       continue;
     vec x = l + inward;
     if (holds(x, other) && countlib(x.i, x.j) > 4 && color == to_move) {

@@ -323,3 +323,45 @@ TEST(Board, MarkStringOnAFreshlySetUpBoardMarksTheWholeString)
     . x . x x
   )"));
 }
+
+TEST(Board, NeighborStringsTellStringsApartAndSummaryDescribesTheStringItself)
+{
+  load_position(R"(
+    . X X . .
+    O . X . .
+    . O . . .
+    . . . . .
+    . . . . .
+  )");
+  // B4 has the black string B5-C5-C4 above and to the right of it, and
+  // two single white stones below and to the left.
+  Vertex b4 = vertex("B4");
+  neighbor_string around[4];
+  neighbor_strings(b4.i, b4.j, around);
+  Vertex c4 = vertex("C4");
+  neighbor_string black = string_summary(c4.i, c4.j);
+  EXPECT_EQ(black.color, BLACK);
+  EXPECT_EQ(black.liberties, 5);
+  EXPECT_EQ(black.stones, 3);
+  EXPECT_EQ(around[0].color, BLACK);
+  EXPECT_EQ(around[0].id, black.id);
+  EXPECT_EQ(around[3].id, black.id);
+  EXPECT_EQ(around[3].liberties, 5);
+  EXPECT_EQ(around[1].color, WHITE);
+  EXPECT_EQ(around[2].color, WHITE);
+  EXPECT_NE(around[1].id, around[2].id);
+  EXPECT_EQ(around[1].liberties, 4);
+  // Off the board and at an empty point there is no string.
+  Vertex a5 = vertex("A5");
+  neighbor_strings(a5.i, a5.j, around);
+  EXPECT_EQ(around[0].color, GRAY);
+  EXPECT_EQ(around[0].id, -1);
+  EXPECT_EQ(around[1].color, WHITE);
+  EXPECT_EQ(around[2].color, GRAY);
+  EXPECT_EQ(around[3].color, BLACK);
+  neighbor_strings(vertex("D3").i, vertex("D3").j, around);
+  for (const neighbor_string &nb : around) {
+    EXPECT_EQ(nb.color, EMPTY);
+    EXPECT_EQ(nb.id, -1);
+  }
+}

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -312,6 +313,62 @@ TEST(MoveOrdering, AttackerCaptureWithoutLibertiesIsKoLike)
   order_moves(2, 2, 2, movei, movej, scores, BLACK, "test");
   EXPECT_EQ(movei[0], 6);
   EXPECT_EQ(scores[1], -5);
+}
+
+// With only the liberty tables in force, the score order_moves gives a
+// candidate is the count approxlib gives there, read off the neighbouring
+// strings or walked: the two must agree on every point next to every
+// string of random positions, defending and attacking.
+TEST(MoveOrdering, LibertyFeaturesAreApproxlibsCounts)
+{
+  unsigned seed = 5;
+  auto roll = [&seed]() { return (seed = seed * 1103515245 + 12345) >> 16 & 1023; };
+  for (int round = 0; round < 12; round++) {
+    int size = 5 + round;
+    reset_engine_state(size);
+    Intersection board[MAX_BOARD][MAX_BOARD] = {};
+    for (int i = 0; i < size; i++)
+      for (int j = 0; j < size; j++) {
+        unsigned r = roll() % 10;
+        board[i][j] = (Intersection)(r < 4 ? EMPTY : r % 2 ? BLACK : WHITE);
+      }
+    int last[2] = {-1, -1};
+    setup_board(board, -1, -1, last, last, 0, 0);
+    for (int si = 0; si < size; si++)
+      for (int sj = 0; sj < size; sj++) {
+        if (p[si][sj] == EMPTY)
+          continue;
+        int color = p[si][sj];
+        int other = OTHER_COLOR(color);
+        for (int mi = 0; mi < size; mi++)
+          for (int mj = 0; mj < size; mj++) {
+            if (p[mi][mj] != EMPTY || std::abs(mi - si) + std::abs(mj - sj) > 3)
+              continue;
+            bool touching = liberty_of_string(mi, mj, si, sj);
+            // The stone itself is a second candidate without features.
+            int movei[2] = {mi, si}, movej[2] = {mj, sj};
+            // Captures and threats above five stones add their count to
+            // a score, whatever the weights: the liberties are weighted
+            // above any such count.
+            tune_only({{0, {0, 1000, 2000, 3000, 4000, 5000}}, {6, {0, 1000, 2000, 3000, 4000}}});
+            int scores[2] = {0, 0};
+            order_moves(si, sj, 2, movei, movej, scores, color, "test");
+            int l = approxlib(mi, mj, color, 5, nullptr, nullptr);
+            ASSERT_EQ(scores[0] / 1000, touching ? l : std::min(l, 4))
+                << "defending at " << mi << "," << mj;
+
+            tune_only({{34, {0, 1, 2, 3, 4}}, {39, {0, 10, 20, 30, 40, 50}}});
+            int ai[2] = {mi, si}, aj[2] = {mj, sj}, as[2] = {0, 0};
+            order_moves(si, sj, 2, ai, aj, as, other, "test");
+            int a = approxlib(mi, mj, other, 4, nullptr, nullptr);
+            int d = approxlib(mi, mj, color, 5, nullptr, nullptr);
+            ASSERT_EQ(as[0] % 10, a) << "attacking at " << mi << "," << mj;
+            if (as[0] >= 10) {
+              ASSERT_EQ(as[0] / 10, d) << "attacking at " << mi << "," << mj;
+            }
+          }
+      }
+  }
 }
 
 // The scores order_moves gives the liberties of the black stone at E5
