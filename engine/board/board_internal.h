@@ -39,7 +39,8 @@ extern int strings_initialized;                     // 1 while the table describ
 extern int trymove_counter;                         // trial moves pushed since the last reset
 
 // Undo records: the address of a word of the board unit and the value it
-// held.  A null address marks the start of a trial move.
+// held.  The board keeps the height of both stacks at each trial move, so
+// the records above it belong to that move.
 struct change_stack_entry {
   int *address;
   int value;
