@@ -106,6 +106,25 @@ inline bool on_top_left_of(int i, int j, int oi, int oj)
   return i < oi || (i == oi && j < oj);
 }
 
+// Calls visit(ai, aj) for the on-board neighbours of (i, j) in the order
+// up, down, left, right, like FOR_EACH_BOARD_NEIGHBOR.  The move and undo
+// routines run it several times for every trial move, so it is unrolled
+// by hand with one edge test per neighbour, and the board size is read
+// once: the stores of the visits could otherwise alias it.
+template <typename Visit>
+inline void visit_board_neighbors(int i, int j, Visit visit)
+{
+  const int last_line = board_size - 1;
+  if (i > 0)
+    visit(i - 1, j);
+  if (i < last_line)
+    visit(i + 1, j);
+  if (j > 0)
+    visit(i, j - 1);
+  if (j < last_line)
+    visit(i, j + 1);
+}
+
 // Appends (i, j) to the stored liberties of str and counts it.  With
 // record set the slot it fills is recorded; the count is the caller's to
 // record.
@@ -199,19 +218,20 @@ int collect_liberties(int oi, int oj, int *libi, int *libj)
 {
   const int mark = ++liberty_mark;
   int count = 0;
+  auto visit = [&](int ai, int aj) {
+    if (p[ai][aj] != EMPTY || ml[ai][aj] == mark)
+      return;
+    if (count < MAX_LIBERTIES) {
+      libi[count] = ai;
+      libj[count] = aj;
+    }
+    count++;
+    ml[ai][aj] = mark;
+  };
   int i = oi;
   int j = oj;
   do {
-    FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
-      if (p[ai][aj] == EMPTY && ml[ai][aj] != mark) {
-        if (count < MAX_LIBERTIES) {
-          libi[count] = ai;
-          libj[count] = aj;
-        }
-        count++;
-        ml[ai][aj] = mark;
-      }
-    }
+    visit_board_neighbors(i, j, visit);
     int ni = next_stonei[i][j];
     j = next_stonej[i][j];
     i = ni;
@@ -363,7 +383,7 @@ void create_new_string(int i, int j)
   int color = p[i][j];
   int s = open_string(i, j, color);
   string_mark++;
-  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+  visit_board_neighbors(i, j, [&](int ai, int aj) {
     if (p[ai][aj] == EMPTY)
       append_liberty(s, ai, aj);
     else if (p[ai][aj] == OTHER_COLOR(color)) {
@@ -371,7 +391,7 @@ void create_new_string(int i, int j)
       if (string[n].mark != string_mark)
         link_neighbors(s, n);
     }
-  }
+  });
 }
 
 // True when a stone of string s other than (i, j) is next to (ai, aj).
@@ -412,13 +432,13 @@ void extend_neighbor_string(int i, int j, int s)
 
   if (str.liberties <= MAX_LIBERTIES) {
     remove_liberty(s, i, j);
-    FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+    visit_board_neighbors(i, j, [&](int ai, int aj) {
       if (p[ai][aj] == EMPTY && !touches_string(ai, aj, s, i, j)) {
         // s is older than this move: the count and the slot are recorded.
         push_change(str.liberties);
         store_liberty(str, ai, aj, true);
       }
-    }
+    });
   }
   else
     update_liberties(s);
@@ -426,13 +446,13 @@ void extend_neighbor_string(int i, int j, int s)
   string_mark++;
   for (int k = 0; k < str.neighbors; k++)
     string[str.neighborlist[k]].mark = string_mark;
-  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+  visit_board_neighbors(i, j, [&](int ai, int aj) {
     if (p[ai][aj] == OTHER_COLOR(str.color)) {
       int n = string_number[ai][aj];
       if (string[n].mark != string_mark)
         link_neighbors(s, n);
     }
-  }
+  });
 }
 
 // Absorbs the string at (ai, aj) into the new string s.
@@ -503,7 +523,7 @@ void assimilate_neighbor_strings(int i, int j)
   string[s].mark = ++string_mark;
   liberty_mark++;
 
-  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+  visit_board_neighbors(i, j, [&](int ai, int aj) {
     if (p[ai][aj] == EMPTY) {
       if (ml[ai][aj] != liberty_mark) {
         append_liberty(s, ai, aj);
@@ -517,7 +537,7 @@ void assimilate_neighbor_strings(int i, int j)
     }
     else if (string_number[ai][aj] != s)
       assimilate_string(s, ai, aj);
-  }
+  });
 }
 
 // A move of color at (i, j) with no liberty that captures nothing.
@@ -541,13 +561,13 @@ void do_play_move(int i, int j, int color)
   int other = OTHER_COLOR(color);
   int captured_stones = 0;
   bool has_liberty = false;
-  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+  visit_board_neighbors(i, j, [&](int ai, int aj) {
     if (p[ai][aj] == other && string_at(ai, aj).liberties == 1)
       captured_stones += do_remove_string(string_number[ai][aj]);
     else if (p[ai][aj] == EMPTY
              || (p[ai][aj] == color && string_at(ai, aj).liberties > 1))
       has_liberty = true;
-  }
+  });
 
   if (!has_liberty && captured_stones == 0) {
     do_commit_suicide(i, j, color);
@@ -562,12 +582,12 @@ void do_play_move(int i, int j, int color)
   string_mark++;
   int allies = 0;
   int ally = -1;
-  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+  visit_board_neighbors(i, j, [&](int ai, int aj) {
     if (p[ai][aj] == EMPTY)
-      continue;
+      return;
     int s = string_number[ai][aj];
     if (string[s].mark == string_mark)
-      continue;
+      return;
     if (p[ai][aj] == color) {
       allies++;
       ally = s;
@@ -575,7 +595,7 @@ void do_play_move(int i, int j, int color)
     else
       remove_liberty(s, i, j);
     string[s].mark = string_mark;
-  }
+  });
 
   if (allies == 0)
     create_new_string(i, j);
