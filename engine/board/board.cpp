@@ -47,6 +47,8 @@ int trymove_counter = 0;
 
 std::vector<change_stack_entry> change_stack;
 std::vector<vertex_stack_entry> vertex_stack;
+std::size_t change_stack_top = 0;
+std::size_t vertex_stack_top = 0;
 
 namespace {
 
@@ -59,14 +61,43 @@ inline void count_up(int &counter)
   counter = (int)((unsigned)counter + 1u);
 }
 
+// The most records one move can push.  Change records: a capture takes at
+// most 4 strings of at most 441 stones (3 records a stone, 1 for the
+// count) and touches at most 160 neighbours of each (44 records each);
+// the string upkeep after it, a merge of at most 4 strings with their
+// neighbours, and the ko point take fewer than 4000 more; about 33000 in
+// all.  Vertex records: the captured stones and the stone played.
+constexpr std::size_t MOVE_CHANGE_RECORDS = 65536;
+constexpr std::size_t MOVE_VERTEX_RECORDS = 1024;
+
+// The heights up to which a move may start with room for all its records.
+std::size_t change_stack_room = 0;
+std::size_t vertex_stack_room = 0;
+
+void grow_undo_stacks()
+{
+  change_stack.resize(2 * change_stack.size() + MOVE_CHANGE_RECORDS);
+  vertex_stack.resize(2 * vertex_stack.size() + MOVE_VERTEX_RECORDS);
+  change_stack_room = change_stack.size() - MOVE_CHANGE_RECORDS;
+  vertex_stack_room = vertex_stack.size() - MOVE_VERTEX_RECORDS;
+}
+
+// Grows the undo stacks, when needed, so that the records of one move fit
+// without a bound test on every push.
+inline void make_room_for_move()
+{
+  if (change_stack_top >= change_stack_room || vertex_stack_top >= vertex_stack_room)
+    grow_undo_stacks();
+}
+
 inline void push_change(int &word)
 {
-  change_stack.push_back({&word, word});
+  change_stack[change_stack_top++] = {&word, word};
 }
 
 inline void push_vertex(int i, int j)
 {
-  vertex_stack.push_back({&p[i][j], p[i][j]});
+  vertex_stack[vertex_stack_top++] = {&p[i][j], p[i][j]};
 }
 
 // The heights of both undo stacks when the trial move at each level was
@@ -76,8 +107,8 @@ std::size_t vertex_stack_base[MAXSTACK];
 
 inline void mark_stack_bases()
 {
-  change_stack_base[stackp] = change_stack.size();
-  vertex_stack_base[stackp] = vertex_stack.size();
+  change_stack_base[stackp] = change_stack_top;
+  vertex_stack_base[stackp] = vertex_stack_top;
 }
 
 // Stores value in word, recording the old value first unless the word
@@ -696,6 +727,7 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
   stacki[stackp] = i;
   stackj[stackp] = j;
   move_color[stackp] = color;
+  make_room_for_move();
   mark_stack_bases();
   hashdata_stack[stackp] = hashdata;
   clear_ko_point();
@@ -715,23 +747,24 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
 // base, storing each saved value back, and drops them.  The walk keeps its
 // position in a register instead of popping record by record.
 template <typename Entry, typename Value>
-void undo_records(std::vector<Entry> &stack, std::size_t base)
+void undo_records(std::vector<Entry> &stack, std::size_t &top, std::size_t base)
 {
-  ASSERT1(base <= stack.size(), -1, -1);
+  ASSERT1(base <= top, -1, -1);
   Entry *bottom = stack.data() + base;
-  Entry *e = stack.data() + stack.size();
+  Entry *e = stack.data() + top;
   while (e != bottom) {
     --e;
     *e->address = (Value)e->value;
   }
-  stack.resize(base);
+  top = base;
 }
 
 void undo_trial_move()
 {
   ASSERT1(strings_initialized, -1, -1);
-  undo_records<change_stack_entry, int>(change_stack, change_stack_base[stackp]);
-  undo_records<vertex_stack_entry, Intersection>(vertex_stack, vertex_stack_base[stackp]);
+  undo_records<change_stack_entry, int>(change_stack, change_stack_top, change_stack_base[stackp]);
+  undo_records<vertex_stack_entry, Intersection>(vertex_stack, vertex_stack_top,
+                                                 vertex_stack_base[stackp]);
   hashdata = hashdata_stack[stackp];
 }
 
@@ -746,8 +779,8 @@ void init_board()
   next_string = 0;
   liberty_mark = 0;
   string_mark = 0;
-  change_stack.clear();
-  vertex_stack.clear();
+  change_stack_top = 0;
+  vertex_stack_top = 0;
   std::memset(string, 0, sizeof string);
   std::memset(ml, 0, sizeof ml);
   for (int i = 0; i < MAX_BOARD; i++)
@@ -857,6 +890,7 @@ void play_move(int i, int j, int color)
   if (!is_pass(i, j)) {
     ASSERT_ON_BOARD(i, j);
     ASSERT1(p[i][j] == EMPTY, i, j);
+    make_room_for_move();
     do_play_move(i, j, color);
   }
   movenum++;
