@@ -47,6 +47,8 @@ int trymove_counter = 0;
 
 std::vector<change_stack_entry> change_stack;
 std::vector<vertex_stack_entry> vertex_stack;
+std::size_t change_stack_top = 0;
+std::size_t vertex_stack_top = 0;
 
 namespace {
 
@@ -59,20 +61,66 @@ inline void count_up(int &counter)
   counter = (int)((unsigned)counter + 1u);
 }
 
+// The most records one move can push.  Change records: a capture takes at
+// most 4 strings of at most 441 stones (3 records a stone, 1 for the
+// count) and touches at most 160 neighbours of each (44 records each);
+// the string upkeep after it, a merge of at most 4 strings with their
+// neighbours, and the ko point take fewer than 4000 more; about 33000 in
+// all.  Vertex records: the captured stones and the stone played.
+constexpr std::size_t MOVE_CHANGE_RECORDS = 65536;
+constexpr std::size_t MOVE_VERTEX_RECORDS = 1024;
+
+// The heights up to which a move may start with room for all its records.
+std::size_t change_stack_room = 0;
+std::size_t vertex_stack_room = 0;
+
+void grow_undo_stacks()
+{
+  change_stack.resize(2 * change_stack.size() + MOVE_CHANGE_RECORDS);
+  vertex_stack.resize(2 * vertex_stack.size() + MOVE_VERTEX_RECORDS);
+  change_stack_room = change_stack.size() - MOVE_CHANGE_RECORDS;
+  vertex_stack_room = vertex_stack.size() - MOVE_VERTEX_RECORDS;
+}
+
+// Grows the undo stacks, when needed, so that the records of one move fit
+// without a bound test on every push.
+inline void make_room_for_move()
+{
+  if (change_stack_top >= change_stack_room || vertex_stack_top >= vertex_stack_room)
+    grow_undo_stacks();
+}
+
 inline void push_change(int &word)
 {
-  change_stack.push_back({&word, word});
+  change_stack[change_stack_top++] = {&word, word};
 }
 
 inline void push_vertex(int i, int j)
 {
-  vertex_stack.push_back({&p[i][j], p[i][j]});
+  vertex_stack[vertex_stack_top++] = {&p[i][j], p[i][j]};
 }
 
-inline void push_markers()
+// The heights of both undo stacks when the trial move at each level was
+// pushed: everything above them belongs to that move.
+std::size_t change_stack_base[MAXSTACK];
+std::size_t vertex_stack_base[MAXSTACK];
+
+inline void mark_stack_bases()
 {
-  change_stack.push_back({nullptr, 0});
-  vertex_stack.push_back({nullptr, 0});
+  change_stack_base[stackp] = change_stack_top;
+  vertex_stack_base[stackp] = vertex_stack_top;
+}
+
+// Stores value in word, recording the old value first unless the word
+// belongs to a string record created by this move.  A word that keeps its
+// value needs no record.
+inline void set_word(int &word, int value, bool record)
+{
+  if (word == value)
+    return;
+  if (record)
+    push_change(word);
+  word = value;
 }
 
 // The first string number created by the trial move being played; records
@@ -89,14 +137,32 @@ inline bool on_top_left_of(int i, int j, int oi, int oj)
   return i < oi || (i == oi && j < oj);
 }
 
-// Appends (i, j) to the stored liberties of s and counts it.
-void append_liberty(int s, int i, int j)
+// Calls visit(ai, aj) for the on-board neighbours of (i, j) in the order
+// up, down, left, right, like FOR_EACH_BOARD_NEIGHBOR.  The move and undo
+// routines run it several times for every trial move, so it is unrolled
+// by hand with one edge test per neighbour, and the board size is read
+// once: the stores of the visits could otherwise alias it.
+template <typename Visit>
+inline void visit_board_neighbors(int i, int j, Visit visit)
 {
-  string_data &str = string[s];
-  if (!is_new_string(s))
-    push_change(str.liberties);
+  const int last_line = board_size - 1;
+  if (i > 0)
+    visit(i - 1, j);
+  if (i < last_line)
+    visit(i + 1, j);
+  if (j > 0)
+    visit(i, j - 1);
+  if (j < last_line)
+    visit(i, j + 1);
+}
+
+// Appends (i, j) to the stored liberties of str and counts it.  With
+// record set the slot it fills is recorded; the count is the caller's to
+// record.
+inline void store_liberty(string_data &str, int i, int j, bool record)
+{
   if (str.liberties < MAX_LIBERTIES) {
-    if (!is_new_string(s)) {
+    if (record) {
       push_change(str.libi[str.liberties]);
       push_change(str.libj[str.liberties]);
     }
@@ -104,6 +170,13 @@ void append_liberty(int s, int i, int j)
     str.libj[str.liberties] = j;
   }
   str.liberties++;
+}
+
+// Appends (i, j) to the stored liberties of the string s created by this
+// move: its fields need no records.
+inline void append_liberty(int s, int i, int j)
+{
+  store_liberty(string[s], i, j, false);
 }
 
 // Appends string n to the neighbour list of s.
@@ -167,37 +240,78 @@ void find_liberties_and_neighbors(int s)
   } while (i != str.origini || j != str.originj);
 }
 
-// Collects the liberties of s anew by walking its stones.
-void update_liberties(int s)
+// Collects the liberties of a string by walking its stones from the
+// origin (oi, oj), each stone's neighbours up, down, left, right, marking
+// them with a fresh liberty_mark; stores the first 20 in libi/libj and
+// returns the count.  The mark and the origin are held in locals: the
+// stores into ml could otherwise alias them and force reloads.
+int collect_liberties(int oi, int oj, int *libi, int *libj)
 {
-  string_data &str = string[s];
-  if (!is_new_string(s)) {
-    push_change(str.liberties);
-    int stored = str.liberties < MAX_LIBERTIES ? str.liberties : MAX_LIBERTIES;
-    for (int k = 0; k < stored; k++) {
-      push_change(str.libi[k]);
-      push_change(str.libj[k]);
+  const int mark = ++liberty_mark;
+  int count = 0;
+  auto visit = [&](int ai, int aj) {
+    if (p[ai][aj] != EMPTY || ml[ai][aj] == mark)
+      return;
+    if (count < MAX_LIBERTIES) {
+      libi[count] = ai;
+      libj[count] = aj;
     }
-  }
-  liberty_mark++;
-  str.liberties = 0;
-  int i = str.origini;
-  int j = str.originj;
+    count++;
+    ml[ai][aj] = mark;
+  };
+  int i = oi;
+  int j = oj;
   do {
-    FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
-      if (p[ai][aj] == EMPTY && ml[ai][aj] != liberty_mark) {
-        if (str.liberties < MAX_LIBERTIES) {
-          str.libi[str.liberties] = ai;
-          str.libj[str.liberties] = aj;
-        }
-        str.liberties++;
-        ml[ai][aj] = liberty_mark;
-      }
-    }
+    visit_board_neighbors(i, j, visit);
     int ni = next_stonei[i][j];
     j = next_stonej[i][j];
     i = ni;
-  } while (i != str.origini || j != str.originj);
+  } while (i != oi || j != oj);
+  return count;
+}
+
+// Collects the liberties of s anew by walking its stones.  The list is
+// gathered first and then stored over the old one, so that only the words
+// that change are recorded (often the front of the list stays as it was).
+void update_liberties(int s)
+{
+  string_data &str = string[s];
+  int libi[MAX_LIBERTIES];
+  int libj[MAX_LIBERTIES];
+  int count = collect_liberties(str.origini, str.originj, libi, libj);
+  bool record = !is_new_string(s);
+  int stored = count < MAX_LIBERTIES ? count : MAX_LIBERTIES;
+  for (int k = 0; k < stored; k++) {
+    set_word(str.libi[k], libi[k], record);
+    set_word(str.libj[k], libj[k], record);
+  }
+  set_word(str.liberties, count, record);
+}
+
+// The slot of (i, j) among the stored liberties of str, -1 if it is not
+// stored.
+inline int find_liberty(const string_data &str, int i, int j)
+{
+  for (int k = 0; k < str.liberties; k++)
+    if (str.libi[k] == i && str.libj[k] == j)
+      return k;
+  return -1;
+}
+
+// Moves the last stored liberty of str into slot k and uncounts one.  The
+// last slot keeps its value and only falls out of use, so only slot k is
+// recorded (a later append records the slot it fills); the count is the
+// caller's to record.
+inline void drop_liberty(string_data &str, int k)
+{
+  int last = str.liberties - 1;
+  if (k != last) {
+    push_change(str.libi[k]);
+    push_change(str.libj[k]);
+    str.libi[k] = str.libi[last];
+    str.libj[k] = str.libj[last];
+  }
+  str.liberties--;
 }
 
 void remove_liberty(int s, int i, int j)
@@ -207,20 +321,11 @@ void remove_liberty(int s, int i, int j)
     update_liberties(s);
     return;
   }
-  for (int k = 0; k < str.liberties; k++) {
-    if (str.libi[k] != i || str.libj[k] != j)
-      continue;
-    int last = str.liberties - 1;
-    push_change(str.libi[last]);
-    push_change(str.libj[last]);
-    push_change(str.libi[k]);
-    push_change(str.libj[k]);
-    push_change(str.liberties);
-    str.libi[k] = str.libi[last];
-    str.libj[k] = str.libj[last];
-    str.liberties--;
+  int k = find_liberty(str, i, j);
+  if (k < 0)
     return;
-  }
+  push_change(str.liberties);
+  drop_liberty(str, k);
 }
 
 void remove_neighbor(int s, int n)
@@ -230,11 +335,15 @@ void remove_neighbor(int s, int n)
   for (int k = 0; k < str.neighbors; k++) {
     if (str.neighborlist[k] != n)
       continue;
+    // The last slot is recorded even though it keeps its value: appending
+    // a neighbour later writes it without a record.
     int last = str.neighbors - 1;
     push_change(str.neighborlist[last]);
-    push_change(str.neighborlist[k]);
+    if (k != last) {
+      push_change(str.neighborlist[k]);
+      str.neighborlist[k] = str.neighborlist[last];
+    }
     push_change(str.neighbors);
-    str.neighborlist[k] = str.neighborlist[last];
     str.neighbors--;
     done = 1;
     break;
@@ -266,10 +375,10 @@ int do_remove_string(int s)
     update_liberties(n);
   }
 
-  if (str.color == WHITE)
-    white_captured += str.size;
-  else
-    black_captured += str.size;
+  // The counter is recorded here, only by moves that capture.
+  int &captured = str.color == WHITE ? white_captured : black_captured;
+  push_change(captured);
+  captured += str.size;
   return str.size;
 }
 
@@ -305,7 +414,7 @@ void create_new_string(int i, int j)
   int color = p[i][j];
   int s = open_string(i, j, color);
   string_mark++;
-  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+  visit_board_neighbors(i, j, [&](int ai, int aj) {
     if (p[ai][aj] == EMPTY)
       append_liberty(s, ai, aj);
     else if (p[ai][aj] == OTHER_COLOR(color)) {
@@ -313,7 +422,7 @@ void create_new_string(int i, int j)
       if (string[n].mark != string_mark)
         link_neighbors(s, n);
     }
-  }
+  });
 }
 
 // True when a stone of string s other than (i, j) is next to (ai, aj).
@@ -354,10 +463,13 @@ void extend_neighbor_string(int i, int j, int s)
 
   if (str.liberties <= MAX_LIBERTIES) {
     remove_liberty(s, i, j);
-    FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
-      if (p[ai][aj] == EMPTY && !touches_string(ai, aj, s, i, j))
-        append_liberty(s, ai, aj);
-    }
+    visit_board_neighbors(i, j, [&](int ai, int aj) {
+      if (p[ai][aj] == EMPTY && !touches_string(ai, aj, s, i, j)) {
+        // s is older than this move: the count and the slot are recorded.
+        push_change(str.liberties);
+        store_liberty(str, ai, aj, true);
+      }
+    });
   }
   else
     update_liberties(s);
@@ -365,13 +477,13 @@ void extend_neighbor_string(int i, int j, int s)
   string_mark++;
   for (int k = 0; k < str.neighbors; k++)
     string[str.neighborlist[k]].mark = string_mark;
-  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+  visit_board_neighbors(i, j, [&](int ai, int aj) {
     if (p[ai][aj] == OTHER_COLOR(str.color)) {
       int n = string_number[ai][aj];
       if (string[n].mark != string_mark)
         link_neighbors(s, n);
     }
-  }
+  });
 }
 
 // Absorbs the string at (ai, aj) into the new string s.
@@ -442,7 +554,7 @@ void assimilate_neighbor_strings(int i, int j)
   string[s].mark = ++string_mark;
   liberty_mark++;
 
-  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+  visit_board_neighbors(i, j, [&](int ai, int aj) {
     if (p[ai][aj] == EMPTY) {
       if (ml[ai][aj] != liberty_mark) {
         append_liberty(s, ai, aj);
@@ -456,7 +568,7 @@ void assimilate_neighbor_strings(int i, int j)
     }
     else if (string_number[ai][aj] != s)
       assimilate_string(s, ai, aj);
-  }
+  });
 }
 
 // A move of color at (i, j) with no liberty that captures nothing.
@@ -480,13 +592,13 @@ void do_play_move(int i, int j, int color)
   int other = OTHER_COLOR(color);
   int captured_stones = 0;
   bool has_liberty = false;
-  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+  visit_board_neighbors(i, j, [&](int ai, int aj) {
     if (p[ai][aj] == other && string_at(ai, aj).liberties == 1)
       captured_stones += do_remove_string(string_number[ai][aj]);
     else if (p[ai][aj] == EMPTY
              || (p[ai][aj] == color && string_at(ai, aj).liberties > 1))
       has_liberty = true;
-  }
+  });
 
   if (!has_liberty && captured_stones == 0) {
     do_commit_suicide(i, j, color);
@@ -501,12 +613,12 @@ void do_play_move(int i, int j, int color)
   string_mark++;
   int allies = 0;
   int ally = -1;
-  FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+  visit_board_neighbors(i, j, [&](int ai, int aj) {
     if (p[ai][aj] == EMPTY)
-      continue;
+      return;
     int s = string_number[ai][aj];
     if (string[s].mark == string_mark)
-      continue;
+      return;
     if (p[ai][aj] == color) {
       allies++;
       ally = s;
@@ -514,7 +626,7 @@ void do_play_move(int i, int j, int color)
     else
       remove_liberty(s, i, j);
     string[s].mark = string_mark;
-  }
+  });
 
   if (allies == 0)
     create_new_string(i, j);
@@ -528,6 +640,8 @@ void do_play_move(int i, int j, int color)
 
   string_data &str = string_at(i, j);
   if (str.size == 1 && str.liberties == 1 && captured_stones == 1) {
+    push_change(board_ko_i);
+    push_change(board_ko_j);
     board_ko_i = str.libi[0];
     board_ko_j = str.libj[0];
     hashdata_set_ko(&hashdata, board_ko_i, board_ko_j);
@@ -568,6 +682,19 @@ void report_truncation()
   std::fprintf(stderr, "quorvin: Truncating search. This is beyond my reading ability!\n");
 }
 
+// Clears the ko point before a trial move.  Only a ko point that is set
+// needs a record; a ko point the move makes is recorded where it is set,
+// and the capture counts where a capture changes them.
+void clear_ko_point()
+{
+  if (board_ko_i == -1 && board_ko_j == -1)
+    return;
+  push_change(board_ko_i);
+  push_change(board_ko_j);
+  board_ko_i = -1;
+  board_ko_j = -1;
+}
+
 // The common core of trymove and tryko: 1 when the move is on the stack.
 int push_trial_move(int i, int j, int color, bool ignore_ko)
 {
@@ -600,15 +727,11 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
   stacki[stackp] = i;
   stackj[stackp] = j;
   move_color[stackp] = color;
-  push_markers();
-  push_change(board_ko_i);
-  push_change(board_ko_j);
+  make_room_for_move();
+  mark_stack_bases();
   hashdata_stack[stackp] = hashdata;
-  board_ko_i = -1;
-  board_ko_j = -1;
+  clear_ko_point();
   hashdata_remove_ko(&hashdata);
-  push_change(black_captured);
-  push_change(white_captured);
 
   if (showstack)
     gprintf("        *** STACK before push: %d\n", stackp);
@@ -620,29 +743,28 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
   return 1;
 }
 
-// Replays the records of one undo stack from the top down to its top
-// marker (or the bottom), storing each saved value back, and drops them
-// with the marker.  The walk keeps its position in a register instead of
-// popping record by record.
+// Replays the records of one undo stack from the top down to the height
+// base, storing each saved value back, and drops them.  The walk keeps its
+// position in a register instead of popping record by record.
 template <typename Entry, typename Value>
-void undo_records(std::vector<Entry> &stack)
+void undo_records(std::vector<Entry> &stack, std::size_t &top, std::size_t base)
 {
-  Entry *bottom = stack.data();
-  Entry *e = bottom + stack.size();
+  ASSERT1(base <= top, -1, -1);
+  Entry *bottom = stack.data() + base;
+  Entry *e = stack.data() + top;
   while (e != bottom) {
     --e;
-    if (!e->address)
-      break;
     *e->address = (Value)e->value;
   }
-  stack.erase(stack.begin() + (e - bottom), stack.end());
+  top = base;
 }
 
 void undo_trial_move()
 {
   ASSERT1(strings_initialized, -1, -1);
-  undo_records<change_stack_entry, int>(change_stack);
-  undo_records<vertex_stack_entry, Intersection>(vertex_stack);
+  undo_records<change_stack_entry, int>(change_stack, change_stack_top, change_stack_base[stackp]);
+  undo_records<vertex_stack_entry, Intersection>(vertex_stack, vertex_stack_top,
+                                                 vertex_stack_base[stackp]);
   hashdata = hashdata_stack[stackp];
 }
 
@@ -657,8 +779,8 @@ void init_board()
   next_string = 0;
   liberty_mark = 0;
   string_mark = 0;
-  change_stack.clear();
-  vertex_stack.clear();
+  change_stack_top = 0;
+  vertex_stack_top = 0;
   std::memset(string, 0, sizeof string);
   std::memset(ml, 0, sizeof ml);
   for (int i = 0; i < MAX_BOARD; i++)
@@ -768,6 +890,7 @@ void play_move(int i, int j, int color)
   if (!is_pass(i, j)) {
     ASSERT_ON_BOARD(i, j);
     ASSERT1(p[i][j] == EMPTY, i, j);
+    make_room_for_move();
     do_play_move(i, j, color);
   }
   movenum++;

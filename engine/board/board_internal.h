@@ -39,7 +39,8 @@ extern int strings_initialized;                     // 1 while the table describ
 extern int trymove_counter;                         // trial moves pushed since the last reset
 
 // Undo records: the address of a word of the board unit and the value it
-// held.  A null address marks the start of a trial move.
+// held.  The board keeps the height of both stacks at each trial move, so
+// the records above it belong to that move.
 struct change_stack_entry {
   int *address;
   int value;
@@ -49,9 +50,14 @@ struct vertex_stack_entry {
   int value;
 };
 // The stacks grow as needed: a crowded board read deeply can need many
-// more records than the 80 per level an ordinary trial move uses.
+// more records than the 80 per level an ordinary trial move uses.  The
+// vectors are used as arrays: the records in use are those below the
+// tops, and before each move the board grows the arrays so that the most
+// records one move can push fit.
 extern std::vector<change_stack_entry> change_stack;
 extern std::vector<vertex_stack_entry> vertex_stack;
+extern std::size_t change_stack_top;
+extern std::size_t vertex_stack_top;
 
 // Pushes a trial move with the ko rule waived, without counting a reading
 // node and without writing to the reading-trace tree (the self-atari test).

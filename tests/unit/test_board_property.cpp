@@ -198,3 +198,37 @@ TEST(BoardProperty, CheckerboardHoldsAStringOnEveryPoint)
   EXPECT_EQ(next_string, 441);
   expect_consistent("checkerboard");
 }
+
+// The largest capture one move makes on the biggest board: a black comb
+// of 219 stones (the middle row and every other column) in atari, touching
+// 40 white strings.  Capturing it and taking the capture back, twice in a
+// line of play, must give back the same tables.
+TEST(BoardProperty, CapturingACombOfManyNeighboursPopsBackToTheSameTables)
+{
+  reset_engine_state(21);
+  Intersection board[MAX_BOARD][MAX_BOARD] = {};
+  for (int i = 0; i < 21; i++)
+    for (int j = 0; j < 21; j++) {
+      bool edge_row = (i == 0 || i == 20);
+      if (i == 10 || (!edge_row && j % 2 == 0))
+        board[i][j] = BLACK;
+      else if (!edge_row || j % 2 == 0)
+        board[i][j] = WHITE;
+    }
+  board[0][0] = EMPTY;
+  int last[2] = {-1, -1};
+  setup_board(board, -1, -1, last, last, 0, 0);
+  init_board();
+  ASSERT_EQ(countlib(10, 10), 1);
+  board_snapshot before = board_snapshot::take();
+
+  ASSERT_TRUE(trymove(0, 0, WHITE, "capture", -1, -1, EMPTY, -1, -1));
+  EXPECT_EQ(p[10][10], EMPTY);
+  EXPECT_EQ(black_captured, 219);
+  expect_consistent("after the capture");
+  ASSERT_TRUE(trymove(10, 10, BLACK, "refill", -1, -1, EMPTY, -1, -1));
+  expect_consistent("after a stone in the emptied area");
+  popgo();
+  popgo();
+  ASSERT_TRUE(board_snapshot::take() == before);
+}
