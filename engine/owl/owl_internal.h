@@ -151,6 +151,9 @@ int owl_escape_route(local_owl_data *owl);
 // 1 if color can play (i, j) and the stone cannot be captured outright;
 // cached per point until clear_owl_safe_move_cache.
 int owl_safe_move(int i, int j, int color);
+// Whether owl_safe_move has already answered 0 at (i, j) since the cache
+// was cleared (no reading).
+bool owl_move_known_unsafe(int i, int j);
 void clear_owl_safe_move_cache();
 
 // ---------------------------------------------------------------------------

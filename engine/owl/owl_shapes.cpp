@@ -93,13 +93,6 @@ bool helper_accepts(struct pattern *pattern, int ll, int ti, int tj, int color, 
   return true;
 }
 
-// The safety of a move at (ti, tj) was read in this node or pattern pass
-// and failed.
-bool known_unsafe(int ti, int tj)
-{
-  return owl_safe_move_cache[ti][tj] == 1;
-}
-
 void check_no_duplicates(const move_data moves[MAX_OWL_MOVES])
 {
   for (int k = 0; k < MAX_OWL_MOVES; k++)
@@ -138,7 +131,7 @@ void owl_shapes_callback(int m, int n, int color, struct pattern *pattern, int l
   // fail the constraint, so a legal move's constraint is asked before the
   // safety is read, unless the safety is known to fail already.
   bool safety_checked = !(pattern->class_ & CLASS_NO_SAFETY_CHECK);
-  if (safety_checked && (known_unsafe(ti, tj) || !is_legal(ti, tj, color)))
+  if (safety_checked && (owl_move_known_unsafe(ti, tj) || !is_legal(ti, tj, color)))
     return;
   if ((pattern->autohelper_flag & AUTOHELPER_CONSTRAINT)
       && !pattern->autohelper(pattern, ll, ti, tj, color, 0))
