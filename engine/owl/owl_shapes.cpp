@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 
 #include "matcher_internal.h"
 #include "owl_internal.h"
@@ -46,23 +47,58 @@ void mark_goal_reach(const char goal[MAX_BOARD][MAX_BOARD], int reach,
   }
 }
 
+// How far the element points of pdb's records reach from their anchor,
+// for the records anchored on a stone of the matching colour and for
+// those anchored on an opponent stone.  The matcher tries at an anchor
+// only the records of its kind.
+struct anchor_reach {
+  const struct pattern *table = nullptr;
+  int own = 0, opponent = 0;
+};
+
+anchor_reach reach_by_anchor(const struct pattern_db *pdb)
+{
+  // The owl matches few databases, over and over.
+  static anchor_reach known[4];
+  static int next = 0;
+  for (const anchor_reach &r : known)
+    if (r.table == pdb->patterns)
+      return r;
+  anchor_reach r;
+  r.table = pdb->patterns;
+  for (const struct pattern *pattern = pdb->patterns; pattern->patn; pattern++) {
+    int &reach = pattern->anchored_at_X == ANCHOR_OWN ? r.own : r.opponent;
+    for (int k = 0; k < pattern->patlen; k++)
+      reach = std::max({reach, std::abs(pattern->patn[k].x), std::abs(pattern->patn[k].y)});
+  }
+  known[next] = r;
+  next = (next + 1) % 4;
+  return r;
+}
+
 // Matches pdb for color at every stone, row by row, with the goal as the
 // matcher's goal restriction.  A match needs an element on the goal, so a
-// stone farther from the goal than any element lies from its anchor
-// cannot anchor one and is passed over (unless the matcher traces what it
-// considers).
+// stone farther from the goal than the elements of the records of its
+// anchor kind lie from their anchor cannot anchor one and is passed over
+// (unless the matcher traces what it considers).
 void match_over_board(move_data moves[MAX_OWL_MOVES], int color, local_owl_data *owl,
                       struct pattern_db *pdb)
 {
-  uint32_t near_goal[MAX_BOARD];
-  mark_goal_reach(owl->goal, pattern_reach(pdb), near_goal);
+  const anchor_reach reach = reach_by_anchor(pdb);
+  uint32_t near_own[MAX_BOARD], near_opponent[MAX_BOARD];
+  mark_goal_reach(owl->goal, reach.own, near_own);
+  mark_goal_reach(owl->goal, reach.opponent, near_opponent);
   const bool every_stone = debug & DEBUG_MATCHER;
   const uint32_t on_board = (uint32_t{1} << board_size) - 1;
   for (int m = 0; m < board_size; m++) {
+    uint32_t near = every_stone ? on_board : near_own[m] | near_opponent[m];
     // The columns within reach, lowest first: the row's order.
-    for (uint32_t near = every_stone ? on_board : near_goal[m]; near; near &= near - 1) {
+    for (; near; near &= near - 1) {
       int n = std::countr_zero(near);
-      if (p[m][n] != EMPTY)
+      if (p[m][n] == EMPTY)
+        continue;
+      const uint32_t *within = p[m][n] == color ? near_own : near_opponent;
+      if (every_stone || (within[m] >> n & 1))
         matchpat(m, n, owl_shapes_callback, color, pdb, moves, owl->goal);
     }
   }
