@@ -21,29 +21,36 @@ void clear_owl_move_data(move_data moves[MAX_OWL_MOVES])
 
 namespace {
 
-// The points within reach of the goal, those whose row and column
-// distance to some goal point are both at most reach, as one bit mask per
-// row (bit j for column j).
-void mark_goal_reach(const char goal[MAX_BOARD][MAX_BOARD], int reach,
-                     uint32_t near_goal[MAX_BOARD])
+// The goal points, one bit mask per row (bit j for column j).
+void goal_rows(const char goal[MAX_BOARD][MAX_BOARD], uint32_t rows[MAX_BOARD])
 {
-  const uint32_t on_board = (uint32_t{1} << board_size) - 1;
-  uint32_t near_in_row[MAX_BOARD];
   for (int i = 0; i < board_size; i++) {
-    uint32_t row = 0;
+    rows[i] = 0;
     if (!goal_row_empty(goal, i))
       for (int j = 0; j < board_size; j++)
         if (goal[i][j])
-          row |= uint32_t{1} << j;
+          rows[i] |= uint32_t{1} << j;
+  }
+}
+
+// The points whose row and column distance to some point of the masks in
+// are both at most d (in and out may be the same masks).  Widening by a
+// and then by b widens by a + b.
+void widen(const uint32_t in[MAX_BOARD], int d, uint32_t out[MAX_BOARD])
+{
+  const uint32_t on_board = (uint32_t{1} << board_size) - 1;
+  uint32_t wide_rows[MAX_BOARD];
+  for (int i = 0; i < board_size; i++) {
+    uint32_t row = in[i];
     uint32_t wide = row;
-    for (int d = 1; row && d <= reach && d < board_size; d++)
-      wide |= row << d | row >> d;
-    near_in_row[i] = wide & on_board;
+    for (int k = 1; row && k <= d && k < board_size; k++)
+      wide |= row << k | row >> k;
+    wide_rows[i] = wide & on_board;
   }
   for (int i = 0; i < board_size; i++) {
-    near_goal[i] = 0;
-    for (int k = std::max(0, i - reach); k <= std::min(board_size - 1, i + reach); k++)
-      near_goal[i] |= near_in_row[k];
+    out[i] = 0;
+    for (int k = std::max(0, i - d); k <= std::min(board_size - 1, i + d); k++)
+      out[i] |= wide_rows[k];
   }
 }
 
@@ -86,8 +93,12 @@ void match_over_board(move_data moves[MAX_OWL_MOVES], int color, local_owl_data 
 {
   const anchor_reach reach = reach_by_anchor(pdb);
   uint32_t near_own[MAX_BOARD], near_opponent[MAX_BOARD];
-  mark_goal_reach(owl->goal, reach.own, near_own);
-  mark_goal_reach(owl->goal, reach.opponent, near_opponent);
+  goal_rows(owl->goal, near_own);
+  // The nearer reach first; the farther one widens it by the difference.
+  uint32_t *nearer = reach.own <= reach.opponent ? near_own : near_opponent;
+  uint32_t *farther = nearer == near_own ? near_opponent : near_own;
+  widen(near_own, std::min(reach.own, reach.opponent), nearer);
+  widen(nearer, std::abs(reach.own - reach.opponent), farther);
   const bool every_stone = debug & DEBUG_MATCHER;
   const uint32_t on_board = (uint32_t{1} << board_size) - 1;
   for (int m = 0; m < board_size; m++) {
