@@ -64,8 +64,37 @@ bool sealed_inside_goal(const local_owl_data *owl, int num_stones, const int *st
   return true;
 }
 
+// A liberty of the string at (i, j) without a stone of the goal's colour
+// around it, or with one outside the goal.  The superstring's liberties
+// begin with all of the string's own when it has no more than
+// MAX_LIBERTIES, so such a liberty tells without the superstring that it
+// is not sealed inside the goal; a string with more liberties is left to
+// the full test.
+bool open_liberty(const local_owl_data *owl, int i, int j)
+{
+  int libi[MAX_LIBERTIES], libj[MAX_LIBERTIES];
+  int libs = findlib(i, j, MAX_LIBERTIES, libi, libj);
+  if (libs > MAX_LIBERTIES)
+    return false;
+  for (int l = 0; l < libs; l++) {
+    bool own_stone = false;
+    FOR_EACH_NEIGHBOR(libi[l], libj[l], ai, aj) {
+      if (p[ai][aj] != owl->color)
+        continue;
+      if (!owl->goal[ai][aj])
+        return true;
+      own_stone = true;
+    }
+    if (!own_stone)
+      return true;
+  }
+  return false;
+}
+
 void mark_inessential(local_owl_data *owl, int i, int j)
 {
+  if (open_liberty(owl, i, j))
+    return;
   int num_stones, libs;
   static int stonei[MAX_SUPERSTRING_STONES], stonej[MAX_SUPERSTRING_STONES];
   static int libi[MAXLIBS], libj[MAXLIBS];
