@@ -220,6 +220,34 @@ TEST(OwlGoal, ADefenderStoneJoinsItsSuperstringToTheGoal)
   popgo();
 }
 
+// The white ring is the goal.  Black D5 E5 inside it cannot be captured
+// (six liberties), but every liberty touches the ring: the string is
+// sealed inside.  Black H5 outside has liberties the ring does not touch.
+TEST(OwlLunches, AStringSealedInsideTheGoalIsInessentialOneOutsideIsNot)
+{
+  setup_owl(
+      ". . . . . . . . .\n"
+      ". . . . . . . . .\n"
+      ". O O O O O O . .\n"
+      ". O . . . . O . .\n"
+      ". O . X X . O X .\n"
+      ". O . . . . O . .\n"
+      ". O O O O O O . .\n"
+      ". . . . . . . . .\n"
+      ". . . . . . . . .\n");
+  examine_position(WHITE, EXAMINE_DRAGONS_WITHOUT_OWL);
+  Vertex b7 = vertex("B7");
+  owl_reader::owl_mark_dragon(b7.i, b7.j, -1, -1, &record);
+  owl_reader::owl_find_lunches(&record);
+  for (const char *point : {"D5", "E5"}) {
+    Vertex v = vertex(point);
+    EXPECT_EQ(record.inessential[v.i][v.j], 1) << point;
+  }
+  Vertex h5 = vertex("H5");
+  EXPECT_EQ(record.inessential[h5.i][h5.j], 0);
+  EXPECT_EQ(record.lunches_are_current, 1);
+}
+
 // ---------------------------------------------------------------------------
 // Obvious false eyes and lunch values
 // ---------------------------------------------------------------------------
