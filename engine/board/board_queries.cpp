@@ -134,25 +134,15 @@ int countlib(int m, int n)
   return string_at(m, n).liberties;
 }
 
-int findlib(int m, int n, int maxlib, int *libi, int *libj)
+namespace {
+
+// findlib when both the liberties and maxlib exceed the 20 stored ones:
+// the liberties collected afresh, stone by stone from the origin.
+[[gnu::noinline]] void walked_findlib(int m, int n, int maxlib, int *libi, int *libj)
 {
-  ASSERT_ON_BOARD(m, n);
-  ASSERT1(p[m][n] != EMPTY, m, n);
-  ASSERT1(libi != NULL && libj != NULL, m, n);
-  ensure_strings();
-
   int s = string_number[m][n];
-  string_data &str = string[s];
+  const string_data &str = string[s];
   int libs = str.liberties;
-  if (libs <= MAX_LIBERTIES || maxlib <= MAX_LIBERTIES) {
-    int count = libs < maxlib ? libs : maxlib;
-    for (int k = 0; k < count; k++) {
-      libi[k] = str.libi[k];
-      libj[k] = str.libj[k];
-    }
-    return libs;
-  }
-
   liberty_mark++;
   int k = 0;
   int i = str.origini;
@@ -171,6 +161,32 @@ int findlib(int m, int n, int maxlib, int *libi, int *libj)
     next_stone(i, j);
     if (k < maxlib)
       ASSERT1(k == libs || !BACK_TO_FIRST_STONE(s, i, j), m, n);
+  }
+}
+
+}  // namespace
+
+// The copy of the stored liberties is kept a plain loop: the lists are
+// short (mostly one to three liberties), and the vectorised copy the
+// compiler would make costs more in its overlap tests than it saves.
+[[gnu::optimize("no-tree-vectorize")]]
+int findlib(int m, int n, int maxlib, int *libi, int *libj)
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(p[m][n] != EMPTY, m, n);
+  ASSERT1(libi != NULL && libj != NULL, m, n);
+  ensure_strings();
+
+  const string_data &str = string_at(m, n);
+  int libs = str.liberties;
+  if (libs > MAX_LIBERTIES && maxlib > MAX_LIBERTIES) {
+    walked_findlib(m, n, maxlib, libi, libj);
+    return libs;
+  }
+  int count = libs < maxlib ? libs : maxlib;
+  for (int k = 0; k < count; k++) {
+    libi[k] = str.libi[k];
+    libj[k] = str.libj[k];
   }
   return libs;
 }
