@@ -10,6 +10,18 @@ inline void ensure_strings()
     init_board();
 }
 
+// The path of a query that finds the strings stale: rebuild them, then
+// ask the query again.  The queries the readers ask most reach it by a
+// tail call (`if (!strings_initialized) return rebuilt(query, args...)`)
+// rather than rebuilding in the middle: their common path then holds no
+// argument across a call and saves no registers.
+template <typename Result, typename... Args>
+[[gnu::noinline, gnu::cold]] Result rebuilt(Result (*query)(Args...), Args... args)
+{
+  init_board();
+  return query(args...);
+}
+
 #define BACK_TO_FIRST_STONE(s, i, j) \
   ((i) == string[s].origini && (j) == string[s].originj)
 
@@ -130,7 +142,8 @@ int countlib(int m, int n)
 {
   ASSERT_ON_BOARD(m, n);
   ASSERT1(p[m][n] != EMPTY, m, n);
-  ensure_strings();
+  if (!strings_initialized)
+    return rebuilt(countlib, m, n);
   return string_at(m, n).liberties;
 }
 
@@ -175,7 +188,8 @@ int findlib(int m, int n, int maxlib, int *libi, int *libj)
   ASSERT_ON_BOARD(m, n);
   ASSERT1(p[m][n] != EMPTY, m, n);
   ASSERT1(libi != NULL && libj != NULL, m, n);
-  ensure_strings();
+  if (!strings_initialized)
+    return rebuilt(findlib, m, n, maxlib, libi, libj);
 
   const string_data &str = string_at(m, n);
   int libs = str.liberties;
@@ -225,7 +239,8 @@ int approxlib(int m, int n, int color, int maxlib, int *libi, int *libj)
   ASSERT1(((libi != NULL) ^ (libj != NULL)) == 0, m, n);
   ASSERT1(color != EMPTY, m, n);
   ASSERT1(p[m][n] == EMPTY, m, n);
-  ensure_strings();
+  if (!strings_initialized)
+    return rebuilt(approxlib, m, n, color, maxlib, libi, libj);
 
   if (maxlib > MAX_LIBERTIES)
     return slow_approxlib(m, n, color, maxlib, libi, libj);
@@ -251,7 +266,8 @@ int countstones(int m, int n)
 {
   ASSERT_ON_BOARD(m, n);
   ASSERT1(p[m][n] != EMPTY, m, n);
-  ensure_strings();
+  if (!strings_initialized)
+    return rebuilt(countstones, m, n);
   return string_at(m, n).size;
 }
 
@@ -290,7 +306,8 @@ int chainlinks2(int m, int n, int *adji, int *adjj, int lib)
 {
   ASSERT_ON_BOARD(m, n);
   ASSERT1(p[m][n] != EMPTY, m, n);
-  ensure_strings();
+  if (!strings_initialized)
+    return rebuilt(chainlinks2, m, n, adji, adjj, lib);
   string_data &str = string_at(m, n);
   int count = 0;
   for (int k = 0; k < str.neighbors; k++) {
@@ -308,7 +325,8 @@ void find_origin(int m, int n, int *origini, int *originj)
 {
   ASSERT_ON_BOARD(m, n);
   ASSERT1(p[m][n] != 0, m, n);
-  ensure_strings();
+  if (!strings_initialized)
+    return rebuilt(find_origin, m, n, origini, originj);
   string_data &str = string_at(m, n);
   *origini = str.origini;
   *originj = str.originj;
@@ -336,7 +354,8 @@ int neighbor_of_string(int ai, int aj, int si, int sj)
 {
   ASSERT_ON_BOARD(si, sj);
   ASSERT1(p[si][sj] != 0, si, sj);
-  ensure_strings();
+  if (!strings_initialized)
+    return rebuilt(neighbor_of_string, ai, aj, si, sj);
   int color = p[si][sj];
   int s = string_number[si][sj];
   FOR_EACH_BOARD_NEIGHBOR(ai, aj, bi, bj) {
@@ -385,7 +404,8 @@ inline void describe_neighbor(bool on_board, int i, int j, neighbor_string &nb)
 void neighbor_strings(int m, int n, neighbor_string out[4])
 {
   ASSERT_ON_BOARD(m, n);
-  ensure_strings();
+  if (!strings_initialized)
+    return rebuilt(neighbor_strings, m, n, out);
   // Unrolled by hand, as in approxlib: the move ordering asks this for
   // every candidate move of every reading node.
   int last = board_size - 1;
@@ -399,7 +419,8 @@ neighbor_string string_summary(int m, int n)
 {
   ASSERT_ON_BOARD(m, n);
   ASSERT1(p[m][n] != EMPTY, m, n);
-  ensure_strings();
+  if (!strings_initialized)
+    return rebuilt(string_summary, m, n);
   int s = string_number[m][n];
   return {p[m][n], s, string[s].liberties, string[s].size};
 }
@@ -408,7 +429,8 @@ int is_ko(int m, int n, int color, int *ko_i, int *ko_j)
 {
   ASSERT_ON_BOARD(m, n);
   ASSERT1(color == WHITE || color == BLACK, m, n);
-  ensure_strings();
+  if (!strings_initialized)
+    return rebuilt(is_ko, m, n, color, ko_i, ko_j);
 
   int other = OTHER_COLOR(color);
   int captured = 0;
@@ -439,7 +461,8 @@ int does_capture_something(int m, int n, int color)
 {
   ASSERT_ON_BOARD(m, n);
   ASSERT1(p[m][n] == 0, m, n);
-  ensure_strings();
+  if (!strings_initialized)
+    return rebuilt(does_capture_something, m, n, color);
   int other = OTHER_COLOR(color);
   FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
     if (p[ai][aj] == other && string_at(ai, aj).liberties == 1)
