@@ -231,6 +231,26 @@ inline bool approx_neighbor(int ai, int aj, int color, approx_count &a)
   return false;
 }
 
+// approxlib for at most 20 liberties: the neighbours up, down, left,
+// right, each as approx_neighbor tells.
+inline int walked_approxlib(int m, int n, int color, int maxlib, int *libi, int *libj)
+{
+  // The mark is kept in a local: the stores into the marks and the lists
+  // would otherwise make the compiler reload it after every one.
+  approx_count a(++liberty_mark, maxlib, libi, libj);
+  ml[m][n] = a.mark;
+  int last = board_size - 1;
+  if (m > 0 && approx_neighbor(m - 1, n, color, a))
+    return a.count;
+  if (m < last && approx_neighbor(m + 1, n, color, a))
+    return a.count;
+  if (n > 0 && approx_neighbor(m, n - 1, color, a))
+    return a.count;
+  if (n < last && approx_neighbor(m, n + 1, color, a))
+    return a.count;
+  return a.count;
+}
+
 }  // namespace
 
 int approxlib(int m, int n, int color, int maxlib, int *libi, int *libj)
@@ -244,22 +264,11 @@ int approxlib(int m, int n, int color, int maxlib, int *libi, int *libj)
 
   if (maxlib > MAX_LIBERTIES)
     return slow_approxlib(m, n, color, maxlib, libi, libj);
-
-  // The mark is kept in a local: the stores into the marks and the lists
-  // would otherwise make the compiler reload it after every one.
-  approx_count a(++liberty_mark, maxlib, libi, libj);
-  ml[m][n] = a.mark;
-  int last = board_size - 1;
-  // The neighbours up, down, left, right.
-  if (m > 0 && approx_neighbor(m - 1, n, color, a))
-    return a.count;
-  if (m < last && approx_neighbor(m + 1, n, color, a))
-    return a.count;
-  if (n > 0 && approx_neighbor(m, n - 1, color, a))
-    return a.count;
-  if (n < last && approx_neighbor(m, n + 1, color, a))
-    return a.count;
-  return a.count;
+  // Most callers only count: their copy of the walk is compiled without
+  // the tests for a list.
+  if (!libi)
+    return walked_approxlib(m, n, color, maxlib, nullptr, nullptr);
+  return walked_approxlib(m, n, color, maxlib, libi, libj);
 }
 
 int countstones(int m, int n)
