@@ -341,22 +341,34 @@ void find_origin(int m, int n, int *origini, int *originj)
   *originj = str.originj;
 }
 
-int is_self_atari(int m, int n, int color)
+namespace {
+
+// The self-atari question the neighbours leave open: the move tried with
+// the ko rule waived.  Out of line, so that the quick answers save no
+// registers for the trial.
+[[gnu::noinline]] int tried_self_atari(int m, int n, int color)
 {
-  ASSERT_ON_BOARD(m, n);
-  ASSERT1(p[m][n] == EMPTY, m, n);
-  ASSERT1(color != EMPTY, m, n);
-  ensure_strings();
-
-  int quick = incremental_sloppy_self_atari(m, n, color);
-  if (quick >= 0)
-    return quick;
-
   if (!trymove_untraced(m, n, color))
     return 1;
   int result = countlib(m, n) < 2;
   silent_popgo();
   return result;
+}
+
+}  // namespace
+
+int is_self_atari(int m, int n, int color)
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(p[m][n] == EMPTY, m, n);
+  ASSERT1(color != EMPTY, m, n);
+  if (!strings_initialized)
+    return rebuilt(is_self_atari, m, n, color);
+
+  int quick = incremental_sloppy_self_atari(m, n, color);
+  if (quick >= 0)
+    return quick;
+  return tried_self_atari(m, n, color);
 }
 
 int neighbor_of_string(int ai, int aj, int si, int sj)
