@@ -411,6 +411,7 @@ TEST(Board, QueriesOnStaleStringsAnswerAsOnRebuiltOnes)
     });
     ask([&] { out.push_back(string_summary(c4.i, c4.j).stones); });
     ask([&] { out.push_back(is_ko(a5.i, a5.j, WHITE, nullptr, nullptr)); });
+    ask([&] { out.push_back(is_self_atari(a5.i, a5.j, BLACK)); });
     ask([&] { out.push_back(does_capture_something(a5.i, a5.j, WHITE)); });
     return out;
   };
