@@ -10,6 +10,18 @@ inline void ensure_strings()
     init_board();
 }
 
+// The path of a query that finds the strings stale: rebuild them, then
+// ask the query again.  The queries the readers ask most reach it by a
+// tail call (`if (!strings_initialized) return rebuilt(query, args...)`)
+// rather than rebuilding in the middle: their common path then holds no
+// argument across a call and saves no registers.
+template <typename Result, typename... Args>
+[[gnu::noinline, gnu::cold]] Result rebuilt(Result (*query)(Args...), Args... args)
+{
+  init_board();
+  return query(args...);
+}
+
 #define BACK_TO_FIRST_STONE(s, i, j) \
   ((i) == string[s].origini && (j) == string[s].originj)
 
@@ -130,29 +142,20 @@ int countlib(int m, int n)
 {
   ASSERT_ON_BOARD(m, n);
   ASSERT1(p[m][n] != EMPTY, m, n);
-  ensure_strings();
+  if (!strings_initialized)
+    return rebuilt(countlib, m, n);
   return string_at(m, n).liberties;
 }
 
-int findlib(int m, int n, int maxlib, int *libi, int *libj)
+namespace {
+
+// findlib when both the liberties and maxlib exceed the 20 stored ones:
+// the liberties collected afresh, stone by stone from the origin.
+[[gnu::noinline]] void walked_findlib(int m, int n, int maxlib, int *libi, int *libj)
 {
-  ASSERT_ON_BOARD(m, n);
-  ASSERT1(p[m][n] != EMPTY, m, n);
-  ASSERT1(libi != NULL && libj != NULL, m, n);
-  ensure_strings();
-
   int s = string_number[m][n];
-  string_data &str = string[s];
+  const string_data &str = string[s];
   int libs = str.liberties;
-  if (libs <= MAX_LIBERTIES || maxlib <= MAX_LIBERTIES) {
-    int count = libs < maxlib ? libs : maxlib;
-    for (int k = 0; k < count; k++) {
-      libi[k] = str.libi[k];
-      libj[k] = str.libj[k];
-    }
-    return libs;
-  }
-
   liberty_mark++;
   int k = 0;
   int i = str.origini;
@@ -171,6 +174,33 @@ int findlib(int m, int n, int maxlib, int *libi, int *libj)
     next_stone(i, j);
     if (k < maxlib)
       ASSERT1(k == libs || !BACK_TO_FIRST_STONE(s, i, j), m, n);
+  }
+}
+
+}  // namespace
+
+// The copy of the stored liberties is kept a plain loop: the lists are
+// short (mostly one to three liberties), and the vectorised copy the
+// compiler would make costs more in its overlap tests than it saves.
+[[gnu::optimize("no-tree-vectorize")]]
+int findlib(int m, int n, int maxlib, int *libi, int *libj)
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(p[m][n] != EMPTY, m, n);
+  ASSERT1(libi != NULL && libj != NULL, m, n);
+  if (!strings_initialized)
+    return rebuilt(findlib, m, n, maxlib, libi, libj);
+
+  const string_data &str = string_at(m, n);
+  int libs = str.liberties;
+  if (libs > MAX_LIBERTIES && maxlib > MAX_LIBERTIES) {
+    walked_findlib(m, n, maxlib, libi, libj);
+    return libs;
+  }
+  int count = libs < maxlib ? libs : maxlib;
+  for (int k = 0; k < count; k++) {
+    libi[k] = str.libi[k];
+    libj[k] = str.libj[k];
   }
   return libs;
 }
@@ -201,25 +231,15 @@ inline bool approx_neighbor(int ai, int aj, int color, approx_count &a)
   return false;
 }
 
-}  // namespace
-
-int approxlib(int m, int n, int color, int maxlib, int *libi, int *libj)
+// approxlib for at most 20 liberties: the neighbours up, down, left,
+// right, each as approx_neighbor tells.
+inline int walked_approxlib(int m, int n, int color, int maxlib, int *libi, int *libj)
 {
-  ASSERT_ON_BOARD(m, n);
-  ASSERT1(((libi != NULL) ^ (libj != NULL)) == 0, m, n);
-  ASSERT1(color != EMPTY, m, n);
-  ASSERT1(p[m][n] == EMPTY, m, n);
-  ensure_strings();
-
-  if (maxlib > MAX_LIBERTIES)
-    return slow_approxlib(m, n, color, maxlib, libi, libj);
-
   // The mark is kept in a local: the stores into the marks and the lists
   // would otherwise make the compiler reload it after every one.
   approx_count a(++liberty_mark, maxlib, libi, libj);
   ml[m][n] = a.mark;
   int last = board_size - 1;
-  // The neighbours up, down, left, right.
   if (m > 0 && approx_neighbor(m - 1, n, color, a))
     return a.count;
   if (m < last && approx_neighbor(m + 1, n, color, a))
@@ -231,11 +251,32 @@ int approxlib(int m, int n, int color, int maxlib, int *libi, int *libj)
   return a.count;
 }
 
+}  // namespace
+
+int approxlib(int m, int n, int color, int maxlib, int *libi, int *libj)
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(((libi != NULL) ^ (libj != NULL)) == 0, m, n);
+  ASSERT1(color != EMPTY, m, n);
+  ASSERT1(p[m][n] == EMPTY, m, n);
+  if (!strings_initialized)
+    return rebuilt(approxlib, m, n, color, maxlib, libi, libj);
+
+  if (maxlib > MAX_LIBERTIES)
+    return slow_approxlib(m, n, color, maxlib, libi, libj);
+  // Most callers only count: their copy of the walk is compiled without
+  // the tests for a list.
+  if (!libi)
+    return walked_approxlib(m, n, color, maxlib, nullptr, nullptr);
+  return walked_approxlib(m, n, color, maxlib, libi, libj);
+}
+
 int countstones(int m, int n)
 {
   ASSERT_ON_BOARD(m, n);
   ASSERT1(p[m][n] != EMPTY, m, n);
-  ensure_strings();
+  if (!strings_initialized)
+    return rebuilt(countstones, m, n);
   return string_at(m, n).size;
 }
 
@@ -274,7 +315,8 @@ int chainlinks2(int m, int n, int *adji, int *adjj, int lib)
 {
   ASSERT_ON_BOARD(m, n);
   ASSERT1(p[m][n] != EMPTY, m, n);
-  ensure_strings();
+  if (!strings_initialized)
+    return rebuilt(chainlinks2, m, n, adji, adjj, lib);
   string_data &str = string_at(m, n);
   int count = 0;
   for (int k = 0; k < str.neighbors; k++) {
@@ -292,23 +334,20 @@ void find_origin(int m, int n, int *origini, int *originj)
 {
   ASSERT_ON_BOARD(m, n);
   ASSERT1(p[m][n] != 0, m, n);
-  ensure_strings();
+  if (!strings_initialized)
+    return rebuilt(find_origin, m, n, origini, originj);
   string_data &str = string_at(m, n);
   *origini = str.origini;
   *originj = str.originj;
 }
 
-int is_self_atari(int m, int n, int color)
+namespace {
+
+// The self-atari question the neighbours leave open: the move tried with
+// the ko rule waived.  Out of line, so that the quick answers save no
+// registers for the trial.
+[[gnu::noinline]] int tried_self_atari(int m, int n, int color)
 {
-  ASSERT_ON_BOARD(m, n);
-  ASSERT1(p[m][n] == EMPTY, m, n);
-  ASSERT1(color != EMPTY, m, n);
-  ensure_strings();
-
-  int quick = incremental_sloppy_self_atari(m, n, color);
-  if (quick >= 0)
-    return quick;
-
   if (!trymove_untraced(m, n, color))
     return 1;
   int result = countlib(m, n) < 2;
@@ -316,11 +355,28 @@ int is_self_atari(int m, int n, int color)
   return result;
 }
 
+}  // namespace
+
+int is_self_atari(int m, int n, int color)
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(p[m][n] == EMPTY, m, n);
+  ASSERT1(color != EMPTY, m, n);
+  if (!strings_initialized)
+    return rebuilt(is_self_atari, m, n, color);
+
+  int quick = incremental_sloppy_self_atari(m, n, color);
+  if (quick >= 0)
+    return quick;
+  return tried_self_atari(m, n, color);
+}
+
 int neighbor_of_string(int ai, int aj, int si, int sj)
 {
   ASSERT_ON_BOARD(si, sj);
   ASSERT1(p[si][sj] != 0, si, sj);
-  ensure_strings();
+  if (!strings_initialized)
+    return rebuilt(neighbor_of_string, ai, aj, si, sj);
   int color = p[si][sj];
   int s = string_number[si][sj];
   FOR_EACH_BOARD_NEIGHBOR(ai, aj, bi, bj) {
@@ -369,7 +425,8 @@ inline void describe_neighbor(bool on_board, int i, int j, neighbor_string &nb)
 void neighbor_strings(int m, int n, neighbor_string out[4])
 {
   ASSERT_ON_BOARD(m, n);
-  ensure_strings();
+  if (!strings_initialized)
+    return rebuilt(neighbor_strings, m, n, out);
   // Unrolled by hand, as in approxlib: the move ordering asks this for
   // every candidate move of every reading node.
   int last = board_size - 1;
@@ -383,7 +440,8 @@ neighbor_string string_summary(int m, int n)
 {
   ASSERT_ON_BOARD(m, n);
   ASSERT1(p[m][n] != EMPTY, m, n);
-  ensure_strings();
+  if (!strings_initialized)
+    return rebuilt(string_summary, m, n);
   int s = string_number[m][n];
   return {p[m][n], s, string[s].liberties, string[s].size};
 }
@@ -392,7 +450,8 @@ int is_ko(int m, int n, int color, int *ko_i, int *ko_j)
 {
   ASSERT_ON_BOARD(m, n);
   ASSERT1(color == WHITE || color == BLACK, m, n);
-  ensure_strings();
+  if (!strings_initialized)
+    return rebuilt(is_ko, m, n, color, ko_i, ko_j);
 
   int other = OTHER_COLOR(color);
   int captured = 0;
@@ -423,7 +482,8 @@ int does_capture_something(int m, int n, int color)
 {
   ASSERT_ON_BOARD(m, n);
   ASSERT1(p[m][n] == 0, m, n);
-  ensure_strings();
+  if (!strings_initialized)
+    return rebuilt(does_capture_something, m, n, color);
   int other = OTHER_COLOR(color);
   FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
     if (p[ai][aj] == other && string_at(ai, aj).liberties == 1)

@@ -365,3 +365,61 @@ TEST(Board, NeighborStringsTellStringsApartAndSummaryDescribesTheStringItself)
     EXPECT_EQ(nb.id, -1);
   }
 }
+
+// Each query that rebuilds stale strings answers on a freshly set-up
+// board (strings stale) exactly as it does once they are rebuilt.
+TEST(Board, QueriesOnStaleStringsAnswerAsOnRebuiltOnes)
+{
+  const char *diagram = R"(
+    . X X O .
+    X O O . .
+    . X O . .
+    . . X . .
+    . . . . .
+  )";
+  load_position(diagram);
+  Vertex c4 = vertex("C4"), a5 = vertex("A5"), d4 = vertex("D4");
+  // Every answer, each query asked first with the strings as they stand.
+  auto answers = [&](bool rebuild_first) {
+    std::vector<int> out;
+    auto ask = [&](auto query) {
+      load_position(diagram);
+      if (rebuild_first)
+        init_board();
+      EXPECT_EQ(strings_initialized, rebuild_first ? 1 : 0);
+      query();
+      EXPECT_EQ(strings_initialized, 1);
+    };
+    int li[MAXLIBS], lj[MAXLIBS];
+    ask([&] { out.push_back(countlib(c4.i, c4.j)); });
+    ask([&] {
+      out.push_back(findlib(c4.i, c4.j, MAXLIBS, li, lj));
+      out.push_back(li[0] * 100 + lj[0]);
+    });
+    ask([&] { out.push_back(approxlib(d4.i, d4.j, WHITE, 5, nullptr, nullptr)); });
+    ask([&] { out.push_back(countstones(c4.i, c4.j)); });
+    ask([&] { out.push_back(chainlinks2(c4.i, c4.j, li, lj, 1)); });
+    ask([&] {
+      find_origin(c4.i, c4.j, &li[0], &lj[0]);
+      out.push_back(li[0] * 100 + lj[0]);
+    });
+    ask([&] { out.push_back(neighbor_of_string(d4.i, d4.j, c4.i, c4.j)); });
+    ask([&] {
+      neighbor_string around[4];
+      neighbor_strings(d4.i, d4.j, around);
+      out.push_back(around[2].liberties);
+    });
+    ask([&] { out.push_back(string_summary(c4.i, c4.j).stones); });
+    ask([&] { out.push_back(is_ko(a5.i, a5.j, WHITE, nullptr, nullptr)); });
+    ask([&] { out.push_back(is_self_atari(a5.i, a5.j, BLACK)); });
+    ask([&] { out.push_back(does_capture_something(a5.i, a5.j, WHITE)); });
+    return out;
+  };
+  std::vector<int> stale = answers(false);
+  EXPECT_EQ(stale, answers(true));
+  // The white string B4-C4-C3 has the liberties D4 and D3; the black
+  // B5-C5 next to it is in atari, and white at A5 captures it.
+  EXPECT_EQ(stale[0], 2);
+  EXPECT_EQ(stale[5], 1);
+  EXPECT_EQ(stale.back(), 1);
+}
