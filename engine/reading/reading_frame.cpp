@@ -70,12 +70,9 @@ void atari_escape_moves(int si, int sj, const char *funcname, reading_moves *mov
 // Reader frame
 // ---------------------------------------------------------------------------
 
-bool reader_frame::cache_lookup(int routine, int komaster, int kom_i, int kom_j, int *si,
-                                int *sj, int *i, int *j, int *code)
+bool reader_frame::cached_answer(int routine, int komaster, int kom_i, int kom_j, int *si,
+                                 int *sj, int *i, int *j, int *code)
 {
-  entry = nullptr;
-  if (stackp > depth || !(hashflags & (1 << routine)))
-    return false;
   Read_result *found = nullptr;
   if (!get_read_result(routine, komaster, kom_i, kom_j, si, sj, &found)) {
     entry = found;

@@ -108,8 +108,15 @@ struct reader_frame {
   // Looks the question up when the routine caches at this depth; moves
   // (si, sj) to the origin.  True on a hit, with the stored answer in
   // *code and the move written to the outputs when the answer is nonzero.
+  // Inline: most lookups are of routines that do not cache.
   bool cache_lookup(int routine, int komaster, int kom_i, int kom_j, int *si, int *sj,
-                    int *i, int *j, int *code);
+                    int *i, int *j, int *code)
+  {
+    entry = nullptr;
+    if (stackp > depth || !(hashflags & (1 << routine)))
+      return false;
+    return cached_answer(routine, komaster, kom_i, kom_j, si, sj, i, j, code);
+  }
   // Stores the answer in the entry, writes the move when the code is
   // nonzero, traces, and returns the code.  Inline: every reader call ends
   // here, most of them without a cache entry.
@@ -146,6 +153,9 @@ struct reader_frame {
   }
 
 private:
+  // The lookup in the reading cache itself.
+  bool cached_answer(int routine, int komaster, int kom_i, int kom_j, int *si, int *sj, int *i,
+                     int *j, int *code);
   // Closes the cache entry with the answer and lets go of it.
   void store_answer(int code, int mi, int mj);
 };
