@@ -43,7 +43,20 @@ void hashtable_free(Hashtable *table)
   delete table;
 }
 
-void hashtable_clear(Hashtable *table)
+void clear_results(Hashtable *table, int count)
+{
+  for (int k = 0; k < count; k++) {
+    table->all_results[k].compressed_data = 0;
+    table->all_results[k].result_ri_rj = 0;
+    table->all_results[k].next = nullptr;
+    table->all_results[k].read_serial = 0;
+    table->all_results[k].owner = -1;
+  }
+}
+
+// Empties the whole table: the start of a new one, whose arrays hold
+// nothing yet.
+void hashtable_clear_all(Hashtable *table)
 {
   // A node's link is read only while the node is on a chain, and entering
   // the node sets it, so the links need no clearing.
@@ -51,15 +64,28 @@ void hashtable_clear(Hashtable *table)
     table->hashtable[k] = END_OF_CHAIN;
   for (int k = 0; k < table->num_nodes; k++)
     table->all_nodes[k].results = nullptr;
-  for (int k = 0; k < table->num_results; k++) {
-    table->all_results[k].compressed_data = 0;
-    table->all_results[k].result_ri_rj = 0;
-    table->all_results[k].next = nullptr;
-    table->all_results[k].read_serial = 0;
-    table->all_results[k].owner = -1;
-  }
+  clear_results(table, table->num_results);
   table->free_node = 0;
   table->free_result = 0;
+  table->nodes_used = 0;
+  table->results_used = 0;
+}
+
+// Empties the table by what was used since the last clear: every node
+// on a chain is one of the nodes used, and its key names its bucket, so
+// emptying the buckets of those nodes empties every bucket.  Nodes past
+// them are vacant and results past them vacant and unlinked already.
+void hashtable_clear(Hashtable *table)
+{
+  for (int k = 0; k < table->nodes_used; k++) {
+    table->hashtable[bucket_of(table, table->all_nodes[k].key.hashval)] = END_OF_CHAIN;
+    table->all_nodes[k].results = nullptr;
+  }
+  clear_results(table, table->results_used);
+  table->free_node = 0;
+  table->free_result = 0;
+  table->nodes_used = 0;
+  table->results_used = 0;
 }
 
 void hashtable_init(Hashtable *table, int tablesize, int num_nodes, int num_results)
@@ -68,7 +94,7 @@ void hashtable_init(Hashtable *table, int tablesize, int num_nodes, int num_resu
   table->bucket_multiplier = tablesize > 0 ? UINT64_MAX / (uint64_t)tablesize + 1 : 0;
   table->num_nodes = num_nodes;
   table->num_results = num_results;
-  hashtable_clear(table);
+  hashtable_clear_all(table);
 }
 
 // Allocates the record, the buckets, the nodes (with their links) and the
@@ -120,6 +146,8 @@ Hashnode *hashtable_enter_position(Hashtable *table, const Hash_data *hd)
     return nullptr;
 
   int k = table->free_node++;
+  if (table->free_node > table->nodes_used)
+    table->nodes_used = table->free_node;
   Hashnode *node = &table->all_nodes[k];
   node->key = *hd;
   node->results = nullptr;
@@ -147,6 +175,8 @@ Read_result *hashnode_new_result(Hashtable *table, Hashnode *node, uint32_t key)
     return nullptr;
 
   Read_result *r = &table->all_results[table->free_result++];
+  if (table->free_result > table->results_used)
+    table->results_used = table->free_result;
   r->compressed_data = key;
   r->result_ri_rj = 1 << 24;
   r->read_serial = current_read_serial;

@@ -95,6 +95,11 @@ struct hashtable {
   int num_results;
   Read_result *all_results;
   int free_result;              // where the search for a vacant result starts
+  // Nodes and results are taken from the front of their arrays, so that
+  // since the last clear only these first ones have been used; a clear
+  // empties just them.
+  int nodes_used;
+  int results_used;
 };
 using Hashtable = hashtable;
 

@@ -159,16 +159,21 @@ move_features incremental_order_moves(int mi, int mj, int color, const target_st
 // the most liberties among them.  The count approxlib gives is the number
 // of distinct points among the empty neighbours of M and the stored
 // liberties of those strings, leaving out M itself, capped at maxlib.
-// With no such string it is the number of empty neighbours, and one such
-// string brings all its stored liberties but M: when that settles the
-// count, the board is not walked.
+// When what the neighbours tell settles the count, the board is not
+// walked: with no such string, or only strings whose one liberty is M, it
+// is the number of empty neighbours; one such string brings all its
+// stored liberties but M, which fill the count when there are enough of
+// them, and are the whole count when M has no empty neighbour and no
+// other such neighbour.
 int liberties_at(int mi, int mj, int color, int maxlib, int strings, int most_liberties,
                  const move_features &f)
 {
-  if (strings == 0)
+  if (strings == 0 || most_liberties == 1)
     return std::min(f.number_open, maxlib);
   if (std::min(most_liberties, MAX_LIBERTIES) - 1 >= maxlib)
     return maxlib;
+  if (strings == 1 && f.number_open == 0)
+    return most_liberties - 1;
   return approxlib(mi, mj, color, maxlib, nullptr, nullptr);
 }
 

@@ -31,6 +31,21 @@ struct reading_cache {
 
 reading_cache persistent_reading_cache[MAX_CACHE_SIZE];
 int persistent_reading_cache_size = 0;
+// Per entry, its routine and string packed as by question_key: a search
+// reads this compact array and an entry only where the question matches.
+int entry_question[MAX_CACHE_SIZE];
+
+int question_key(int routine, int si, int sj)
+{
+  return (routine << 10) | (si << 5) | sj;
+}
+
+// Puts the entry `from` into the slot `to`, with its question.
+void move_entry(int to, int from)
+{
+  persistent_reading_cache[to] = persistent_reading_cache[from];
+  entry_question[to] = entry_question[from];
+}
 int last_purge_position_number = -1;
 // Board size the entries were stored on; images of another size never
 // describe the current board.
@@ -87,7 +102,7 @@ int slot_for_new_entry(int nodes)
       best = k;
   if (best == -1)
     return -1;
-  persistent_reading_cache[best] = persistent_reading_cache[MAX_CACHE_SIZE - 1];
+  move_entry(best, MAX_CACHE_SIZE - 1);
   return MAX_CACHE_SIZE - 1;
 }
 
@@ -210,10 +225,12 @@ void mark_string_hotspot_values(float values[MAX_BOARD][MAX_BOARD], int m, int n
 int search_persistent_reading_cache(int routine, int si, int sj, int *result, int *i, int *j)
 {
   check_board_size();
+  int question = question_key(routine, si, sj);
   for (int k = 0; k < persistent_reading_cache_size; k++) {
+    if (entry_question[k] != question)
+      continue;
     reading_cache *entry = &persistent_reading_cache[k];
-    if (entry->routine != routine || entry->si != si || entry->sj != sj
-        || entry->remaining_depth < depth - stackp || entry->ko_i != board_ko_i
+    if (entry->remaining_depth < depth - stackp || entry->ko_i != board_ko_i
         || entry->ko_j != board_ko_j || !stack_points_match(*entry)
         || !verify_stored_board(entry->board))
       continue;
@@ -243,6 +260,7 @@ void store_persistent_reading_cache(int routine, int si, int sj, int result, int
     return;
 
   reading_cache &entry = persistent_reading_cache[slot];
+  entry_question[slot] = question_key(routine, si, sj);
   entry.movenum = movenum;
   entry.nodes = nodes;
   entry.score = nodes;
@@ -287,7 +305,7 @@ void purge_persistent_reading_cache()
     while (played-- > 0)
       popgo();
     if (!valid) {
-      entry = persistent_reading_cache[--persistent_reading_cache_size];
+      move_entry(k, --persistent_reading_cache_size);
       k--;
     }
   }

@@ -70,12 +70,9 @@ void atari_escape_moves(int si, int sj, const char *funcname, reading_moves *mov
 // Reader frame
 // ---------------------------------------------------------------------------
 
-bool reader_frame::cache_lookup(int routine, int komaster, int kom_i, int kom_j, int *si,
-                                int *sj, int *i, int *j, int *code)
+bool reader_frame::cached_answer(int routine, int komaster, int kom_i, int kom_j, int *si,
+                                 int *sj, int *i, int *j, int *code)
 {
-  entry = nullptr;
-  if (stackp > depth || !(hashflags & (1 << routine)))
-    return false;
   Read_result *found = nullptr;
   if (!get_read_result(routine, komaster, kom_i, kom_j, si, sj, &found)) {
     entry = found;
@@ -91,25 +88,15 @@ bool reader_frame::cache_lookup(int routine, int komaster, int kom_i, int kom_j,
   return true;
 }
 
-int reader_frame::finish_with(int code, int mi, int mj, int *i, int *j, const char *message)
+void reader_frame::store_answer(int code, int mi, int mj)
 {
-  if (code == 0) {
-    mi = -1;
-    mj = -1;
-  }
-  if (entry) {
-    // A reader that ends after its question ran out of nodes has not read
-    // to the end: its answer is not kept.
-    if (reading_budget_spent())
-      rr_discard(entry);
-    else
-      rr_set_result_ri_rj(entry, code, mi, mj);
-    entry = nullptr;
-  }
-  if (code != 0)
-    write_move(i, j, mi, mj);
-  trace_reading(name, trace_i, trace_j, mi, mj, code, message);
-  return code;
+  // A reader that ends after its question ran out of nodes has not read
+  // to the end: its answer is not kept.
+  if (reading_budget_spent())
+    rr_discard(entry);
+  else
+    rr_set_result_ri_rj(entry, code, mi, mj);
+  entry = nullptr;
 }
 
 int reader_frame::finish(int *i, int *j)

@@ -108,11 +108,31 @@ struct reader_frame {
   // Looks the question up when the routine caches at this depth; moves
   // (si, sj) to the origin.  True on a hit, with the stored answer in
   // *code and the move written to the outputs when the answer is nonzero.
+  // Inline: most lookups are of routines that do not cache.
   bool cache_lookup(int routine, int komaster, int kom_i, int kom_j, int *si, int *sj,
-                    int *i, int *j, int *code);
+                    int *i, int *j, int *code)
+  {
+    entry = nullptr;
+    if (stackp > depth || !(hashflags & (1 << routine)))
+      return false;
+    return cached_answer(routine, komaster, kom_i, kom_j, si, sj, i, j, code);
+  }
   // Stores the answer in the entry, writes the move when the code is
-  // nonzero, traces, and returns the code.
-  int finish_with(int code, int mi, int mj, int *i, int *j, const char *message);
+  // nonzero, traces, and returns the code.  Inline: every reader call ends
+  // here, most of them without a cache entry.
+  int finish_with(int code, int mi, int mj, int *i, int *j, const char *message)
+  {
+    if (code == 0) {
+      mi = -1;
+      mj = -1;
+    }
+    if (entry)
+      store_answer(code, mi, mj);
+    if (code != 0)
+      write_move(i, j, mi, mj);
+    trace_reading(name, trace_i, trace_j, mi, mj, code, message);
+    return code;
+  }
   int win(int mi, int mj, int *i, int *j, const char *message)
   {
     return finish_with(WIN, mi, mj, i, j, message);
@@ -131,6 +151,13 @@ struct reader_frame {
       saved.record(code, mi, mj);
     return false;
   }
+
+private:
+  // The lookup in the reading cache itself.
+  bool cached_answer(int routine, int komaster, int kom_i, int kom_j, int *si, int *sj, int *i,
+                     int *j, int *code);
+  // Closes the cache entry with the answer and lets go of it.
+  void store_answer(int code, int mi, int mj);
 };
 
 // Checks, on every return of a top-level read, that the board, the stack

@@ -561,6 +561,33 @@ TEST(PersistentCache, ABoardSizeChangeEmptiesIt)
   EXPECT_EQ(attack(0, 8, &i, &j), 0);    // on the open top edge: safe
 }
 
+TEST(PersistentCache, APurgeKeepsTheAnswerItMovesIntoAFreedPlace)
+{
+  // Three white stones in atari, far apart, read in turn: three entries.
+  reset_engine_state(19);
+  const int stones[3][2] = {{2, 2}, {2, 16}, {16, 2}};
+  for (const auto &s : stones) {
+    add_stone(s[0], s[1], WHITE);
+    add_stone(s[0] - 1, s[1], BLACK);
+    add_stone(s[0], s[1] - 1, BLACK);
+    add_stone(s[0] + 1, s[1], BLACK);
+  }
+  int i, j;
+  for (const auto &s : stones)
+    ASSERT_EQ(attack(s[0], s[1], &i, &j), WIN);
+
+  // Capturing the first stone drops the first entry; the last one takes
+  // its place and is still found, as is the second.
+  play_move(2, 3, BLACK);
+  purge_persistent_reading_cache();
+  int nodes = get_reading_node_counter();
+  EXPECT_EQ(attack(16, 2, &i, &j), WIN);
+  EXPECT_EQ(i, 16);
+  EXPECT_EQ(j, 3);
+  EXPECT_EQ(attack(2, 16, &i, &j), WIN);
+  EXPECT_EQ(get_reading_node_counter(), nodes);
+}
+
 TEST(PersistentCache, HotspotsNeedMoreThanAHundredNodes)
 {
   reset_engine_state(9);

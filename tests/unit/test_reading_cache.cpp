@@ -1,5 +1,6 @@
 // The reading cache: sizing from the budget, questions told apart by ko
-// master, routine and stack level, the partial clear, the depth limit.
+// master, routine and stack level, the partial clear, the full clear, the
+// depth limit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +20,18 @@ protected:
   {
     restore_reading_cache();
     reset_engine_state(9);
+  }
+  // A tiny table on an empty 9x9 board: 6 nodes and 9 results.
+  static void use_tiny_table()
+  {
+    reading_cache_init(1048.0);
+    hashflags = 801;
+    reset_engine_state(9);
+    reading_cache_init(1048.0);
+    hashflags = 801;
+    ASSERT_NE(movehash, nullptr);
+    ASSERT_EQ(movehash->num_nodes, 6);
+    ASSERT_EQ(movehash->num_results, 9);
   }
 };
 
@@ -176,14 +189,7 @@ TEST_F(ReadingCache, NothingIsCachedBeyondTheDepthOrTheKeysStackLevelRange)
 
 TEST_F(ReadingCache, PartialClearKeepsOpenShallowAndOwlResults)
 {
-  // A tiny table: 9 results at most.
-  reading_cache_init(1048.0);
-  hashflags = 801;
-  reset_engine_state(9);
-  reading_cache_init(1048.0);
-  hashflags = 801;
-  ASSERT_NE(movehash, nullptr);
-  ASSERT_EQ(movehash->num_results, 9);
+  use_tiny_table();
 
   add_stone(4, 4, BLACK);
   int si = 4, sj = 4;
@@ -226,6 +232,41 @@ TEST_F(ReadingCache, PartialClearKeepsOpenShallowAndOwlResults)
   Read_result *found = nullptr;
   EXPECT_EQ(get_read_result(ATTACK, EMPTY, -1, -1, &si, &sj, &found), 1);
   EXPECT_EQ(found, shallow);
+}
+
+TEST_F(ReadingCache, ClearForgetsEveryPositionAndFreesEveryNode)
+{
+  use_tiny_table();
+
+  add_stone(4, 4, BLACK);
+  // Six positions, a white stone on the given row, each with a closed
+  // answer when the question is new.
+  auto ask_in_six_positions = [](int row, int expected_found) {
+    for (int k = 0; k < 6; k++) {
+      ASSERT_TRUE(trymove(row, k, WHITE, "test", -1, -1, EMPTY, -1, -1));
+      int si = 4, sj = 4;
+      Read_result *rr = nullptr;
+      EXPECT_EQ(get_read_result(ATTACK, EMPTY, -1, -1, &si, &sj, &rr), expected_found);
+      ASSERT_NE(rr, nullptr);
+      if (!expected_found)
+        rr_set_result_ri_rj(rr, WIN, 3, 4);
+      popgo();
+    }
+  };
+  ask_in_six_positions(0, 0);
+  ask_in_six_positions(0, 1);
+
+  reading_cache_clear();
+  // Six other positions take every node without a partial clear, and the
+  // first six are forgotten.
+  debug = DEBUG_READING_PERFORMANCE;
+  testing::internal::CaptureStderr();
+  ask_in_six_positions(8, 0);
+  std::string err = testing::internal::GetCapturedStderr();
+  debug = 0;
+  EXPECT_EQ(err.find("Hashtable cleared because it was full."), std::string::npos);
+  reading_cache_clear();
+  ask_in_six_positions(0, 0);
 }
 
 TEST_F(ReadingCache, BoardSizeChangeForgetsTheImages)
