@@ -47,8 +47,8 @@ int trymove_counter = 0;
 
 std::vector<change_stack_entry> change_stack;
 std::vector<vertex_stack_entry> vertex_stack;
-std::size_t change_stack_top = 0;
-std::size_t vertex_stack_top = 0;
+change_stack_entry *change_stack_top = nullptr;
+vertex_stack_entry *vertex_stack_top = nullptr;
 
 namespace {
 
@@ -70,16 +70,29 @@ inline void count_up(int &counter)
 constexpr std::size_t MOVE_CHANGE_RECORDS = 65536;
 constexpr std::size_t MOVE_VERTEX_RECORDS = 1024;
 
-// The heights up to which a move may start with room for all its records.
-std::size_t change_stack_room = 0;
-std::size_t vertex_stack_room = 0;
+// The tops below which a move may start with room for all its records.
+change_stack_entry *change_stack_room = nullptr;
+vertex_stack_entry *vertex_stack_room = nullptr;
 
+// The number of records in use on a stack.
+template <typename Entry>
+std::size_t height_of(const std::vector<Entry> &stack, const Entry *top)
+{
+  return (std::size_t)(top - stack.data());
+}
+
+// Grows both stacks and moves the tops and the room marks to the new
+// arrays.
 void grow_undo_stacks()
 {
+  std::size_t changes = height_of(change_stack, change_stack_top);
+  std::size_t vertices = height_of(vertex_stack, vertex_stack_top);
   change_stack.resize(2 * change_stack.size() + MOVE_CHANGE_RECORDS);
   vertex_stack.resize(2 * vertex_stack.size() + MOVE_VERTEX_RECORDS);
-  change_stack_room = change_stack.size() - MOVE_CHANGE_RECORDS;
-  vertex_stack_room = vertex_stack.size() - MOVE_VERTEX_RECORDS;
+  change_stack_top = change_stack.data() + changes;
+  vertex_stack_top = vertex_stack.data() + vertices;
+  change_stack_room = change_stack.data() + change_stack.size() - MOVE_CHANGE_RECORDS;
+  vertex_stack_room = vertex_stack.data() + vertex_stack.size() - MOVE_VERTEX_RECORDS;
 }
 
 // Grows the undo stacks, when needed, so that the records of one move fit
@@ -92,23 +105,24 @@ inline void make_room_for_move()
 
 inline void push_change(int &word)
 {
-  change_stack[change_stack_top++] = {&word, word};
+  *change_stack_top++ = {&word, word};
 }
 
 inline void push_vertex(int i, int j)
 {
-  vertex_stack[vertex_stack_top++] = {&p[i][j], p[i][j]};
+  *vertex_stack_top++ = {&p[i][j], p[i][j]};
 }
 
 // The heights of both undo stacks when the trial move at each level was
-// pushed: everything above them belongs to that move.
+// pushed: everything above them belongs to that move.  Heights, not
+// pointers: a later move may grow the arrays.
 std::size_t change_stack_base[MAXSTACK];
 std::size_t vertex_stack_base[MAXSTACK];
 
 inline void mark_stack_bases()
 {
-  change_stack_base[stackp] = change_stack_top;
-  vertex_stack_base[stackp] = vertex_stack_top;
+  change_stack_base[stackp] = height_of(change_stack, change_stack_top);
+  vertex_stack_base[stackp] = height_of(vertex_stack, vertex_stack_top);
 }
 
 // Stores value in word, recording the old value first unless the word
@@ -747,16 +761,16 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
 // base, storing each saved value back, and drops them.  The walk keeps its
 // position in a register instead of popping record by record.
 template <typename Entry, typename Value>
-void undo_records(std::vector<Entry> &stack, std::size_t &top, std::size_t base)
+void undo_records(std::vector<Entry> &stack, Entry *&top, std::size_t base)
 {
-  ASSERT1(base <= top, -1, -1);
+  ASSERT1(base <= height_of(stack, top), -1, -1);
   Entry *bottom = stack.data() + base;
-  Entry *e = stack.data() + top;
+  Entry *e = top;
   while (e != bottom) {
     --e;
     *e->address = (Value)e->value;
   }
-  top = base;
+  top = bottom;
 }
 
 void undo_trial_move()
@@ -779,8 +793,8 @@ void init_board()
   next_string = 0;
   liberty_mark = 0;
   string_mark = 0;
-  change_stack_top = 0;
-  vertex_stack_top = 0;
+  change_stack_top = change_stack.data();
+  vertex_stack_top = vertex_stack.data();
   std::memset(string, 0, sizeof string);
   std::memset(ml, 0, sizeof ml);
   for (int i = 0; i < MAX_BOARD; i++)
