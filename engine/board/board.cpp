@@ -686,9 +686,47 @@ bool refused_by_ko(int i, int j, int color)
   return traced_refusal(ko_rule_refuses(i, j, color), i, j, "violate the ko rule");
 }
 
+// Whether the neighbour (ai, aj) of a move of color gives it a liberty:
+// it is empty, an opponent string that the move captures or an own
+// string with another liberty.
+inline bool neighbor_saves_move(int ai, int aj, int color)
+{
+  if (p[ai][aj] == EMPTY)
+    return true;
+  int libs = string_at(ai, aj).liberties;
+  return p[ai][aj] == color ? libs > 1 : libs == 1;
+}
+
+// The suicide test of is_suicide without its argument checks, on current
+// strings: the neighbours up, down, left, right, stopping at the first
+// that gives the move a liberty.  Unrolled like visit_board_neighbors:
+// every trial move asks it.
+inline bool is_suicide_move(int i, int j, int color)
+{
+  const int last_line = board_size - 1;
+  if (i > 0 && neighbor_saves_move(i - 1, j, color))
+    return false;
+  if (i < last_line && neighbor_saves_move(i + 1, j, color))
+    return false;
+  if (j > 0 && neighbor_saves_move(i, j - 1, color))
+    return false;
+  if (j < last_line && neighbor_saves_move(i, j + 1, color))
+    return false;
+  return true;
+}
+
 bool refused_as_suicide(int i, int j, int color)
 {
   return traced_refusal(is_suicide(i, j, color), i, j, "be suicide");
+}
+
+// The suicide refusal of a trial move at the empty point (i, j), which the
+// push has already checked.
+bool trial_move_is_suicide(int i, int j, int color)
+{
+  if (!strings_initialized)
+    init_board();
+  return traced_refusal(is_suicide_move(i, j, color), i, j, "be suicide");
 }
 
 void report_truncation()
@@ -725,7 +763,7 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
 
   if (!ignore_ko && refused_by_ko(i, j, color))
     return 0;
-  if (refused_as_suicide(i, j, color))
+  if (trial_move_is_suicide(i, j, color))
     return 0;
 
   if (stackp >= MAX_TRYMOVE_STACKP) {
@@ -1131,14 +1169,7 @@ int is_suicide(int m, int n, int color)
   ASSERT1(p[m][n] == 0, m, n);
   if (!strings_initialized)
     init_board();
-  FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
-    if (p[ai][aj] == EMPTY)
-      return 0;
-    int libs = string_at(ai, aj).liberties;
-    if (p[ai][aj] == color ? libs > 1 : libs == 1)
-      return 0;
-  }
-  return 1;
+  return is_suicide_move(m, n, color);
 }
 
 int is_illegal_ko_capture(int i, int j, int color)
