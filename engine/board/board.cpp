@@ -440,15 +440,25 @@ void create_new_string(int i, int j)
 }
 
 // True when a stone of string s other than (i, j) is next to (ai, aj).
-bool touches_string(int ai, int aj, int s, int i, int j)
+// Unrolled like visit_board_neighbors, stopping at the first such stone:
+// every extension asks it for each empty point next to the new stone.
+inline bool touches_string(int ai, int aj, int s, int i, int j)
 {
-  FOR_EACH_BOARD_NEIGHBOR(ai, aj, bi, bj) {
-    if (bi == i && bj == j)
-      continue;
-    if (p[bi][bj] == string[s].color && string_number[bi][bj] == s)
-      return true;
-  }
-  return false;
+  const int color = string[s].color;
+  auto of_s = [&](int bi, int bj) {
+    return (bi != i || bj != j) && p[bi][bj] == color && string_number[bi][bj] == s;
+  };
+  const int last_line = board_size - 1;
+  return (ai > 0 && of_s(ai - 1, aj)) || (ai < last_line && of_s(ai + 1, aj))
+         || (aj > 0 && of_s(ai, aj - 1)) || (aj < last_line && of_s(ai, aj + 1));
+}
+
+// True when a stone of colour other is next to (i, j).
+inline bool has_opponent_neighbor(int i, int j, int other)
+{
+  bool found = false;
+  visit_board_neighbors(i, j, [&](int ai, int aj) { found |= p[ai][aj] == other; });
+  return found;
 }
 
 void extend_neighbor_string(int i, int j, int s)
@@ -475,24 +485,36 @@ void extend_neighbor_string(int i, int j, int s)
   push_change(str.size);
   str.size++;
 
+  // The liberty walk also notes whether an opponent stone touches (i, j):
+  // without one no neighbour string can be new, and the marking pass below
+  // is skipped.
+  const int other = OTHER_COLOR(str.color);
+  bool opponent_near = false;
   if (str.liberties <= MAX_LIBERTIES) {
     remove_liberty(s, i, j);
     visit_board_neighbors(i, j, [&](int ai, int aj) {
-      if (p[ai][aj] == EMPTY && !touches_string(ai, aj, s, i, j)) {
-        // s is older than this move: the count and the slot are recorded.
-        push_change(str.liberties);
-        store_liberty(str, ai, aj, true);
+      if (p[ai][aj] == EMPTY) {
+        if (!touches_string(ai, aj, s, i, j)) {
+          // s is older than this move: the count and the slot are recorded.
+          push_change(str.liberties);
+          store_liberty(str, ai, aj, true);
+        }
       }
+      else if (p[ai][aj] == other)
+        opponent_near = true;
     });
   }
-  else
+  else {
     update_liberties(s);
-
+    opponent_near = has_opponent_neighbor(i, j, other);
+  }
+  if (!opponent_near)
+    return;
   string_mark++;
   for (int k = 0; k < str.neighbors; k++)
     string[str.neighborlist[k]].mark = string_mark;
   visit_board_neighbors(i, j, [&](int ai, int aj) {
-    if (p[ai][aj] == OTHER_COLOR(str.color)) {
+    if (p[ai][aj] == other) {
       int n = string_number[ai][aj];
       if (string[n].mark != string_mark)
         link_neighbors(s, n);
