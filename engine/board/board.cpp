@@ -342,27 +342,50 @@ void remove_liberty(int s, int i, int j)
   drop_liberty(str, k);
 }
 
+// The slot of n in the neighbour list of str; not finding it is an
+// engine fault.
+inline int neighbor_slot(const string_data &str, int n)
+{
+  int done = 0;
+  int k = 0;
+  for (; k < str.neighbors; k++)
+    if (str.neighborlist[k] == n) {
+      done = 1;
+      break;
+    }
+  ASSERT1(done, str.origini, str.originj);
+  return k;
+}
+
+// Moves the last entry of the neighbour list of str into slot k, both
+// recorded.  The last slot is recorded even though it keeps its value:
+// appending a neighbour later writes it without a record.
+inline void fill_neighbor_slot(string_data &str, int k)
+{
+  int last = str.neighbors - 1;
+  push_change(str.neighborlist[last]);
+  if (k != last) {
+    push_change(str.neighborlist[k]);
+    str.neighborlist[k] = str.neighborlist[last];
+  }
+}
+
 void remove_neighbor(int s, int n)
 {
   string_data &str = string[s];
-  int done = 0;
-  for (int k = 0; k < str.neighbors; k++) {
-    if (str.neighborlist[k] != n)
-      continue;
-    // The last slot is recorded even though it keeps its value: appending
-    // a neighbour later writes it without a record.
-    int last = str.neighbors - 1;
-    push_change(str.neighborlist[last]);
-    if (k != last) {
-      push_change(str.neighborlist[k]);
-      str.neighborlist[k] = str.neighborlist[last];
-    }
-    push_change(str.neighbors);
-    str.neighbors--;
-    done = 1;
-    break;
-  }
-  ASSERT1(done, str.origini, str.originj);
+  fill_neighbor_slot(str, neighbor_slot(str, n));
+  push_change(str.neighbors);
+  str.neighbors--;
+}
+
+// What remove_neighbor(s, n) followed by appending m to the list of s
+// leaves: n's slot takes the last entry and the last slot takes m.  The
+// count ends as it began and needs no record.
+void replace_neighbor(int s, int n, int m)
+{
+  string_data &str = string[s];
+  fill_neighbor_slot(str, neighbor_slot(str, n));
+  str.neighborlist[str.neighbors - 1] = m;
 }
 
 // Removes string s from the board; returns the number of stones removed.
@@ -575,11 +598,17 @@ void assimilate_string(int s, int ai, int aj)
     update_liberties(s);
   }
 
+  // Each opponent string n loses t; one not yet marked gains s in the
+  // same step, as if s were appended after t's removal, and s gains n.
   for (int k = 0; k < old.neighbors; k++) {
     int n = old.neighborlist[k];
-    remove_neighbor(n, t);
-    if (string[n].mark != string_mark)
-      link_neighbors(s, n);
+    if (string[n].mark == string_mark) {
+      remove_neighbor(n, t);
+      continue;
+    }
+    replace_neighbor(n, t, s);
+    append_neighbor(s, n);
+    string[n].mark = string_mark;
   }
 }
 
