@@ -645,30 +645,66 @@ void do_commit_suicide(int i, int j, int color)
   }
 }
 
-// Plays a stone of color at the empty point (i, j): captures, string
-// update, hash and the new ko point.  Callers check legality and clear the
-// old ko point.
-void do_play_move(int i, int j, int color)
+// What the neighbours of a move of color at the empty point (i, j) hold
+// for it, seen before anything is captured: the opponent strings with one
+// liberty, which the move captures (in the order up, down, left, right,
+// each once), and whether a neighbour is empty or an own string with
+// another liberty.  A move with neither is a suicide.
+struct move_scan {
+  int captures[4];
+  int capture_count = 0;
+  bool has_liberty = false;
+
+  bool is_suicide() const { return !has_liberty && capture_count == 0; }
+
+  void add_capture(int s)
+  {
+    for (int k = 0; k < capture_count; k++)
+      if (captures[k] == s)
+        return;
+    captures[capture_count++] = s;
+  }
+};
+
+// The scan of a move on current strings.  The trial-move push scans once
+// for both its suicide test and the captures of the move.  Capturing an
+// opponent string changes only the liberties of the mover's strings, so
+// the strings the scan lists are exactly those that capturing direction by
+// direction would remove.
+move_scan scan_move(int i, int j, int color)
 {
-  if (!strings_initialized)
-    init_board();
+  move_scan scan;
+  const int other = OTHER_COLOR(color);
+  visit_board_neighbors(i, j, [&](int ai, int aj) {
+    if (p[ai][aj] == EMPTY) {
+      scan.has_liberty = true;
+      return;
+    }
+    int s = string_number[ai][aj];
+    int libs = string[s].liberties;
+    if (p[ai][aj] == color) {
+      if (libs > 1)
+        scan.has_liberty = true;
+    }
+    else if (p[ai][aj] == other && libs == 1)
+      scan.add_capture(s);
+  });
+  return scan;
+}
+
+// Plays a stone of color at the empty point (i, j) after its scan:
+// captures, string update, hash and the new ko point.
+void play_scanned_move(int i, int j, int color, const move_scan &scan)
+{
   first_new_string = next_string;
 
-  int other = OTHER_COLOR(color);
-  int captured_stones = 0;
-  bool has_liberty = false;
-  visit_board_neighbors(i, j, [&](int ai, int aj) {
-    if (p[ai][aj] == other && string_at(ai, aj).liberties == 1)
-      captured_stones += do_remove_string(string_number[ai][aj]);
-    else if (p[ai][aj] == EMPTY
-             || (p[ai][aj] == color && string_at(ai, aj).liberties > 1))
-      has_liberty = true;
-  });
-
-  if (!has_liberty && captured_stones == 0) {
+  if (scan.is_suicide()) {
     do_commit_suicide(i, j, color);
     return;
   }
+  int captured_stones = 0;
+  for (int k = 0; k < scan.capture_count; k++)
+    captured_stones += do_remove_string(scan.captures[k]);
 
   push_vertex(i, j);
   p[i][j] = (Intersection)color;
@@ -713,6 +749,15 @@ void do_play_move(int i, int j, int color)
   }
 }
 
+// Plays a stone of color at the empty point (i, j).  Callers check
+// legality and clear the old ko point.
+void do_play_move(int i, int j, int color)
+{
+  if (!strings_initialized)
+    init_board();
+  play_scanned_move(i, j, color, scan_move(i, j, color));
+}
+
 // The stone next to the ko point that tells which colour made the ko: the
 // one above, or on the top row the one below.
 bool ko_rule_refuses(int i, int j, int color)
@@ -737,48 +782,11 @@ bool refused_by_ko(int i, int j, int color)
   return traced_refusal(ko_rule_refuses(i, j, color), i, j, "violate the ko rule");
 }
 
-// Whether the neighbour (ai, aj) of a move of color gives it a liberty:
-// it is empty, an opponent string that the move captures or an own
-// string with another liberty.
-inline bool neighbor_saves_move(int ai, int aj, int color)
-{
-  if (p[ai][aj] == EMPTY)
-    return true;
-  int libs = string_at(ai, aj).liberties;
-  return p[ai][aj] == color ? libs > 1 : libs == 1;
-}
-
-// The suicide test of is_suicide without its argument checks, on current
-// strings: the neighbours up, down, left, right, stopping at the first
-// that gives the move a liberty.  Unrolled like visit_board_neighbors:
-// every trial move asks it.
-inline bool is_suicide_move(int i, int j, int color)
-{
-  const int last_line = board_size - 1;
-  if (i > 0 && neighbor_saves_move(i - 1, j, color))
-    return false;
-  if (i < last_line && neighbor_saves_move(i + 1, j, color))
-    return false;
-  if (j > 0 && neighbor_saves_move(i, j - 1, color))
-    return false;
-  if (j < last_line && neighbor_saves_move(i, j + 1, color))
-    return false;
-  return true;
-}
-
 bool refused_as_suicide(int i, int j, int color)
 {
   return traced_refusal(is_suicide(i, j, color), i, j, "be suicide");
 }
 
-// The suicide refusal of a trial move at the empty point (i, j), which the
-// push has already checked.
-bool trial_move_is_suicide(int i, int j, int color)
-{
-  if (!strings_initialized)
-    init_board();
-  return traced_refusal(is_suicide_move(i, j, color), i, j, "be suicide");
-}
 
 void report_truncation()
 {
@@ -814,7 +822,10 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
 
   if (!ignore_ko && refused_by_ko(i, j, color))
     return 0;
-  if (trial_move_is_suicide(i, j, color))
+  if (!strings_initialized)
+    init_board();
+  const move_scan scan = scan_move(i, j, color);
+  if (traced_refusal(scan.is_suicide(), i, j, "be suicide"))
     return 0;
 
   if (stackp >= MAX_TRYMOVE_STACKP) {
@@ -842,7 +853,7 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
   if (verbose == 4)
     dump_stack();
 
-  do_play_move(i, j, color);
+  play_scanned_move(i, j, color, scan);
   return 1;
 }
 
@@ -1220,7 +1231,7 @@ int is_suicide(int m, int n, int color)
   ASSERT1(p[m][n] == 0, m, n);
   if (!strings_initialized)
     init_board();
-  return is_suicide_move(m, n, color);
+  return scan_move(m, n, color).is_suicide();
 }
 
 int is_illegal_ko_capture(int i, int j, int color)
