@@ -117,12 +117,12 @@ void hashdata_remove_ko(Hash_data *hd)
 
 int hashposition_compare(const Hashposition *pos1, const Hashposition *pos2)
 {
-  int n = words_in_use();
-  for (int k = 0; k < n; k++)
-    if (pos1->board[k] != pos2->board[k]) {
-      stats.hash_collisions++;
-      return 1;
-    }
+  // The reading cache compares every position it finds under a key: one
+  // block comparison of the words in use is much cheaper than a loop.
+  if (std::memcmp(pos1->board, pos2->board, words_in_use() * sizeof(Compacttype)) != 0) {
+    stats.hash_collisions++;
+    return 1;
+  }
   if (pos1->ko_i != pos2->ko_i || pos1->ko_j != pos2->ko_j) {
     stats.hash_collisions++;
     return 1;
