@@ -859,14 +859,22 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
 
 // Replays the records of one undo stack from the top down to the height
 // base, storing each saved value back, and drops them.  The walk keeps its
-// position in a register instead of popping record by record.
+// position in a register instead of popping record by record, and takes
+// two records a round, the upper one first as a single step would, so
+// that the loop test is paid once a pair: a trial move leaves dozens of
+// records.
 template <typename Entry, typename Value>
 void undo_records(std::vector<Entry> &stack, Entry *&top, std::size_t base)
 {
   ASSERT1(base <= height_of(stack, top), -1, -1);
   Entry *bottom = stack.data() + base;
   Entry *e = top;
-  while (e != bottom) {
+  while (e - bottom >= 2) {
+    e -= 2;
+    *e[1].address = (Value)e[1].value;
+    *e[0].address = (Value)e[0].value;
+  }
+  if (e != bottom) {
     --e;
     *e->address = (Value)e->value;
   }
