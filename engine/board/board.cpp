@@ -1053,19 +1053,36 @@ int count_trial_move()
 
 }  // namespace
 
-int trymove(int i, int j, int color, const char *message, int k, int l,
-            int komaster, int kom_i, int kom_j)
+namespace {
+
+// The reading-trace comment of a move pushed by trymove.
+void trace_trymove(int i, int j, int color, const char *message, int k, int l,
+                   int komaster, int kom_i, int kom_j)
+{
+  std::string head = message;
+  if (k != -1)
+    head += std::string(" at ") + column_letter(l) + std::to_string(board_size - k);
+  trace_trial_move(color, i, j, head, "hash ", komaster, kom_i, kom_j);
+}
+
+// The body of trymove.  komaster_trymove, through which the readers push
+// most of their moves, has it inlined to save a call with nine arguments.
+inline int push_counted_trial_move(int i, int j, int color, const char *message, int k, int l,
+                                   int komaster, int kom_i, int kom_j)
 {
   if (!push_trial_move(i, j, color, false))
     return 0;
-
-  if (sgf_dumptree) {
-    std::string head = message;
-    if (k != -1)
-      head += std::string(" at ") + column_letter(l) + std::to_string(board_size - k);
-    trace_trial_move(color, i, j, head, "hash ", komaster, kom_i, kom_j);
-  }
+  if (sgf_dumptree)
+    trace_trymove(i, j, color, message, k, l, komaster, kom_i, kom_j);
   return count_trial_move();
+}
+
+}  // namespace
+
+int trymove(int i, int j, int color, const char *message, int k, int l,
+            int komaster, int kom_i, int kom_j)
+{
+  return push_counted_trial_move(i, j, color, message, k, l, komaster, kom_i, kom_j);
 }
 
 int tryko(int i, int j, int color, const char *message, int komaster, int kom_i, int kom_j)
@@ -1179,7 +1196,7 @@ int komaster_trymove(int i, int j, int color, const char *message, int si, int s
       return 0;
   }
 
-  if (!trymove(i, j, color, message, si, sj, komaster, kom_i, kom_j)) {
+  if (!push_counted_trial_move(i, j, color, message, si, sj, komaster, kom_i, kom_j)) {
     if (!consider_conditional_ko)
       return 0;
     if (!tryko(i, j, color, message, komaster, kom_i, kom_j))
