@@ -81,16 +81,40 @@ std::size_t height_of(const std::vector<Entry> &stack, const Entry *top)
   return (std::size_t)(top - stack.data());
 }
 
-// Grows both stacks and moves the tops and the room marks to the new
-// arrays.
+// The tops of both undo stacks when the trial move at each level was
+// pushed: everything above them belongs to that move.
+change_stack_entry *change_stack_base[MAXSTACK];
+vertex_stack_entry *vertex_stack_base[MAXSTACK];
+
+// Moves a pointer into a stack to the same height in the stack's new array.
+template <typename Entry>
+void rebase(Entry *&pointer, std::size_t height, std::vector<Entry> &stack)
+{
+  pointer = stack.data() + height;
+}
+
+// Grows both stacks and moves the tops, the bases of the moves on the move
+// stack and the room marks to the new arrays.
 void grow_undo_stacks()
 {
-  std::size_t changes = height_of(change_stack, change_stack_top);
-  std::size_t vertices = height_of(vertex_stack, vertex_stack_top);
+  std::size_t change_heights[MAXSTACK + 1];
+  std::size_t vertex_heights[MAXSTACK + 1];
+  for (int level = 0; level < stackp; level++) {
+    change_heights[level] = height_of(change_stack, change_stack_base[level]);
+    vertex_heights[level] = height_of(vertex_stack, vertex_stack_base[level]);
+  }
+  change_heights[stackp] = height_of(change_stack, change_stack_top);
+  vertex_heights[stackp] = height_of(vertex_stack, vertex_stack_top);
+
   change_stack.resize(2 * change_stack.size() + MOVE_CHANGE_RECORDS);
   vertex_stack.resize(2 * vertex_stack.size() + MOVE_VERTEX_RECORDS);
-  change_stack_top = change_stack.data() + changes;
-  vertex_stack_top = vertex_stack.data() + vertices;
+
+  for (int level = 0; level < stackp; level++) {
+    rebase(change_stack_base[level], change_heights[level], change_stack);
+    rebase(vertex_stack_base[level], vertex_heights[level], vertex_stack);
+  }
+  rebase(change_stack_top, change_heights[stackp], change_stack);
+  rebase(vertex_stack_top, vertex_heights[stackp], vertex_stack);
   change_stack_room = change_stack.data() + change_stack.size() - MOVE_CHANGE_RECORDS;
   vertex_stack_room = vertex_stack.data() + vertex_stack.size() - MOVE_VERTEX_RECORDS;
 }
@@ -113,16 +137,10 @@ inline void push_vertex(int i, int j)
   *vertex_stack_top++ = {&p[i][j], p[i][j]};
 }
 
-// The heights of both undo stacks when the trial move at each level was
-// pushed: everything above them belongs to that move.  Heights, not
-// pointers: a later move may grow the arrays.
-std::size_t change_stack_base[MAXSTACK];
-std::size_t vertex_stack_base[MAXSTACK];
-
 inline void mark_stack_bases()
 {
-  change_stack_base[stackp] = height_of(change_stack, change_stack_top);
-  vertex_stack_base[stackp] = height_of(vertex_stack, vertex_stack_top);
+  change_stack_base[stackp] = change_stack_top;
+  vertex_stack_base[stackp] = vertex_stack_top;
 }
 
 // Stores value in word, recording the old value first unless the word
@@ -864,10 +882,9 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
 // that the loop test is paid once a pair: a trial move leaves dozens of
 // records.
 template <typename Entry, typename Value>
-void undo_records(std::vector<Entry> &stack, Entry *&top, std::size_t base)
+void undo_records(Entry *&top, Entry *bottom)
 {
-  ASSERT1(base <= height_of(stack, top), -1, -1);
-  Entry *bottom = stack.data() + base;
+  ASSERT1(bottom <= top, -1, -1);
   Entry *e = top;
   while (e - bottom >= 2) {
     e -= 2;
@@ -884,9 +901,8 @@ void undo_records(std::vector<Entry> &stack, Entry *&top, std::size_t base)
 void undo_trial_move()
 {
   ASSERT1(strings_initialized, -1, -1);
-  undo_records<change_stack_entry, int>(change_stack, change_stack_top, change_stack_base[stackp]);
-  undo_records<vertex_stack_entry, Intersection>(vertex_stack, vertex_stack_top,
-                                                 vertex_stack_base[stackp]);
+  undo_records<change_stack_entry, int>(change_stack_top, change_stack_base[stackp]);
+  undo_records<vertex_stack_entry, Intersection>(vertex_stack_top, vertex_stack_base[stackp]);
   hashdata = hashdata_stack[stackp];
 }
 
