@@ -532,14 +532,16 @@ void extend_neighbor_string(int i, int j, int s)
   const int other = OTHER_COLOR(str.color);
   bool opponent_near = false;
   if (str.liberties <= MAX_LIBERTIES) {
-    remove_liberty(s, i, j);
+    // s is older than this move: its count is recorded once, for the
+    // removal of (i, j) and the appends, and each slot filled is recorded.
+    push_change(str.liberties);
+    int k = find_liberty(str, i, j);
+    if (k >= 0)
+      drop_liberty(str, k);
     visit_board_neighbors(i, j, [&](int ai, int aj) {
       if (p[ai][aj] == EMPTY) {
-        if (!touches_string(ai, aj, s, i, j)) {
-          // s is older than this move: the count and the slot are recorded.
-          push_change(str.liberties);
+        if (!touches_string(ai, aj, s, i, j))
           store_liberty(str, ai, aj, true);
-        }
       }
       else if (p[ai][aj] == other)
         opponent_near = true;
