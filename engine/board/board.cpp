@@ -47,8 +47,8 @@ int trymove_counter = 0;
 
 std::vector<change_stack_entry> change_stack;
 std::vector<vertex_stack_entry> vertex_stack;
-std::size_t change_stack_top = 0;
-std::size_t vertex_stack_top = 0;
+change_stack_entry *change_stack_top = nullptr;
+vertex_stack_entry *vertex_stack_top = nullptr;
 
 namespace {
 
@@ -70,16 +70,53 @@ inline void count_up(int &counter)
 constexpr std::size_t MOVE_CHANGE_RECORDS = 65536;
 constexpr std::size_t MOVE_VERTEX_RECORDS = 1024;
 
-// The heights up to which a move may start with room for all its records.
-std::size_t change_stack_room = 0;
-std::size_t vertex_stack_room = 0;
+// The tops below which a move may start with room for all its records.
+change_stack_entry *change_stack_room = nullptr;
+vertex_stack_entry *vertex_stack_room = nullptr;
 
+// The number of records in use on a stack.
+template <typename Entry>
+std::size_t height_of(const std::vector<Entry> &stack, const Entry *top)
+{
+  return (std::size_t)(top - stack.data());
+}
+
+// The tops of both undo stacks when the trial move at each level was
+// pushed: everything above them belongs to that move.
+change_stack_entry *change_stack_base[MAXSTACK];
+vertex_stack_entry *vertex_stack_base[MAXSTACK];
+
+// Moves a pointer into a stack to the same height in the stack's new array.
+template <typename Entry>
+void rebase(Entry *&pointer, std::size_t height, std::vector<Entry> &stack)
+{
+  pointer = stack.data() + height;
+}
+
+// Grows both stacks and moves the tops, the bases of the moves on the move
+// stack and the room marks to the new arrays.
 void grow_undo_stacks()
 {
+  std::size_t change_heights[MAXSTACK + 1];
+  std::size_t vertex_heights[MAXSTACK + 1];
+  for (int level = 0; level < stackp; level++) {
+    change_heights[level] = height_of(change_stack, change_stack_base[level]);
+    vertex_heights[level] = height_of(vertex_stack, vertex_stack_base[level]);
+  }
+  change_heights[stackp] = height_of(change_stack, change_stack_top);
+  vertex_heights[stackp] = height_of(vertex_stack, vertex_stack_top);
+
   change_stack.resize(2 * change_stack.size() + MOVE_CHANGE_RECORDS);
   vertex_stack.resize(2 * vertex_stack.size() + MOVE_VERTEX_RECORDS);
-  change_stack_room = change_stack.size() - MOVE_CHANGE_RECORDS;
-  vertex_stack_room = vertex_stack.size() - MOVE_VERTEX_RECORDS;
+
+  for (int level = 0; level < stackp; level++) {
+    rebase(change_stack_base[level], change_heights[level], change_stack);
+    rebase(vertex_stack_base[level], vertex_heights[level], vertex_stack);
+  }
+  rebase(change_stack_top, change_heights[stackp], change_stack);
+  rebase(vertex_stack_top, vertex_heights[stackp], vertex_stack);
+  change_stack_room = change_stack.data() + change_stack.size() - MOVE_CHANGE_RECORDS;
+  vertex_stack_room = vertex_stack.data() + vertex_stack.size() - MOVE_VERTEX_RECORDS;
 }
 
 // Grows the undo stacks, when needed, so that the records of one move fit
@@ -92,18 +129,13 @@ inline void make_room_for_move()
 
 inline void push_change(int &word)
 {
-  change_stack[change_stack_top++] = {&word, word};
+  *change_stack_top++ = {&word, word};
 }
 
 inline void push_vertex(int i, int j)
 {
-  vertex_stack[vertex_stack_top++] = {&p[i][j], p[i][j]};
+  *vertex_stack_top++ = {&p[i][j], p[i][j]};
 }
-
-// The heights of both undo stacks when the trial move at each level was
-// pushed: everything above them belongs to that move.
-std::size_t change_stack_base[MAXSTACK];
-std::size_t vertex_stack_base[MAXSTACK];
 
 inline void mark_stack_bases()
 {
@@ -328,27 +360,50 @@ void remove_liberty(int s, int i, int j)
   drop_liberty(str, k);
 }
 
+// The slot of n in the neighbour list of str; not finding it is an
+// engine fault.
+inline int neighbor_slot(const string_data &str, int n)
+{
+  int done = 0;
+  int k = 0;
+  for (; k < str.neighbors; k++)
+    if (str.neighborlist[k] == n) {
+      done = 1;
+      break;
+    }
+  ASSERT1(done, str.origini, str.originj);
+  return k;
+}
+
+// Moves the last entry of the neighbour list of str into slot k, both
+// recorded.  The last slot is recorded even though it keeps its value:
+// appending a neighbour later writes it without a record.
+inline void fill_neighbor_slot(string_data &str, int k)
+{
+  int last = str.neighbors - 1;
+  push_change(str.neighborlist[last]);
+  if (k != last) {
+    push_change(str.neighborlist[k]);
+    str.neighborlist[k] = str.neighborlist[last];
+  }
+}
+
 void remove_neighbor(int s, int n)
 {
   string_data &str = string[s];
-  int done = 0;
-  for (int k = 0; k < str.neighbors; k++) {
-    if (str.neighborlist[k] != n)
-      continue;
-    // The last slot is recorded even though it keeps its value: appending
-    // a neighbour later writes it without a record.
-    int last = str.neighbors - 1;
-    push_change(str.neighborlist[last]);
-    if (k != last) {
-      push_change(str.neighborlist[k]);
-      str.neighborlist[k] = str.neighborlist[last];
-    }
-    push_change(str.neighbors);
-    str.neighbors--;
-    done = 1;
-    break;
-  }
-  ASSERT1(done, str.origini, str.originj);
+  fill_neighbor_slot(str, neighbor_slot(str, n));
+  push_change(str.neighbors);
+  str.neighbors--;
+}
+
+// What remove_neighbor(s, n) followed by appending m to the list of s
+// leaves: n's slot takes the last entry and the last slot takes m.  The
+// count ends as it began and needs no record.
+void replace_neighbor(int s, int n, int m)
+{
+  string_data &str = string[s];
+  fill_neighbor_slot(str, neighbor_slot(str, n));
+  str.neighborlist[str.neighbors - 1] = m;
 }
 
 // Removes string s from the board; returns the number of stones removed.
@@ -426,15 +481,25 @@ void create_new_string(int i, int j)
 }
 
 // True when a stone of string s other than (i, j) is next to (ai, aj).
-bool touches_string(int ai, int aj, int s, int i, int j)
+// Unrolled like visit_board_neighbors, stopping at the first such stone:
+// every extension asks it for each empty point next to the new stone.
+inline bool touches_string(int ai, int aj, int s, int i, int j)
 {
-  FOR_EACH_BOARD_NEIGHBOR(ai, aj, bi, bj) {
-    if (bi == i && bj == j)
-      continue;
-    if (p[bi][bj] == string[s].color && string_number[bi][bj] == s)
-      return true;
-  }
-  return false;
+  const int color = string[s].color;
+  auto of_s = [&](int bi, int bj) {
+    return (bi != i || bj != j) && p[bi][bj] == color && string_number[bi][bj] == s;
+  };
+  const int last_line = board_size - 1;
+  return (ai > 0 && of_s(ai - 1, aj)) || (ai < last_line && of_s(ai + 1, aj))
+         || (aj > 0 && of_s(ai, aj - 1)) || (aj < last_line && of_s(ai, aj + 1));
+}
+
+// True when a stone of colour other is next to (i, j).
+inline bool has_opponent_neighbor(int i, int j, int other)
+{
+  bool found = false;
+  visit_board_neighbors(i, j, [&](int ai, int aj) { found |= p[ai][aj] == other; });
+  return found;
 }
 
 void extend_neighbor_string(int i, int j, int s)
@@ -461,24 +526,38 @@ void extend_neighbor_string(int i, int j, int s)
   push_change(str.size);
   str.size++;
 
+  // The liberty walk also notes whether an opponent stone touches (i, j):
+  // without one no neighbour string can be new, and the marking pass below
+  // is skipped.
+  const int other = OTHER_COLOR(str.color);
+  bool opponent_near = false;
   if (str.liberties <= MAX_LIBERTIES) {
-    remove_liberty(s, i, j);
+    // s is older than this move: its count is recorded once, for the
+    // removal of (i, j) and the appends, and each slot filled is recorded.
+    push_change(str.liberties);
+    int k = find_liberty(str, i, j);
+    if (k >= 0)
+      drop_liberty(str, k);
     visit_board_neighbors(i, j, [&](int ai, int aj) {
-      if (p[ai][aj] == EMPTY && !touches_string(ai, aj, s, i, j)) {
-        // s is older than this move: the count and the slot are recorded.
-        push_change(str.liberties);
-        store_liberty(str, ai, aj, true);
+      if (p[ai][aj] == EMPTY) {
+        if (!touches_string(ai, aj, s, i, j))
+          store_liberty(str, ai, aj, true);
       }
+      else if (p[ai][aj] == other)
+        opponent_near = true;
     });
   }
-  else
+  else {
     update_liberties(s);
-
+    opponent_near = has_opponent_neighbor(i, j, other);
+  }
+  if (!opponent_near)
+    return;
   string_mark++;
   for (int k = 0; k < str.neighbors; k++)
     string[str.neighborlist[k]].mark = string_mark;
   visit_board_neighbors(i, j, [&](int ai, int aj) {
-    if (p[ai][aj] == OTHER_COLOR(str.color)) {
+    if (p[ai][aj] == other) {
       int n = string_number[ai][aj];
       if (string[n].mark != string_mark)
         link_neighbors(s, n);
@@ -539,11 +618,17 @@ void assimilate_string(int s, int ai, int aj)
     update_liberties(s);
   }
 
+  // Each opponent string n loses t; one not yet marked gains s in the
+  // same step, as if s were appended after t's removal, and s gains n.
   for (int k = 0; k < old.neighbors; k++) {
     int n = old.neighborlist[k];
-    remove_neighbor(n, t);
-    if (string[n].mark != string_mark)
-      link_neighbors(s, n);
+    if (string[n].mark == string_mark) {
+      remove_neighbor(n, t);
+      continue;
+    }
+    replace_neighbor(n, t, s);
+    append_neighbor(s, n);
+    string[n].mark = string_mark;
   }
 }
 
@@ -580,30 +665,66 @@ void do_commit_suicide(int i, int j, int color)
   }
 }
 
-// Plays a stone of color at the empty point (i, j): captures, string
-// update, hash and the new ko point.  Callers check legality and clear the
-// old ko point.
-void do_play_move(int i, int j, int color)
+// What the neighbours of a move of color at the empty point (i, j) hold
+// for it, seen before anything is captured: the opponent strings with one
+// liberty, which the move captures (in the order up, down, left, right,
+// each once), and whether a neighbour is empty or an own string with
+// another liberty.  A move with neither is a suicide.
+struct move_scan {
+  int captures[4];
+  int capture_count = 0;
+  bool has_liberty = false;
+
+  bool is_suicide() const { return !has_liberty && capture_count == 0; }
+
+  void add_capture(int s)
+  {
+    for (int k = 0; k < capture_count; k++)
+      if (captures[k] == s)
+        return;
+    captures[capture_count++] = s;
+  }
+};
+
+// The scan of a move on current strings.  The trial-move push scans once
+// for both its suicide test and the captures of the move.  Capturing an
+// opponent string changes only the liberties of the mover's strings, so
+// the strings the scan lists are exactly those that capturing direction by
+// direction would remove.
+move_scan scan_move(int i, int j, int color)
 {
-  if (!strings_initialized)
-    init_board();
+  move_scan scan;
+  const int other = OTHER_COLOR(color);
+  visit_board_neighbors(i, j, [&](int ai, int aj) {
+    if (p[ai][aj] == EMPTY) {
+      scan.has_liberty = true;
+      return;
+    }
+    int s = string_number[ai][aj];
+    int libs = string[s].liberties;
+    if (p[ai][aj] == color) {
+      if (libs > 1)
+        scan.has_liberty = true;
+    }
+    else if (p[ai][aj] == other && libs == 1)
+      scan.add_capture(s);
+  });
+  return scan;
+}
+
+// Plays a stone of color at the empty point (i, j) after its scan:
+// captures, string update, hash and the new ko point.
+void play_scanned_move(int i, int j, int color, const move_scan &scan)
+{
   first_new_string = next_string;
 
-  int other = OTHER_COLOR(color);
-  int captured_stones = 0;
-  bool has_liberty = false;
-  visit_board_neighbors(i, j, [&](int ai, int aj) {
-    if (p[ai][aj] == other && string_at(ai, aj).liberties == 1)
-      captured_stones += do_remove_string(string_number[ai][aj]);
-    else if (p[ai][aj] == EMPTY
-             || (p[ai][aj] == color && string_at(ai, aj).liberties > 1))
-      has_liberty = true;
-  });
-
-  if (!has_liberty && captured_stones == 0) {
+  if (scan.is_suicide()) {
     do_commit_suicide(i, j, color);
     return;
   }
+  int captured_stones = 0;
+  for (int k = 0; k < scan.capture_count; k++)
+    captured_stones += do_remove_string(scan.captures[k]);
 
   push_vertex(i, j);
   p[i][j] = (Intersection)color;
@@ -648,6 +769,15 @@ void do_play_move(int i, int j, int color)
   }
 }
 
+// Plays a stone of color at the empty point (i, j).  Callers check
+// legality and clear the old ko point.
+void do_play_move(int i, int j, int color)
+{
+  if (!strings_initialized)
+    init_board();
+  play_scanned_move(i, j, color, scan_move(i, j, color));
+}
+
 // The stone next to the ko point that tells which colour made the ko: the
 // one above, or on the top row the one below.
 bool ko_rule_refuses(int i, int j, int color)
@@ -676,6 +806,7 @@ bool refused_as_suicide(int i, int j, int color)
 {
   return traced_refusal(is_suicide(i, j, color), i, j, "be suicide");
 }
+
 
 void report_truncation()
 {
@@ -711,7 +842,10 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
 
   if (!ignore_ko && refused_by_ko(i, j, color))
     return 0;
-  if (refused_as_suicide(i, j, color))
+  if (!strings_initialized)
+    init_board();
+  const move_scan scan = scan_move(i, j, color);
+  if (traced_refusal(scan.is_suicide(), i, j, "be suicide"))
     return 0;
 
   if (stackp >= MAX_TRYMOVE_STACKP) {
@@ -739,32 +873,38 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
   if (verbose == 4)
     dump_stack();
 
-  do_play_move(i, j, color);
+  play_scanned_move(i, j, color, scan);
   return 1;
 }
 
 // Replays the records of one undo stack from the top down to the height
 // base, storing each saved value back, and drops them.  The walk keeps its
-// position in a register instead of popping record by record.
+// position in a register instead of popping record by record, and takes
+// two records a round, the upper one first as a single step would, so
+// that the loop test is paid once a pair: a trial move leaves dozens of
+// records.
 template <typename Entry, typename Value>
-void undo_records(std::vector<Entry> &stack, std::size_t &top, std::size_t base)
+void undo_records(Entry *&top, Entry *bottom)
 {
-  ASSERT1(base <= top, -1, -1);
-  Entry *bottom = stack.data() + base;
-  Entry *e = stack.data() + top;
-  while (e != bottom) {
+  ASSERT1(bottom <= top, -1, -1);
+  Entry *e = top;
+  while (e - bottom >= 2) {
+    e -= 2;
+    *e[1].address = (Value)e[1].value;
+    *e[0].address = (Value)e[0].value;
+  }
+  if (e != bottom) {
     --e;
     *e->address = (Value)e->value;
   }
-  top = base;
+  top = bottom;
 }
 
 void undo_trial_move()
 {
   ASSERT1(strings_initialized, -1, -1);
-  undo_records<change_stack_entry, int>(change_stack, change_stack_top, change_stack_base[stackp]);
-  undo_records<vertex_stack_entry, Intersection>(vertex_stack, vertex_stack_top,
-                                                 vertex_stack_base[stackp]);
+  undo_records<change_stack_entry, int>(change_stack_top, change_stack_base[stackp]);
+  undo_records<vertex_stack_entry, Intersection>(vertex_stack_top, vertex_stack_base[stackp]);
   hashdata = hashdata_stack[stackp];
 }
 
@@ -779,8 +919,8 @@ void init_board()
   next_string = 0;
   liberty_mark = 0;
   string_mark = 0;
-  change_stack_top = 0;
-  vertex_stack_top = 0;
+  change_stack_top = change_stack.data();
+  vertex_stack_top = vertex_stack.data();
   std::memset(string, 0, sizeof string);
   std::memset(ml, 0, sizeof ml);
   for (int i = 0; i < MAX_BOARD; i++)
@@ -931,19 +1071,36 @@ int count_trial_move()
 
 }  // namespace
 
-int trymove(int i, int j, int color, const char *message, int k, int l,
-            int komaster, int kom_i, int kom_j)
+namespace {
+
+// The reading-trace comment of a move pushed by trymove.
+void trace_trymove(int i, int j, int color, const char *message, int k, int l,
+                   int komaster, int kom_i, int kom_j)
+{
+  std::string head = message;
+  if (k != -1)
+    head += std::string(" at ") + column_letter(l) + std::to_string(board_size - k);
+  trace_trial_move(color, i, j, head, "hash ", komaster, kom_i, kom_j);
+}
+
+// The body of trymove.  komaster_trymove, through which the readers push
+// most of their moves, has it inlined to save a call with nine arguments.
+inline int push_counted_trial_move(int i, int j, int color, const char *message, int k, int l,
+                                   int komaster, int kom_i, int kom_j)
 {
   if (!push_trial_move(i, j, color, false))
     return 0;
-
-  if (sgf_dumptree) {
-    std::string head = message;
-    if (k != -1)
-      head += std::string(" at ") + column_letter(l) + std::to_string(board_size - k);
-    trace_trial_move(color, i, j, head, "hash ", komaster, kom_i, kom_j);
-  }
+  if (sgf_dumptree)
+    trace_trymove(i, j, color, message, k, l, komaster, kom_i, kom_j);
   return count_trial_move();
+}
+
+}  // namespace
+
+int trymove(int i, int j, int color, const char *message, int k, int l,
+            int komaster, int kom_i, int kom_j)
+{
+  return push_counted_trial_move(i, j, color, message, k, l, komaster, kom_i, kom_j);
 }
 
 int tryko(int i, int j, int color, const char *message, int komaster, int kom_i, int kom_j)
@@ -1057,7 +1214,7 @@ int komaster_trymove(int i, int j, int color, const char *message, int si, int s
       return 0;
   }
 
-  if (!trymove(i, j, color, message, si, sj, komaster, kom_i, kom_j)) {
+  if (!push_counted_trial_move(i, j, color, message, si, sj, komaster, kom_i, kom_j)) {
     if (!consider_conditional_ko)
       return 0;
     if (!tryko(i, j, color, message, komaster, kom_i, kom_j))
@@ -1117,14 +1274,7 @@ int is_suicide(int m, int n, int color)
   ASSERT1(p[m][n] == 0, m, n);
   if (!strings_initialized)
     init_board();
-  FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
-    if (p[ai][aj] == EMPTY)
-      return 0;
-    int libs = string_at(ai, aj).liberties;
-    if (p[ai][aj] == color ? libs > 1 : libs == 1)
-      return 0;
-  }
-  return 1;
+  return scan_move(m, n, color).is_suicide();
 }
 
 int is_illegal_ko_capture(int i, int j, int color)

@@ -53,11 +53,13 @@ struct vertex_stack_entry {
 // more records than the 80 per level an ordinary trial move uses.  The
 // vectors are used as arrays: the records in use are those below the
 // tops, and before each move the board grows the arrays so that the most
-// records one move can push fit.
+// records one move can push fit.  The tops are pointers to the next free
+// record, so that a push is one store of the record and one of the top;
+// growing the arrays moves them along.
 extern std::vector<change_stack_entry> change_stack;
 extern std::vector<vertex_stack_entry> vertex_stack;
-extern std::size_t change_stack_top;
-extern std::size_t vertex_stack_top;
+extern change_stack_entry *change_stack_top;
+extern vertex_stack_entry *vertex_stack_top;
 
 // Pushes a trial move with the ko rule waived, without counting a reading
 // node and without writing to the reading-trace tree (the self-atari test).

@@ -18,9 +18,10 @@ Compacttype black_patterns[16];
 int is_initialized = 0;             // set by hash_init
 
 // Index of a point in the packed image; depends on the board size in use.
-inline int point_index(int i, int j)
+// Unsigned, so that its word and bit position are a plain shift and mask.
+inline unsigned point_index(int i, int j)
 {
-  return i * board_size + j;
+  return (unsigned)(i * board_size + j);
 }
 
 // Number of image words compared: 0 to board_size^2 / 16 inclusive.
@@ -88,7 +89,7 @@ void hashdata_invert_stone(Hash_data *hd, int i, int j, int color)
 {
   // Checked on every trial move too: the cost does not show in bench_board.
   ASSERT1(is_initialized, i, j);
-  int k = point_index(i, j);
+  unsigned k = point_index(i, j);
   if (color == WHITE) {
     hd->hashval ^= white_hash[i][j];
     hd->hashpos.board[k / 16] ^= white_patterns[k % 16];
@@ -117,12 +118,12 @@ void hashdata_remove_ko(Hash_data *hd)
 
 int hashposition_compare(const Hashposition *pos1, const Hashposition *pos2)
 {
-  int n = words_in_use();
-  for (int k = 0; k < n; k++)
-    if (pos1->board[k] != pos2->board[k]) {
-      stats.hash_collisions++;
-      return 1;
-    }
+  // The reading cache compares every position it finds under a key: one
+  // block comparison of the words in use is much cheaper than a loop.
+  if (std::memcmp(pos1->board, pos2->board, words_in_use() * sizeof(Compacttype)) != 0) {
+    stats.hash_collisions++;
+    return 1;
+  }
   if (pos1->ko_i != pos2->ko_i || pos1->ko_j != pos2->ko_j) {
     stats.hash_collisions++;
     return 1;
