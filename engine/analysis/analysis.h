@@ -86,8 +86,8 @@ void clear_string_reaches();
 // Right after the string at origin (m, n) was read with attack (routine
 // ATTACK) or find_defense (FIND_DEFENSE) on the worm table's position.
 void note_string_reading(int routine, int m, int n, int code);
-// Reads afresh what was not noted for the strings that can be attacked,
-// and draws the reaches.
+// Reads afresh what was not noted for the strings that can be attacked
+// (the defence only of those that had one), and draws the reaches.
 void complete_string_reaches();
 // With trial moves on the board: whether the string at origin (m, n)
 // still answers `routine` with the nonzero code it had on the worm table's

@@ -26,6 +26,7 @@ constexpr int REACH_RINGS = 5;
 
 struct string_reach {
   int code[2];                     // answers of attack and find_defense, -1 unknown
+  int noted[2];                    // their answers in make_worms' first phases, -1 unread
   char area[MAX_BOARD][MAX_BOARD]; // the reach
 };
 
@@ -182,6 +183,8 @@ void clear_string_reaches()
     for (int j = 0; j < board_size; j++) {
       reach[i][j].code[0] = -1;
       reach[i][j].code[1] = -1;
+      reach[i][j].noted[0] = -1;
+      reach[i][j].noted[1] = -1;
       std::memset(reach[i][j].area, 0, sizeof reach[i][j].area);
     }
 }
@@ -191,6 +194,7 @@ void note_string_reading(int routine, int m, int n, int code)
   if (!reaches_allowed() || stackp != 0)
     return;
   string_reach &r = reach[m][n];
+  r.noted[slot(routine)] = code;
   if (countlib(m, n) > 4)
     r.code[slot(routine)] = code;
   else if (last_read_was_complete()) {
@@ -216,6 +220,12 @@ void complete_string_reaches()
     for (int routine : routines) {
       if (r.code[slot(routine)] != -1)
         continue;
+      // A string without a defence keeps no find_defense answer (only a
+      // nonzero one is kept), so its defence is not read again.
+      if (routine == FIND_DEFENSE && r.noted[slot(routine)] == 0) {
+        r.code[slot(routine)] = 0;
+        continue;
+      }
       r.code[slot(routine)] = read_string_afresh(routine, m, n);
       add_shadow(r.area);
     }
