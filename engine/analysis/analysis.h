@@ -74,7 +74,7 @@ void propagate_worm(int m, int n);
 int is_same_worm(int ai, int aj, int bi, int bj);
 int worm_is_invincible(int i, int j);
 
-// Reaches of the attackable strings (worm_reach.cpp): the part of the board
+// Reaches of the strings (worm_reach.cpp): the part of the board
 // on which a string's attack and find_defense readings on the position of
 // the worm table depend (the points they tried moves at, the string and
 // its superstring, and rings of neighbours around them, whole strings
@@ -86,8 +86,10 @@ void clear_string_reaches();
 // Right after the string at origin (m, n) was read with attack (routine
 // ATTACK) or find_defense (FIND_DEFENSE) on the worm table's position.
 void note_string_reading(int routine, int m, int n, int code);
-// Reads afresh what was not noted for the strings that can be attacked,
-// and draws the reaches.
+// Reads afresh what was not noted for the strings that can be attacked
+// (the defence only of those that had one), and draws their reaches and
+// those of the strings with at most four liberties that cannot be
+// attacked and whose attack reading was complete.
 void complete_string_reaches();
 // With trial moves on the board: whether the string at origin (m, n)
 // still answers `routine` with the nonzero code it had on the worm table's
@@ -96,6 +98,11 @@ void complete_string_reaches();
 // string's reach, the reading depths are the same and no question on
 // the position ran out of its node budget (the later ones then get less).
 bool keeps_reading_answer(int routine, int m, int n);
+// With trial moves on the board: what `attack` of the string through the
+// stone at (i, j) answers, known as keeps_reading_answer knows it, 0
+// included, for the strings whose attack reach complete_string_reaches
+// drew; -1 when it is not known.
+int known_attack_answer(int i, int j);
 
 // The tactical steps of make_worms (worm.cpp).
 void find_worm_attacks_and_defenses();

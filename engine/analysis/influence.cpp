@@ -246,17 +246,24 @@ private:
 pattern_pass *pattern_pass::current = nullptr;
 
 // The answer to whether the stone at (x, y) is tactically safe that needs
-// no reading: its worm's stored attack at stack level 0 or an answer read
-// earlier in this pass.  UNKNOWN otherwise.
+// no reading: its worm's stored attack at stack level 0, an answer read
+// earlier in this pass, or, after trial moves outside its string's reach,
+// the string's attack on the game position (worm_reach.cpp).  UNKNOWN
+// otherwise.
 signed char known_safety(pattern_pass *pass, int x, int y)
 {
   if (stackp == 0 && worm[x][y].attack_code != 0)
     return 0;
-  if (!pass)
+  if (pass) {
+    int oi, oj;
+    find_origin(x, y, &oi, &oj);
+    if (pass->safety(oi, oj) != pattern_pass::UNKNOWN)
+      return pass->safety(oi, oj);
+  }
+  int code = known_attack_answer(x, y);
+  if (code < 0)
     return pattern_pass::UNKNOWN;
-  int oi, oj;
-  find_origin(x, y, &oi, &oj);
-  return pass->safety(oi, oj);
+  return code == 0;
 }
 
 bool tactically_safe(pattern_pass *pass, int x, int y)

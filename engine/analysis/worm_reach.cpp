@@ -5,12 +5,14 @@
 // that play a move and then ask every attackable string again (the
 // shifting of attack and defence points, the search for extra attack and
 // defence points) ask only the strings whose reach the move touches: the
-// others answer as they did on the game position.
+// others answer as they did on the game position.  The stone checks of the
+// influence after a trial move use the attack answers of the strings that
+// cannot be attacked as well.
 //
 // The reach is drawn from the reading shadow of a complete reading (one
 // that tried every move it relied on itself): the readings of the first
-// phases of make_worms when they were complete, else a fresh reading past
-// the caches.
+// phases of make_worms when they were complete, else, for the attackable
+// strings, a fresh reading past the caches.
 #include <cstring>
 
 #include "cache.h"
@@ -26,6 +28,7 @@ constexpr int REACH_RINGS = 5;
 
 struct string_reach {
   int code[2];                     // answers of attack and find_defense, -1 unknown
+  int noted[2];                    // their answers in make_worms' first phases, -1 unread
   char area[MAX_BOARD][MAX_BOARD]; // the reach
 };
 
@@ -182,6 +185,8 @@ void clear_string_reaches()
     for (int j = 0; j < board_size; j++) {
       reach[i][j].code[0] = -1;
       reach[i][j].code[1] = -1;
+      reach[i][j].noted[0] = -1;
+      reach[i][j].noted[1] = -1;
       std::memset(reach[i][j].area, 0, sizeof reach[i][j].area);
     }
 }
@@ -191,6 +196,7 @@ void note_string_reading(int routine, int m, int n, int code)
   if (!reaches_allowed() || stackp != 0)
     return;
   string_reach &r = reach[m][n];
+  r.noted[slot(routine)] = code;
   if (countlib(m, n) > 4)
     r.code[slot(routine)] = code;
   else if (last_read_was_complete()) {
@@ -208,14 +214,26 @@ void complete_string_reaches()
   const int routines[2] = {ATTACK, FIND_DEFENSE};
   FOR_EACH_STRING_ORIGIN(m, n) {
     string_reach &r = reach[m][n];
-    if (worm[m][n].attack_code == 0) {
-      r.code[0] = -1;
+    // A string that cannot be attacked keeps only its attack reading (the
+    // influence's stone checks ask it after every trial move), and only
+    // with at most four liberties: with more, attack answers at once.
+    bool attackable = worm[m][n].attack_code != 0;
+    if (!attackable) {
       r.code[1] = -1;
-      continue;
+      if (countlib(m, n) > 4)
+        r.code[0] = -1;
+      if (r.code[0] == -1)
+        continue;
     }
     for (int routine : routines) {
-      if (r.code[slot(routine)] != -1)
+      if (r.code[slot(routine)] != -1 || (!attackable && routine == FIND_DEFENSE))
         continue;
+      // A string without a defence keeps no find_defense answer (only a
+      // nonzero one is kept), so its defence is not read again.
+      if (routine == FIND_DEFENSE && r.noted[slot(routine)] == 0) {
+        r.code[slot(routine)] = 0;
+        continue;
+      }
       r.code[slot(routine)] = read_string_afresh(routine, m, n);
       add_shadow(r.area);
     }
@@ -230,9 +248,14 @@ void complete_string_reaches()
   reaches_drawn = true;
 }
 
-bool keeps_reading_answer(int routine, int m, int n)
+namespace {
+
+// Whether the board asked about agrees with the worm table's position on
+// the whole reach of the string at origin (m, n), its ko point included,
+// and is read under the same depths.
+bool reach_untouched(int m, int n)
 {
-  if (!reaches_drawn || position_number != reach_position || reach[m][n].code[slot(routine)] <= 0
+  if (!reaches_drawn || position_number != reach_position
       || !same_depths(current_depths(), reach_depths) || reading_position_spoilt())
     return false;
   find_board_change();
@@ -242,3 +265,23 @@ bool keeps_reading_answer(int routine, int m, int n)
       return false;
   return true;
 }
+
+}  // namespace
+
+bool keeps_reading_answer(int routine, int m, int n)
+{
+  return reaches_drawn && reach[m][n].code[slot(routine)] > 0 && reach_untouched(m, n);
+}
+
+int known_attack_answer(int i, int j)
+{
+  if (!reaches_drawn || p[i][j] == EMPTY || p[i][j] != worm_board(i, j))
+    return -1;
+  int m = worm[i][j].origini;
+  int n = worm[i][j].originj;
+  int code = reach[m][n].code[slot(ATTACK)];
+  if (code < 0 || !reach_untouched(m, n))
+    return -1;
+  return code;
+}
+

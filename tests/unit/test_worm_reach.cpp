@@ -3,10 +3,12 @@
 // strings a trial move reaches find what asking every string finds.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "analysis_support.h"
 #include "cache.h"
+#include "influence_internal.h"
 #include "liberty.h"
 #include "move_reasons.h"
 
@@ -140,6 +142,108 @@ TEST(WormReach, AFarTrialMoveKeepsTheAnswersANearOneDoesNot)
     if (c.raised_depth)
       decrease_depth_values();
   }
+}
+
+// D16 under D17 on an empty board: two stones of three liberties that
+// cannot be captured.
+void set_up_safe_stones()
+{
+  setup_analysis(empty_diagram(19));
+  Vertex d17 = vertex("D17");
+  add_stone(d17.i, d17.j, WHITE);
+  Vertex d16 = vertex("D16");
+  add_stone(d16.i, d16.j, BLACK);
+}
+
+struct safe_case {
+  const char *stone;
+  const char *move;
+  int known;  // known_attack_answer after the move, -1 unknown
+};
+
+TEST(WormReach, ASafeStringKeepsItsAttackAnswerOnlyAfterAFarMove)
+{
+  const safe_case cases[] = {
+    {"D16", "T1", 0},    // far away
+    {"D16", "E16", -1},  // on a liberty
+    {"D16", "F16", -1},  // next to a liberty
+    {"D17", "T1", 0},    // the other stone, far away
+  };
+  for (const safe_case &c : cases) {
+    set_up_safe_stones();
+    make_worms();
+    Vertex s = vertex(c.stone);
+    ASSERT_EQ(worm[s.i][s.j].attack_code, 0);
+    Vertex m = vertex(c.move);
+    increase_depth_values();
+    ASSERT_TRUE(trymove(m.i, m.j, WHITE, "test", -1, -1, EMPTY, -1, -1));
+    EXPECT_EQ(known_attack_answer(s.i, s.j), c.known) << c.stone << " after " << c.move;
+    if (c.known >= 0) {
+      EXPECT_EQ(attack(s.i, s.j, NULL, NULL), c.known) << c.stone << " after " << c.move;
+    }
+    popgo();
+    decrease_depth_values();
+  }
+}
+
+// The crowded 9x9 strings in two opposite corners of a 19x19 board, so
+// that a trial move in one corner lies outside the reaches of the other.
+std::string crowded_corners_19()
+{
+  std::string rows[9];
+  int row = 0;
+  for (const char *c = crowded_strings_9; *c; c++) {
+    if (*c == '\n')
+      row++;
+    else if (*c != ' ')
+      rows[row] += *c;
+  }
+  std::string diagram;
+  for (int i = 0; i < 19; i++)
+    for (int j = 0; j < 19; j++) {
+      char c = '.';
+      if (i < 9 && j < 9)
+        c = rows[i][j];
+      else if (i >= 10 && j >= 10)
+        c = rows[i - 10][j - 10];
+      diagram += c;
+      diagram += j < 18 ? ' ' : '\n';
+    }
+  return diagram;
+}
+
+// The influence after each trial move, every value of the record.
+std::string move_influences(const std::string &diagram, bool every_string_read)
+{
+  setup_analysis(diagram);
+  count_variations = every_string_read ? 1 : 0;
+  make_worms();
+  compute_initial_influence(BLACK, 0);
+  std::string text;
+  for (int i = 0; i < board_size; i += 4)
+    for (int j = 0; j < board_size; j += 4) {
+      if (p[i][j] != EMPTY || !compute_move_influence(i, j, BLACK, nullptr))
+        continue;
+      text.append(location_to_string(i, j)).append(":");
+      for (int a = 0; a < board_size; a++)
+        for (int b = 0; b < board_size; b++) {
+          char values[80];
+          std::snprintf(values, sizeof values, " %g/%g/%g/%g", move_influence.white_influence[a][b],
+                        move_influence.black_influence[a][b],
+                        move_influence.white_permeability[a][b],
+                        move_influence.black_permeability[a][b]);
+          text.append(values);
+        }
+      text.append("\n");
+    }
+  count_variations = 0;
+  return text;
+}
+
+TEST(WormReach, MoveInfluenceIsTheSameWhenTheKeptAttacksAreReadAgain)
+{
+  std::string diagram = crowded_corners_19();
+  EXPECT_EQ(move_influences(diagram, false), move_influences(diagram, true));
 }
 
 TEST(WormReach, AnswersAreNotKeptOnceThePositionChanges)
