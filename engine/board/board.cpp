@@ -802,11 +802,11 @@ bool refused_by_ko(int i, int j, int color)
   return traced_refusal(ko_rule_refuses(i, j, color), i, j, "violate the ko rule");
 }
 
-bool refused_as_suicide(int i, int j, int color)
+// Whether the move the scan describes is refused as a suicide, traced.
+bool refused_as_suicide(int i, int j, const move_scan &scan)
 {
-  return traced_refusal(is_suicide(i, j, color), i, j, "be suicide");
+  return traced_refusal(scan.is_suicide(), i, j, "be suicide");
 }
-
 
 void report_truncation()
 {
@@ -845,7 +845,7 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
   if (!strings_initialized)
     init_board();
   const move_scan scan = scan_move(i, j, color);
-  if (traced_refusal(scan.is_suicide(), i, j, "be suicide"))
+  if (refused_as_suicide(i, j, scan))
     return 0;
 
   if (stackp >= MAX_TRYMOVE_STACKP) {
@@ -1265,7 +1265,11 @@ int is_legal(int i, int j, int color)
     report_truncation();
     return 0;
   }
-  return allow_suicide || !refused_as_suicide(i, j, color);
+  if (allow_suicide)
+    return 1;
+  if (!strings_initialized)
+    init_board();
+  return !refused_as_suicide(i, j, scan_move(i, j, color));
 }
 
 int is_suicide(int m, int n, int color)
