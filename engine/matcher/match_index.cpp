@@ -93,7 +93,9 @@ struct table_index {
   std::vector<uint32_t> far_masks;
   std::vector<transformed_element> elements;
   list_place lists[2][NUM_KEYS];
-  int reach;                    // the largest row or column distance of an element from its anchor
+  // The largest row or column distance of an element from its anchor,
+  // over the records of each anchor kind (by anchor_slot).
+  int reach[2];
   int fitted_size;              // the database's fixed_for_size when the extent sets were set
 };
 
@@ -271,11 +273,12 @@ void add_lists(table_index &index, int anchor, list_place places[NUM_KEYS])
 
 void build_index(table_index &index)
 {
-  index.reach = 0;
-  for (const struct pattern *pattern = index.table; pattern->patn; pattern++)
+  index.reach[0] = index.reach[1] = 0;
+  for (const struct pattern *pattern = index.table; pattern->patn; pattern++) {
+    int &reach = index.reach[anchor_slot(pattern->anchored_at_X)];
     for (int k = 0; k < pattern->patlen; k++)
-      index.reach = std::max({index.reach, std::abs(pattern->patn[k].x),
-                              std::abs(pattern->patn[k].y)});
+      reach = std::max({reach, std::abs(pattern->patn[k].x), std::abs(pattern->patn[k].y)});
+  }
   build_variants(index);
   add_lists(index, ANCHOR_OWN, index.lists[anchor_slot(ANCHOR_OWN)]);
   add_lists(index, ANCHOR_OPPONENT, index.lists[anchor_slot(ANCHOR_OPPONENT)]);
@@ -325,7 +328,7 @@ window_probe probe_window(uint32_t window)
   return probe;
 }
 
-int pattern_reach(const struct pattern_db *pdb)
+int pattern_reach(const struct pattern_db *pdb, int anchor)
 {
-  return index_of(pdb).reach;
+  return index_of(pdb).reach[anchor_slot(anchor)];
 }

@@ -129,5 +129,6 @@ inline uint64_t may_reach_goal(const candidate_list &list, int word, uint64_t bi
 }
 
 // The largest row or column distance of an element of a record of pdb
-// from the record's anchor; no transformation changes it.
-int pattern_reach(const struct pattern_db *pdb);
+// anchored on anchor (ANCHOR_OWN or ANCHOR_OPPONENT) from the record's
+// anchor; no transformation changes it.
+int pattern_reach(const struct pattern_db *pdb, int anchor);

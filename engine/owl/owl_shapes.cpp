@@ -54,35 +54,6 @@ void widen(const uint32_t in[MAX_BOARD], int d, uint32_t out[MAX_BOARD])
   }
 }
 
-// How far the element points of pdb's records reach from their anchor,
-// for the records anchored on a stone of the matching colour and for
-// those anchored on an opponent stone.  The matcher tries at an anchor
-// only the records of its kind.
-struct anchor_reach {
-  const struct pattern *table = nullptr;
-  int own = 0, opponent = 0;
-};
-
-anchor_reach reach_by_anchor(const struct pattern_db *pdb)
-{
-  // The owl matches few databases, over and over.
-  static anchor_reach known[4];
-  static int next = 0;
-  for (const anchor_reach &r : known)
-    if (r.table == pdb->patterns)
-      return r;
-  anchor_reach r;
-  r.table = pdb->patterns;
-  for (const struct pattern *pattern = pdb->patterns; pattern->patn; pattern++) {
-    int &reach = pattern->anchored_at_X == ANCHOR_OWN ? r.own : r.opponent;
-    for (int k = 0; k < pattern->patlen; k++)
-      reach = std::max({reach, std::abs(pattern->patn[k].x), std::abs(pattern->patn[k].y)});
-  }
-  known[next] = r;
-  next = (next + 1) % 4;
-  return r;
-}
-
 // Matches pdb for color at every stone, row by row, with the goal as the
 // matcher's goal restriction.  A match needs an element on the goal, so a
 // stone farther from the goal than the elements of the records of its
@@ -91,14 +62,17 @@ anchor_reach reach_by_anchor(const struct pattern_db *pdb)
 void match_over_board(move_data moves[MAX_OWL_MOVES], int color, local_owl_data *owl,
                       struct pattern_db *pdb)
 {
-  const anchor_reach reach = reach_by_anchor(pdb);
+  // The matcher tries at an anchor only the records of its kind (a stone
+  // of the matching colour or an opponent stone), each with its own reach.
+  const int own_reach = pattern_reach(pdb, ANCHOR_OWN);
+  const int opponent_reach = pattern_reach(pdb, ANCHOR_OPPONENT);
   uint32_t near_own[MAX_BOARD], near_opponent[MAX_BOARD];
   goal_rows(owl->goal, near_own);
   // The nearer reach first; the farther one widens it by the difference.
-  uint32_t *nearer = reach.own <= reach.opponent ? near_own : near_opponent;
+  uint32_t *nearer = own_reach <= opponent_reach ? near_own : near_opponent;
   uint32_t *farther = nearer == near_own ? near_opponent : near_own;
-  widen(near_own, std::min(reach.own, reach.opponent), nearer);
-  widen(nearer, std::abs(reach.own - reach.opponent), farther);
+  widen(near_own, std::min(own_reach, opponent_reach), nearer);
+  widen(nearer, std::abs(own_reach - opponent_reach), farther);
   const bool every_stone = debug & DEBUG_MATCHER;
   const uint32_t on_board = (uint32_t{1} << board_size) - 1;
   for (int m = 0; m < board_size; m++) {
