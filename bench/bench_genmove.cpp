@@ -3,7 +3,10 @@
 // analysis and of the dragon analysis (with the initial influence it
 // needs) per position, and the time of the shape matching alone (on the
 // analysis the move generation left, with an empty reading cache so that
-// its readings count in full).  The positions come from seeded random play
+// its readings count in full).  Every timed generation starts as the
+// first one on a position new to the program: with empty reading caches,
+// persistent ones included, so that neither the analysis timed before it
+// nor the other colour's generation answers part of its reading.  The positions come from seeded random play
 // that avoids self-ataris, from the opening to a crowded board.  Prints the
 // figures.  Last, the same figures on a 21x21 board crowded with single
 // stones in atari (every string has an attack and most a defence), where
@@ -74,6 +77,16 @@ int strings_in_atari()
   return strings;
 }
 
+// A generation timed after an analysis of the same position would find
+// much of its reading in the persistent caches, which a game's first look
+// at a position does not.
+void forget_earlier_readings()
+{
+  reset_engine();
+  clear_persistent_reading_cache();
+  clear_persistent_owl_cache();
+}
+
 // The worm analysis and one genmove for each colour on the crowded board.
 void bench_atari_board()
 {
@@ -82,7 +95,7 @@ void bench_atari_board()
   std::printf("  worms (s)  genmove (s)  move\n");
   for (int color : {BLACK, WHITE}) {
     set_up_atari_board();
-    reset_engine();
+    forget_earlier_readings();
     auto start = std::chrono::steady_clock::now();
     make_worms();
     double worms = seconds_since(start);
@@ -136,6 +149,7 @@ int main(int argc, char **argv)
             strings++;
 
       for (int color : {BLACK, WHITE}) {
+        forget_earlier_readings();
         qv_srand(fp.seed);
         int mi, mj;
         int reading_before = get_reading_node_counter();
