@@ -5,6 +5,9 @@
 // entries tell where reading was hard (the hotspots).
 #include <climits>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "analysis.h"
 #include "reading_internal.h"
@@ -38,6 +41,45 @@ int entry_question[MAX_CACHE_SIZE];
 int question_key(int routine, int si, int sj)
 {
   return (routine << 10) | (si << 5) | sj;
+}
+
+// The entries are scanned by blocks of this many questions.
+constexpr int QUESTION_BLOCK = 8;
+
+// Whether one of the QUESTION_BLOCK questions from `first` on is
+// `question`.  Most searches find their question in none or few of the
+// entries, and a plain loop pays a compare and a branch for every entry;
+// with SSE2 (every x86-64) the block is compared in two vector compares
+// and one test.
+inline bool block_has_question(int first, int question)
+{
+#ifdef __SSE2__
+  const __m128i wanted = _mm_set1_epi32(question);
+  const int *block = entry_question + first;
+  __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block));
+  __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 4));
+  __m128i equal = _mm_or_si128(_mm_cmpeq_epi32(low, wanted), _mm_cmpeq_epi32(high, wanted));
+  return _mm_movemask_epi8(equal) != 0;
+#else
+  bool found = false;
+  for (int l = 0; l < QUESTION_BLOCK; l++)
+    found |= entry_question[first + l] == question;
+  return found;
+#endif
+}
+
+// The first entry from `start` on whose question is `question`, or
+// persistent_reading_cache_size when there is none.
+int next_question_match(int question, int start)
+{
+  int size = persistent_reading_cache_size;
+  int k = start;
+  while (k + QUESTION_BLOCK <= size && !block_has_question(k, question))
+    k += QUESTION_BLOCK;
+  for (; k < size; k++)
+    if (entry_question[k] == question)
+      return k;
+  return size;
 }
 
 // Puts the entry `from` into the slot `to`, with its question.
@@ -226,9 +268,8 @@ int search_persistent_reading_cache(int routine, int si, int sj, int *result, in
 {
   check_board_size();
   int question = question_key(routine, si, sj);
-  for (int k = 0; k < persistent_reading_cache_size; k++) {
-    if (entry_question[k] != question)
-      continue;
+  for (int k = next_question_match(question, 0); k < persistent_reading_cache_size;
+       k = next_question_match(question, k + 1)) {
     reading_cache *entry = &persistent_reading_cache[k];
     if (entry->remaining_depth < depth - stackp || entry->ko_i != board_ko_i
         || entry->ko_j != board_ko_j || !stack_points_match(*entry)
