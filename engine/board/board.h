@@ -178,6 +178,11 @@ struct neighbor_string {
 };
 void neighbor_strings(int m, int n, neighbor_string out[4]);
 neighbor_string string_summary(int m, int n);
+// approxlib(m, n, color, maxlib, NULL, NULL) for maxlib up to 20, read off
+// `around`, the neighbours of the empty point (m, n) as neighbor_strings
+// gave them on the current board: the same count, without walking the
+// board again.
+int approxlib_of_neighbors(int m, int n, int color, int maxlib, const neighbor_string around[4]);
 int is_ko(int m, int n, int color, int *ko_i, int *ko_j);
 int does_capture_something(int m, int n, int color);
 void mark_string(int m, int n, char mx[MAX_BOARD][MAX_BOARD], char mark);

@@ -436,6 +436,49 @@ void neighbor_strings(int m, int n, neighbor_string out[4])
   describe_neighbor(n < last, m, n + 1, out[3]);
 }
 
+namespace {
+
+// One neighbour of the point approxlib_of_neighbors counts, as `nb`
+// describes it (`k` its place among the four): an empty point is a
+// liberty, an own string not met before brings its stored liberties.
+// True once maxlib liberties are counted.
+inline bool approx_described_neighbor(const neighbor_string *around, int k, int i, int j,
+                                      int color, approx_count &a)
+{
+  const neighbor_string &nb = around[k];
+  if (nb.color == EMPTY)
+    return a.add(i, j);
+  if (nb.color != color)
+    return false;
+  for (int l = 0; l < k; l++)
+    if (around[l].id == nb.id)
+      return false;
+  const string_data &str = string[nb.id];
+  int stored = str.liberties < MAX_LIBERTIES ? str.liberties : MAX_LIBERTIES;
+  for (int l = 0; l < stored; l++)
+    if (a.add(str.libi[l], str.libj[l]))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+int approxlib_of_neighbors(int m, int n, int color, int maxlib, const neighbor_string around[4])
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(maxlib <= MAX_LIBERTIES, m, n);
+  // The walk of walked_approxlib, with the neighbours' colours and strings
+  // taken from `around`.
+  approx_count a(++liberty_mark, maxlib, nullptr, nullptr);
+  ml[m][n] = a.mark;
+  if (approx_described_neighbor(around, 0, m - 1, n, color, a)
+      || approx_described_neighbor(around, 1, m + 1, n, color, a)
+      || approx_described_neighbor(around, 2, m, n - 1, color, a))
+    return a.count;
+  approx_described_neighbor(around, 3, m, n + 1, color, a);
+  return a.count;
+}
+
 neighbor_string string_summary(int m, int n)
 {
   ASSERT_ON_BOARD(m, n);

@@ -107,11 +107,11 @@ int stones_in_atari_around(int i, int j)
 // The string whose candidates are ordered, looked up once per call.
 using target_string = neighbor_string;
 
-move_features incremental_order_moves(int mi, int mj, int color, const target_string &target)
+// The features of the move at (mi, mj), whose neighbours are `around`.
+move_features incremental_order_moves(int mi, int mj, int color, const target_string &target,
+                                      const neighbor_string around[4])
 {
   move_features f;
-  neighbor_string around[4];
-  neighbor_strings(mi, mj, around);
   int threatened_string[4];
   int threatened = 0;
   for (int k = 0; k < 4; k++) {
@@ -159,14 +159,14 @@ move_features incremental_order_moves(int mi, int mj, int color, const target_st
 // the most liberties among them.  The count approxlib gives is the number
 // of distinct points among the empty neighbours of M and the stored
 // liberties of those strings, leaving out M itself, capped at maxlib.
-// When what the neighbours tell settles the count, the board is not
-// walked: with no such string, or only strings whose one liberty is M, it
-// is the number of empty neighbours; one such string brings all its
-// stored liberties but M, which fill the count when there are enough of
-// them, and are the whole count when M has no empty neighbour and no
-// other such neighbour.
+// When what the neighbours tell settles the count, no liberty is looked
+// at: with no such string, or only strings whose one liberty is M, it is
+// the number of empty neighbours; one such string brings all its stored
+// liberties but M, which fill the count when there are enough of them,
+// and are the whole count when M has no empty neighbour and no other such
+// neighbour.  Otherwise the points are counted off the neighbours.
 int liberties_at(int mi, int mj, int color, int maxlib, int strings, int most_liberties,
-                 const move_features &f)
+                 const move_features &f, const neighbor_string around[4])
 {
   if (strings == 0 || most_liberties == 1)
     return std::min(f.number_open, maxlib);
@@ -174,7 +174,7 @@ int liberties_at(int mi, int mj, int color, int maxlib, int strings, int most_li
     return maxlib;
   if (strings == 1 && f.number_open == 0)
     return most_liberties - 1;
-  return approxlib(mi, mj, color, maxlib, nullptr, nullptr);
+  return approxlib_of_neighbors(mi, mj, color, maxlib, around);
 }
 
 // Scores are summed in 64 bits: with every weight within
@@ -198,10 +198,11 @@ inline int saturated(feature_score value)
   return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : (int)value;
 }
 
-feature_score defence_score(int mi, int mj, int color, const move_features &f)
+feature_score defence_score(int mi, int mj, int color, const move_features &f,
+                            const neighbor_string around[4])
 {
   feature_score score = 0;
-  int l = liberties_at(mi, mj, color, 5, f.number_own, f.own_most_liberties, f);
+  int l = liberties_at(mi, mj, color, 5, f.number_own, f.own_most_liberties, f, around);
   if (f.number_same_string > 0) {
     if (l == 4 && stackp > fourlib_depth)
       score += defend_lib_score[5];
@@ -221,10 +222,10 @@ feature_score defence_score(int mi, int mj, int color, const move_features &f)
 }
 
 feature_score attack_score(int mi, int mj, int color, const target_string &target,
-                           const move_features &f)
+                           const move_features &f, const neighbor_string around[4])
 {
   feature_score score = 0;
-  int a = liberties_at(mi, mj, color, 4, f.number_own, f.own_most_liberties, f);
+  int a = liberties_at(mi, mj, color, 4, f.number_own, f.own_most_liberties, f, around);
   score += capped(attack_own_lib_score, 5, a);
   if (a == 0 && f.captured_stones == 1)
     score += attack_ko_score;
@@ -233,7 +234,7 @@ feature_score attack_score(int mi, int mj, int color, const target_string &targe
   if (f.number_same_string > 0
       && (f.captured_stones + a >= 2 || (string_libs <= 2 && f.number_own == 0))) {
     int d = liberties_at(mi, mj, target.color, 5, f.number_opponent,
-                         f.opponent_most_liberties, f);
+                         f.opponent_most_liberties, f, around);
     if (d > 5 || (d == 4 && stackp > fourlib_depth))
       d = 5;
     score += attack_string_lib_score[d];
@@ -280,9 +281,11 @@ void order_moves(int si, int sj, int num_moves, int *movei, int *movej, int *sco
     // Only empty points have features; anything else fails its trial move.
     if (!ON_BOARD(mi, mj) || p[mi][mj] != EMPTY)
       continue;
-    move_features f = incremental_order_moves(mi, mj, color, target);
-    feature_score added = defending ? defence_score(mi, mj, color, f)
-                                    : attack_score(mi, mj, color, target, f);
+    neighbor_string around[4];
+    neighbor_strings(mi, mj, around);
+    move_features f = incremental_order_moves(mi, mj, color, target, around);
+    feature_score added = defending ? defence_score(mi, mj, color, f, around)
+                                    : attack_score(mi, mj, color, target, f, around);
     scores[k] = saturated(scores[k] + added);
   }
 

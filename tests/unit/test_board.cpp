@@ -366,6 +366,47 @@ TEST(Board, NeighborStringsTellStringsApartAndSummaryDescribesTheStringItself)
   }
 }
 
+// The count read off the neighbours is approxlib's at every empty point of
+// random positions, for both colours and every cap, including strings
+// with more than the twenty stored liberties (the walls of the sparse
+// boards).
+TEST(Board, ApproxlibOfNeighborsCountsAsApproxlib)
+{
+  unsigned seed = 11;
+  auto roll = [&seed]() { return (seed = seed * 1103515245 + 12345) >> 16 & 1023; };
+  for (int round = 0; round < 10; round++) {
+    int size = round < 5 ? 7 + round : 19;
+    int empty_share = round < 5 ? 4 : 8;   // of ten points
+    reset_engine_state(size);
+    Intersection board[MAX_BOARD][MAX_BOARD] = {};
+    for (int i = 0; i < size; i++)
+      for (int j = 0; j < size; j++) {
+        unsigned r = roll() % 10;
+        board[i][j] = (Intersection)((int)r < empty_share ? EMPTY : r % 2 ? BLACK : WHITE);
+      }
+    // On the large boards a long black wall, with some twenty liberties.
+    for (int j = 2; round >= 5 && j < 17; j++)
+      board[9][j] = BLACK;
+    int last[2] = {-1, -1};
+    setup_board(board, -1, -1, last, last, 0, 0);
+    if (round >= 5) {
+      EXPECT_GT(countlib(9, 2), 20);
+    }
+    for (int m = 0; m < size; m++)
+      for (int n = 0; n < size; n++) {
+        if (p[m][n] != EMPTY)
+          continue;
+        neighbor_string around[4];
+        neighbor_strings(m, n, around);
+        for (int color : {BLACK, WHITE})
+          for (int maxlib : {0, 1, 2, 3, 4, 5, 8, 20})
+            ASSERT_EQ(approxlib_of_neighbors(m, n, color, maxlib, around),
+                      approxlib(m, n, color, maxlib, nullptr, nullptr))
+                << "at " << m << "," << n << " colour " << color << " maxlib " << maxlib;
+      }
+  }
+}
+
 // Each query that rebuilds stale strings answers on a freshly set-up
 // board (strings stale) exactly as it does once they are rebuilt.
 TEST(Board, QueriesOnStaleStringsAnswerAsOnRebuiltOnes)
