@@ -188,6 +188,36 @@ inline void visit_board_neighbors(int i, int j, Visit visit)
     visit(i, j + 1);
 }
 
+// visit_board_neighbors with each neighbour's flat index in the tables
+// read as rows of MAX_BOARD points: visit(ai, aj, at).  The index of
+// (i, j) is worked out once, and the neighbours' are fixed offsets from
+// it, for the routines that read several tables at every neighbour.
+template <typename Visit>
+inline void visit_indexed_neighbors(int i, int j, Visit visit)
+{
+  const int last_line = board_size - 1;
+  const int at = i * MAX_BOARD + j;
+  if (i > 0)
+    visit(i - 1, j, at - MAX_BOARD);
+  if (i < last_line)
+    visit(i + 1, j, at + MAX_BOARD);
+  if (j > 0)
+    visit(i, j - 1, at - 1);
+  if (j < last_line)
+    visit(i, j + 1, at + 1);
+}
+
+// The board and string-number tables read as flat rows.
+inline Intersection &point_at(int at)
+{
+  return (&p[0][0])[at];
+}
+
+inline int string_number_at(int at)
+{
+  return (&string_number[0][0])[at];
+}
+
 // Appends (i, j) to the stored liberties of str and counts it.  With
 // record set the slot it fills is recorded; the count is the caller's to
 // record.
@@ -346,7 +376,9 @@ inline void drop_liberty(string_data &str, int k)
   str.liberties--;
 }
 
-void remove_liberty(int s, int i, int j)
+// Kept inline in the move, which calls it for every opponent string next
+// to the stone: the call would cost more than the common path of the body.
+[[gnu::always_inline]] inline void remove_liberty(int s, int i, int j)
 {
   string_data &str = string[s];
   if (str.liberties > MAX_LIBERTIES) {
@@ -695,18 +727,19 @@ move_scan scan_move(int i, int j, int color)
 {
   move_scan scan;
   const int other = OTHER_COLOR(color);
-  visit_board_neighbors(i, j, [&](int ai, int aj) {
-    if (p[ai][aj] == EMPTY) {
+  visit_indexed_neighbors(i, j, [&](int, int, int at) {
+    const int c = point_at(at);
+    if (c == EMPTY) {
       scan.has_liberty = true;
       return;
     }
-    int s = string_number[ai][aj];
+    int s = string_number_at(at);
     int libs = string[s].liberties;
-    if (p[ai][aj] == color) {
+    if (c == color) {
       if (libs > 1)
         scan.has_liberty = true;
     }
-    else if (p[ai][aj] == other && libs == 1)
+    else if (c == other && libs == 1)
       scan.add_capture(s);
   });
   return scan;
@@ -734,13 +767,14 @@ void play_scanned_move(int i, int j, int color, const move_scan &scan)
   string_mark++;
   int allies = 0;
   int ally = -1;
-  visit_board_neighbors(i, j, [&](int ai, int aj) {
-    if (p[ai][aj] == EMPTY)
+  visit_indexed_neighbors(i, j, [&](int, int, int at) {
+    const int c = point_at(at);
+    if (c == EMPTY)
       return;
-    int s = string_number[ai][aj];
+    int s = string_number_at(at);
     if (string[s].mark == string_mark)
       return;
-    if (p[ai][aj] == color) {
+    if (c == color) {
       allies++;
       ally = s;
     }

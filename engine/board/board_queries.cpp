@@ -53,9 +53,17 @@ struct approx_count {
   // maxlib liberties are counted.
   bool add(int i, int j)
   {
-    if (ml[i][j] == mark)
+    return add_at(i * MAX_BOARD + j, i, j);
+  }
+
+  // add(i, j) given the flat index `at` of (i, j) in the tables read as
+  // rows of MAX_BOARD points.
+  bool add_at(int at, int i, int j)
+  {
+    int &point_mark = (&ml[0][0])[at];
+    if (point_mark == mark)
       return false;
-    ml[i][j] = mark;
+    point_mark = mark;
     if (libi && count < maxlib) {
       libi[count] = i;
       libj[count] = j;
@@ -211,14 +219,14 @@ namespace {
 // liberties counted: an empty point is a liberty, an own stone brings the
 // stored liberties of its string (all empty while the strings are
 // current).  True once maxlib liberties are counted.
-inline bool approx_neighbor(int ai, int aj, int color, approx_count &a)
+inline bool approx_neighbor(int at, int ai, int aj, int color, approx_count &a)
 {
-  int c = p[ai][aj];
+  int c = (&p[0][0])[at];
   if (c == EMPTY)
-    return a.add(ai, aj);
+    return a.add_at(at, ai, aj);
   if (c != color)
     return false;
-  int s = string_number[ai][aj];
+  int s = (&string_number[0][0])[at];
   for (int k = 0; k < a.num_strings; k++)
     if (a.strings[k] == s)
       return false;
@@ -237,16 +245,19 @@ inline int walked_approxlib(int m, int n, int color, int maxlib, int *libi, int 
 {
   // The mark is kept in a local: the stores into the marks and the lists
   // would otherwise make the compiler reload it after every one.
+  // The neighbours are read at fixed offsets from the flat index of
+  // (m, n), as in neighbor_strings.
   approx_count a(++liberty_mark, maxlib, libi, libj);
-  ml[m][n] = a.mark;
+  int at = m * MAX_BOARD + n;
+  (&ml[0][0])[at] = a.mark;
   int last = board_size - 1;
-  if (m > 0 && approx_neighbor(m - 1, n, color, a))
+  if (m > 0 && approx_neighbor(at - MAX_BOARD, m - 1, n, color, a))
     return a.count;
-  if (m < last && approx_neighbor(m + 1, n, color, a))
+  if (m < last && approx_neighbor(at + MAX_BOARD, m + 1, n, color, a))
     return a.count;
-  if (n > 0 && approx_neighbor(m, n - 1, color, a))
+  if (n > 0 && approx_neighbor(at - 1, m, n - 1, color, a))
     return a.count;
-  if (n < last && approx_neighbor(m, n + 1, color, a))
+  if (n < last && approx_neighbor(at + 1, m, n + 1, color, a))
     return a.count;
   return a.count;
 }
@@ -404,19 +415,21 @@ int same_string(int ai, int aj, int bi, int bj)
 
 namespace {
 
-// One neighbour for neighbor_strings.
-inline void describe_neighbor(bool on_board, int i, int j, neighbor_string &nb)
+// One neighbour for neighbor_strings: the point `offset` away from the
+// point `at` in the board and string tables read as flat rows of
+// MAX_BOARD points.
+inline void describe_neighbor(bool on_board, int at, int offset, neighbor_string &nb)
 {
   if (!on_board) {
     nb = {GRAY, -1, 0, 0};
     return;
   }
-  int color = p[i][j];
+  int color = (&p[0][0])[at + offset];
   if (color == EMPTY) {
     nb = {EMPTY, -1, 0, 0};
     return;
   }
-  int s = string_number[i][j];
+  int s = (&string_number[0][0])[at + offset];
   nb = {color, s, string[s].liberties, string[s].size};
 }
 
@@ -428,12 +441,15 @@ void neighbor_strings(int m, int n, neighbor_string out[4])
   if (!strings_initialized)
     return rebuilt(neighbor_strings, m, n, out);
   // Unrolled by hand, as in approxlib: the move ordering asks this for
-  // every candidate move of every reading node.
+  // every candidate move of every reading node.  The neighbours are read
+  // at fixed offsets from the flat index of (m, n), which is worked out
+  // once instead of once a neighbour.
   int last = board_size - 1;
-  describe_neighbor(m > 0, m - 1, n, out[0]);
-  describe_neighbor(m < last, m + 1, n, out[1]);
-  describe_neighbor(n > 0, m, n - 1, out[2]);
-  describe_neighbor(n < last, m, n + 1, out[3]);
+  int at = m * MAX_BOARD + n;
+  describe_neighbor(m > 0, at, -MAX_BOARD, out[0]);
+  describe_neighbor(m < last, at, MAX_BOARD, out[1]);
+  describe_neighbor(n > 0, at, -1, out[2]);
+  describe_neighbor(n < last, at, 1, out[3]);
 }
 
 namespace {
@@ -442,12 +458,12 @@ namespace {
 // describes it (`k` its place among the four): an empty point is a
 // liberty, an own string not met before brings its stored liberties.
 // True once maxlib liberties are counted.
-inline bool approx_described_neighbor(const neighbor_string *around, int k, int i, int j,
-                                      int color, approx_count &a)
+inline bool approx_described_neighbor(const neighbor_string *around, int k, int at, int i,
+                                      int j, int color, approx_count &a)
 {
   const neighbor_string &nb = around[k];
   if (nb.color == EMPTY)
-    return a.add(i, j);
+    return a.add_at(at, i, j);
   if (nb.color != color)
     return false;
   for (int l = 0; l < k; l++)
@@ -470,12 +486,13 @@ int approxlib_of_neighbors(int m, int n, int color, int maxlib, const neighbor_s
   // The walk of walked_approxlib, with the neighbours' colours and strings
   // taken from `around`.
   approx_count a(++liberty_mark, maxlib, nullptr, nullptr);
-  ml[m][n] = a.mark;
-  if (approx_described_neighbor(around, 0, m - 1, n, color, a)
-      || approx_described_neighbor(around, 1, m + 1, n, color, a)
-      || approx_described_neighbor(around, 2, m, n - 1, color, a))
+  int at = m * MAX_BOARD + n;
+  (&ml[0][0])[at] = a.mark;
+  if (approx_described_neighbor(around, 0, at - MAX_BOARD, m - 1, n, color, a)
+      || approx_described_neighbor(around, 1, at + MAX_BOARD, m + 1, n, color, a)
+      || approx_described_neighbor(around, 2, at - 1, m, n - 1, color, a))
     return a.count;
-  approx_described_neighbor(around, 3, m, n + 1, color, a);
+  approx_described_neighbor(around, 3, at + 1, m, n + 1, color, a);
   return a.count;
 }
 
