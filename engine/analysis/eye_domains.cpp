@@ -47,15 +47,28 @@ bool lively_point[MAX_BOARD][MAX_BOARD];
 row_mask lively_rows[3][MAX_BOARD];
 row_mask stone_rows[3][MAX_BOARD];
 
+// The owl's answer depends only on the stone's string (its origin), so
+// under owl_call it is asked once per string and given to all its stones.
 void find_lively_points(int owl_call)
 {
   std::memset(lively_rows, 0, sizeof lively_rows);
   std::memset(stone_rows, 0, sizeof stone_rows);
+  char string_answer[MAX_BOARD][MAX_BOARD];  // 0 not asked yet, 1 not lively, 2 lively
+  if (owl_call)
+    std::memset(string_answer, 0, sizeof string_answer);
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++) {
-      lively_point[i][j] = stone_is_lively(i, j, owl_call);
-      if (p[i][j] == EMPTY)
+      if (p[i][j] == EMPTY) {
+        lively_point[i][j] = false;
         continue;
+      }
+      if (!owl_call)
+        lively_point[i][j] = stone_is_lively(i, j, owl_call);
+      else {
+        if (!string_answer[i][j])
+          mark_string(i, j, string_answer, stone_is_lively(i, j, owl_call) ? 2 : 1);
+        lively_point[i][j] = string_answer[i][j] == 2;
+      }
       stone_rows[p[i][j]][i] |= row_mask{1} << j;
       if (lively_point[i][j])
         lively_rows[p[i][j]][i] |= row_mask{1} << j;
