@@ -55,26 +55,23 @@ bool collect_eye_points(int i, int j, const row_of_eye_data *eye,
                         const half_eye_data heye[MAX_BOARD][MAX_BOARD], int owner, int color,
                         eye_points &pts)
 {
-  for (int m = 0; m < board_size; m++)
-    for (int n = 0; n < board_size; n++) {
-      if (eye[m][n].origini != i || eye[m][n].originj != j)
-        continue;
-      bool half = halfeye(heye, m, n);
-      if (pts.count + (half ? 2 : 1) > MAX_EYE_POINTS)
-        return false;
-      eye_point &e = pts.point[pts.count++];
-      e = {m, n, eye[m][n].marginal, eye[m][n].neighbors + (half ? 1 : 0), edge_count(m, n), -1};
-      pts.marginal += e.marginal != 0;
-      if (!half)
-        continue;
-      int ki, kj;
-      first_move_of(heye[m][n], owner == color, &ki, &kj);
-      ASSERT_ON_BOARD(ki, kj);
-      pts.point[pts.count] = {ki, kj, 1, 1, 0, pts.count - 1};
-      pts.count++;
-      pts.marginal++;
-    }
-  return true;
+  return for_each_space_point(i, j, eye, [&](int m, int n) {
+    bool half = halfeye(heye, m, n);
+    if (pts.count + (half ? 2 : 1) > MAX_EYE_POINTS)
+      return false;
+    eye_point &e = pts.point[pts.count++];
+    e = {m, n, eye[m][n].marginal, eye[m][n].neighbors + (half ? 1 : 0), edge_count(m, n), -1};
+    pts.marginal += e.marginal != 0;
+    if (!half)
+      return true;
+    int ki, kj;
+    first_move_of(heye[m][n], owner == color, &ki, &kj);
+    ASSERT_ON_BOARD(ki, kj);
+    pts.point[pts.count] = {ki, kj, 1, 1, 0, pts.count - 1};
+    pts.count++;
+    pts.marginal++;
+    return true;
+  });
 }
 
 // Whether the half eye at point a has point b as its first attack or
