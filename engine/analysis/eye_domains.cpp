@@ -46,6 +46,7 @@ bool stone_is_lively(int i, int j, int owl_call)
 bool lively_point[MAX_BOARD][MAX_BOARD];
 row_mask lively_rows[3][MAX_BOARD];
 row_mask stone_rows[3][MAX_BOARD];
+row_mask dead_rows[3][MAX_BOARD];  // the stones that are not lively
 
 // The owl's answer depends only on the stone's string (its origin), so
 // under owl_call it is asked once per string and given to all its stones.
@@ -73,6 +74,9 @@ void find_lively_points(int owl_call)
       if (lively_point[i][j])
         lively_rows[p[i][j]][i] |= row_mask{1} << j;
     }
+  for (int color : {WHITE, BLACK})
+    for (int i = 0; i < board_size; i++)
+      dead_rows[color][i] = stone_rows[color][i] & ~lively_rows[color][i];
 }
 
 bool lively(int i, int j)
@@ -209,6 +213,20 @@ line_rule_columns line_columns_of_row(int i)
   return c;
 }
 
+// The line rule columns of every row, worked out again only when the
+// board's size changes.
+const line_rule_columns *line_columns_of_board()
+{
+  static line_rule_columns table[MAX_BOARD];
+  static int table_size = -1;
+  if (table_size != board_size) {
+    for (int i = 0; i < board_size && i < MAX_BOARD; i++)
+      table[i] = line_columns_of_row(i);
+    table_size = board_size;
+  }
+  return table;
+}
+
 // The growth of one colour's domain, a row mask at a time.  Rows are kept
 // with two empty rows beyond each edge, so the rules read rows off the
 // board without a test.  inf holds the points with influence (the domain
@@ -219,7 +237,7 @@ struct domain_growth {
   row_mask inf[MAX_BOARD + 2 * ROW_PAD] = {};
   row_mask opp[MAX_BOARD + 2 * ROW_PAD] = {};
   row_mask undecided[MAX_BOARD] = {}; // points the corner or line rules may still take
-  line_rule_columns line_columns[MAX_BOARD];
+  const line_rule_columns *line_columns = nullptr;  // per row, for the board's size
 
   row_mask inf_at(int i) const { return inf[i + ROW_PAD]; }
   row_mask opp_at(int i) const { return opp[i + ROW_PAD]; }
@@ -296,6 +314,8 @@ struct domain_growth {
   // they give it nothing more; true when something was taken.
   bool grow_row(int i, row_mask domain[MAX_BOARD])
   {
+    if (!undecided[i])
+      return false;
     bool grown = false;
     for (;;) {
       row_mask taken = (line_rules(i) | corner_rule(i)) & undecided[i];
@@ -322,17 +342,12 @@ row_mask next_to(const row_mask rows[MAX_BOARD], int i)
   return spread(row_of(rows, i - 1), rows[i], row_of(rows, i + 1));
 }
 
-// The points of row i that could be a false margin for color: they touch
-// a stone of each colour and a stone of the other colour that is not
-// lively.
-row_mask false_margin_candidates(int i, int color)
+// The points of row i next to a stone of each colour.  Those of them also
+// next to a stone of the other colour that is not lively (dead_rows) could
+// be a false margin for a colour.
+row_mask touching_both_colours(int i)
 {
-  int other = OTHER_COLOR(color);
-  row_mask dead[MAX_BOARD];
-  for (int k = i - 1; k <= i + 1; k++)
-    if (k >= 0 && k < board_size)
-      dead[k] = stone_rows[other][k] & ~lively_rows[other][k];
-  return next_to(stone_rows[WHITE], i) & next_to(stone_rows[BLACK], i) & next_to(dead, i);
+  return next_to(stone_rows[WHITE], i) & next_to(stone_rows[BLACK], i);
 }
 
 // Grows color's domain.  A point holding a stone of color or a lively
@@ -352,10 +367,10 @@ void compute_primary_domains(int color, row_mask domain[MAX_BOARD], row_of_eye_d
   int other = OTHER_COLOR(color);
   int rows = board_size < MAX_BOARD ? board_size : MAX_BOARD;
   domain_growth g;
+  g.line_columns = line_columns_of_board();
   for (int i = 0; i < rows; i++) {
     g.inf[i + ROW_PAD] = lively_rows[color][i];
     g.opp[i + ROW_PAD] = lively_rows[other][i];
-    g.line_columns[i] = line_columns_of_row(i);
   }
   for (int i = 0; i < rows; i++) {
     row_mask may_join = columns(0, board_size - 1) & ~stone_rows[color][i] & ~g.opp_at(i);
@@ -364,8 +379,9 @@ void compute_primary_domains(int color, row_mask domain[MAX_BOARD], row_of_eye_d
     row_mask own_margins = 0;
     row_mask other_margins = 0;
     if (first_time && adjacent) {
-      own_margins = false_margin_candidates(i, color);
-      other_margins = false_margin_candidates(i, other);
+      row_mask both = touching_both_colours(i);
+      own_margins = both & next_to(dead_rows[other], i);
+      other_margins = both & next_to(dead_rows[color], i);
     }
     for (row_mask left = adjacent; left; left &= left - 1) {
       int j = std::countr_zero(left);
