@@ -482,11 +482,13 @@ void originate_eye(int i, int j, int m, int n, int *esize, int *msize, row_of_ey
 
 // Starts a flood fill at every point of a colour's eye space that has no
 // origin yet, in row-major order, and stores the counts at the origin.
-void originate_eyes(row_of_eye_data *eye, int color)
+// border holds the points of the colour's eye spaces, a row mask per row.
+void originate_eyes(row_of_eye_data *eye, const row_mask border[MAX_BOARD])
 {
   for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      if (eye[i][j].origini != -1 || eye[i][j].color != color)
+    for (row_mask left = border[i]; left; left &= left - 1) {
+      int j = std::countr_zero(left);
+      if (eye[i][j].origini != -1)
         continue;
       int esize = 0;
       int msize = 0;
@@ -496,13 +498,13 @@ void originate_eyes(row_of_eye_data *eye, int color)
     }
 }
 
-void count_neighbours(row_of_eye_data *eyedata)
+// The points with an origin are those of the eye spaces, in border.
+void count_neighbours(row_of_eye_data *eyedata, const row_mask border[MAX_BOARD])
 {
   for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
+    for (row_mask left = border[i]; left; left &= left - 1) {
+      int j = std::countr_zero(left);
       eye_data &e = eyedata[i][j];
-      if (e.origini == -1)
-        continue;
       e.neighbors = 0;
       e.marginal_neighbors = 0;
       e.esize = eyedata[e.origini][e.originj].esize;
@@ -535,12 +537,20 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
   compute_primary_domains(BLACK, black_domain, b_eye, w_eye, 1);
   compute_primary_domains(WHITE, white_domain, w_eye, b_eye, 0);
 
+  // The points classify_point puts in each colour's eye spaces, a row mask
+  // per row: in the colour's domain, and next to its own ground where the
+  // other domain holds them too.
+  row_mask black_border[MAX_BOARD];
+  row_mask white_border[MAX_BOARD];
   for (int i = 0; i < board_size; i++) {
     row_mask purely_black_near = next_to_pure(black_domain, white_domain, i);
     row_mask purely_white_near = next_to_pure(white_domain, black_domain, i);
     for (int j = 0; j < board_size; j++)
       if (!lively(i, j))
         classify_point(i, j, purely_black_near, purely_white_near, b_eye, w_eye);
+    row_mask examined = columns(0, board_size - 1) & ~lively_rows[BLACK][i] & ~lively_rows[WHITE][i];
+    black_border[i] = examined & black_domain[i] & (~white_domain[i] | purely_black_near);
+    white_border[i] = examined & white_domain[i] & (~black_domain[i] | purely_white_near);
   }
 
   // The cut patterns of the connection database mark their cuts here, on
@@ -548,10 +558,10 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
   if (b_eye == black_eye)
     find_cuts();
 
-  originate_eyes(b_eye, BLACK_BORDER);
-  originate_eyes(w_eye, WHITE_BORDER);
-  count_neighbours(b_eye);
-  count_neighbours(w_eye);
+  originate_eyes(b_eye, black_border);
+  originate_eyes(w_eye, white_border);
+  count_neighbours(b_eye, black_border);
+  count_neighbours(w_eye, white_border);
 }
 
 void clear_eye_spaces()
