@@ -5,6 +5,7 @@
 #define QV_ASSERT_UNIT "optics.c"
 
 #include <initializer_list>
+#include <vector>
 
 #include "eye_spaces.h"
 #include "eyes_internal.h"
@@ -196,6 +197,25 @@ void post_vital_moves(const eye_graph &g, const eye_points &pts, int i, int j,
   }
 }
 
+// The shapes of the table in use with each number of vertices, in table
+// order: a space is tried only against the shapes of its own size, in the
+// order the whole table would try them.  Sorted again when a test puts
+// another table in place.
+const std::vector<const eye_graph *> &shapes_of_size(int count)
+{
+  static const eye_graph *sorted_table = nullptr;
+  static std::vector<const eye_graph *> of_size[MAX_EYE_POINTS + 1];
+  if (sorted_table != eye_shapes) {
+    for (auto &shapes : of_size)
+      shapes.clear();
+    for (const eye_graph *g = eye_shapes; g->vertex; g++)
+      if (g->esize >= 0 && g->esize <= MAX_EYE_POINTS)
+        of_size[g->esize].push_back(g);
+    sorted_table = eye_shapes;
+  }
+  return of_size[count];
+}
+
 void write_point(int *pi, int *pj, int i, int j)
 {
   if (pi) {
@@ -219,8 +239,8 @@ int recognize_eye(int i, int j, int *ai, int *aj, int *di, int *dj, int *max, in
   if (!collect_eye_points(i, j, eye, heye, owner, color, pts))
     return 0;
 
-  for (const eye_graph *g = eye_shapes; g->vertex; g++) {
-    if (g->esize != pts.count || g->msize != pts.marginal)
+  for (const eye_graph *g : shapes_of_size(pts.count)) {
+    if (g->msize != pts.marginal)
       continue;
     if (!graph_matches(*g, pts, heye))
       continue;
