@@ -6,7 +6,6 @@
 #define QV_ASSERT_UNIT "optics.c"
 
 #include "eye_spaces.h"
-#include "eyes_internal.h"
 #include "io.h"
 
 namespace {
