@@ -46,20 +46,37 @@ bool stone_is_lively(int i, int j, int owl_call)
 bool lively_point[MAX_BOARD][MAX_BOARD];
 row_mask lively_rows[3][MAX_BOARD];
 row_mask stone_rows[3][MAX_BOARD];
+row_mask dead_rows[3][MAX_BOARD];  // the stones that are not lively
 
+// The owl's answer depends only on the stone's string (its origin), so
+// under owl_call it is asked once per string and given to all its stones.
 void find_lively_points(int owl_call)
 {
   std::memset(lively_rows, 0, sizeof lively_rows);
   std::memset(stone_rows, 0, sizeof stone_rows);
+  char string_answer[MAX_BOARD][MAX_BOARD];  // 0 not asked yet, 1 not lively, 2 lively
+  if (owl_call)
+    std::memset(string_answer, 0, sizeof string_answer);
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++) {
-      lively_point[i][j] = stone_is_lively(i, j, owl_call);
-      if (p[i][j] == EMPTY)
+      if (p[i][j] == EMPTY) {
+        lively_point[i][j] = false;
         continue;
+      }
+      if (!owl_call)
+        lively_point[i][j] = stone_is_lively(i, j, owl_call);
+      else {
+        if (!string_answer[i][j])
+          mark_string(i, j, string_answer, stone_is_lively(i, j, owl_call) ? 2 : 1);
+        lively_point[i][j] = string_answer[i][j] == 2;
+      }
       stone_rows[p[i][j]][i] |= row_mask{1} << j;
       if (lively_point[i][j])
         lively_rows[p[i][j]][i] |= row_mask{1} << j;
     }
+  for (int color : {WHITE, BLACK})
+    for (int i = 0; i < board_size; i++)
+      dead_rows[color][i] = stone_rows[color][i] & ~lively_rows[color][i];
 }
 
 bool lively(int i, int j)
@@ -196,6 +213,20 @@ line_rule_columns line_columns_of_row(int i)
   return c;
 }
 
+// The line rule columns of every row, worked out again only when the
+// board's size changes.
+const line_rule_columns *line_columns_of_board()
+{
+  static line_rule_columns table[MAX_BOARD];
+  static int table_size = -1;
+  if (table_size != board_size) {
+    for (int i = 0; i < board_size && i < MAX_BOARD; i++)
+      table[i] = line_columns_of_row(i);
+    table_size = board_size;
+  }
+  return table;
+}
+
 // The growth of one colour's domain, a row mask at a time.  Rows are kept
 // with two empty rows beyond each edge, so the rules read rows off the
 // board without a test.  inf holds the points with influence (the domain
@@ -206,7 +237,7 @@ struct domain_growth {
   row_mask inf[MAX_BOARD + 2 * ROW_PAD] = {};
   row_mask opp[MAX_BOARD + 2 * ROW_PAD] = {};
   row_mask undecided[MAX_BOARD] = {}; // points the corner or line rules may still take
-  line_rule_columns line_columns[MAX_BOARD];
+  const line_rule_columns *line_columns = nullptr;  // per row, for the board's size
 
   row_mask inf_at(int i) const { return inf[i + ROW_PAD]; }
   row_mask opp_at(int i) const { return opp[i + ROW_PAD]; }
@@ -283,6 +314,8 @@ struct domain_growth {
   // they give it nothing more; true when something was taken.
   bool grow_row(int i, row_mask domain[MAX_BOARD])
   {
+    if (!undecided[i])
+      return false;
     bool grown = false;
     for (;;) {
       row_mask taken = (line_rules(i) | corner_rule(i)) & undecided[i];
@@ -309,17 +342,12 @@ row_mask next_to(const row_mask rows[MAX_BOARD], int i)
   return spread(row_of(rows, i - 1), rows[i], row_of(rows, i + 1));
 }
 
-// The points of row i that could be a false margin for color: they touch
-// a stone of each colour and a stone of the other colour that is not
-// lively.
-row_mask false_margin_candidates(int i, int color)
+// The points of row i next to a stone of each colour.  Those of them also
+// next to a stone of the other colour that is not lively (dead_rows) could
+// be a false margin for a colour.
+row_mask touching_both_colours(int i)
 {
-  int other = OTHER_COLOR(color);
-  row_mask dead[MAX_BOARD];
-  for (int k = i - 1; k <= i + 1; k++)
-    if (k >= 0 && k < board_size)
-      dead[k] = stone_rows[other][k] & ~lively_rows[other][k];
-  return next_to(stone_rows[WHITE], i) & next_to(stone_rows[BLACK], i) & next_to(dead, i);
+  return next_to(stone_rows[WHITE], i) & next_to(stone_rows[BLACK], i);
 }
 
 // Grows color's domain.  A point holding a stone of color or a lively
@@ -339,10 +367,10 @@ void compute_primary_domains(int color, row_mask domain[MAX_BOARD], row_of_eye_d
   int other = OTHER_COLOR(color);
   int rows = board_size < MAX_BOARD ? board_size : MAX_BOARD;
   domain_growth g;
+  g.line_columns = line_columns_of_board();
   for (int i = 0; i < rows; i++) {
     g.inf[i + ROW_PAD] = lively_rows[color][i];
     g.opp[i + ROW_PAD] = lively_rows[other][i];
-    g.line_columns[i] = line_columns_of_row(i);
   }
   for (int i = 0; i < rows; i++) {
     row_mask may_join = columns(0, board_size - 1) & ~stone_rows[color][i] & ~g.opp_at(i);
@@ -351,8 +379,9 @@ void compute_primary_domains(int color, row_mask domain[MAX_BOARD], row_of_eye_d
     row_mask own_margins = 0;
     row_mask other_margins = 0;
     if (first_time && adjacent) {
-      own_margins = false_margin_candidates(i, color);
-      other_margins = false_margin_candidates(i, other);
+      row_mask both = touching_both_colours(i);
+      own_margins = both & next_to(dead_rows[other], i);
+      other_margins = both & next_to(dead_rows[color], i);
     }
     for (row_mask left = adjacent; left; left &= left - 1) {
       int j = std::countr_zero(left);
@@ -453,11 +482,13 @@ void originate_eye(int i, int j, int m, int n, int *esize, int *msize, row_of_ey
 
 // Starts a flood fill at every point of a colour's eye space that has no
 // origin yet, in row-major order, and stores the counts at the origin.
-void originate_eyes(row_of_eye_data *eye, int color)
+// border holds the points of the colour's eye spaces, a row mask per row.
+void originate_eyes(row_of_eye_data *eye, const row_mask border[MAX_BOARD])
 {
   for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      if (eye[i][j].origini != -1 || eye[i][j].color != color)
+    for (row_mask left = border[i]; left; left &= left - 1) {
+      int j = std::countr_zero(left);
+      if (eye[i][j].origini != -1)
         continue;
       int esize = 0;
       int msize = 0;
@@ -467,13 +498,13 @@ void originate_eyes(row_of_eye_data *eye, int color)
     }
 }
 
-void count_neighbours(row_of_eye_data *eyedata)
+// The points with an origin are those of the eye spaces, in border.
+void count_neighbours(row_of_eye_data *eyedata, const row_mask border[MAX_BOARD])
 {
   for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
+    for (row_mask left = border[i]; left; left &= left - 1) {
+      int j = std::countr_zero(left);
       eye_data &e = eyedata[i][j];
-      if (e.origini == -1)
-        continue;
       e.neighbors = 0;
       e.marginal_neighbors = 0;
       e.esize = eyedata[e.origini][e.originj].esize;
@@ -506,12 +537,20 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
   compute_primary_domains(BLACK, black_domain, b_eye, w_eye, 1);
   compute_primary_domains(WHITE, white_domain, w_eye, b_eye, 0);
 
+  // The points classify_point puts in each colour's eye spaces, a row mask
+  // per row: in the colour's domain, and next to its own ground where the
+  // other domain holds them too.
+  row_mask black_border[MAX_BOARD];
+  row_mask white_border[MAX_BOARD];
   for (int i = 0; i < board_size; i++) {
     row_mask purely_black_near = next_to_pure(black_domain, white_domain, i);
     row_mask purely_white_near = next_to_pure(white_domain, black_domain, i);
     for (int j = 0; j < board_size; j++)
       if (!lively(i, j))
         classify_point(i, j, purely_black_near, purely_white_near, b_eye, w_eye);
+    row_mask examined = columns(0, board_size - 1) & ~lively_rows[BLACK][i] & ~lively_rows[WHITE][i];
+    black_border[i] = examined & black_domain[i] & (~white_domain[i] | purely_black_near);
+    white_border[i] = examined & white_domain[i] & (~black_domain[i] | purely_white_near);
   }
 
   // The cut patterns of the connection database mark their cuts here, on
@@ -519,10 +558,10 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
   if (b_eye == black_eye)
     find_cuts();
 
-  originate_eyes(b_eye, BLACK_BORDER);
-  originate_eyes(w_eye, WHITE_BORDER);
-  count_neighbours(b_eye);
-  count_neighbours(w_eye);
+  originate_eyes(b_eye, black_border);
+  originate_eyes(w_eye, white_border);
+  count_neighbours(b_eye, black_border);
+  count_neighbours(w_eye, white_border);
 }
 
 void clear_eye_spaces()

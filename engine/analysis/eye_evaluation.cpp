@@ -92,25 +92,21 @@ struct line_shape {
 line_shape examine_line(int i, int j, const row_of_eye_data *eye)
 {
   line_shape s;
-  for (int m = 0; m < board_size && s.linear; m++)
-    for (int n = 0; n < board_size; n++) {
-      if (!same_space(eye, m, n, i, j))
-        continue;
-      int nb = eye[m][n].neighbors;
-      if (nb > 2 || (nb == 2 && eye[m][n].marginal)) {
-        s.linear = false;
-        break;
-      }
-      if (nb == 2) {
-        s.middlei = m;
-        s.middlej = n;
-      }
-      else if (nb == 1 && s.ends < 2) {
-        s.endi[s.ends] = m;
-        s.endj[s.ends] = n;
-        s.ends++;
-      }
+  s.linear = for_each_space_point(i, j, eye, [&](int m, int n) {
+    int nb = eye[m][n].neighbors;
+    if (nb > 2 || (nb == 2 && eye[m][n].marginal))
+      return false;
+    if (nb == 2) {
+      s.middlei = m;
+      s.middlej = n;
     }
+    else if (nb == 1 && s.ends < 2) {
+      s.endi[s.ends] = m;
+      s.endj[s.ends] = n;
+      s.ends++;
+    }
+    return true;
+  });
   return s;
 }
 
@@ -174,11 +170,9 @@ void linear_inner(int i, int j, const line_shape &s, const row_of_eye_data *eye,
 // Whether every middle point of the space holds a stone.
 bool stones_on_middles(int i, int j, const row_of_eye_data *eye)
 {
-  for (int m = 0; m < board_size; m++)
-    for (int n = 0; n < board_size; n++)
-      if (same_space(eye, m, n, i, j) && eye[m][n].neighbors == 2 && p[m][n] == EMPTY)
-        return false;
-  return true;
+  return for_each_space_point(i, j, eye, [&](int m, int n) {
+    return eye[m][n].neighbors != 2 || p[m][n] != EMPTY;
+  });
 }
 
 // Linear spaces with one marginal point, which is one of the ends.
@@ -290,18 +284,16 @@ void count_margins(int i, int j, const row_of_eye_data *eye,
 {
   *margins = 0;
   *linked_margins = 0;
-  for (int m = 0; m < board_size; m++)
-    for (int n = 0; n < board_size; n++) {
-      if (!same_space(eye, m, n, i, j))
-        continue;
-      if (eye[m][n].marginal) {
-        (*margins)++;
-        if (eye[m][n].marginal_neighbors > 0)
-          (*linked_margins)++;
-      }
-      else if (halfeye(heye, m, n))
-        (*margins)++;
+  for_each_space_point(i, j, eye, [&](int m, int n) {
+    if (eye[m][n].marginal) {
+      (*margins)++;
+      if (eye[m][n].marginal_neighbors > 0)
+        (*linked_margins)++;
     }
+    else if (halfeye(heye, m, n))
+      (*margins)++;
+    return true;
+  });
 }
 
 void pessimistic_count(int esize, int margins, int linked_margins, int *max, int *min,
@@ -329,26 +321,28 @@ void pessimistic_vital_point(int i, int j, const row_of_eye_data *eye,
                              const half_eye_data heye[MAX_BOARD][MAX_BOARD], int *attacki,
                              int *attackj, int *defendi, int *defendj)
 {
-  for (int m = 0; m < board_size; m++)
-    for (int n = 0; n < board_size; n++)
-      if (same_space(eye, m, n, i, j) && eye[m][n].marginal && p[m][n] == EMPTY) {
-        ASSERT_ON_BOARD(m, n);
-        write_point(attacki, attackj, m, n);
-        write_point(defendi, defendj, m, n);
-        return;
-      }
-  for (int m = 0; m < board_size; m++)
-    for (int n = 0; n < board_size; n++)
-      if (same_space(eye, m, n, i, j) && halfeye(heye, m, n)) {
-        const half_eye_data &h = heye[m][n];
-        int hdi = h.num_defends > 0 ? h.di[0] : -1, hdj = h.num_defends > 0 ? h.dj[0] : -1;
-        int hai = h.num_attacks > 0 ? h.ai[0] : -1, haj = h.num_attacks > 0 ? h.aj[0] : -1;
-        ASSERT_ON_BOARD(hdi, hdj);
-        ASSERT_ON_BOARD(hai, haj);
-        write_point(attacki, attackj, hai, haj);
-        write_point(defendi, defendj, hdi, hdj);
-        return;
-      }
+  bool found = !for_each_space_point(i, j, eye, [&](int m, int n) {
+    if (!eye[m][n].marginal || p[m][n] != EMPTY)
+      return true;
+    ASSERT_ON_BOARD(m, n);
+    write_point(attacki, attackj, m, n);
+    write_point(defendi, defendj, m, n);
+    return false;
+  });
+  if (found)
+    return;
+  for_each_space_point(i, j, eye, [&](int m, int n) {
+    if (!halfeye(heye, m, n))
+      return true;
+    const half_eye_data &h = heye[m][n];
+    int hdi = h.num_defends > 0 ? h.di[0] : -1, hdj = h.num_defends > 0 ? h.dj[0] : -1;
+    int hai = h.num_attacks > 0 ? h.ai[0] : -1, haj = h.num_attacks > 0 ? h.aj[0] : -1;
+    ASSERT_ON_BOARD(hdi, hdj);
+    ASSERT_ON_BOARD(hai, haj);
+    write_point(attacki, attackj, hai, haj);
+    write_point(defendi, defendj, hdi, hdj);
+    return false;
+  });
 }
 
 }  // namespace

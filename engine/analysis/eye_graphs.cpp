@@ -5,6 +5,7 @@
 #define QV_ASSERT_UNIT "optics.c"
 
 #include <initializer_list>
+#include <vector>
 
 #include "eye_spaces.h"
 #include "eyes_internal.h"
@@ -55,26 +56,23 @@ bool collect_eye_points(int i, int j, const row_of_eye_data *eye,
                         const half_eye_data heye[MAX_BOARD][MAX_BOARD], int owner, int color,
                         eye_points &pts)
 {
-  for (int m = 0; m < board_size; m++)
-    for (int n = 0; n < board_size; n++) {
-      if (eye[m][n].origini != i || eye[m][n].originj != j)
-        continue;
-      bool half = halfeye(heye, m, n);
-      if (pts.count + (half ? 2 : 1) > MAX_EYE_POINTS)
-        return false;
-      eye_point &e = pts.point[pts.count++];
-      e = {m, n, eye[m][n].marginal, eye[m][n].neighbors + (half ? 1 : 0), edge_count(m, n), -1};
-      pts.marginal += e.marginal != 0;
-      if (!half)
-        continue;
-      int ki, kj;
-      first_move_of(heye[m][n], owner == color, &ki, &kj);
-      ASSERT_ON_BOARD(ki, kj);
-      pts.point[pts.count] = {ki, kj, 1, 1, 0, pts.count - 1};
-      pts.count++;
-      pts.marginal++;
-    }
-  return true;
+  return for_each_space_point(i, j, eye, [&](int m, int n) {
+    bool half = halfeye(heye, m, n);
+    if (pts.count + (half ? 2 : 1) > MAX_EYE_POINTS)
+      return false;
+    eye_point &e = pts.point[pts.count++];
+    e = {m, n, eye[m][n].marginal, eye[m][n].neighbors + (half ? 1 : 0), edge_count(m, n), -1};
+    pts.marginal += e.marginal != 0;
+    if (!half)
+      return true;
+    int ki, kj;
+    first_move_of(heye[m][n], owner == color, &ki, &kj);
+    ASSERT_ON_BOARD(ki, kj);
+    pts.point[pts.count] = {ki, kj, 1, 1, 0, pts.count - 1};
+    pts.count++;
+    pts.marginal++;
+    return true;
+  });
 }
 
 // Whether the half eye at point a has point b as its first attack or
@@ -199,6 +197,25 @@ void post_vital_moves(const eye_graph &g, const eye_points &pts, int i, int j,
   }
 }
 
+// The shapes of the table in use with each number of vertices, in table
+// order: a space is tried only against the shapes of its own size, in the
+// order the whole table would try them.  Sorted again when a test puts
+// another table in place.
+const std::vector<const eye_graph *> &shapes_of_size(int count)
+{
+  static const eye_graph *sorted_table = nullptr;
+  static std::vector<const eye_graph *> of_size[MAX_EYE_POINTS + 1];
+  if (sorted_table != eye_shapes) {
+    for (auto &shapes : of_size)
+      shapes.clear();
+    for (const eye_graph *g = eye_shapes; g->vertex; g++)
+      if (g->esize >= 0 && g->esize <= MAX_EYE_POINTS)
+        of_size[g->esize].push_back(g);
+    sorted_table = eye_shapes;
+  }
+  return of_size[count];
+}
+
 void write_point(int *pi, int *pj, int i, int j)
 {
   if (pi) {
@@ -222,8 +239,8 @@ int recognize_eye(int i, int j, int *ai, int *aj, int *di, int *dj, int *max, in
   if (!collect_eye_points(i, j, eye, heye, owner, color, pts))
     return 0;
 
-  for (const eye_graph *g = eye_shapes; g->vertex; g++) {
-    if (g->esize != pts.count || g->msize != pts.marginal)
+  for (const eye_graph *g : shapes_of_size(pts.count)) {
+    if (g->msize != pts.marginal)
       continue;
     if (!graph_matches(*g, pts, heye))
       continue;

@@ -46,6 +46,28 @@ struct eye_data {
 // One row of an eye array: functions take an array as a pointer to its rows.
 using row_of_eye_data = eye_data[MAX_BOARD];
 
+// Calls visit(m, n) for each point of the eye space whose origin is (i, j),
+// in row-major order, until visit answers false (then false is returned).
+// The flood fill that made the space started at its first point in
+// row-major order and gave the origin the count of its points, so the walk
+// starts at the origin and stops at the last of its esize points instead of
+// crossing the whole board.
+template <class Visit>
+bool for_each_space_point(int i, int j, const row_of_eye_data *eye, Visit &&visit)
+{
+  int left = eye[i][j].esize;
+  for (int m = i; m < board_size && left > 0; m++)
+    for (int n = m == i ? j : 0; n < board_size; n++) {
+      if (eye[m][n].origini != i || eye[m][n].originj != j)
+        continue;
+      if (!visit(m, n))
+        return false;
+      if (--left == 0)
+        return true;
+    }
+  return true;
+}
+
 extern eye_data black_eye[MAX_BOARD][MAX_BOARD];
 extern eye_data white_eye[MAX_BOARD][MAX_BOARD];
 

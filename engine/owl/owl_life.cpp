@@ -47,13 +47,6 @@ void sort_row_major(point_list &points)
   }
 }
 
-bool in_goal_space(const life_marks &marks, const row_of_eye_data *eye, int i, int j,
-                   int eye_color)
-{
-  return eye[i][j].color == eye_color && eye[i][j].origini != -1
-         && marks.goal_space[eye[i][j].origini][eye[i][j].originj];
-}
-
 // Marks the eye spaces of eye_color that a goal stone touches at a proper
 // point; their origins in row-major order go to *origins.
 void mark_goal_spaces(life_marks &marks, const local_owl_data *owl, const row_of_eye_data *eye,
@@ -84,22 +77,24 @@ void mark_goal_spaces(life_marks &marks, const local_owl_data *owl, const row_of
 // half eye but name no move to spoil or to secure it is left as it is:
 // there is nothing to play there.
 void find_half_and_false_eyes(life_marks &marks, local_owl_data *owl, row_of_eye_data *eye,
-                              int color, int eye_color, const point_list &origins)
+                              int color, const point_list &origins)
 {
   if (origins.count == 0)
     return;
-  // An eye space's points follow its origin in row-major order, so the
-  // search starts at the first origin's row.  Only first candidates become
-  // candidates again, so the rounds over the board can walk the list of
-  // first candidates in its row-major order.
+  // The first candidates are the points of the goal's eye spaces, walked
+  // space by space and then put in row-major order.  Only first candidates
+  // become candidates again, so the rounds over the board can walk the
+  // list of first candidates in its row-major order.
   point_list first;
-  for (int m = origins.i[0]; m < board_size; m++)
-    for (int n = 0; n < board_size; n++)
-      if (in_goal_space(marks, eye, m, n, eye_color) && (!eye[m][n].marginal || life)
-          && eye[m][n].neighbors < 2) {
+  for (int k = 0; k < origins.count; k++)
+    for_each_space_point(origins.i[k], origins.j[k], eye, [&](int m, int n) {
+      if ((!eye[m][n].marginal || life) && eye[m][n].neighbors < 2) {
         marks.topology[m][n] = 1;
         first.add(m, n);
       }
+      return true;
+    });
+  sort_row_major(first);
 
   int candidates = first.count;
   int other = OTHER_COLOR(color);
@@ -226,7 +221,7 @@ int owl_determine_life(local_owl_data *owl, row_of_eye_data *eye, int color, int
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++)
       owl->half_eye[i][j].type = 0;
-  find_half_and_false_eyes(marks, owl, eye, color, eye_color, origins);
+  find_half_and_false_eyes(marks, owl, eye, color, origins);
 
   int sure_eyes = 0;
   *probable_min = 0;
