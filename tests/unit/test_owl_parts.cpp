@@ -222,12 +222,22 @@ TEST(OwlGoal, ADefenderStoneJoinsItsSuperstringToTheGoal)
   popgo();
 }
 
+// The lunches of the white dragon at B7 in the position.
+void find_lunches_of_b7(const char *diagram)
+{
+  setup_owl(diagram);
+  examine_position(WHITE, EXAMINE_DRAGONS_WITHOUT_OWL);
+  Vertex b7 = vertex("B7");
+  owl_reader::owl_mark_dragon(b7.i, b7.j, -1, -1, &record);
+  owl_reader::owl_find_lunches(&record);
+}
+
 // The white ring is the goal.  Black D5 E5 inside it cannot be captured
 // (six liberties), but every liberty touches the ring: the string is
 // sealed inside.  Black H5 outside has liberties the ring does not touch.
 TEST(OwlLunches, AStringSealedInsideTheGoalIsInessentialOneOutsideIsNot)
 {
-  setup_owl(
+  find_lunches_of_b7(
       ". . . . . . . . .\n"
       ". . . . . . . . .\n"
       ". O O O O O O . .\n"
@@ -237,10 +247,6 @@ TEST(OwlLunches, AStringSealedInsideTheGoalIsInessentialOneOutsideIsNot)
       ". O O O O O O . .\n"
       ". . . . . . . . .\n"
       ". . . . . . . . .\n");
-  examine_position(WHITE, EXAMINE_DRAGONS_WITHOUT_OWL);
-  Vertex b7 = vertex("B7");
-  owl_reader::owl_mark_dragon(b7.i, b7.j, -1, -1, &record);
-  owl_reader::owl_find_lunches(&record);
   for (const char *point : {"D5", "E5"}) {
     Vertex v = vertex(point);
     EXPECT_EQ(record.inessential[v.i][v.j], 1) << point;
@@ -258,7 +264,7 @@ TEST(OwlLunches, AStringSealedInsideTheGoalIsInessentialOneOutsideIsNot)
 // answers count.
 TEST(OwlLunches, LivelyStonesLeaveOutLostLunchesAndSealedStrings)
 {
-  setup_owl(
+  find_lunches_of_b7(
       ". . . . . . . . .\n"
       ". . . . . . . . .\n"
       "O O O O O O O . .\n"
@@ -268,10 +274,6 @@ TEST(OwlLunches, LivelyStonesLeaveOutLostLunchesAndSealedStrings)
       ". O O O O O O . .\n"
       ". . . . . . . . .\n"
       ". . . . . . . . .\n");
-  examine_position(WHITE, EXAMINE_DRAGONS_WITHOUT_OWL);
-  Vertex b7 = vertex("B7");
-  owl_reader::owl_mark_dragon(b7.i, b7.j, -1, -1, &record);
-  owl_reader::owl_find_lunches(&record);
   owl_reader::current_owl_data = &record;
   owl_reader::other_owl_data = nullptr;
   auto answers = [](std::initializer_list<const char *> points) {
