@@ -153,9 +153,10 @@ bool lost_lunch(const local_owl_data *owl, int oi, int oj)
 // are the same (only a push can bring another board at the same level); a
 // question on any other board is answered by looking again.
 struct board_stamp {
-  int position, level, pushes;
+  int pushes, position, level;
 
-  static board_stamp now() { return {position_number, stackp, get_trymove_counter()}; }
+  // The count first: the call then keeps nothing in registers across it.
+  static board_stamp now() { return {get_trymove_counter(), position_number, stackp}; }
   bool operator==(const board_stamp &) const = default;
 };
 
