@@ -4,7 +4,9 @@
 
 #include <cctype>
 #include <cstring>
+#include <initializer_list>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "owl_internal.h"
@@ -220,12 +222,22 @@ TEST(OwlGoal, ADefenderStoneJoinsItsSuperstringToTheGoal)
   popgo();
 }
 
+// The lunches of the white dragon at B7 in the position.
+void find_lunches_of_b7(const char *diagram)
+{
+  setup_owl(diagram);
+  examine_position(WHITE, EXAMINE_DRAGONS_WITHOUT_OWL);
+  Vertex b7 = vertex("B7");
+  owl_reader::owl_mark_dragon(b7.i, b7.j, -1, -1, &record);
+  owl_reader::owl_find_lunches(&record);
+}
+
 // The white ring is the goal.  Black D5 E5 inside it cannot be captured
 // (six liberties), but every liberty touches the ring: the string is
 // sealed inside.  Black H5 outside has liberties the ring does not touch.
 TEST(OwlLunches, AStringSealedInsideTheGoalIsInessentialOneOutsideIsNot)
 {
-  setup_owl(
+  find_lunches_of_b7(
       ". . . . . . . . .\n"
       ". . . . . . . . .\n"
       ". O O O O O O . .\n"
@@ -235,10 +247,6 @@ TEST(OwlLunches, AStringSealedInsideTheGoalIsInessentialOneOutsideIsNot)
       ". O O O O O O . .\n"
       ". . . . . . . . .\n"
       ". . . . . . . . .\n");
-  examine_position(WHITE, EXAMINE_DRAGONS_WITHOUT_OWL);
-  Vertex b7 = vertex("B7");
-  owl_reader::owl_mark_dragon(b7.i, b7.j, -1, -1, &record);
-  owl_reader::owl_find_lunches(&record);
   for (const char *point : {"D5", "E5"}) {
     Vertex v = vertex(point);
     EXPECT_EQ(record.inessential[v.i][v.j], 1) << point;
@@ -246,6 +254,51 @@ TEST(OwlLunches, AStringSealedInsideTheGoalIsInessentialOneOutsideIsNot)
   Vertex h5 = vertex("H5");
   EXPECT_EQ(record.inessential[h5.i][h5.j], 0);
   EXPECT_EQ(record.lunches_are_current, 1);
+}
+
+// The ring of the last test with a black stone at A6 that White captures
+// at A5 whatever Black does: a lunch without a defence.  The stones that
+// do not count for the eye spaces are the lost lunch and the sealed
+// string; the answers drawn once for the eye spaces agree with those
+// looked up stone by stone, and after a trial move only the looked-up
+// answers count.
+TEST(OwlLunches, LivelyStonesLeaveOutLostLunchesAndSealedStrings)
+{
+  find_lunches_of_b7(
+      ". . . . . . . . .\n"
+      ". . . . . . . . .\n"
+      "O O O O O O O . .\n"
+      "X O . . . . O . .\n"
+      ". O . X X . O . .\n"
+      ". O . . . . O . .\n"
+      ". O O O O O O . .\n"
+      ". . . . . . . . .\n"
+      ". . . . . . . . .\n");
+  owl_reader::current_owl_data = &record;
+  owl_reader::other_owl_data = nullptr;
+  auto answers = [](std::initializer_list<const char *> points) {
+    std::string text;
+    for (const char *point : points) {
+      Vertex v = vertex(point);
+      text += std::to_string(owl_lively(v.i, v.j));
+    }
+    return text;
+  };
+  auto stones = {"A6", "D5", "E5", "B7", "C3"};
+  std::string looked_up = answers(stones);
+  EXPECT_EQ(looked_up, "00011");
+  owl_reader::draw_lively_map();
+  EXPECT_EQ(answers(stones), looked_up);
+
+  // Black C5 joins the sealed string: its stones are looked up again.
+  Vertex c5 = vertex("C5");
+  ASSERT_TRUE(trymove(c5.i, c5.j, BLACK, "test", -1, -1, EMPTY, -1, -1));
+  auto joined = {"C5", "D5", "E5"};
+  std::string with_map = answers(joined);
+  owl_reader::forget_lively_map();
+  EXPECT_EQ(with_map, answers(joined));
+  popgo();
+  owl_reader::current_owl_data = nullptr;
 }
 
 // ---------------------------------------------------------------------------
