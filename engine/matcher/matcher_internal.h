@@ -79,6 +79,49 @@ struct candidate_list {
   const transformed_element *elements;  // the candidates' elements
 };
 
+// The index's key of a window: the window bits of the anchor's four
+// orthogonal neighbours gathered in one byte.
+constexpr int NUM_KEYS = 256;
+constexpr int key_shifts[4] = {window_shift(-1, 0), window_shift(0, -1), window_shift(0, 1),
+                               window_shift(1, 0)};
+inline uint32_t neighbour_key(uint32_t window)
+{
+  uint32_t key = 0;
+  for (int k = 0; k < 4; k++)
+    key |= ((window >> key_shifts[k]) & 3u) << (2 * k);
+  return key;
+}
+
+// Where one list lies in its database's arrays.
+struct list_place {
+  uint32_t first;               // the list's first entry in candidates
+  uint32_t count;
+  uint32_t sets;                // its first entry in sets
+};
+
+// The lists of one database, with their extent sets fitted to the board
+// size, for the lookups of one matching at many anchors.
+struct database_lists {
+  const match_candidate *candidates;
+  const candidate_sets *sets;
+  const uint32_t *far_masks;
+  const transformed_element *elements;
+  const list_place *places;     // ANCHOR_OWN's lists by key, then ANCHOR_OPPONENT's
+};
+
+// Those of pdb; pdb's extents must be fitted to board_size.
+database_lists database_lists_of(const struct pattern_db *pdb);
+
+// The candidates of the lists at an anchor of kind anchor (ANCHOR_OWN or
+// ANCHOR_OPPONENT) whose window word is window.
+inline candidate_list candidates_at(const database_lists &lists, int anchor, uint32_t window)
+{
+  const int first = anchor == ANCHOR_OWN ? 0 : NUM_KEYS;
+  const list_place &place = lists.places[first + neighbour_key(window)];
+  return {lists.candidates + place.first, static_cast<int>(place.count), lists.sets + place.sets,
+          lists.far_masks, lists.elements};
+}
+
 // Where the window word's other points are looked up in the sets: one
 // content a point.
 struct window_probe {
@@ -132,3 +175,24 @@ inline uint64_t may_reach_goal(const candidate_list &list, int word, uint64_t bi
 // anchored on anchor (ANCHOR_OWN or ANCHOR_OPPONENT) from the record's
 // anchor; no transformation changes it.
 int pattern_reach(const struct pattern_db *pdb, int anchor);
+
+// One matching of a database for one colour, at as many anchors as the
+// caller asks: the database fitted to the board size, its lists and the
+// class table of the colour, set up once.
+struct matching {
+  struct pattern_db *pdb;
+  int color;
+  database_lists lists;
+  // Which class bits the status of the dragon at a stone rejects, by
+  // [matcher_status][board value].
+  int class_table[4][3];
+};
+matching start_matching(struct pattern_db *pdb, int color);
+// matchpat's matching at (m, n) for the setup of start_matching.
+// goal_rows: null, or, for a caller whose callback leaves the goal as it
+// is, the goal's points as one mask per row (bit j of goal_rows[i] for
+// the point (i, j)), from which the goal near the anchor is read once
+// instead of again after every match.
+void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_ptr callback,
+                  void *callback_data, char goal[MAX_BOARD][MAX_BOARD],
+                  const uint32_t *goal_rows);

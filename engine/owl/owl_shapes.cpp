@@ -58,7 +58,10 @@ void widen(const uint32_t in[MAX_BOARD], int d, uint32_t out[MAX_BOARD])
 // matcher's goal restriction.  A match needs an element on the goal, so a
 // stone farther from the goal than the elements of the records of its
 // anchor kind lie from their anchor cannot anchor one and is passed over
-// (unless the matcher traces what it considers).
+// (unless the matcher traces what it considers).  The callback leaves the
+// goal as it is: its safety tests, constraints and helpers only read the
+// owl data, whose goal changes only in the owl nodes' own steps (marking
+// the dragon, growing the goal after a move, restoring a saved goal).
 void match_over_board(move_data moves[MAX_OWL_MOVES], int color, local_owl_data *owl,
                       struct pattern_db *pdb)
 {
@@ -66,13 +69,14 @@ void match_over_board(move_data moves[MAX_OWL_MOVES], int color, local_owl_data 
   // of the matching colour or an opponent stone), each with its own reach.
   const int own_reach = pattern_reach(pdb, ANCHOR_OWN);
   const int opponent_reach = pattern_reach(pdb, ANCHOR_OPPONENT);
-  uint32_t near_own[MAX_BOARD], near_opponent[MAX_BOARD];
-  goal_rows(owl->goal, near_own);
+  uint32_t in_goal[MAX_BOARD], near_own[MAX_BOARD], near_opponent[MAX_BOARD];
+  goal_rows(owl->goal, in_goal);
   // The nearer reach first; the farther one widens it by the difference.
   uint32_t *nearer = own_reach <= opponent_reach ? near_own : near_opponent;
   uint32_t *farther = nearer == near_own ? near_opponent : near_own;
-  widen(near_own, std::min(own_reach, opponent_reach), nearer);
+  widen(in_goal, std::min(own_reach, opponent_reach), nearer);
   widen(nearer, std::abs(own_reach - opponent_reach), farther);
+  const matching setup = start_matching(pdb, color);
   const bool every_stone = debug & DEBUG_MATCHER;
   const uint32_t on_board = (uint32_t{1} << board_size) - 1;
   for (int m = 0; m < board_size; m++) {
@@ -84,7 +88,7 @@ void match_over_board(move_data moves[MAX_OWL_MOVES], int color, local_owl_data 
         continue;
       const uint32_t *within = p[m][n] == color ? near_own : near_opponent;
       if (every_stone || (within[m] >> n & 1))
-        matchpat(m, n, owl_shapes_callback, color, pdb, moves, owl->goal);
+        match_anchor(setup, m, n, owl_shapes_callback, moves, owl->goal, in_goal);
     }
   }
 }
