@@ -79,6 +79,27 @@ void fixup_patterns_for_board_size(struct pattern *pattern)
 // the board (the WINDOW_* codes).  For WHITE a stone's board value is its
 // code, for BLACK 3 minus it.
 static_assert(WINDOW_EMPTY == EMPTY && WINDOW_OWN == WHITE && WINDOW_OPPONENT == BLACK);
+
+// The codes of the four board points from points on for color, the first
+// point's in the two highest of eight bits, as the window holds a row.  A
+// board point holds EMPTY, WHITE or BLACK.
+uint32_t row_codes(const Intersection *points, int color)
+{
+  static_assert(sizeof(Intersection) == 1 && std::endian::native == std::endian::little,
+                "the first point's byte is the word's lowest");
+  uint32_t bytes;
+  std::memcpy(&bytes, points, 4);
+  // One multiplication moves byte k's two bits to bit 30 - 2k, the terms
+  // of the product landing on distinct bits, so no carry mixes them.
+  const uint64_t values = bytes & 0x03030303u;
+  uint32_t codes = static_cast<uint32_t>((values * 0x40100401u) >> 24) & 0xffu;
+  // For BLACK the stone codes swap: 1 (WHITE) becomes opponent 2 and 2
+  // (BLACK) own 1.
+  if (color == BLACK)
+    codes = ((codes & 0x55u) << 1) | ((codes >> 1) & 0x55u);
+  return codes;
+}
+
 uint32_t window_word(int m, int n, int color)
 {
   // The code of each board value for color: own 1, opponent 2 (a stone's
@@ -91,10 +112,9 @@ uint32_t window_word(int m, int n, int color)
                 window_shift(0, -1) == 22);
   int shift = window_shift(-1, -1);
   if (ON_BOARD(m - 1, n - 1) && ON_BOARD(m + 2, n + 2)) {
-    // The whole window on the board.
-    for (int i = m - 1; i <= m + 2; i++)
-      for (int j = n - 1; j <= n + 2; j++, shift -= 2)
-        word |= code_of[p[i][j] & 3] << shift;
+    // The whole window on the board: a row's four points read at once.
+    for (int i = m - 1; i <= m + 2; i++, shift -= 8)
+      word |= row_codes(&p[i][n - 1], color) << (shift - 6);
     return word;
   }
   for (int i = m - 1; i <= m + 2; i++)
