@@ -47,11 +47,14 @@ void widen(const uint32_t in[MAX_BOARD], int d, uint32_t out[MAX_BOARD])
       wide |= row << k | row >> k;
     wide_rows[i] = wide & on_board;
   }
-  for (int i = 0; i < board_size; i++) {
+  // Each row that holds points spreads them to the rows within d (the
+  // goal spans few rows, the others are passed over).
+  for (int i = 0; i < board_size; i++)
     out[i] = 0;
-    for (int k = std::max(0, i - d); k <= std::min(board_size - 1, i + d); k++)
-      out[i] |= wide_rows[k];
-  }
+  for (int k = 0; k < board_size; k++)
+    if (wide_rows[k])
+      for (int i = std::max(0, k - d); i <= std::min(board_size - 1, k + d); i++)
+        out[i] |= wide_rows[k];
 }
 
 // Matches pdb for color at every stone, row by row, with the goal as the
