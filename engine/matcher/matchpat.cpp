@@ -322,10 +322,6 @@ void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_p
   // the caller's callback leaves the goal as it is.
   uint64_t near = 0;
   bool near_read = false;
-  if (goal && goal_rows) {
-    near = near_goal_rows(goal_rows, m, n);
-    near_read = true;
-  }
   for (int word = 0; 64 * word < candidates.count; word++) {
     if (debug & DEBUG_MATCHER) {
       for (uint64_t bits = prefilter_candidates(candidates, word, probe); bits; bits &= bits - 1) {
@@ -341,7 +337,7 @@ void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_p
     uint64_t pending = passing;
     if (goal && passing) {
       if (!near_read) {
-        near = near_goal(goal, m, n);
+        near = goal_rows ? near_goal_rows(goal_rows, m, n) : near_goal(goal, m, n);
         near_read = true;
       }
       pending = may_reach_goal(candidates, word, passing, near);
