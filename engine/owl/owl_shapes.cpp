@@ -57,6 +57,49 @@ void widen(const uint32_t in[MAX_BOARD], int d, uint32_t out[MAX_BOARD])
         out[i] |= wide_rows[k];
 }
 
+// The points where the running pattern pass's colour is known to play
+// legally, one row mask per row.  Every callback of a pass sees the
+// pass's position (the callbacks take back the moves they try), so a
+// legal answer holds for the whole pass; an illegal one is asked again,
+// since is_legal may report on it.  A pass nested in a callback would keep
+// its own; a callback outside a pass finds none.
+struct legal_points {
+  int color;
+  uint32_t rows[MAX_BOARD];
+};
+legal_points *running_pass_legal = nullptr;
+
+// Sets the points of a pattern pass up while it lives.
+class pass_legality {
+ public:
+  explicit pass_legality(int color) : outer_(running_pass_legal)
+  {
+    points_.color = color;
+    running_pass_legal = &points_;
+  }
+  ~pass_legality() { running_pass_legal = outer_; }
+  pass_legality(const pass_legality &) = delete;
+  pass_legality &operator=(const pass_legality &) = delete;
+
+ private:
+  legal_points points_{};
+  legal_points *outer_;
+};
+
+// is_legal(i, j, color), a legal answer kept for the rest of the running
+// pass.
+bool legal_in_pass(int i, int j, int color)
+{
+  legal_points *known = running_pass_legal;
+  if (known && known->color == color && (known->rows[i] >> j & 1))
+    return true;
+  if (!is_legal(i, j, color))
+    return false;
+  if (known && known->color == color)
+    known->rows[i] |= uint32_t{1} << j;
+  return true;
+}
+
 // Matches pdb for color at every stone, row by row, with the goal as the
 // matcher's goal restriction.  A match needs an element on the goal, so a
 // stone farther from the goal than the elements of the records of its
@@ -80,6 +123,7 @@ void match_over_board(move_data moves[MAX_OWL_MOVES], int color, local_owl_data 
   widen(in_goal, std::min(own_reach, opponent_reach), nearer);
   widen(nearer, std::abs(own_reach - opponent_reach), farther);
   const matching setup = start_matching(pdb, color);
+  const pass_legality legality(color);
   const bool every_stone = debug & DEBUG_MATCHER;
   const uint32_t on_board = (uint32_t{1} << board_size) - 1;
   for (int m = 0; m < board_size; m++) {
@@ -159,7 +203,7 @@ void owl_shapes_callback(int m, int n, int color, struct pattern *pattern, int l
   // fail the constraint, so a legal move's constraint is asked before the
   // safety is read, unless the safety is known to fail already.
   bool safety_checked = !(pattern->class_ & CLASS_NO_SAFETY_CHECK);
-  if (safety_checked && (owl_move_known_unsafe(ti, tj) || !is_legal(ti, tj, color)))
+  if (safety_checked && (owl_move_known_unsafe(ti, tj) || !legal_in_pass(ti, tj, color)))
     return;
   if ((pattern->autohelper_flag & AUTOHELPER_CONSTRAINT)
       && !pattern->autohelper(pattern, ll, ti, tj, color, 0))
