@@ -16,29 +16,6 @@
 
 namespace {
 
-constexpr bool is_key_shift(int shift)
-{
-  for (int key_shift : key_shifts)
-    if (key_shift == shift)
-      return true;
-  return false;
-}
-
-// The shifts of the other window points, in window order.
-struct probed_shifts {
-  int shift[PROBED_POINTS];
-};
-constexpr probed_shifts other_shifts()
-{
-  probed_shifts others{};
-  int k = 0;
-  for (int shift = 30; shift >= 0; shift -= 2)
-    if (!is_key_shift(shift))
-      others.shift[k++] = shift;
-  return others;
-}
-constexpr probed_shifts probed = other_shifts();
-
 // The mask of the neighbours' bits in the window word.
 constexpr uint32_t key_bits()
 {
@@ -303,14 +280,6 @@ database_lists database_lists_of(const struct pattern_db *pdb)
 candidate_list match_candidates(const struct pattern_db *pdb, int anchor, uint32_t window)
 {
   return candidates_at(database_lists_of(pdb), anchor, window);
-}
-
-window_probe probe_window(uint32_t window)
-{
-  window_probe probe;
-  for (int point = 0; point < PROBED_POINTS; point++)
-    probe.content[point] = static_cast<int>((window >> probed.shift[point]) & 3u);
-  return probe;
 }
 
 int pattern_reach(const struct pattern_db *pdb, int anchor)

@@ -122,6 +122,30 @@ inline candidate_list candidates_at(const database_lists &lists, int anchor, uin
           lists.far_masks, lists.elements};
 }
 
+// Whether shift is that of one of the four neighbours in the window.
+constexpr bool is_key_shift(int shift)
+{
+  for (int key_shift : key_shifts)
+    if (key_shift == shift)
+      return true;
+  return false;
+}
+
+// The shifts of the other window points, in window order.
+struct probed_shifts {
+  int shift[PROBED_POINTS];
+};
+constexpr probed_shifts other_shifts()
+{
+  probed_shifts others{};
+  int k = 0;
+  for (int shift = 30; shift >= 0; shift -= 2)
+    if (!is_key_shift(shift))
+      others.shift[k++] = shift;
+  return others;
+}
+constexpr probed_shifts probed = other_shifts();
+
 // Where the window word's other points are looked up in the sets: one
 // content a point.
 struct window_probe {
@@ -134,7 +158,15 @@ struct window_probe {
 // built at its first use and kept for the run: the databases are static
 // tables whose elements never change.
 candidate_list match_candidates(const struct pattern_db *pdb, int anchor, uint32_t window);
-window_probe probe_window(uint32_t window);
+// The window's contents at the probed points, read at every anchor (in
+// this header so that the matcher's compiler sees through it).
+inline window_probe probe_window(uint32_t window)
+{
+  window_probe probe;
+  for (int point = 0; point < PROBED_POINTS; point++)
+    probe.content[point] = static_cast<int>((window >> probed.shift[point]) & 3u);
+  return probe;
+}
 // The candidates 64 word to 64 word + 63 of list whose prefilter passes
 // the window probed and whose extent lies on the board at the anchor
 // (m, n), as bit k for candidate 64 word + k.
