@@ -16,43 +16,6 @@
 
 namespace {
 
-// The window bits of the anchor's four orthogonal neighbours, gathered in
-// one byte: the key of the index.
-constexpr int key_shifts[4] = {window_shift(-1, 0), window_shift(0, -1), window_shift(0, 1),
-                               window_shift(1, 0)};
-constexpr int NUM_KEYS = 256;
-
-constexpr bool is_key_shift(int shift)
-{
-  for (int key_shift : key_shifts)
-    if (key_shift == shift)
-      return true;
-  return false;
-}
-
-// The shifts of the other window points, in window order.
-struct probed_shifts {
-  int shift[PROBED_POINTS];
-};
-constexpr probed_shifts other_shifts()
-{
-  probed_shifts others{};
-  int k = 0;
-  for (int shift = 30; shift >= 0; shift -= 2)
-    if (!is_key_shift(shift))
-      others.shift[k++] = shift;
-  return others;
-}
-constexpr probed_shifts probed = other_shifts();
-
-uint32_t neighbour_key(uint32_t window)
-{
-  uint32_t key = 0;
-  for (int k = 0; k < 4; k++)
-    key |= ((window >> key_shifts[k]) & 3u) << (2 * k);
-  return key;
-}
-
 // The mask of the neighbours' bits in the window word.
 constexpr uint32_t key_bits()
 {
@@ -67,12 +30,6 @@ int anchor_slot(int anchor)
 {
   return anchor == ANCHOR_OWN ? 0 : 1;
 }
-
-struct list_place {
-  uint32_t first;               // the list's first entry in candidates
-  uint32_t count;
-  uint32_t sets;                // its first entry in sets
-};
 
 // One record under one transformation as every list holds it, with the
 // window contents its prefilter admits at the probed points (bit
@@ -310,22 +267,19 @@ table_index &index_of(const struct pattern_db *pdb)
 
 }  // namespace
 
-candidate_list match_candidates(const struct pattern_db *pdb, int anchor, uint32_t window)
+database_lists database_lists_of(const struct pattern_db *pdb)
 {
   table_index &index = index_of(pdb);
   if (index.fitted_size != pdb->fixed_for_size)
     fit_extent_sets(index);
-  const list_place &place = index.lists[anchor_slot(anchor)][neighbour_key(window)];
-  return {index.candidates.data() + place.first, static_cast<int>(place.count),
-          index.sets.data() + place.sets, index.far_masks.data(), index.elements.data()};
+  static_assert(sizeof index.lists == 2 * NUM_KEYS * sizeof(list_place));
+  return {index.candidates.data(), index.sets.data(), index.far_masks.data(),
+          index.elements.data(), &index.lists[0][0]};
 }
 
-window_probe probe_window(uint32_t window)
+candidate_list match_candidates(const struct pattern_db *pdb, int anchor, uint32_t window)
 {
-  window_probe probe;
-  for (int point = 0; point < PROBED_POINTS; point++)
-    probe.content[point] = static_cast<int>((window >> probed.shift[point]) & 3u);
-  return probe;
+  return candidates_at(database_lists_of(pdb), anchor, window);
 }
 
 int pattern_reach(const struct pattern_db *pdb, int anchor)

@@ -79,6 +79,73 @@ struct candidate_list {
   const transformed_element *elements;  // the candidates' elements
 };
 
+// The index's key of a window: the window bits of the anchor's four
+// orthogonal neighbours gathered in one byte.
+constexpr int NUM_KEYS = 256;
+constexpr int key_shifts[4] = {window_shift(-1, 0), window_shift(0, -1), window_shift(0, 1),
+                               window_shift(1, 0)};
+inline uint32_t neighbour_key(uint32_t window)
+{
+  uint32_t key = 0;
+  for (int k = 0; k < 4; k++)
+    key |= ((window >> key_shifts[k]) & 3u) << (2 * k);
+  return key;
+}
+
+// Where one list lies in its database's arrays.
+struct list_place {
+  uint32_t first;               // the list's first entry in candidates
+  uint32_t count;
+  uint32_t sets;                // its first entry in sets
+};
+
+// The lists of one database, with their extent sets fitted to the board
+// size, for the lookups of one matching at many anchors.
+struct database_lists {
+  const match_candidate *candidates;
+  const candidate_sets *sets;
+  const uint32_t *far_masks;
+  const transformed_element *elements;
+  const list_place *places;     // ANCHOR_OWN's lists by key, then ANCHOR_OPPONENT's
+};
+
+// Those of pdb; pdb's extents must be fitted to board_size.
+database_lists database_lists_of(const struct pattern_db *pdb);
+
+// The candidates of the lists at an anchor of kind anchor (ANCHOR_OWN or
+// ANCHOR_OPPONENT) whose window word is window.
+inline candidate_list candidates_at(const database_lists &lists, int anchor, uint32_t window)
+{
+  const int first = anchor == ANCHOR_OWN ? 0 : NUM_KEYS;
+  const list_place &place = lists.places[first + neighbour_key(window)];
+  return {lists.candidates + place.first, static_cast<int>(place.count), lists.sets + place.sets,
+          lists.far_masks, lists.elements};
+}
+
+// Whether shift is that of one of the four neighbours in the window.
+constexpr bool is_key_shift(int shift)
+{
+  for (int key_shift : key_shifts)
+    if (key_shift == shift)
+      return true;
+  return false;
+}
+
+// The shifts of the other window points, in window order.
+struct probed_shifts {
+  int shift[PROBED_POINTS];
+};
+constexpr probed_shifts other_shifts()
+{
+  probed_shifts others{};
+  int k = 0;
+  for (int shift = 30; shift >= 0; shift -= 2)
+    if (!is_key_shift(shift))
+      others.shift[k++] = shift;
+  return others;
+}
+constexpr probed_shifts probed = other_shifts();
+
 // Where the window word's other points are looked up in the sets: one
 // content a point.
 struct window_probe {
@@ -91,7 +158,15 @@ struct window_probe {
 // built at its first use and kept for the run: the databases are static
 // tables whose elements never change.
 candidate_list match_candidates(const struct pattern_db *pdb, int anchor, uint32_t window);
-window_probe probe_window(uint32_t window);
+// The window's contents at the probed points, read at every anchor (in
+// this header so that the matcher's compiler sees through it).
+inline window_probe probe_window(uint32_t window)
+{
+  window_probe probe;
+  for (int point = 0; point < PROBED_POINTS; point++)
+    probe.content[point] = static_cast<int>((window >> probed.shift[point]) & 3u);
+  return probe;
+}
 // The candidates 64 word to 64 word + 63 of list whose prefilter passes
 // the window probed and whose extent lies on the board at the anchor
 // (m, n), as bit k for candidate 64 word + k.
@@ -132,3 +207,24 @@ inline uint64_t may_reach_goal(const candidate_list &list, int word, uint64_t bi
 // anchored on anchor (ANCHOR_OWN or ANCHOR_OPPONENT) from the record's
 // anchor; no transformation changes it.
 int pattern_reach(const struct pattern_db *pdb, int anchor);
+
+// One matching of a database for one colour, at as many anchors as the
+// caller asks: the database fitted to the board size, its lists and the
+// class table of the colour, set up once.
+struct matching {
+  struct pattern_db *pdb;
+  int color;
+  database_lists lists;
+  // Which class bits the status of the dragon at a stone rejects, by
+  // [matcher_status][board value].
+  int class_table[4][3];
+};
+matching start_matching(struct pattern_db *pdb, int color);
+// matchpat's matching at (m, n) for the setup of start_matching.
+// goal_rows: null, or, for a caller whose callback leaves the goal as it
+// is, the goal's points as one mask per row (bit j of goal_rows[i] for
+// the point (i, j)), from which the goal near the anchor is read once
+// instead of again after every match.
+void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_ptr callback,
+                  void *callback_data, char goal[MAX_BOARD][MAX_BOARD],
+                  const uint32_t *goal_rows);

@@ -79,6 +79,27 @@ void fixup_patterns_for_board_size(struct pattern *pattern)
 // the board (the WINDOW_* codes).  For WHITE a stone's board value is its
 // code, for BLACK 3 minus it.
 static_assert(WINDOW_EMPTY == EMPTY && WINDOW_OWN == WHITE && WINDOW_OPPONENT == BLACK);
+
+// The codes of the four board points from points on for color, the first
+// point's in the two highest of eight bits, as the window holds a row.  A
+// board point holds EMPTY, WHITE or BLACK.
+uint32_t row_codes(const Intersection *points, int color)
+{
+  static_assert(sizeof(Intersection) == 1 && std::endian::native == std::endian::little,
+                "the first point's byte is the word's lowest");
+  uint32_t bytes;
+  std::memcpy(&bytes, points, 4);
+  // One multiplication moves byte k's two bits to bit 30 - 2k, the terms
+  // of the product landing on distinct bits, so no carry mixes them.
+  const uint64_t values = bytes & 0x03030303u;
+  uint32_t codes = static_cast<uint32_t>((values * 0x40100401u) >> 24) & 0xffu;
+  // For BLACK the stone codes swap: 1 (WHITE) becomes opponent 2 and 2
+  // (BLACK) own 1.
+  if (color == BLACK)
+    codes = ((codes & 0x55u) << 1) | ((codes >> 1) & 0x55u);
+  return codes;
+}
+
 uint32_t window_word(int m, int n, int color)
 {
   // The code of each board value for color: own 1, opponent 2 (a stone's
@@ -91,10 +112,9 @@ uint32_t window_word(int m, int n, int color)
                 window_shift(0, -1) == 22);
   int shift = window_shift(-1, -1);
   if (ON_BOARD(m - 1, n - 1) && ON_BOARD(m + 2, n + 2)) {
-    // The whole window on the board.
-    for (int i = m - 1; i <= m + 2; i++)
-      for (int j = n - 1; j <= n + 2; j++, shift -= 2)
-        word |= code_of[p[i][j] & 3] << shift;
+    // The whole window on the board: a row's four points read at once.
+    for (int i = m - 1; i <= m + 2; i++, shift -= 8)
+      word |= row_codes(&p[i][n - 1], color) << (shift - 6);
     return word;
   }
   for (int i = m - 1; i <= m + 2; i++)
@@ -186,6 +206,22 @@ uint64_t near_goal(char goal[MAX_BOARD][MAX_BOARD], int m, int n)
   return near;
 }
 
+// The same from the goal's row masks (bit j of goal_rows[i] for the point
+// (i, j)): the bits of points beyond the board's edge stay clear.
+uint64_t near_goal_rows(const uint32_t goal_rows[MAX_BOARD], int m, int n)
+{
+  const int first_row = std::max(m - NEAR_REACH, 0);
+  const int last_row = std::min(m + NEAR_REACH, board_size - 1);
+  uint64_t near = 0;
+  for (int i = first_row; i <= last_row; i++) {
+    // The row's columns n - 3 to n + 4, the lowest in bit 0.
+    const uint64_t row = goal_rows[i];
+    const uint64_t columns = n >= NEAR_REACH ? row >> (n - NEAR_REACH) : row << (NEAR_REACH - n);
+    near |= (columns & 0xffu) << near_bit(i - m, -NEAR_REACH);
+  }
+  return near;
+}
+
 // Whether some far element point of the candidate at (m, n) is in the
 // goal.  The candidate's extent lies on the board there, and with it
 // every element point of a well-formed record.
@@ -234,26 +270,41 @@ void trace_candidate(const candidate_list &candidates, const match_candidate &ca
   gprintf("end of pattern '%s', rotation %d at %m\n---\n", pattern->name, ll, m, n);
 }
 
-void do_matchpat(int m, int n, matchpat_callback_fn_ptr callback, int color,
-                 struct pattern_db *pdb, void *callback_data, char goal[MAX_BOARD][MAX_BOARD])
-{
-  const int other = OTHER_COLOR(color);
-  // Which class bits the status of the dragon at a stone rejects, by
-  // [matcher_status][board value]: own DEAD or CRITICAL stones reject
-  // CLASS_OWN_NOT_DEAD, own ALIVE ones CLASS_OWN_NOT_ALIVE, opponent DEAD
-  // ones CLASS_OPPONENT_NOT_DEAD, opponent ALIVE ones
-  // CLASS_OPPONENT_NOT_ALIVE.  Each call keeps its own table, since a
-  // callback may match again for the other colour.
-  int class_table[4][3] = {};
-  class_table[DEAD][color] = CLASS_OWN_NOT_DEAD;
-  class_table[DEAD][other] = CLASS_OPPONENT_NOT_DEAD;
-  class_table[CRITICAL][color] = CLASS_OWN_NOT_DEAD;
-  class_table[ALIVE][color] = CLASS_OWN_NOT_ALIVE;
-  class_table[ALIVE][other] = CLASS_OPPONENT_NOT_ALIVE;
+}  // namespace
 
+matching start_matching(struct pattern_db *pdb, int color)
+{
+  // The colour indexes the matcher's tables: check it before anything is
+  // written with it.
+  ASSERT1(color != 0, -1, -1);
+  ASSERT1(color == WHITE || color == BLACK, -1, -1);
+  if (pdb->fixed_for_size != board_size) {
+    fixup_patterns_for_board_size(pdb->patterns);
+    pdb->fixed_for_size = board_size;
+  }
+  matching setup{pdb, color, database_lists_of(pdb), {}};
+  // Own DEAD or CRITICAL stones reject CLASS_OWN_NOT_DEAD, own ALIVE ones
+  // CLASS_OWN_NOT_ALIVE, opponent DEAD ones CLASS_OPPONENT_NOT_DEAD,
+  // opponent ALIVE ones CLASS_OPPONENT_NOT_ALIVE.  Each matching keeps its
+  // own table, since a callback may match again for the other colour.
+  const int other = OTHER_COLOR(color);
+  setup.class_table[DEAD][color] = CLASS_OWN_NOT_DEAD;
+  setup.class_table[DEAD][other] = CLASS_OPPONENT_NOT_DEAD;
+  setup.class_table[CRITICAL][color] = CLASS_OWN_NOT_DEAD;
+  setup.class_table[ALIVE][color] = CLASS_OWN_NOT_ALIVE;
+  setup.class_table[ALIVE][other] = CLASS_OPPONENT_NOT_ALIVE;
+  return setup;
+}
+
+void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_ptr callback,
+                  void *callback_data, char goal[MAX_BOARD][MAX_BOARD],
+                  const uint32_t *goal_rows)
+{
+  const int color = matching.color;
+  const auto &class_table = matching.class_table;
   ASSERT_ON_BOARD(m, n);
   const uint32_t window = window_word(m, n, color);
-  const struct pattern *pattern = pdb->patterns;  // the table must hold a record
+  const struct pattern *pattern = matching.pdb->patterns;  // the table must hold a record
   ASSERT1(pattern->patn, m, n);
   const int anchor = p[m][n] ^ color;
   if (anchor != ANCHOR_OWN && anchor != ANCHOR_OPPONENT)
@@ -264,18 +315,19 @@ void do_matchpat(int m, int n, matchpat_callback_fn_ptr callback, int color,
   // then whether an element point can be in the goal (the element test
   // demands one).  Each test is a function of the board and the goal
   // alone, so their order does not change the answer.
-  const candidate_list candidates = match_candidates(pdb, anchor, window);
+  const candidate_list candidates = candidates_at(matching.lists, anchor, window);
   const window_probe probe = probe_window(window);
   // The goal's points near the anchor, read when a candidate first needs
-  // them and again after each callback (which may grow the goal).
+  // them and again after each callback (which may grow the goal), unless
+  // the caller's callback leaves the goal as it is.
   uint64_t near = 0;
   bool near_read = false;
   for (int word = 0; 64 * word < candidates.count; word++) {
     if (debug & DEBUG_MATCHER) {
       for (uint64_t bits = prefilter_candidates(candidates, word, probe); bits; bits &= bits - 1) {
         const match_candidate &candidate = candidates.candidates[64 * word + std::countr_zero(bits)];
-        trace_candidate(candidates, candidate, pdb->patterns + candidate.record, m, n, color,
-                        class_table, goal, callback, callback_data);
+        trace_candidate(candidates, candidate, matching.pdb->patterns + candidate.record, m, n,
+                        color, class_table, goal, callback, callback_data);
       }
       continue;
     }
@@ -285,7 +337,7 @@ void do_matchpat(int m, int n, matchpat_callback_fn_ptr callback, int color,
     uint64_t pending = passing;
     if (goal && passing) {
       if (!near_read) {
-        near = near_goal(goal, m, n);
+        near = goal_rows ? near_goal_rows(goal_rows, m, n) : near_goal(goal, m, n);
         near_read = true;
       }
       pending = may_reach_goal(candidates, word, passing, near);
@@ -298,11 +350,16 @@ void do_matchpat(int m, int n, matchpat_callback_fn_ptr callback, int color,
       if (goal && candidate.far_rows && !(candidate.near_elements & near)
           && !far_element_in_goal(candidate, candidates.far_masks, m, n, goal))
         continue;
+      // The near and far tests have found an element point in the goal
+      // (near is the goal as it is now), so the element test reads the goal
+      // only for a connection record's own stone outside it.
       if (!elements_match(candidate, candidates.elements + candidate.elements, m, n, color,
-                          class_table, goal))
+                          class_table, candidate.connection ? goal : nullptr))
         continue;
-      report_match(pdb->patterns + candidate.record, candidate.ll, m, n, color, callback,
-                   callback_data);
+      report_match(matching.pdb->patterns + candidate.record, candidate.ll, m, n, color,
+                   callback, callback_data);
+      if (goal_rows)
+        continue;
       near_read = false;
       if (goal && passing) {
         near = near_goal(goal, m, n);
@@ -313,20 +370,13 @@ void do_matchpat(int m, int n, matchpat_callback_fn_ptr callback, int color,
   }
 }
 
-}  // namespace
-
 void matchpat(int m, int n, matchpat_callback_fn_ptr callback, int color,
               struct pattern_db *pdb, void *callback_data, char goal[MAX_BOARD][MAX_BOARD])
 {
-  // The colour indexes the matcher's tables: check it before anything is
-  // written with it.
+  // The assertions of start_matching, naming the anchor.
   ASSERT1(color != 0, m, n);
   ASSERT1(color == WHITE || color == BLACK, m, n);
-  if (pdb->fixed_for_size != board_size) {
-    fixup_patterns_for_board_size(pdb->patterns);
-    pdb->fixed_for_size = board_size;
-  }
-  do_matchpat(m, n, callback, color, pdb, callback_data, goal);
+  match_anchor(start_matching(pdb, color), m, n, callback, callback_data, goal, nullptr);
 }
 
 void unfit_pattern_db(struct pattern_db *pdb)

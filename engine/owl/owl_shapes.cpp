@@ -47,18 +47,67 @@ void widen(const uint32_t in[MAX_BOARD], int d, uint32_t out[MAX_BOARD])
       wide |= row << k | row >> k;
     wide_rows[i] = wide & on_board;
   }
-  for (int i = 0; i < board_size; i++) {
+  // Each row that holds points spreads them to the rows within d (the
+  // goal spans few rows, the others are passed over).
+  for (int i = 0; i < board_size; i++)
     out[i] = 0;
-    for (int k = std::max(0, i - d); k <= std::min(board_size - 1, i + d); k++)
-      out[i] |= wide_rows[k];
+  for (int k = 0; k < board_size; k++)
+    if (wide_rows[k])
+      for (int i = std::max(0, k - d); i <= std::min(board_size - 1, k + d); i++)
+        out[i] |= wide_rows[k];
+}
+
+// The points where the running pattern pass's colour is known to play
+// legally, one row mask per row.  Every callback of a pass sees the
+// pass's position (the callbacks take back the moves they try), so a
+// legal answer holds for the whole pass; an illegal one is asked again,
+// since is_legal may report on it.  A pass nested in a callback would keep
+// its own; a callback outside a pass finds none.
+struct legal_points {
+  int color;
+  uint32_t rows[MAX_BOARD];
+};
+legal_points *running_pass_legal = nullptr;
+
+// Sets the points of a pattern pass up while it lives.
+class pass_legality {
+ public:
+  explicit pass_legality(int color) : outer_(running_pass_legal)
+  {
+    points_.color = color;
+    running_pass_legal = &points_;
   }
+  ~pass_legality() { running_pass_legal = outer_; }
+  pass_legality(const pass_legality &) = delete;
+  pass_legality &operator=(const pass_legality &) = delete;
+
+ private:
+  legal_points points_{};
+  legal_points *outer_;
+};
+
+// is_legal(i, j, color), a legal answer kept for the rest of the running
+// pass.
+bool legal_in_pass(int i, int j, int color)
+{
+  legal_points *known = running_pass_legal;
+  if (known && known->color == color && (known->rows[i] >> j & 1))
+    return true;
+  if (!is_legal(i, j, color))
+    return false;
+  if (known && known->color == color)
+    known->rows[i] |= uint32_t{1} << j;
+  return true;
 }
 
 // Matches pdb for color at every stone, row by row, with the goal as the
 // matcher's goal restriction.  A match needs an element on the goal, so a
 // stone farther from the goal than the elements of the records of its
 // anchor kind lie from their anchor cannot anchor one and is passed over
-// (unless the matcher traces what it considers).
+// (unless the matcher traces what it considers).  The callback leaves the
+// goal as it is: its safety tests, constraints and helpers only read the
+// owl data, whose goal changes only in the owl nodes' own steps (marking
+// the dragon, growing the goal after a move, restoring a saved goal).
 void match_over_board(move_data moves[MAX_OWL_MOVES], int color, local_owl_data *owl,
                       struct pattern_db *pdb)
 {
@@ -66,13 +115,15 @@ void match_over_board(move_data moves[MAX_OWL_MOVES], int color, local_owl_data 
   // of the matching colour or an opponent stone), each with its own reach.
   const int own_reach = pattern_reach(pdb, ANCHOR_OWN);
   const int opponent_reach = pattern_reach(pdb, ANCHOR_OPPONENT);
-  uint32_t near_own[MAX_BOARD], near_opponent[MAX_BOARD];
-  goal_rows(owl->goal, near_own);
+  uint32_t in_goal[MAX_BOARD], near_own[MAX_BOARD], near_opponent[MAX_BOARD];
+  goal_rows(owl->goal, in_goal);
   // The nearer reach first; the farther one widens it by the difference.
   uint32_t *nearer = own_reach <= opponent_reach ? near_own : near_opponent;
   uint32_t *farther = nearer == near_own ? near_opponent : near_own;
-  widen(near_own, std::min(own_reach, opponent_reach), nearer);
+  widen(in_goal, std::min(own_reach, opponent_reach), nearer);
   widen(nearer, std::abs(own_reach - opponent_reach), farther);
+  const matching setup = start_matching(pdb, color);
+  const pass_legality legality(color);
   const bool every_stone = debug & DEBUG_MATCHER;
   const uint32_t on_board = (uint32_t{1} << board_size) - 1;
   for (int m = 0; m < board_size; m++) {
@@ -84,7 +135,7 @@ void match_over_board(move_data moves[MAX_OWL_MOVES], int color, local_owl_data 
         continue;
       const uint32_t *within = p[m][n] == color ? near_own : near_opponent;
       if (every_stone || (within[m] >> n & 1))
-        matchpat(m, n, owl_shapes_callback, color, pdb, moves, owl->goal);
+        match_anchor(setup, m, n, owl_shapes_callback, moves, owl->goal, in_goal);
     }
   }
 }
@@ -152,7 +203,7 @@ void owl_shapes_callback(int m, int n, int color, struct pattern *pattern, int l
   // fail the constraint, so a legal move's constraint is asked before the
   // safety is read, unless the safety is known to fail already.
   bool safety_checked = !(pattern->class_ & CLASS_NO_SAFETY_CHECK);
-  if (safety_checked && (owl_move_known_unsafe(ti, tj) || !is_legal(ti, tj, color)))
+  if (safety_checked && (owl_move_known_unsafe(ti, tj) || !legal_in_pass(ti, tj, color)))
     return;
   if ((pattern->autohelper_flag & AUTOHELPER_CONSTRAINT)
       && !pattern->autohelper(pattern, ll, ti, tj, color, 0))

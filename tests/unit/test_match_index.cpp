@@ -252,7 +252,8 @@ void record_match(int m, int n, int, struct pattern *pattern, int ll, void *)
 // Random positions on 9x9 and 19x19 boards with random goals (some
 // scattered points, some a whole area), every stone an anchor for both
 // colours and random dragon statuses: the matcher reports what the plain
-// matcher finds, in its order.
+// matcher finds, in its order, and so does a matching that reads the goal
+// from its row masks.
 TEST(MatchIndex, MatchesAsThePlainMatcherWithAndWithoutAGoal)
 {
   std::mt19937 random(11);
@@ -275,23 +276,32 @@ TEST(MatchIndex, MatchesAsThePlainMatcherWithAndWithoutAGoal)
       for (int j = 0; j < size; j++)
         goal[i][j] = round % 3 == 0 ? random() % 9 == 0
                                     : std::abs(i - top) <= 2 && std::abs(j - left) <= 3;
+    uint32_t goal_rows[MAX_BOARD] = {};
+    for (int i = 0; i < size; i++)
+      for (int j = 0; j < size; j++)
+        goal_rows[i] |= goal[i][j] ? 1u << j : 0u;
     for (const struct pattern_db *db : all_databases()) {
       struct pattern_db *pdb = const_cast<struct pattern_db *>(db);
       for (int color : {WHITE, BLACK})
-        for (bool with_goal : {false, true}) {
+        for (int goal_kind : {0, 1, 2}) {  // no goal, the goal, the goal and its row masks
+          const bool with_goal = goal_kind > 0;
           std::vector<plain_match> expected;
           reported.clear();
           for (int m = 0; m < size; m++)
             for (int n = 0; n < size; n++) {
               if (p[m][n] == EMPTY)
                 continue;
-              matchpat(m, n, record_match, color, pdb, nullptr, with_goal ? goal : nullptr);
+              if (goal_kind == 2)
+                match_anchor(start_matching(pdb, color), m, n, record_match, nullptr, goal,
+                             goal_rows);
+              else
+                matchpat(m, n, record_match, color, pdb, nullptr, with_goal ? goal : nullptr);
               std::vector<plain_match> here =
                   plain_matches(pdb, m, n, color, with_goal ? goal : nullptr);
               expected.insert(expected.end(), here.begin(), here.end());
             }
           ASSERT_EQ(reported.size(), expected.size())
-              << pdb->patterns->name << " round " << round << " goal " << with_goal;
+              << pdb->patterns->name << " round " << round << " goal " << goal_kind;
           ASSERT_TRUE(reported == expected) << pdb->patterns->name << " round " << round;
           if (with_goal)
             goal_matches += reported.size();
