@@ -101,8 +101,14 @@ bool keeps_reading_answer(int routine, int m, int n);
 // With trial moves on the board: what `attack` of the string through the
 // stone at (i, j) answers, known as keeps_reading_answer knows it, 0
 // included, for the strings whose attack reach complete_string_reaches
-// drew; -1 when it is not known.
+// drew or note_attack_reading drew later; -1 when it is not known.
 int known_attack_answer(int i, int j);
+// Right after `attack` of the string through the stone at (i, j) answered
+// `code`, with or without trial moves on the board: when the reading was
+// complete, and the reach it drew on this board holds nothing that
+// differs from the worm table's position, the answer is that position's
+// and is kept with this reach for known_attack_answer.
+void note_attack_reading(int i, int j, int code);
 
 // The tactical steps of make_worms (worm.cpp).
 void find_worm_attacks_and_defenses();

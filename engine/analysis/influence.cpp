@@ -271,7 +271,9 @@ bool tactically_safe(pattern_pass *pass, int x, int y)
   signed char known = known_safety(pass, x, y);
   if (known != pattern_pass::UNKNOWN)
     return known;
-  bool safe = attack(x, y, NULL, NULL) == 0;
+  int code = attack(x, y, NULL, NULL);
+  note_attack_reading(x, y, code);
+  bool safe = code == 0;
   if (pass) {
     int oi, oj;
     find_origin(x, y, &oi, &oj);

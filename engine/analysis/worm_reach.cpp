@@ -12,8 +12,11 @@
 // The reach is drawn from the reading shadow of a complete reading (one
 // that tried every move it relied on itself): the readings of the first
 // phases of make_worms when they were complete, else, for the attackable
-// strings, a fresh reading past the caches.
+// strings, a fresh reading past the caches.  A string left without a reach
+// gets one from the first complete attack reading of the influence's
+// stone checks after a trial move that lies outside it.
 #include <cstring>
+#include <vector>
 
 #include "cache.h"
 #include "hash.h"
@@ -56,6 +59,9 @@ struct board_change {
 board_change change;
 int worm_ko_i = -1;  // the worm table position's ko point
 int worm_ko_j = -1;
+
+// Forgets the reaches drawn after trial moves (below).
+void clear_later_reaches();
 
 int slot(int routine)
 {
@@ -142,6 +148,15 @@ void widen_area(char area[MAX_BOARD][MAX_BOARD])
     }
 }
 
+// Completes a reach around the shadows already added to it: the
+// superstring of the string at (m, n) and the rings around everything.
+void draw_reach(char area[MAX_BOARD][MAX_BOARD], int m, int n)
+{
+  mark_superstring(area, m, n);
+  for (int ring = 0; ring < REACH_RINGS; ring++)
+    widen_area(area);
+}
+
 // The content of a point on the worm table's position.
 int worm_board(int i, int j)
 {
@@ -180,6 +195,7 @@ void find_board_change()
 void clear_string_reaches()
 {
   reaches_drawn = false;
+  clear_later_reaches();
   change.valid = false;
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++) {
@@ -208,6 +224,7 @@ void note_string_reading(int routine, int m, int n, int code)
 void complete_string_reaches()
 {
   reaches_drawn = false;
+  clear_later_reaches();
   change.valid = false;
   if (!reaches_allowed() || stackp != 0)
     return;
@@ -237,9 +254,7 @@ void complete_string_reaches()
       r.code[slot(routine)] = read_string_afresh(routine, m, n);
       add_shadow(r.area);
     }
-    mark_superstring(r.area, m, n);
-    for (int ring = 0; ring < REACH_RINGS; ring++)
-      widen_area(r.area);
+    draw_reach(r.area, m, n);
   }
   reach_depths = current_depths();
   worm_ko_i = board_ko_i;
@@ -250,20 +265,32 @@ void complete_string_reaches()
 
 namespace {
 
+// Whether answers read on the worm table's position, or on boards that
+// differ from it by trial moves, still hold: the same position and no
+// question on it out of its node budget.
+bool reaches_valid()
+{
+  return reaches_drawn && position_number == reach_position && !reading_position_spoilt();
+}
+
+// Whether the board asked about agrees with the worm table's position on
+// the whole area, its ko point included.
+bool area_untouched(const char area[MAX_BOARD][MAX_BOARD])
+{
+  find_board_change();
+  for (int k = 0; k < change.num; k++)
+    if (area[change.pointi[k]][change.pointj[k]])
+      return false;
+  return true;
+}
+
 // Whether the board asked about agrees with the worm table's position on
 // the whole reach of the string at origin (m, n), its ko point included,
 // and is read under the same depths.
 bool reach_untouched(int m, int n)
 {
-  if (!reaches_drawn || position_number != reach_position
-      || !same_depths(current_depths(), reach_depths) || reading_position_spoilt())
-    return false;
-  find_board_change();
-  const string_reach &r = reach[m][n];
-  for (int k = 0; k < change.num; k++)
-    if (r.area[change.pointi[k]][change.pointj[k]])
-      return false;
-  return true;
+  return reaches_valid() && same_depths(current_depths(), reach_depths)
+         && area_untouched(reach[m][n].area);
 }
 
 }  // namespace
@@ -273,15 +300,121 @@ bool keeps_reading_answer(int routine, int m, int n)
   return reaches_drawn && reach[m][n].code[slot(routine)] > 0 && reach_untouched(m, n);
 }
 
+// ---------------------------------------------------------------------------
+// Attack reaches drawn after trial moves
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// A string whose attack reading on the worm table's position left no
+// reach (it was answered from a cache, or the fresh reading ran out of
+// its nodes) is read by the stone checks of the influence after every
+// trial move that leaves it with at most four liberties, mostly on boards
+// that differ from the position far from it.  A complete reading after a
+// trial move draws the string's reach on the board it was read on; when
+// every point where that board differs from the worm table's position
+// lies outside the reach, that board agrees with the position on the
+// whole reach, so the answer is the position's own, and it holds on every
+// later board that agrees with the position on the reach too, read under
+// the same depths.
+struct later_reach {
+  int code;                        // the answer of attack
+  depth_setting depths;            // the depths it was read under
+  char area[MAX_BOARD][MAX_BOARD]; // the reach
+};
+
+// At most this many per string origin; a string that misses them all is
+// read.
+constexpr int LATER_REACHES_PER_STRING = 4;
+// A reading that tried moves at fewer points than this is cheaper to
+// repeat than a reach is to draw.
+constexpr int LEAST_SHADOW_FOR_A_LATER_REACH = 12;
+
+int shadow_points()
+{
+  int points = 0;
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      if (shadow[i][j])
+        points++;
+  return points;
+}
+
+std::vector<later_reach> later_reaches[MAX_BOARD][MAX_BOARD];
+
+void clear_later_reaches()
+{
+  for (auto &row : later_reaches)
+    for (auto &reaches : row)
+      reaches.clear();
+}
+
+// Whether some point where the board differs from the worm table's
+// position lies within REACH_RINGS steps of a point where the last reading
+// tried a move or of a stone of the string through (i, j): each ring of a
+// reach takes in every neighbour of what it holds, so any reach drawn for
+// that reading holds the point and keeps nothing.
+bool change_near_reading(int i, int j)
+{
+  static int stonei[MAX_BOARD * MAX_BOARD];
+  static int stonej[MAX_BOARD * MAX_BOARD];
+  int stones = findstones(i, j, MAX_BOARD * MAX_BOARD, stonei, stonej);
+  find_board_change();
+  for (int k = 0; k < change.num; k++) {
+    int ci = change.pointi[k];
+    int cj = change.pointj[k];
+    for (int di = -REACH_RINGS; di <= REACH_RINGS; di++) {
+      int rest = REACH_RINGS - (di < 0 ? -di : di);
+      for (int dj = -rest; dj <= rest; dj++)
+        if (ON_BOARD(ci + di, cj + dj) && shadow[ci + di][cj + dj])
+          return true;
+    }
+    for (int s = 0; s < stones; s++) {
+      int distance = (ci > stonei[s] ? ci - stonei[s] : stonei[s] - ci)
+                     + (cj > stonej[s] ? cj - stonej[s] : stonej[s] - cj);
+      if (distance <= REACH_RINGS)
+        return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 int known_attack_answer(int i, int j)
 {
-  if (!reaches_drawn || p[i][j] == EMPTY || p[i][j] != worm_board(i, j))
+  if (!reaches_valid() || p[i][j] == EMPTY || p[i][j] != worm_board(i, j))
     return -1;
   int m = worm[i][j].origini;
   int n = worm[i][j].originj;
   int code = reach[m][n].code[slot(ATTACK)];
-  if (code < 0 || !reach_untouched(m, n))
-    return -1;
-  return code;
+  if (code >= 0 && reach_untouched(m, n))
+    return code;
+  for (const later_reach &r : later_reaches[m][n])
+    if (same_depths(current_depths(), r.depths) && area_untouched(r.area))
+      return r.code;
+  return -1;
 }
 
+void note_attack_reading(int i, int j, int code)
+{
+  if (!reaches_allowed() || !reaches_valid() || !last_read_was_complete() || countlib(i, j) > 4
+      || p[i][j] != worm_board(i, j))
+    return;
+  int m = worm[i][j].origini;
+  int n = worm[i][j].originj;
+  std::vector<later_reach> &reaches = later_reaches[m][n];
+  if (reaches.size() >= LATER_REACHES_PER_STRING)
+    return;
+  if (shadow_points() < LEAST_SHADOW_FOR_A_LATER_REACH || change_near_reading(i, j))
+    return;
+  static later_reach drawn;
+  std::memset(drawn.area, 0, sizeof drawn.area);
+  add_shadow(drawn.area);
+  draw_reach(drawn.area, i, j);
+  if (!area_untouched(drawn.area))
+    return;
+  drawn.code = code;
+  drawn.depths = current_depths();
+  reaches.push_back(drawn);
+}

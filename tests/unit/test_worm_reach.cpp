@@ -246,6 +246,49 @@ TEST(WormReach, MoveInfluenceIsTheSameWhenTheKeptAttacksAreReadAgain)
   EXPECT_EQ(move_influences(diagram, false), move_influences(diagram, true));
 }
 
+// An attack read after one trial move in the empty corner answers after
+// another there, which also changes nothing inside the reach drawn on the
+// first trial board; a trial move on a liberty of the string does not.
+TEST(WormReach, ATrialAnswerHoldsOnABoardThatAgreesOnItsReach)
+{
+  setup_analysis(crowded_corners_19());
+  make_worms();
+  const Vertex first = vertex("A1");
+  const Vertex second = vertex("B1");
+  int checked = 0;
+  for (int i = 0; i < 9; i++)
+    for (int j = 0; j < 9; j++) {
+      if (p[i][j] == EMPTY || worm[i][j].origini != i || worm[i][j].originj != j
+          || countlib(i, j) > 4)
+        continue;
+      increase_depth_values();
+      ASSERT_TRUE(trymove(first.i, first.j, WHITE, "test", -1, -1, EMPTY, -1, -1));
+      bool unknown = known_attack_answer(i, j) < 0;
+      int code = attack(i, j, NULL, NULL);
+      bool complete = last_read_was_complete();
+      note_attack_reading(i, j, code);
+      popgo();
+      if (unknown && complete) {
+        checked++;
+        ASSERT_TRUE(trymove(second.i, second.j, WHITE, "test", -1, -1, EMPTY, -1, -1));
+        EXPECT_EQ(known_attack_answer(i, j), code) << location_to_string(i, j);
+        EXPECT_EQ(attack(i, j, NULL, NULL), code) << location_to_string(i, j);
+        popgo();
+        int li, lj;
+        findlib(i, j, 1, &li, &lj);
+        if (trymove(li, lj, WHITE, "test", -1, -1, EMPTY, -1, -1)) {
+          if (p[i][j] != EMPTY) {
+            EXPECT_EQ(known_attack_answer(i, j), -1) << location_to_string(i, j);
+          }
+          popgo();
+        }
+      }
+      decrease_depth_values();
+    }
+  // Strings whose attack the worm table's position keeps no reach for.
+  EXPECT_GT(checked, 0);
+}
+
 TEST(WormReach, AnswersAreNotKeptOnceThePositionChanges)
 {
   set_up_stone_in_atari();
