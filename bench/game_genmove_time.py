@@ -16,26 +16,14 @@ Usage: game_genmove_time.py QUORVIN [--games N] [--first K] [--moves M]
 import argparse
 import os
 import statistics
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "mining"))
 import goban_games as g  # noqa: E402
+from gtp_session import ask, start_engine  # noqa: E402
 
 RANGES = [(1, 50), (51, 100), (101, 150), (151, 200)]
-
-
-def ask(proc, cmd):
-    proc.stdin.write(cmd + "\n")
-    proc.stdin.flush()
-    out = []
-    while True:
-        line = proc.stdout.readline()
-        if line in ("\n", ""):
-            break
-        out.append(line.strip())
-    return " ".join(out)
 
 
 def replay(proc, moves, colour, limit):
@@ -67,8 +55,7 @@ def main():
     ap.add_argument("--level", type=int, default=10)
     args = ap.parse_args()
     games = g.mining_games()[args.first:args.first + args.games]
-    proc = subprocess.Popen([args.program, "--mode", "gtp", "--quiet", "--level", str(args.level)],
-                            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    proc = start_engine(args.program, args.level)
     every = []
     for path, moves in games:
         times = replay(proc, moves, args.colour, args.moves)

@@ -12,25 +12,13 @@ Usage: predict_pro_moves.py QUORVIN [--games N] [--level L] [--first K]
 """
 import argparse
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools", "mining"))
 import goban_games as g  # noqa: E402
+from gtp_session import ask, start_engine  # noqa: E402
 
 RANGES = [(20, 45), (50, 95), (100, 150)]
-
-
-def ask(proc, cmd):
-    proc.stdin.write(cmd + "\n")
-    proc.stdin.flush()
-    out = []
-    while True:
-        line = proc.stdout.readline()
-        if line in ("\n", ""):
-            break
-        out.append(line.strip())
-    return " ".join(out)
 
 
 def main():
@@ -42,8 +30,7 @@ def main():
     args = ap.parse_args()
     games = g.mining_games()[args.first:args.first + args.games]
     hits = {r: [0, 0] for r in RANGES}
-    proc = subprocess.Popen([args.program, "--mode", "gtp", "--quiet", "--level", str(args.level)],
-                            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+    proc = start_engine(args.program, args.level)
     ask(proc, "boardsize 19")
     for _path, moves in games:
         for number in range(20, 151, 5):
