@@ -169,29 +169,15 @@ inline bool on_top_left_of(int i, int j, int oi, int oj)
   return i < oi || (i == oi && j < oj);
 }
 
-// Calls visit(ai, aj) for the on-board neighbours of (i, j) in the order
-// up, down, left, right, like FOR_EACH_BOARD_NEIGHBOR.  The move and undo
-// routines run it several times for every trial move, so it is unrolled
-// by hand with one edge test per neighbour, and the board size is read
-// once: the stores of the visits could otherwise alias it.
-template <typename Visit>
-inline void visit_board_neighbors(int i, int j, Visit visit)
-{
-  const int last_line = board_size - 1;
-  if (i > 0)
-    visit(i - 1, j);
-  if (i < last_line)
-    visit(i + 1, j);
-  if (j > 0)
-    visit(i, j - 1);
-  if (j < last_line)
-    visit(i, j + 1);
-}
-
-// visit_board_neighbors with each neighbour's flat index in the tables
-// read as rows of MAX_BOARD points: visit(ai, aj, at).  The index of
-// (i, j) is worked out once, and the neighbours' are fixed offsets from
-// it, for the routines that read several tables at every neighbour.
+// Calls visit(ai, aj, at) for the on-board neighbours of (i, j) in the
+// order up, down, left, right, like FOR_EACH_BOARD_NEIGHBOR, with each
+// neighbour's flat index `at` in the tables read as rows of MAX_BOARD
+// points.  The move and undo routines run it several times for every
+// trial move, so it is unrolled by hand with one edge test per neighbour,
+// and the board size is read once: the stores of the visits could
+// otherwise alias it.  The index of (i, j) is worked out once, and the
+// neighbours' are fixed offsets from it, for the routines that read
+// several tables at every neighbour.
 template <typename Visit>
 inline void visit_indexed_neighbors(int i, int j, Visit visit)
 {
@@ -207,15 +193,12 @@ inline void visit_indexed_neighbors(int i, int j, Visit visit)
     visit(i, j + 1, at + 1);
 }
 
-// The board and string-number tables read as flat rows.
-inline Intersection &point_at(int at)
+// The same walk for the routines that only need the neighbours' points:
+// visit(ai, aj).
+template <typename Visit>
+inline void visit_board_neighbors(int i, int j, Visit visit)
 {
-  return (&p[0][0])[at];
-}
-
-inline int string_number_at(int at)
-{
-  return (&string_number[0][0])[at];
+  visit_indexed_neighbors(i, j, [&](int ai, int aj, int) { visit(ai, aj); });
 }
 
 // Appends (i, j) to the stored liberties of str and counts it.  With

@@ -70,3 +70,16 @@ inline string_data &string_at(int i, int j)
 {
   return string[string_number[i][j]];
 }
+
+// The board and string-number tables read as flat rows of MAX_BOARD
+// points: the point at flat index `at` (i * MAX_BOARD + j), for the
+// routines that reach the neighbours of a point by fixed offsets.
+inline Intersection &point_at(int at)
+{
+  return (&p[0][0])[at];
+}
+
+inline int string_number_at(int at)
+{
+  return (&string_number[0][0])[at];
+}

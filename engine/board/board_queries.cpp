@@ -219,24 +219,32 @@ namespace {
 // liberties counted: an empty point is a liberty, an own stone brings the
 // stored liberties of its string (all empty while the strings are
 // current).  True once maxlib liberties are counted.
-inline bool approx_neighbor(int at, int ai, int aj, int color, approx_count &a)
+// The stored liberties of the own string s next to the point.  True once
+// maxlib liberties are counted.  Kept inline in both counts: as a call it
+// would also keep approxlib's walk out of line.
+[[gnu::always_inline]] inline bool approx_stored_liberties(int s, approx_count &a)
 {
-  int c = (&p[0][0])[at];
-  if (c == EMPTY)
-    return a.add_at(at, ai, aj);
-  if (c != color)
-    return false;
-  int s = (&string_number[0][0])[at];
-  for (int k = 0; k < a.num_strings; k++)
-    if (a.strings[k] == s)
-      return false;
-  a.strings[a.num_strings++] = s;
   const string_data &str = string[s];
   int stored = str.liberties < MAX_LIBERTIES ? str.liberties : MAX_LIBERTIES;
   for (int l = 0; l < stored; l++)
     if (a.add(str.libi[l], str.libj[l]))
       return true;
   return false;
+}
+
+inline bool approx_neighbor(int at, int ai, int aj, int color, approx_count &a)
+{
+  int c = point_at(at);
+  if (c == EMPTY)
+    return a.add_at(at, ai, aj);
+  if (c != color)
+    return false;
+  int s = string_number_at(at);
+  for (int k = 0; k < a.num_strings; k++)
+    if (a.strings[k] == s)
+      return false;
+  a.strings[a.num_strings++] = s;
+  return approx_stored_liberties(s, a);
 }
 
 // approxlib for at most 20 liberties: the neighbours up, down, left,
@@ -424,12 +432,12 @@ inline void describe_neighbor(bool on_board, int at, int offset, neighbor_string
     nb = {GRAY, -1, 0, 0};
     return;
   }
-  int color = (&p[0][0])[at + offset];
+  int color = point_at(at + offset);
   if (color == EMPTY) {
     nb = {EMPTY, -1, 0, 0};
     return;
   }
-  int s = (&string_number[0][0])[at + offset];
+  int s = string_number_at(at + offset);
   nb = {color, s, string[s].liberties, string[s].size};
 }
 
@@ -469,12 +477,7 @@ inline bool approx_described_neighbor(const neighbor_string *around, int k, int 
   for (int l = 0; l < k; l++)
     if (around[l].id == nb.id)
       return false;
-  const string_data &str = string[nb.id];
-  int stored = str.liberties < MAX_LIBERTIES ? str.liberties : MAX_LIBERTIES;
-  for (int l = 0; l < stored; l++)
-    if (a.add(str.libi[l], str.libj[l]))
-      return true;
-  return false;
+  return approx_stored_liberties(nb.id, a);
 }
 
 }  // namespace
