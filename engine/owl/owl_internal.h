@@ -138,12 +138,6 @@ void owl_find_lunches(local_owl_data *owl);
 void sniff_lunch(int i, int j, int *min, int *probable, int *max, const local_owl_data *owl);
 // 1 on the first line next to a corner point along the edge.
 int one_two_point(int i, int j);
-// owl_lively's answers for every stone of the board as it is, from the
-// lunch tables of current_owl_data and other_owl_data as they are; they
-// serve until forget_lively_map, on this board only, and the tables must
-// not change meanwhile.
-void draw_lively_map();
-void forget_lively_map();
 
 // ---------------------------------------------------------------------------
 // Eye domains, escape and safety of the reading (owl_predicates.cpp)

@@ -145,95 +145,7 @@ bool lost_lunch(const local_owl_data *owl, int oi, int oj)
   return k != -1 && owl->lunch_defendi[k] == -1;
 }
 
-// The stones owl_lively answers 0 for, drawn once for the eye spaces of
-// one owl_make_domains pass: the eye-space code asks about every stone
-// before it grows the domains, on one board and with lunch tables that do
-// not change meanwhile.  The board it was drawn on is the board as long as
-// the game position, the stack level and the count of pushed trial moves
-// are the same (only a push can bring another board at the same level); a
-// question on any other board is answered by looking again.
-struct board_stamp {
-  int pushes, position, level;
-
-  // The count first: the call then keeps nothing in registers across it.
-  static board_stamp now() { return {get_trymove_counter(), position_number, stackp}; }
-  bool operator==(const board_stamp &) const = default;
-};
-
-struct lively_map {
-  bool drawn = false;
-  board_stamp board;
-  char not_lively[MAX_BOARD][MAX_BOARD];
-};
-lively_map lively_stones;
-
-void mark_whole_string(int i, int j, char marks[MAX_BOARD][MAX_BOARD])
-{
-  int stonei[MAX_BOARD * MAX_BOARD], stonej[MAX_BOARD * MAX_BOARD];
-  int size = findstones(i, j, MAX_BOARD * MAX_BOARD, stonei, stonej);
-  for (int k = 0; k < size; k++)
-    marks[stonei[k]][stonej[k]] = 1;
-}
-
-// (i, j) holds a stone and is the origin of its string on this board.
-bool string_origin_at(int i, int j)
-{
-  if (p[i][j] == EMPTY)
-    return false;
-  int oi, oj;
-  find_origin(i, j, &oi, &oj);
-  return oi == i && oj == j;
-}
-
-// The strings whose origin is a lost lunch of the record (lost_lunch
-// asks the first slot of an origin).
-void mark_lost_lunches(const local_owl_data *owl, char marks[MAX_BOARD][MAX_BOARD])
-{
-  for (int k = 0; k < MAX_LUNCHES; k++) {
-    int li = owl->lunchi[k];
-    int lj = owl->lunchj[k];
-    if (li != -1 && lunch_slot_of(owl, li, lj) == k && owl->lunch_defendi[k] == -1
-        && string_origin_at(li, lj))
-      mark_whole_string(li, lj, marks);
-  }
-}
-
-// The strings whose origin carries an inessential mark of the record.  Few
-// rows have a mark: a row is looked at point by point only when it has.
-void mark_inessential_strings(const local_owl_data *owl, char marks[MAX_BOARD][MAX_BOARD])
-{
-  for (int i = 0; i < board_size; i++) {
-    int row_marks = 0;
-    for (int j = 0; j < board_size; j++)
-      row_marks |= owl->inessential[i][j];
-    if (row_marks == 0)
-      continue;
-    for (int j = 0; j < board_size; j++)
-      if (owl->inessential[i][j] && !marks[i][j] && string_origin_at(i, j))
-        mark_whole_string(i, j, marks);
-  }
-}
-
 }  // namespace
-
-void draw_lively_map()
-{
-  lively_map &map = lively_stones;
-  std::memset(map.not_lively, 0, sizeof map.not_lively);
-  if (current_owl_data) {
-    mark_lost_lunches(current_owl_data, map.not_lively);
-    mark_inessential_strings(current_owl_data, map.not_lively);
-    if (other_owl_data)
-      mark_lost_lunches(other_owl_data, map.not_lively);
-  }
-  map.board = board_stamp::now();
-  map.drawn = true;
-}
-
-void forget_lively_map()
-{
-  lively_stones.drawn = false;
-}
 
 void owl_find_lunches(local_owl_data *owl)
 {
@@ -317,9 +229,6 @@ int owl_lively(int i, int j)
     return 0;
   if (!current_owl_data)
     return 1;
-  const owl_reader::lively_map &map = owl_reader::lively_stones;
-  if (map.drawn && map.board == owl_reader::board_stamp::now())
-    return !map.not_lively[i][j];
   int oi, oj;
   find_origin(i, j, &oi, &oj);
   if (owl_reader::lost_lunch(current_owl_data, oi, oj) || current_owl_data->inessential[oi][oj])

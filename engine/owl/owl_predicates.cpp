@@ -39,10 +39,7 @@ void owl_make_domains(local_owl_data *owla, local_owl_data *owlb)
       continue;
     if (!owl->lunches_are_current)
       owl_find_lunches(owl);
-    // The eye-space code asks owl_lively about every stone at the start.
-    draw_lively_map();
     make_domains(owl->black_eye, owl->white_eye, 1);
-    forget_lively_map();
   }
 }
 

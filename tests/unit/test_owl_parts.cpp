@@ -259,9 +259,7 @@ TEST(OwlLunches, AStringSealedInsideTheGoalIsInessentialOneOutsideIsNot)
 // The ring of the last test with a black stone at A6 that White captures
 // at A5 whatever Black does: a lunch without a defence.  The stones that
 // do not count for the eye spaces are the lost lunch and the sealed
-// string; the answers drawn once for the eye spaces agree with those
-// looked up stone by stone, and after a trial move only the looked-up
-// answers count.
+// string.
 TEST(OwlLunches, LivelyStonesLeaveOutLostLunchesAndSealedStrings)
 {
   find_lunches_of_b7(
@@ -276,28 +274,12 @@ TEST(OwlLunches, LivelyStonesLeaveOutLostLunchesAndSealedStrings)
       ". . . . . . . . .\n");
   owl_reader::current_owl_data = &record;
   owl_reader::other_owl_data = nullptr;
-  auto answers = [](std::initializer_list<const char *> points) {
-    std::string text;
-    for (const char *point : points) {
-      Vertex v = vertex(point);
-      text += std::to_string(owl_lively(v.i, v.j));
-    }
-    return text;
-  };
-  auto stones = {"A6", "D5", "E5", "B7", "C3"};
-  std::string looked_up = answers(stones);
-  EXPECT_EQ(looked_up, "00011");
-  owl_reader::draw_lively_map();
-  EXPECT_EQ(answers(stones), looked_up);
-
-  // Black C5 joins the sealed string: its stones are looked up again.
-  Vertex c5 = vertex("C5");
-  ASSERT_TRUE(trymove(c5.i, c5.j, BLACK, "test", -1, -1, EMPTY, -1, -1));
-  auto joined = {"C5", "D5", "E5"};
-  std::string with_map = answers(joined);
-  owl_reader::forget_lively_map();
-  EXPECT_EQ(with_map, answers(joined));
-  popgo();
+  std::string answers;
+  for (const char *point : {"A6", "D5", "E5", "B7", "C3"}) {
+    Vertex v = vertex(point);
+    answers += std::to_string(owl_lively(v.i, v.j));
+  }
+  EXPECT_EQ(answers, "00011");
   owl_reader::current_owl_data = nullptr;
 }
 
