@@ -96,15 +96,6 @@ void add_shadow(char area[MAX_BOARD][MAX_BOARD])
         area[i][j] = 1;
 }
 
-void mark_string(char area[MAX_BOARD][MAX_BOARD], int i, int j)
-{
-  static int stonei[MAX_BOARD * MAX_BOARD];
-  static int stonej[MAX_BOARD * MAX_BOARD];
-  int stones = findstones(i, j, MAX_BOARD * MAX_BOARD, stonei, stonej);
-  for (int k = 0; k < stones; k++)
-    area[stonei[k]][stonej[k]] = 1;
-}
-
 // The superstrings the readers use, with their liberties and the strings
 // next to them; found without reading.
 void mark_superstring(char area[MAX_BOARD][MAX_BOARD], int m, int n)
@@ -123,8 +114,8 @@ void mark_superstring(char area[MAX_BOARD][MAX_BOARD], int m, int n)
   int adj = 0;
   superstring_chainlinks(m, n, &adj, stonei, stonej, 0);
   for (int k = 0; k < adj; k++)
-    mark_string(area, stonei[k], stonej[k]);
-  mark_string(area, m, n);
+    mark_string(stonei[k], stonej[k], area, 1);
+  mark_string(m, n, area, 1);
 }
 
 // Widens the area by one ring: every neighbour of a marked point, and the
@@ -143,7 +134,7 @@ void widen_area(char area[MAX_BOARD][MAX_BOARD])
         if (p[ai][aj] == EMPTY)
           area[ai][aj] = 1;
         else
-          mark_string(area, ai, aj);
+          mark_string(ai, aj, area, 1);
       }
     }
 }
