@@ -19,4 +19,3 @@ extern const eye_graph *eye_shapes;
 // half eye, else "."; a stone "H" if a half eye, else "X" (eye_domains.cpp).
 void print_eye_points(const bool in_space[MAX_BOARD][MAX_BOARD], const row_of_eye_data *eye,
                       const half_eye_data heye[MAX_BOARD][MAX_BOARD]);
-
