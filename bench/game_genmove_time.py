@@ -8,10 +8,13 @@ that colour; then plays the professional's move.  So every generation
 follows the program's own analysis of the position two moves earlier, as
 in a game it plays, where the persistent caches keep what the moves since
 left untouched.  Prints the median and maximum per game and over all, and
-by move range.
+by move range.  With --cold, each timed generation is instead the first
+look of a fresh process at the position (loaded with loadsgf), at every
+STEP-th move of the colour: the figure of a program asked about a position
+it has not seen.
 
 Usage: game_genmove_time.py QUORVIN [--games N] [--first K] [--moves M]
-       [--colour white|black] [--level L]
+       [--colour white|black] [--level L] [--cold [--step STEP]]
 """
 import argparse
 import os
@@ -41,6 +44,23 @@ def replay(proc, moves, colour, limit):
     return times
 
 
+def cold_times(program, level, path, moves, colour, limit, step):
+    """The (move number, seconds) of fresh-process generations at every
+    step-th move of the colour."""
+    times = []
+    mover = "B" if colour == "black" else "W"
+    numbers = [n for n, (who, _) in enumerate(moves[:limit], start=1) if who == mover]
+    for number in numbers[step - 1::step]:
+        proc = start_engine(program, level)
+        if ask(proc, "loadsgf %s %d" % (path, number)).startswith("="):
+            start = time.perf_counter()
+            ask(proc, "qv_genmove %s 1" % colour)
+            times.append((number, time.perf_counter() - start))
+        ask(proc, "quit")
+        proc.wait()
+    return times
+
+
 def figures(seconds):
     return "median %.3f s, maximum %.3f s" % (statistics.median(seconds), max(seconds))
 
@@ -53,12 +73,18 @@ def main():
     ap.add_argument("--moves", type=int, default=200)
     ap.add_argument("--colour", choices=("black", "white"), default="white")
     ap.add_argument("--level", type=int, default=10)
+    ap.add_argument("--cold", action="store_true")
+    ap.add_argument("--step", type=int, default=10)
     args = ap.parse_args()
     games = g.mining_games()[args.first:args.first + args.games]
     proc = start_engine(args.program, args.level)
     every = []
     for path, moves in games:
-        times = replay(proc, moves, args.colour, args.moves)
+        if args.cold:
+            times = cold_times(args.program, args.level, path, moves, args.colour, args.moves,
+                               args.step)
+        else:
+            times = replay(proc, moves, args.colour, args.moves)
         if times:
             print("%s: %d generations, %s" % (os.path.basename(path), len(times),
                                               figures([t for _, t in times])))
