@@ -8,6 +8,7 @@
 
 #include "board_internal.h"
 #include "cache.h"
+#include "hash_internal.h"
 #include "sgftree.h"
 #include "vertex_text.h"
 
@@ -432,7 +433,7 @@ int do_remove_string(int s)
     push_change(next_stonei[i][j]);
     push_change(next_stonej[i][j]);
     push_vertex(i, j);
-    hashdata_invert_stone(&hashdata, i, j, p[i][j]);
+    invert_stone_key(&hashdata, i, j, p[i][j]);
     p[i][j] = EMPTY;
     int ni = next_stonei[i][j];
     j = next_stonej[i][j];
@@ -744,7 +745,7 @@ void play_scanned_move(int i, int j, int color, const move_scan &scan)
 
   push_vertex(i, j);
   p[i][j] = (Intersection)color;
-  hashdata_invert_stone(&hashdata, i, j, color);
+  invert_stone_key(&hashdata, i, j, color);
   reading_cache_prefetch(hashdata.hashval);
 
   string_mark++;
@@ -782,7 +783,7 @@ void play_scanned_move(int i, int j, int color, const move_scan &scan)
     push_change(board_ko_j);
     board_ko_i = str.libi[0];
     board_ko_j = str.libj[0];
-    hashdata_set_ko(&hashdata, board_ko_i, board_ko_j);
+    set_ko_key(&hashdata, board_ko_i, board_ko_j);
   }
 }
 
@@ -882,7 +883,7 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
   mark_stack_bases();
   hashdata_stack[stackp] = hashdata;
   clear_ko_point();
-  hashdata_remove_ko(&hashdata);
+  remove_ko_key(&hashdata);
 
   if (showstack)
     gprintf("        *** STACK before push: %d\n", stackp);
@@ -1018,7 +1019,7 @@ void add_stone(int i, int j, int color)
   ASSERT_ON_BOARD(i, j);
   ASSERT1(p[i][j] == EMPTY, i, j);
   p[i][j] = (Intersection)color;
-  hashdata_invert_stone(&hashdata, i, j, color);
+  invert_stone_key(&hashdata, i, j, color);
   new_position();
   game_history_setup();
 }
@@ -1028,7 +1029,7 @@ void remove_stone(int i, int j)
   ASSERT1(stackp == 0, i, j);
   ASSERT_ON_BOARD(i, j);
   ASSERT1(p[i][j] != EMPTY, i, j);
-  hashdata_invert_stone(&hashdata, i, j, p[i][j]);
+  invert_stone_key(&hashdata, i, j, p[i][j]);
   p[i][j] = EMPTY;
   new_position();
   game_history_setup();
@@ -1043,7 +1044,7 @@ void play_move(int i, int j, int color)
   last_moves_j[0] = j;
   board_ko_i = -1;
   board_ko_j = -1;
-  hashdata_remove_ko(&hashdata);
+  remove_ko_key(&hashdata);
   if (!is_pass(i, j)) {
     ASSERT_ON_BOARD(i, j);
     ASSERT1(p[i][j] == EMPTY, i, j);
