@@ -290,25 +290,26 @@ void find_liberties_and_neighbors(int s)
 // origin (oi, oj), each stone's neighbours up, down, left, right, marking
 // them with a fresh liberty_mark; stores the first 20 in libi/libj and
 // returns the count.  The mark and the origin are held in locals: the
-// stores into ml could otherwise alias them and force reloads.
+// stores into ml could otherwise alias them and force reloads.  The board
+// and the marks are read at the neighbours' flat indices.
 int collect_liberties(int oi, int oj, int *libi, int *libj)
 {
   const int mark = ++liberty_mark;
   int count = 0;
-  auto visit = [&](int ai, int aj) {
-    if (p[ai][aj] != EMPTY || ml[ai][aj] == mark)
+  auto visit = [&](int ai, int aj, int at) {
+    if (point_at(at) != EMPTY || liberty_mark_at(at) == mark)
       return;
     if (count < MAX_LIBERTIES) {
       libi[count] = ai;
       libj[count] = aj;
     }
     count++;
-    ml[ai][aj] = mark;
+    liberty_mark_at(at) = mark;
   };
   int i = oi;
   int j = oj;
   do {
-    visit_board_neighbors(i, j, visit);
+    visit_indexed_neighbors(i, j, visit);
     int ni = next_stonei[i][j];
     j = next_stonej[i][j];
     i = ni;
@@ -496,18 +497,19 @@ void create_new_string(int i, int j)
   });
 }
 
-// True when a stone of string s other than (i, j) is next to (ai, aj).
-// Unrolled like visit_board_neighbors, stopping at the first such stone:
-// every extension asks it for each empty point next to the new stone.
-inline bool touches_string(int ai, int aj, int s, int i, int j)
+// True when a stone of string s other than the one at flat index `stone`
+// is next to (ai, aj), at flat index `at`.  Unrolled like
+// visit_indexed_neighbors, stopping at the first such stone: every
+// extension asks it for each empty point next to the new stone.
+inline bool touches_string(int ai, int aj, int at, int s, int stone)
 {
   const int color = string[s].color;
-  auto of_s = [&](int bi, int bj) {
-    return (bi != i || bj != j) && p[bi][bj] == color && string_number[bi][bj] == s;
+  auto of_s = [&](int b) {
+    return b != stone && point_at(b) == color && string_number_at(b) == s;
   };
   const int last_line = board_size - 1;
-  return (ai > 0 && of_s(ai - 1, aj)) || (ai < last_line && of_s(ai + 1, aj))
-         || (aj > 0 && of_s(ai, aj - 1)) || (aj < last_line && of_s(ai, aj + 1));
+  return (ai > 0 && of_s(at - MAX_BOARD)) || (ai < last_line && of_s(at + MAX_BOARD))
+         || (aj > 0 && of_s(at - 1)) || (aj < last_line && of_s(at + 1));
 }
 
 // True when a stone of colour other is next to (i, j).
@@ -554,12 +556,14 @@ void extend_neighbor_string(int i, int j, int s)
     int k = find_liberty(str, i, j);
     if (k >= 0)
       drop_liberty(str, k);
-    visit_board_neighbors(i, j, [&](int ai, int aj) {
-      if (p[ai][aj] == EMPTY) {
-        if (!touches_string(ai, aj, s, i, j))
+    const int stone = i * MAX_BOARD + j;
+    visit_indexed_neighbors(i, j, [&](int ai, int aj, int at) {
+      const int c = point_at(at);
+      if (c == EMPTY) {
+        if (!touches_string(ai, aj, at, s, stone))
           store_liberty(str, ai, aj, true);
       }
-      else if (p[ai][aj] == other)
+      else if (c == other)
         opponent_near = true;
     });
   }

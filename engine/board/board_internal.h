@@ -83,3 +83,8 @@ inline int string_number_at(int at)
 {
   return (&string_number[0][0])[at];
 }
+
+inline int &liberty_mark_at(int at)
+{
+  return (&ml[0][0])[at];
+}
