@@ -32,6 +32,20 @@ inline void next_stone(int &i, int &j)
   i = ni;
 }
 
+// Calls look(at) for the on-board neighbours of (m, n) in the order up,
+// down, left, right, with each neighbour's flat index `at` in the tables
+// read as rows of MAX_BOARD points, and stops at the first that returns
+// false; returns false then, else true.  Unrolled by hand for the ko and
+// capture tests of a candidate move, which the readers ask at every node.
+template <typename Look>
+inline bool all_neighbors(int m, int n, Look look)
+{
+  const int last = board_size - 1;
+  const int at = m * MAX_BOARD + n;
+  return (m == 0 || look(at - MAX_BOARD)) && (m == last || look(at + MAX_BOARD))
+         && (n == 0 || look(at - 1)) && (n == last || look(at + 1));
+}
+
 // The liberties approxlib has counted so far, marked with `mark`, and the
 // own strings whose stored liberties it has taken (a string touching the
 // point from two sides brings nothing the second time).
@@ -518,25 +532,26 @@ int is_ko(int m, int n, int color, int *ko_i, int *ko_j)
 
   int other = OTHER_COLOR(color);
   int captured = 0;
-  int ci = -1;
-  int cj = -1;
-  FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
-    if (p[ai][aj] != other)
-      return 0;
-    string_data &str = string_at(ai, aj);
+  int capture_at = -1;
+  // False at a neighbour that is no opponent stone, or at a second
+  // captured stone: no ko.
+  bool surrounded = all_neighbors(m, n, [&](int at) {
+    if (point_at(at) != other)
+      return false;
+    const string_data &str = string[string_number_at(at)];
     if (str.liberties == 1) {
       captured += str.size;
       if (captured > 1)
-        return 0;
-      ci = ai;
-      cj = aj;
+        return false;
+      capture_at = at;
     }
-  }
-  if (captured != 1)
+    return true;
+  });
+  if (!surrounded || captured != 1)
     return 0;
   if (ko_i) {
-    *ko_i = ci;
-    *ko_j = cj;
+    *ko_i = capture_at / MAX_BOARD;
+    *ko_j = capture_at % MAX_BOARD;
   }
   return 1;
 }
@@ -548,11 +563,9 @@ int does_capture_something(int m, int n, int color)
   if (!strings_initialized)
     return rebuilt(does_capture_something, m, n, color);
   int other = OTHER_COLOR(color);
-  FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
-    if (p[ai][aj] == other && string_at(ai, aj).liberties == 1)
-      return 1;
-  }
-  return 0;
+  return !all_neighbors(m, n, [&](int at) {
+    return point_at(at) != other || string[string_number_at(at)].liberties != 1;
+  });
 }
 
 void mark_string(int m, int n, char mx[MAX_BOARD][MAX_BOARD], char mark)
