@@ -1173,6 +1173,28 @@ int trymove_untraced(int i, int j, int color)
   return push_trial_move(i, j, color, true);
 }
 
+// What trymove_untraced(i, j, color) does with a move it would not refuse
+// as a suicide, short of playing it: marks the point in the shadow,
+// refuses at a lowered ceiling or at the bottom of the stack (the latter
+// reported), and counts the trial move.  For the questions that read the
+// answer of such a trial off the strings.
+bool count_untraced_trial(int i, int j)
+{
+  shadow[i][j] = 1;
+  if (stackp >= trial_move_ceiling && trial_move_ceiling < MAX_TRYMOVE_STACKP)
+    return false;
+  if (stackp >= MAX_TRYMOVE_STACKP) {
+    report_truncation();
+    if (verbose > 0) {
+      showboard(0);
+      dump_stack();
+    }
+    return false;
+  }
+  count_up(trymove_counter);
+  return true;
+}
+
 void dump_stack()
 {
   for (int n = 0; n < stackp; n++)
