@@ -688,14 +688,30 @@ void do_commit_suicide(int i, int j, int color)
 // What the neighbours of a move of color at the empty point (i, j) hold
 // for it, seen before anything is captured: the opponent strings with one
 // liberty, which the move captures (in the order up, down, left, right,
-// each once), and whether a neighbour is empty or an own string with
-// another liberty.  A move with neither is a suicide.
+// each once), whether a neighbour is empty or an own string with another
+// liberty (a move with neither is a suicide), and whether an own stone is
+// next to it.
 struct move_scan {
   int captures[4];
   int capture_count = 0;
   bool has_liberty = false;
+  bool touches_own = false;
 
   bool is_suicide() const { return !has_liberty && capture_count == 0; }
+
+  // What is_ko tells of the move: every neighbour an opponent stone and
+  // exactly one stone captured; (*ko_i, *ko_j) is that stone.
+  bool is_ko_capture(int *ko_i, int *ko_j) const
+  {
+    if (has_liberty || touches_own || capture_count != 1)
+      return false;
+    const string_data &captured = string[captures[0]];
+    if (captured.size != 1)
+      return false;
+    *ko_i = captured.origini;
+    *ko_j = captured.originj;
+    return true;
+  }
 
   void add_capture(int s)
   {
@@ -724,6 +740,7 @@ move_scan scan_move(int i, int j, int color)
     int s = string_number_at(at);
     int libs = string[s].liberties;
     if (c == color) {
+      scan.touches_own = true;
       if (libs > 1)
         scan.has_liberty = true;
     }
@@ -848,25 +865,30 @@ void clear_ko_point()
   board_ko_j = -1;
 }
 
-// The common core of trymove and tryko: 1 when the move is on the stack.
-int push_trial_move(int i, int j, int color, bool ignore_ko)
+// The tests of trymove and tryko before the move is scanned: false when
+// the move is refused.
+inline bool trial_move_admitted(int i, int j, int color, bool ignore_ko)
 {
   ASSERT_ON_BOARD(i, j);
   ASSERT1(color == 2 || color == 1, i, j);
 
   shadow[i][j] = 1;
   if (p[i][j] != EMPTY)
-    return 0;
+    return false;
   // A ceiling the reading unit lowered refuses silently; the bottom of
   // the stack itself is reported below.
   if (stackp >= trial_move_ceiling && trial_move_ceiling < MAX_TRYMOVE_STACKP)
-    return 0;
+    return false;
 
   if (!ignore_ko && refused_by_ko(i, j, color))
-    return 0;
-  if (!strings_initialized)
-    init_board();
-  const move_scan scan = scan_move(i, j, color);
+    return false;
+  return true;
+}
+
+// The rest of the push, given the scan of the admitted move on current
+// strings: 1 when the move is on the stack.
+int push_scanned_trial_move(int i, int j, int color, const move_scan &scan)
+{
   if (refused_as_suicide(i, j, scan))
     return 0;
 
@@ -897,6 +919,16 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
 
   play_scanned_move(i, j, color, scan);
   return 1;
+}
+
+// The common core of trymove and tryko: 1 when the move is on the stack.
+int push_trial_move(int i, int j, int color, bool ignore_ko)
+{
+  if (!trial_move_admitted(i, j, color, ignore_ko))
+    return 0;
+  if (!strings_initialized)
+    init_board();
+  return push_scanned_trial_move(i, j, color, scan_move(i, j, color));
 }
 
 // Replays the records of one undo stack from the top down to the height
@@ -1123,6 +1155,18 @@ inline int push_counted_trial_move(int i, int j, int color, const char *message,
   return count_trial_move();
 }
 
+// push_counted_trial_move for a move already scanned on current strings.
+inline int push_counted_scanned_move(int i, int j, int color, const move_scan &scan,
+                                     const char *message, int k, int l, int komaster,
+                                     int kom_i, int kom_j)
+{
+  if (!trial_move_admitted(i, j, color, false) || !push_scanned_trial_move(i, j, color, scan))
+    return 0;
+  if (sgf_dumptree)
+    trace_trymove(i, j, color, message, k, l, komaster, kom_i, kom_j);
+  return count_trial_move();
+}
+
 }  // namespace
 
 int trymove(int i, int j, int color, const char *message, int k, int l,
@@ -1252,9 +1296,15 @@ int komaster_trymove(int i, int j, int color, const char *message, int si, int s
   *new_kom_j = kom_j;
   *is_conditional_ko = 0;
 
+  // One scan of the move tells whether it takes a ko and, if pushed, what
+  // it captures.
+  ASSERT_ON_BOARD(i, j);
+  if (!strings_initialized)
+    init_board();
+  const move_scan scan = scan_move(i, j, color);
   int ko_i = -1;
   int ko_j = -1;
-  int ko_move = is_ko(i, j, color, &ko_i, &ko_j);
+  int ko_move = scan.is_ko_capture(&ko_i, &ko_j);
   if (ko_move) {
     if (komaster == other && i == kom_i && j == kom_j)
       return 0;
@@ -1264,7 +1314,7 @@ int komaster_trymove(int i, int j, int color, const char *message, int si, int s
       return 0;
   }
 
-  if (!push_counted_trial_move(i, j, color, message, si, sj, komaster, kom_i, kom_j)) {
+  if (!push_counted_scanned_move(i, j, color, scan, message, si, sj, komaster, kom_i, kom_j)) {
     if (!consider_conditional_ko)
       return 0;
     if (!tryko(i, j, color, message, komaster, kom_i, kom_j))
