@@ -377,12 +377,9 @@ void find_origin(int m, int n, int *origini, int *originj)
 
 namespace {
 
-// The self-atari question the neighbours leave open: the move tried with
-// the ko rule waived.  Out of line, so that the quick answers save no
-// registers for the trial.  Only the traces of the stack need it tried;
-// otherwise the answer is read off the strings as the trial would leave
-// them.
-[[gnu::noinline]] int tried_self_atari(int m, int n, int color)
+// The self-atari question the neighbours leave open, answered by the move
+// tried with the ko rule waived (only the traces of the stack need it).
+int tried_self_atari(int m, int n, int color)
 {
   if (!trymove_untraced(m, n, color))
     return 1;
@@ -474,6 +471,19 @@ int liberties_after_move(int m, int n, int color, int limit)
   return count;
 }
 
+// The self-atari questions the neighbour test leaves open, which are no
+// suicides.  The traces of the stack show the trial on the stack: with
+// them on, the move is tried.  Out of line, so that the quick answers
+// save no registers for the count.
+[[gnu::noinline]] int open_self_atari(int m, int n, int color)
+{
+  if (showstack || verbose == 4)
+    return tried_self_atari(m, n, color);
+  if (!count_untraced_trial(m, n))
+    return 1;
+  return liberties_after_move(m, n, color, 2) < 2;
+}
+
 }  // namespace
 
 int is_self_atari(int m, int n, int color)
@@ -487,13 +497,7 @@ int is_self_atari(int m, int n, int color)
   int quick = incremental_sloppy_self_atari(m, n, color);
   if (quick >= 0)
     return quick;
-  // The questions left open are no suicides.  The traces of the stack
-  // show the trial on the stack: with them on, the move is tried.
-  if (showstack || verbose == 4)
-    return tried_self_atari(m, n, color);
-  if (!count_untraced_trial(m, n))
-    return 1;
-  return liberties_after_move(m, n, color, 2) < 2;
+  return open_self_atari(m, n, color);
 }
 
 int neighbor_of_string(int ai, int aj, int si, int sj)
