@@ -23,9 +23,11 @@ int tried_answer(int i, int j, int color)
 }
 
 // Every empty point for both colours: the answer, the counter and the
-// shadow mark of the point agree with the trial.
-void expect_answers_of_trials(const char *where)
+// shadow mark of the point agree with the trial.  Returns the number of
+// questions the neighbour test left open (those that counted a trial).
+int expect_answers_of_trials(const char *where)
 {
+  int open = 0;
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++) {
       if (p[i][j] != EMPTY)
@@ -37,23 +39,26 @@ void expect_answers_of_trials(const char *where)
         int tried_counter = get_trymove_counter() - counter;
         std::memset(shadow, 0, sizeof shadow);
         counter = get_trymove_counter();
-        ASSERT_EQ(is_self_atari(i, j, color), expected)
+        EXPECT_EQ(is_self_atari(i, j, color), expected)
             << where << ": " << vertex_name(i, j) << (color == BLACK ? " black" : " white");
         // The quick answers count nothing; the others count and mark the
         // shadow as the trial does.
         int counted = get_trymove_counter() - counter;
-        ASSERT_TRUE(counted == 0 || counted == tried_counter) << where;
+        EXPECT_TRUE(counted == 0 || counted == tried_counter) << where;
         if (counted) {
-          ASSERT_TRUE(shadow[i][j]) << where;
+          EXPECT_TRUE(shadow[i][j]) << where;
+          open++;
         }
       }
     }
+  return open;
 }
 
 }  // namespace
 
 TEST(SelfAtari, AnswersWithoutPlayingAsTheTrialDoesOnEverySize)
 {
+  int open = 0;
   for (int size : {5, 7, 9, 13, 19, 21})
     for (unsigned seed = 1; seed <= 4; seed++) {
       reset_engine_state(size);
@@ -69,8 +74,10 @@ TEST(SelfAtari, AnswersWithoutPlayingAsTheTrialDoesOnEverySize)
         play_move(i, j, color);
         color = OTHER_COLOR(color);
         if (move % 7 == 0)
-          expect_answers_of_trials("random play");
+          open += expect_answers_of_trials("random play");
       }
-      expect_answers_of_trials("end of the game");
+      open += expect_answers_of_trials("end of the game");
     }
+  // The positions reach the questions answered from the strings.
+  EXPECT_GT(open, 1000) << open;
 }
