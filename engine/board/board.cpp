@@ -8,6 +8,7 @@
 
 #include "board_internal.h"
 #include "cache.h"
+#include "hash_internal.h"
 #include "sgftree.h"
 #include "vertex_text.h"
 
@@ -289,25 +290,26 @@ void find_liberties_and_neighbors(int s)
 // origin (oi, oj), each stone's neighbours up, down, left, right, marking
 // them with a fresh liberty_mark; stores the first 20 in libi/libj and
 // returns the count.  The mark and the origin are held in locals: the
-// stores into ml could otherwise alias them and force reloads.
+// stores into ml could otherwise alias them and force reloads.  The board
+// and the marks are read at the neighbours' flat indices.
 int collect_liberties(int oi, int oj, int *libi, int *libj)
 {
   const int mark = ++liberty_mark;
   int count = 0;
-  auto visit = [&](int ai, int aj) {
-    if (p[ai][aj] != EMPTY || ml[ai][aj] == mark)
+  auto visit = [&](int ai, int aj, int at) {
+    if (point_at(at) != EMPTY || liberty_mark_at(at) == mark)
       return;
     if (count < MAX_LIBERTIES) {
       libi[count] = ai;
       libj[count] = aj;
     }
     count++;
-    ml[ai][aj] = mark;
+    liberty_mark_at(at) = mark;
   };
   int i = oi;
   int j = oj;
   do {
-    visit_board_neighbors(i, j, visit);
+    visit_indexed_neighbors(i, j, visit);
     int ni = next_stonei[i][j];
     j = next_stonej[i][j];
     i = ni;
@@ -432,7 +434,7 @@ int do_remove_string(int s)
     push_change(next_stonei[i][j]);
     push_change(next_stonej[i][j]);
     push_vertex(i, j);
-    hashdata_invert_stone(&hashdata, i, j, p[i][j]);
+    invert_stone_key(&hashdata, i, j, p[i][j]);
     p[i][j] = EMPTY;
     int ni = next_stonei[i][j];
     j = next_stonej[i][j];
@@ -495,18 +497,19 @@ void create_new_string(int i, int j)
   });
 }
 
-// True when a stone of string s other than (i, j) is next to (ai, aj).
-// Unrolled like visit_board_neighbors, stopping at the first such stone:
-// every extension asks it for each empty point next to the new stone.
-inline bool touches_string(int ai, int aj, int s, int i, int j)
+// True when a stone of string s other than the one at flat index `stone`
+// is next to (ai, aj), at flat index `at`.  Unrolled like
+// visit_indexed_neighbors, stopping at the first such stone: every
+// extension asks it for each empty point next to the new stone.
+inline bool touches_string(int ai, int aj, int at, int s, int stone)
 {
   const int color = string[s].color;
-  auto of_s = [&](int bi, int bj) {
-    return (bi != i || bj != j) && p[bi][bj] == color && string_number[bi][bj] == s;
+  auto of_s = [&](int b) {
+    return b != stone && point_at(b) == color && string_number_at(b) == s;
   };
   const int last_line = board_size - 1;
-  return (ai > 0 && of_s(ai - 1, aj)) || (ai < last_line && of_s(ai + 1, aj))
-         || (aj > 0 && of_s(ai, aj - 1)) || (aj < last_line && of_s(ai, aj + 1));
+  return (ai > 0 && of_s(at - MAX_BOARD)) || (ai < last_line && of_s(at + MAX_BOARD))
+         || (aj > 0 && of_s(at - 1)) || (aj < last_line && of_s(at + 1));
 }
 
 // True when a stone of colour other is next to (i, j).
@@ -553,12 +556,14 @@ void extend_neighbor_string(int i, int j, int s)
     int k = find_liberty(str, i, j);
     if (k >= 0)
       drop_liberty(str, k);
-    visit_board_neighbors(i, j, [&](int ai, int aj) {
-      if (p[ai][aj] == EMPTY) {
-        if (!touches_string(ai, aj, s, i, j))
+    const int stone = i * MAX_BOARD + j;
+    visit_indexed_neighbors(i, j, [&](int ai, int aj, int at) {
+      const int c = point_at(at);
+      if (c == EMPTY) {
+        if (!touches_string(ai, aj, at, s, stone))
           store_liberty(str, ai, aj, true);
       }
-      else if (p[ai][aj] == other)
+      else if (c == other)
         opponent_near = true;
     });
   }
@@ -683,14 +688,30 @@ void do_commit_suicide(int i, int j, int color)
 // What the neighbours of a move of color at the empty point (i, j) hold
 // for it, seen before anything is captured: the opponent strings with one
 // liberty, which the move captures (in the order up, down, left, right,
-// each once), and whether a neighbour is empty or an own string with
-// another liberty.  A move with neither is a suicide.
+// each once), whether a neighbour is empty or an own string with another
+// liberty (a move with neither is a suicide), and whether an own stone is
+// next to it.
 struct move_scan {
   int captures[4];
   int capture_count = 0;
   bool has_liberty = false;
+  bool touches_own = false;
 
   bool is_suicide() const { return !has_liberty && capture_count == 0; }
+
+  // What is_ko tells of the move: every neighbour an opponent stone and
+  // exactly one stone captured; (*ko_i, *ko_j) is that stone.
+  bool is_ko_capture(int *ko_i, int *ko_j) const
+  {
+    if (has_liberty || touches_own || capture_count != 1)
+      return false;
+    const string_data &captured = string[captures[0]];
+    if (captured.size != 1)
+      return false;
+    *ko_i = captured.origini;
+    *ko_j = captured.originj;
+    return true;
+  }
 
   void add_capture(int s)
   {
@@ -719,6 +740,7 @@ move_scan scan_move(int i, int j, int color)
     int s = string_number_at(at);
     int libs = string[s].liberties;
     if (c == color) {
+      scan.touches_own = true;
       if (libs > 1)
         scan.has_liberty = true;
     }
@@ -744,7 +766,7 @@ void play_scanned_move(int i, int j, int color, const move_scan &scan)
 
   push_vertex(i, j);
   p[i][j] = (Intersection)color;
-  hashdata_invert_stone(&hashdata, i, j, color);
+  invert_stone_key(&hashdata, i, j, color);
   reading_cache_prefetch(hashdata.hashval);
 
   string_mark++;
@@ -782,7 +804,7 @@ void play_scanned_move(int i, int j, int color, const move_scan &scan)
     push_change(board_ko_j);
     board_ko_i = str.libi[0];
     board_ko_j = str.libj[0];
-    hashdata_set_ko(&hashdata, board_ko_i, board_ko_j);
+    set_ko_key(&hashdata, board_ko_i, board_ko_j);
   }
 }
 
@@ -843,25 +865,30 @@ void clear_ko_point()
   board_ko_j = -1;
 }
 
-// The common core of trymove and tryko: 1 when the move is on the stack.
-int push_trial_move(int i, int j, int color, bool ignore_ko)
+// The tests of trymove and tryko before the move is scanned: false when
+// the move is refused.
+inline bool trial_move_admitted(int i, int j, int color, bool ignore_ko)
 {
   ASSERT_ON_BOARD(i, j);
   ASSERT1(color == 2 || color == 1, i, j);
 
   shadow[i][j] = 1;
   if (p[i][j] != EMPTY)
-    return 0;
+    return false;
   // A ceiling the reading unit lowered refuses silently; the bottom of
   // the stack itself is reported below.
   if (stackp >= trial_move_ceiling && trial_move_ceiling < MAX_TRYMOVE_STACKP)
-    return 0;
+    return false;
 
   if (!ignore_ko && refused_by_ko(i, j, color))
-    return 0;
-  if (!strings_initialized)
-    init_board();
-  const move_scan scan = scan_move(i, j, color);
+    return false;
+  return true;
+}
+
+// The rest of the push, given the scan of the admitted move on current
+// strings: 1 when the move is on the stack.
+int push_scanned_trial_move(int i, int j, int color, const move_scan &scan)
+{
   if (refused_as_suicide(i, j, scan))
     return 0;
 
@@ -882,7 +909,7 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
   mark_stack_bases();
   hashdata_stack[stackp] = hashdata;
   clear_ko_point();
-  hashdata_remove_ko(&hashdata);
+  remove_ko_key(&hashdata);
 
   if (showstack)
     gprintf("        *** STACK before push: %d\n", stackp);
@@ -894,23 +921,39 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
   return 1;
 }
 
+// The common core of trymove and tryko: 1 when the move is on the stack.
+int push_trial_move(int i, int j, int color, bool ignore_ko)
+{
+  if (!trial_move_admitted(i, j, color, ignore_ko))
+    return 0;
+  if (!strings_initialized)
+    init_board();
+  return push_scanned_trial_move(i, j, color, scan_move(i, j, color));
+}
+
 // Replays the records of one undo stack from the top down to the height
 // base, storing each saved value back, and drops them.  The walk keeps its
 // position in a register instead of popping record by record, and takes
-// two records a round, the upper one first as a single step would, so
-// that the loop test is paid once a pair: a trial move leaves dozens of
-// records.
+// four records a round, the uppermost first as single steps would, so
+// that the loop test is paid once a group: a trial move leaves dozens of
+// records.  The test compares the position with a precomputed bound, as a
+// difference of record pointers would cost a subtraction and a shift.
 template <typename Entry, typename Value>
 void undo_records(Entry *&top, Entry *bottom)
 {
   ASSERT1(bottom <= top, -1, -1);
   Entry *e = top;
-  while (e - bottom >= 2) {
-    e -= 2;
-    *e[1].address = (Value)e[1].value;
-    *e[0].address = (Value)e[0].value;
+  if (e - bottom >= 4) {
+    Entry *const last_group = bottom + 4;
+    do {
+      e -= 4;
+      *e[3].address = (Value)e[3].value;
+      *e[2].address = (Value)e[2].value;
+      *e[1].address = (Value)e[1].value;
+      *e[0].address = (Value)e[0].value;
+    } while (e >= last_group);
   }
-  if (e != bottom) {
+  while (e != bottom) {
     --e;
     *e->address = (Value)e->value;
   }
@@ -1018,7 +1061,7 @@ void add_stone(int i, int j, int color)
   ASSERT_ON_BOARD(i, j);
   ASSERT1(p[i][j] == EMPTY, i, j);
   p[i][j] = (Intersection)color;
-  hashdata_invert_stone(&hashdata, i, j, color);
+  invert_stone_key(&hashdata, i, j, color);
   new_position();
   game_history_setup();
 }
@@ -1028,7 +1071,7 @@ void remove_stone(int i, int j)
   ASSERT1(stackp == 0, i, j);
   ASSERT_ON_BOARD(i, j);
   ASSERT1(p[i][j] != EMPTY, i, j);
-  hashdata_invert_stone(&hashdata, i, j, p[i][j]);
+  invert_stone_key(&hashdata, i, j, p[i][j]);
   p[i][j] = EMPTY;
   new_position();
   game_history_setup();
@@ -1043,7 +1086,7 @@ void play_move(int i, int j, int color)
   last_moves_j[0] = j;
   board_ko_i = -1;
   board_ko_j = -1;
-  hashdata_remove_ko(&hashdata);
+  remove_ko_key(&hashdata);
   if (!is_pass(i, j)) {
     ASSERT_ON_BOARD(i, j);
     ASSERT1(p[i][j] == EMPTY, i, j);
@@ -1112,6 +1155,18 @@ inline int push_counted_trial_move(int i, int j, int color, const char *message,
   return count_trial_move();
 }
 
+// push_counted_trial_move for a move already scanned on current strings.
+inline int push_counted_scanned_move(int i, int j, int color, const move_scan &scan,
+                                     const char *message, int k, int l, int komaster,
+                                     int kom_i, int kom_j)
+{
+  if (!trial_move_admitted(i, j, color, false) || !push_scanned_trial_move(i, j, color, scan))
+    return 0;
+  if (sgf_dumptree)
+    trace_trymove(i, j, color, message, k, l, komaster, kom_i, kom_j);
+  return count_trial_move();
+}
+
 }  // namespace
 
 int trymove(int i, int j, int color, const char *message, int k, int l,
@@ -1160,6 +1215,28 @@ void set_trial_move_ceiling(int ceiling)
 int trymove_untraced(int i, int j, int color)
 {
   return push_trial_move(i, j, color, true);
+}
+
+// What trymove_untraced(i, j, color) does with a move it would not refuse
+// as a suicide, short of playing it: marks the point in the shadow,
+// refuses at a lowered ceiling or at the bottom of the stack (the latter
+// reported), and counts the trial move.  For the questions that read the
+// answer of such a trial off the strings.
+bool count_untraced_trial(int i, int j)
+{
+  shadow[i][j] = 1;
+  if (stackp >= trial_move_ceiling && trial_move_ceiling < MAX_TRYMOVE_STACKP)
+    return false;
+  if (stackp >= MAX_TRYMOVE_STACKP) {
+    report_truncation();
+    if (verbose > 0) {
+      showboard(0);
+      dump_stack();
+    }
+    return false;
+  }
+  count_up(trymove_counter);
+  return true;
 }
 
 void dump_stack()
@@ -1219,9 +1296,15 @@ int komaster_trymove(int i, int j, int color, const char *message, int si, int s
   *new_kom_j = kom_j;
   *is_conditional_ko = 0;
 
+  // One scan of the move tells whether it takes a ko and, if pushed, what
+  // it captures.
+  ASSERT_ON_BOARD(i, j);
+  if (!strings_initialized)
+    init_board();
+  const move_scan scan = scan_move(i, j, color);
   int ko_i = -1;
   int ko_j = -1;
-  int ko_move = is_ko(i, j, color, &ko_i, &ko_j);
+  int ko_move = scan.is_ko_capture(&ko_i, &ko_j);
   if (ko_move) {
     if (komaster == other && i == kom_i && j == kom_j)
       return 0;
@@ -1231,7 +1314,7 @@ int komaster_trymove(int i, int j, int color, const char *message, int si, int s
       return 0;
   }
 
-  if (!push_counted_trial_move(i, j, color, message, si, sj, komaster, kom_i, kom_j)) {
+  if (!push_counted_scanned_move(i, j, color, scan, message, si, sj, komaster, kom_i, kom_j)) {
     if (!consider_conditional_ko)
       return 0;
     if (!tryko(i, j, color, message, komaster, kom_i, kom_j))

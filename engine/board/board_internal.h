@@ -64,6 +64,10 @@ extern vertex_stack_entry *vertex_stack_top;
 // Pushes a trial move with the ko rule waived, without counting a reading
 // node and without writing to the reading-trace tree (the self-atari test).
 int trymove_untraced(int i, int j, int color);
+// What that push does with a move of color at the empty point (i, j)
+// that is no suicide, short of playing it: marks the shadow, refuses as
+// the push would (false), or counts the trial move (true).
+bool count_untraced_trial(int i, int j);
 
 // The string at a stone.
 inline string_data &string_at(int i, int j)
@@ -82,4 +86,9 @@ inline Intersection &point_at(int at)
 inline int string_number_at(int at)
 {
   return (&string_number[0][0])[at];
+}
+
+inline int &liberty_mark_at(int at)
+{
+  return (&ml[0][0])[at];
 }

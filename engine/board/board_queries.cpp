@@ -32,6 +32,21 @@ inline void next_stone(int &i, int &j)
   i = ni;
 }
 
+// Calls look(at) for the on-board neighbours of (m, n) in the order up,
+// down, left, right, with each neighbour's flat index `at` in the tables
+// read as rows of MAX_BOARD points, and stops at the first that returns
+// false; returns false then, else true.  Unrolled by hand for the ko and
+// capture tests of a candidate move, which the readers ask at every node,
+// and the liberty count of the self-atari test.
+template <typename Look>
+inline bool all_neighbors(int m, int n, Look look)
+{
+  const int last = board_size - 1;
+  const int at = m * MAX_BOARD + n;
+  return (m == 0 || look(at - MAX_BOARD)) && (m == last || look(at + MAX_BOARD))
+         && (n == 0 || look(at - 1)) && (n == last || look(at + 1));
+}
+
 // The liberties approxlib has counted so far, marked with `mark`, and the
 // own strings whose stored liberties it has taken (a string touching the
 // point from two sides brings nothing the second time).
@@ -362,16 +377,111 @@ void find_origin(int m, int n, int *origini, int *originj)
 
 namespace {
 
-// The self-atari question the neighbours leave open: the move tried with
-// the ko rule waived.  Out of line, so that the quick answers save no
-// registers for the trial.
-[[gnu::noinline]] int tried_self_atari(int m, int n, int color)
+// The self-atari question the neighbours leave open, answered by the move
+// tried with the ko rule waived (only the traces of the stack need it).
+int tried_self_atari(int m, int n, int color)
 {
   if (!trymove_untraced(m, n, color))
     return 1;
   int result = countlib(m, n) < 2;
   silent_popgo();
   return result;
+}
+
+// Adds the distinct string s to the first `count` entries of list.
+inline void add_distinct(int *list, int &count, int s)
+{
+  for (int k = 0; k < count; k++)
+    if (list[k] == s)
+      return;
+  list[count++] = s;
+}
+
+// The liberties the string of a move of color at the empty point (m, n)
+// would have, counted up to `limit` (at least 1), read off the strings
+// without playing the move, which is no suicide: the empty neighbours,
+// the other liberties of the own strings next to it, and the stones of the
+// opponent strings it captures (those next to it in atari) that touch the
+// new stone or those own strings.  Only points not met before count.
+int liberties_after_move(int m, int n, int color, int limit)
+{
+  const int mark = ++liberty_mark;
+  int count = 0;
+  auto add = [&](int at) {
+    int &point_mark = liberty_mark_at(at);
+    if (point_mark == mark)
+      return false;
+    point_mark = mark;
+    return ++count >= limit;
+  };
+  const int center = m * MAX_BOARD + n;
+  liberty_mark_at(center) = mark;
+
+  int own[4];
+  int owns = 0;
+  int captured[4];
+  int captures = 0;
+  bool full = !all_neighbors(m, n, [&](int at) {
+    const int c = point_at(at);
+    if (c == EMPTY)
+      return !add(at);
+    int s = string_number_at(at);
+    if (c == color)
+      add_distinct(own, owns, s);
+    else if (string[s].liberties == 1)
+      add_distinct(captured, captures, s);
+    return true;
+  });
+  if (full)
+    return count;
+
+  for (int k = 0; k < owns; k++) {
+    const string_data &str = string[own[k]];
+    if (str.liberties > MAX_LIBERTIES)
+      return limit;
+    for (int l = 0; l < str.liberties; l++)
+      if (add(str.libi[l] * MAX_BOARD + str.libj[l]))
+        return count;
+  }
+
+  // A captured stone becomes a liberty when it touches the new stone or a
+  // stone of one of the own strings.
+  auto joins_new_string = [&](int at) {
+    if (at == center)
+      return true;
+    if (point_at(at) != color)
+      return false;
+    int s = string_number_at(at);
+    for (int k = 0; k < owns; k++)
+      if (own[k] == s)
+        return true;
+    return false;
+  };
+  for (int k = 0; k < captures; k++) {
+    const string_data &str = string[captured[k]];
+    int i = str.origini;
+    int j = str.originj;
+    do {
+      if (!all_neighbors(i, j, [&](int at) { return !joins_new_string(at); })
+          && add(i * MAX_BOARD + j))
+        return count;
+      next_stone(i, j);
+    } while (!BACK_TO_FIRST_STONE(captured[k], i, j));
+  }
+  return count;
+}
+
+// The self-atari questions the neighbour test leaves open, which are no
+// suicides.  The traces of the stack show the trial on the stack: with
+// them on, the move is tried.  Out of line, so that the quick answers
+// save no registers for the count.
+[[gnu::noinline]] int open_self_atari(int m, int n, int color)
+{
+  if (showstack || verbose == 4)
+    return tried_self_atari(m, n, color);
+  if (!count_untraced_trial(m, n))
+    return 1;
+  return liberties_after_move(m, n, color, 2) < 2;
 }
 
 }  // namespace
@@ -387,7 +497,7 @@ int is_self_atari(int m, int n, int color)
   int quick = incremental_sloppy_self_atari(m, n, color);
   if (quick >= 0)
     return quick;
-  return tried_self_atari(m, n, color);
+  return open_self_atari(m, n, color);
 }
 
 int neighbor_of_string(int ai, int aj, int si, int sj)
@@ -518,25 +628,26 @@ int is_ko(int m, int n, int color, int *ko_i, int *ko_j)
 
   int other = OTHER_COLOR(color);
   int captured = 0;
-  int ci = -1;
-  int cj = -1;
-  FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
-    if (p[ai][aj] != other)
-      return 0;
-    string_data &str = string_at(ai, aj);
+  int capture_at = -1;
+  // False at a neighbour that is no opponent stone, or at a second
+  // captured stone: no ko.
+  bool surrounded = all_neighbors(m, n, [&](int at) {
+    if (point_at(at) != other)
+      return false;
+    const string_data &str = string[string_number_at(at)];
     if (str.liberties == 1) {
       captured += str.size;
       if (captured > 1)
-        return 0;
-      ci = ai;
-      cj = aj;
+        return false;
+      capture_at = at;
     }
-  }
-  if (captured != 1)
+    return true;
+  });
+  if (!surrounded || captured != 1)
     return 0;
   if (ko_i) {
-    *ko_i = ci;
-    *ko_j = cj;
+    *ko_i = capture_at / MAX_BOARD;
+    *ko_j = capture_at % MAX_BOARD;
   }
   return 1;
 }
@@ -548,11 +659,9 @@ int does_capture_something(int m, int n, int color)
   if (!strings_initialized)
     return rebuilt(does_capture_something, m, n, color);
   int other = OTHER_COLOR(color);
-  FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
-    if (p[ai][aj] == other && string_at(ai, aj).liberties == 1)
-      return 1;
-  }
-  return 0;
+  return !all_neighbors(m, n, [&](int at) {
+    return point_at(at) != other || string[string_number_at(at)].liberties != 1;
+  });
 }
 
 void mark_string(int m, int n, char mx[MAX_BOARD][MAX_BOARD], char mark)

@@ -5,24 +5,29 @@
 #include <cstring>
 
 #include "board.h"
+#include "hash_internal.h"
 #include "io.h"
 #include "random.h"
 
-namespace {
+namespace hash_tables {
 
 Hashvalue white_hash[MAX_BOARD][MAX_BOARD];
 Hashvalue black_hash[MAX_BOARD][MAX_BOARD];
 Hashvalue ko_hash[MAX_BOARD][MAX_BOARD];
 Compacttype white_patterns[16];
 Compacttype black_patterns[16];
-int is_initialized = 0;             // set by hash_init
+int is_initialized = 0;
 
-// Index of a point in the packed image; depends on the board size in use.
-// Unsigned, so that its word and bit position are a plain shift and mask.
-inline unsigned point_index(int i, int j)
-{
-  return (unsigned)(i * board_size + j);
-}
+}  // namespace hash_tables
+
+namespace {
+
+using hash_tables::black_hash;
+using hash_tables::black_patterns;
+using hash_tables::is_initialized;
+using hash_tables::ko_hash;
+using hash_tables::white_hash;
+using hash_tables::white_patterns;
 
 // Number of image words compared: 0 to board_size^2 / 16 inclusive.
 inline int words_in_use()
@@ -87,33 +92,17 @@ void hashdata_recalc(Hash_data *target, const Intersection board[MAX_BOARD][MAX_
 
 void hashdata_invert_stone(Hash_data *hd, int i, int j, int color)
 {
-  // Checked on every trial move too: the cost does not show in bench_board.
-  ASSERT1(is_initialized, i, j);
-  unsigned k = point_index(i, j);
-  if (color == WHITE) {
-    hd->hashval ^= white_hash[i][j];
-    hd->hashpos.board[k / 16] ^= white_patterns[k % 16];
-  }
-  else if (color == BLACK) {
-    hd->hashval ^= black_hash[i][j];
-    hd->hashpos.board[k / 16] ^= black_patterns[k % 16];
-  }
+  invert_stone_key(hd, i, j, color);
 }
 
 void hashdata_set_ko(Hash_data *hd, int i, int j)
 {
-  hd->hashpos.ko_i = i;
-  hd->hashpos.ko_j = j;
-  hd->hashval ^= ko_hash[i][j];
+  set_ko_key(hd, i, j);
 }
 
 void hashdata_remove_ko(Hash_data *hd)
 {
-  if (hd->hashpos.ko_i >= 0) {
-    hd->hashval ^= ko_hash[hd->hashpos.ko_i][hd->hashpos.ko_j];
-    hd->hashpos.ko_i = -1;
-    hd->hashpos.ko_j = -1;
-  }
+  remove_ko_key(hd);
 }
 
 int hashposition_compare(const Hashposition *pos1, const Hashposition *pos2)
