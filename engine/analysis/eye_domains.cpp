@@ -237,57 +237,55 @@ struct domain_growth {
   row_mask inf[MAX_BOARD + 2 * ROW_PAD] = {};
   row_mask opp[MAX_BOARD + 2 * ROW_PAD] = {};
   row_mask undecided[MAX_BOARD] = {}; // points the corner or line rules may still take
-  const line_rule_columns *line_columns = nullptr;  // per row, for the board's size
+  line_rule_columns line_masks[MAX_BOARD];  // per row, see set_line_masks
 
   row_mask inf_at(int i) const { return inf[i + ROW_PAD]; }
   row_mask opp_at(int i) const { return opp[i + ROW_PAD]; }
 
-  // The points of row i that one pair of the line rules takes in the
-  // vertical directions: the neighbour n in row r and the diagonal point
-  // n + s beside it have influence, e + s (in row i) is no lively
-  // opponent, and the two points flanking the pair in row r are not both
-  // lively opponents.  Side s to the left (bits of column j - 1 shifted
-  // up) or to the right.
-  row_mask vertical_pair(int i, int r, bool left) const
+  // The line rules of row i ask of the lively opponents only, and those
+  // do not change while the domain grows: for each pair of the rules the
+  // columns where it applies and its opponent conditions hold, worked out
+  // once.  A vertical pair takes a point when the neighbour n in row r
+  // and the diagonal point n + s beside it have influence, e + s (in row
+  // i) is no lively opponent, and the two points flanking the pair in row
+  // r are not both lively opponents; side s to the left (bits of column
+  // j - 1 shifted up) or to the right.  A horizontal pair: the neighbour n
+  // in row i one column over, the side s in the row r above or below, the
+  // flanking points in the rows i - (r - i) and r + (r - i).
+  void set_line_masks(const line_rule_columns *columns_of_row, int rows)
   {
-    row_mask n = inf_at(r);
-    row_mask o = opp_at(r);
-    if (left)
-      return n & (n << 1) & ~(opp_at(i) << 1) & ~((o >> 1) & (o << 2));
-    return n & (n >> 1) & ~(opp_at(i) >> 1) & ~((o << 1) & (o >> 2));
-  }
-
-  // The same for the horizontal directions: the neighbour n in row i one
-  // column over (shifted into place toward the point), the side s the row
-  // r above or below, the flanking points in the rows i - (r - i) and
-  // r + (r - i).
-  row_mask horizontal_pair(int i, int r, bool from_left) const
-  {
-    int away = i - (r - i);
-    int beyond = r + (r - i);
-    auto shift = [from_left](row_mask m) { return from_left ? m << 1 : m >> 1; };
-    return shift(inf_at(i)) & shift(inf_at(r)) & ~opp_at(r)
-           & ~(shift(opp_at(away)) & shift(opp_at(beyond)));
+    for (int i = 0; i < rows; i++) {
+      const line_rule_columns &c = columns_of_row[i];
+      line_rule_columns &m = line_masks[i];
+      row_mask own = opp_at(i);
+      row_mask up = opp_at(i - 1);
+      row_mask down = opp_at(i + 1);
+      m.up_left = c.up_left & ~(own << 1) & ~((up >> 1) & (up << 2));
+      m.up_right = c.up_right & ~(own >> 1) & ~((up << 1) & (up >> 2));
+      m.down_left = c.down_left & ~(own << 1) & ~((down >> 1) & (down << 2));
+      m.down_right = c.down_right & ~(own >> 1) & ~((down << 1) & (down >> 2));
+      // Flanking rows of the upper side: i + 1 and i - 2; of the lower
+      // side: i - 1 and i + 2.
+      row_mask upper_flanks = opp_at(i + 1) & opp_at(i - 2);
+      row_mask lower_flanks = opp_at(i - 1) & opp_at(i + 2);
+      m.left_upper = c.left_upper & ~up & ~(upper_flanks << 1);
+      m.right_upper = c.right_upper & ~up & ~(upper_flanks >> 1);
+      m.left_lower = c.left_lower & ~down & ~(lower_flanks << 1);
+      m.right_lower = c.right_lower & ~down & ~(lower_flanks >> 1);
+    }
   }
 
   // The points of row i that the line rules take.
   row_mask line_rules(int i) const
   {
-    const line_rule_columns &c = line_columns[i];
-    row_mask taken = 0;
-    if (c.up_left | c.up_right)
-      taken |= (vertical_pair(i, i - 1, true) & c.up_left)
-               | (vertical_pair(i, i - 1, false) & c.up_right);
-    if (c.down_left | c.down_right)
-      taken |= (vertical_pair(i, i + 1, true) & c.down_left)
-               | (vertical_pair(i, i + 1, false) & c.down_right);
-    if (c.left_upper | c.right_upper)
-      taken |= (horizontal_pair(i, i - 1, true) & c.left_upper)
-               | (horizontal_pair(i, i - 1, false) & c.right_upper);
-    if (c.left_lower | c.right_lower)
-      taken |= (horizontal_pair(i, i + 1, true) & c.left_lower)
-               | (horizontal_pair(i, i + 1, false) & c.right_lower);
-    return taken;
+    const line_rule_columns &m = line_masks[i];
+    row_mask up = inf_at(i - 1);
+    row_mask own = inf_at(i);
+    row_mask down = inf_at(i + 1);
+    return (up & (up << 1) & m.up_left) | (up & (up >> 1) & m.up_right)
+           | (down & (down << 1) & m.down_left) | (down & (down >> 1) & m.down_right)
+           | (((own & up) << 1) & m.left_upper) | (((own & up) >> 1) & m.right_upper)
+           | (((own & down) << 1) & m.left_lower) | (((own & down) >> 1) & m.right_lower);
   }
 
   // The corner rule for the corners of row i: a corner joins when one of
@@ -367,11 +365,11 @@ void compute_primary_domains(int color, row_mask domain[MAX_BOARD], row_of_eye_d
   int other = OTHER_COLOR(color);
   int rows = board_size < MAX_BOARD ? board_size : MAX_BOARD;
   domain_growth g;
-  g.line_columns = line_columns_of_board();
   for (int i = 0; i < rows; i++) {
     g.inf[i + ROW_PAD] = lively_rows[color][i];
     g.opp[i + ROW_PAD] = lively_rows[other][i];
   }
+  g.set_line_masks(line_columns_of_board(), rows);
   for (int i = 0; i < rows; i++) {
     row_mask may_join = columns(0, board_size - 1) & ~stone_rows[color][i] & ~g.opp_at(i);
     row_mask adjacent = may_join & next_to(lively_rows[color], i);
