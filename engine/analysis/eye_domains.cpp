@@ -423,33 +423,37 @@ row_mask next_to_pure(const row_mask in[MAX_BOARD], const row_mask out[MAX_BOARD
   return spread(pure(i - 1), pure(i), pure(i + 1));
 }
 
-// Classifies one point that is no lively stone for both arrays.
-void classify_point(int i, int j, row_mask purely_black_near, row_mask purely_white_near,
-                    row_of_eye_data *b_eye, row_of_eye_data *w_eye)
+// Gives the points of row mask `points` in row i of an eye array the
+// value `value` of one field.
+void set_points(row_of_eye_data *eye, int i, row_mask points, int eye_data::*field, int value)
 {
-  bool b = black_domain[i] & bit(j);
-  bool w = white_domain[i] & bit(j);
-  bool purely_black = purely_black_near & bit(j);
-  bool purely_white = purely_white_near & bit(j);
-  if (!b && !w) {
-    b_eye[i][j].color = GRAY;
-    w_eye[i][j].color = GRAY;
-  }
-  else if (b && !w) {
-    b_eye[i][j].color = BLACK_BORDER;
-    b_eye[i][j].marginal = purely_white;
-  }
-  else if (!b && w) {
-    w_eye[i][j].color = WHITE_BORDER;
-    w_eye[i][j].marginal = purely_black;
-  }
-  else {
-    // In both domains: marginal for a colour next to the other's own ground.
-    b_eye[i][j].color = purely_black ? BLACK_BORDER : GRAY;
-    b_eye[i][j].marginal = purely_black;
-    w_eye[i][j].color = purely_white ? WHITE_BORDER : GRAY;
-    w_eye[i][j].marginal = purely_white;
-  }
+  for (; points; points &= points - 1)
+    eye[i][std::countr_zero(points)].*field = value;
+}
+
+// Classifies the points of row i that hold no lively stone (examined) for
+// both arrays, on arrays just cleared.  A point in neither domain is GRAY
+// in both; one in a single domain belongs to that colour's eye space,
+// marginal when it lies next to the other colour's own ground (purely in
+// the other domain); one in both domains belongs, as a marginal point, to
+// each colour's space whose own ground it lies next to, and is GRAY in the
+// other array.  borders are the points of each colour's eye spaces.
+void classify_row(int i, row_mask examined, row_mask purely_black_near,
+                  row_mask purely_white_near, row_mask black_border, row_mask white_border,
+                  row_of_eye_data *b_eye, row_of_eye_data *w_eye)
+{
+  row_mask b = black_domain[i];
+  row_mask w = white_domain[i];
+  row_mask neither = examined & ~b & ~w;
+  row_mask both = examined & b & w;
+  set_points(b_eye, i, neither | (both & ~purely_black_near), &eye_data::color, GRAY);
+  set_points(w_eye, i, neither | (both & ~purely_white_near), &eye_data::color, GRAY);
+  set_points(b_eye, i, black_border, &eye_data::color, BLACK_BORDER);
+  set_points(w_eye, i, white_border, &eye_data::color, WHITE_BORDER);
+  set_points(b_eye, i, examined & b & ((~w & purely_white_near) | (w & purely_black_near)),
+             &eye_data::marginal, 1);
+  set_points(w_eye, i, examined & w & ((~b & purely_black_near) | (b & purely_white_near)),
+             &eye_data::marginal, 1);
 }
 
 // Flood fill from (m, n) with origin (i, j): never from one marginal point
@@ -535,20 +539,19 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
   compute_primary_domains(BLACK, black_domain, b_eye, w_eye, 1);
   compute_primary_domains(WHITE, white_domain, w_eye, b_eye, 0);
 
-  // The points classify_point puts in each colour's eye spaces, a row mask
-  // per row: in the colour's domain, and next to its own ground where the
-  // other domain holds them too.
+  // The points of each colour's eye spaces, a row mask per row: in the
+  // colour's domain, and next to its own ground where the other domain
+  // holds them too.
   row_mask black_border[MAX_BOARD];
   row_mask white_border[MAX_BOARD];
   for (int i = 0; i < board_size; i++) {
     row_mask purely_black_near = next_to_pure(black_domain, white_domain, i);
     row_mask purely_white_near = next_to_pure(white_domain, black_domain, i);
-    for (int j = 0; j < board_size; j++)
-      if (!lively(i, j))
-        classify_point(i, j, purely_black_near, purely_white_near, b_eye, w_eye);
     row_mask examined = columns(0, board_size - 1) & ~lively_rows[BLACK][i] & ~lively_rows[WHITE][i];
     black_border[i] = examined & black_domain[i] & (~white_domain[i] | purely_black_near);
     white_border[i] = examined & white_domain[i] & (~black_domain[i] | purely_white_near);
+    classify_row(i, examined, purely_black_near, purely_white_near, black_border[i],
+                 white_border[i], b_eye, w_eye);
   }
 
   // The cut patterns of the connection database mark their cuts here, on
