@@ -26,14 +26,11 @@ static_assert(MAX_BOARD <= 30, "a row of the board fits a row mask with two spar
 row_mask black_domain[MAX_BOARD];
 row_mask white_domain[MAX_BOARD];
 
-// A stone that no domain may take: under owl_call 0 a worm that is not
-// inessential and cannot be captured, or can be captured and saved.
-bool stone_is_lively(int i, int j, int owl_call)
+// A stone that no domain may take, when the eye spaces are not an owl
+// reading's: a worm that is not inessential and cannot be captured, or
+// can be captured and saved.
+bool worm_is_lively(int i, int j)
 {
-  if (p[i][j] == EMPTY)
-    return false;
-  if (owl_call)
-    return owl_lively(i, j) != 0;
   const worm_data &w = worm[i][j];
   return !w.inessential && (w.attack_code == 0 || w.defend_code != 0);
 }
@@ -48,28 +45,24 @@ row_mask lively_rows[3][MAX_BOARD];
 row_mask stone_rows[3][MAX_BOARD];
 row_mask dead_rows[3][MAX_BOARD];  // the stones that are not lively
 
-// The owl's answer depends only on the stone's string (its origin), so
-// under owl_call it is asked once per string and given to all its stones.
+// Under owl_call the owl reading marks the stones it does not count as
+// lively, all at once.
 void find_lively_points(int owl_call)
 {
   std::memset(lively_rows, 0, sizeof lively_rows);
   std::memset(stone_rows, 0, sizeof stone_rows);
-  char string_answer[MAX_BOARD][MAX_BOARD];  // 0 not asked yet, 1 not lively, 2 lively
-  if (owl_call)
-    std::memset(string_answer, 0, sizeof string_answer);
+  char unlively[MAX_BOARD][MAX_BOARD];
+  if (owl_call) {
+    std::memset(unlively, 0, sizeof unlively);
+    owl_mark_unlively_stones(unlively);
+  }
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++) {
       if (p[i][j] == EMPTY) {
         lively_point[i][j] = false;
         continue;
       }
-      if (!owl_call)
-        lively_point[i][j] = stone_is_lively(i, j, owl_call);
-      else {
-        if (!string_answer[i][j])
-          mark_string(i, j, string_answer, stone_is_lively(i, j, owl_call) ? 2 : 1);
-        lively_point[i][j] = string_answer[i][j] == 2;
-      }
+      lively_point[i][j] = owl_call ? !unlively[i][j] : worm_is_lively(i, j);
       stone_rows[p[i][j]][i] |= row_mask{1} << j;
       if (lively_point[i][j])
         lively_rows[p[i][j]][i] |= row_mask{1} << j;
