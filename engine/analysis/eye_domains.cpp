@@ -154,30 +154,26 @@ int false_margin(int i, int j, int color)
   return 1;
 }
 
-// The adjacent rule, for a point next to a lively stone of `color`: the
-// point joins the domain unless it is a false margin for either colour
-// (found in the first pass, only read in the second).  own_margin and
-// other_margin tell whether the point could be a false margin for color
-// and for the other colour: false_margin answers 0 without reading
-// where it could not.
-bool adjacent_rule(int i, int j, int color, row_of_eye_data *color_eye,
-                   row_of_eye_data *other_eye, int first_time, bool own_margin,
-                   bool other_margin)
+// The false margins the first pass found, for either colour, a row mask
+// per row: the second pass only reads them.
+row_mask false_margin_rows[MAX_BOARD];
+
+// Whether the empty point (i, j), next to a lively stone of `color`, is a
+// false margin for either colour, read in the first pass; one found is
+// marked in the eye array of its colour and in false_margin_rows.
+// own_margin and other_margin tell whether the point could be a false
+// margin for color and for the other colour: false_margin answers 0
+// without reading where it could not.
+bool read_false_margin(int i, int j, int color, row_of_eye_data *color_eye,
+                       row_of_eye_data *other_eye, bool own_margin, bool other_margin)
 {
-  if (p[i][j] != EMPTY)
-    return true;
-  if (color_eye[i][j].false_margin || other_eye[i][j].false_margin)
-    return false;
-  if (!first_time)
-    return true;
-  if (own_margin && false_margin(i, j, color)) {
+  if (own_margin && false_margin(i, j, color))
     color_eye[i][j].false_margin = 1;
-    return false;
-  }
-  if (other_margin && false_margin(i, j, OTHER_COLOR(color))) {
+  else if (other_margin && false_margin(i, j, OTHER_COLOR(color)))
     other_eye[i][j].false_margin = 1;
+  else
     return false;
-  }
+  false_margin_rows[i] |= bit(j);
   return true;
 }
 
@@ -367,21 +363,25 @@ void compute_primary_domains(int color, row_mask domain[MAX_BOARD], row_of_eye_d
     row_mask may_join = columns(0, board_size - 1) & ~stone_rows[color][i] & ~g.opp_at(i);
     row_mask adjacent = may_join & next_to(lively_rows[color], i);
     g.undecided[i] = may_join & ~adjacent;
-    row_mask own_margins = 0;
-    row_mask other_margins = 0;
+    // A point next to a lively stone of color joins unless it is an empty
+    // false margin for either colour: the first pass reads the points that
+    // could be one, in row-major order, the second takes the margins found.
+    row_mask joining = adjacent & ~false_margin_rows[i];
     if (first_time && adjacent) {
+      row_mask empty = ~stone_rows[WHITE][i] & ~stone_rows[BLACK][i];
       row_mask both = touching_both_colours(i);
-      own_margins = both & next_to(dead_rows[other], i);
-      other_margins = both & next_to(dead_rows[color], i);
-    }
-    for (row_mask left = adjacent; left; left &= left - 1) {
-      int j = std::countr_zero(left);
-      if (adjacent_rule(i, j, color, color_eye, other_eye, first_time, own_margins & bit(j),
-                        other_margins & bit(j))) {
-        domain[i] |= bit(j);
-        g.inf[i + ROW_PAD] |= bit(j);
+      row_mask own_margins = both & next_to(dead_rows[other], i);
+      row_mask other_margins = both & next_to(dead_rows[color], i);
+      row_mask to_read = adjacent & empty & (own_margins | other_margins);
+      for (row_mask left = to_read; left; left &= left - 1) {
+        int j = std::countr_zero(left);
+        if (read_false_margin(i, j, color, color_eye, other_eye, own_margins & bit(j),
+                              other_margins & bit(j)))
+          joining &= ~bit(j);
       }
     }
+    domain[i] |= joining;
+    g.inf[i + ROW_PAD] |= joining;
   }
 
   // Down the board and up again until no row is left to look at.
@@ -529,6 +529,7 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
     }
 
   // Only the black pass looks for false margins, for both colours.
+  std::memset(false_margin_rows, 0, sizeof false_margin_rows);
   compute_primary_domains(BLACK, black_domain, b_eye, w_eye, 1);
   compute_primary_domains(WHITE, white_domain, w_eye, b_eye, 0);
 
