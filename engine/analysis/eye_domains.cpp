@@ -449,69 +449,94 @@ void classify_row(int i, row_mask examined, row_mask purely_black_near,
              &eye_data::marginal, 1);
 }
 
-// Flood fill from (m, n) with origin (i, j): never from one marginal point
-// to another, and not on from a cut point.
-void originate_eye(int i, int j, int m, int n, int *esize, int *msize, row_of_eye_data *eye)
+// The points of one eye space, in the order the flood fill reached them.
+struct space_points {
+  int count = 0;
+  int i[MAX_BOARD * MAX_BOARD], j[MAX_BOARD * MAX_BOARD];
+
+  void add(int pi, int pj)
+  {
+    i[count] = pi;
+    j[count] = pj;
+    count++;
+  }
+};
+
+// Flood fill from (i, j), its origin, over the points still without an
+// origin (unassigned, a row mask per row): never from one marginal point
+// to another, and not on from a cut point.  The points reached are the
+// same whatever order the fill takes, so it works through a list.
+void fill_space(int i, int j, row_of_eye_data *eye, row_mask unassigned[MAX_BOARD],
+                space_points &space)
 {
-  ASSERT1(m >= 0, m, n);
-  ASSERT1(m < board_size, m, n);
-  ASSERT1(n >= 0, m, n);
-  ASSERT1(n < board_size, m, n);
+  space.count = 0;
+  unassigned[i] &= ~bit(j);
+  space.add(i, j);
+  for (int k = 0; k < space.count; k++) {
+    int m = space.i[k];
+    int n = space.j[k];
+    eye_data &e = eye[m][n];
+    e.origini = i;
+    e.originj = j;
+    if (e.type & EYE_CUT_POINT)
+      continue;
+    auto reach = [&](int ai, int aj) {
+      if (!(unassigned[ai] & bit(aj)) || (e.marginal && eye[ai][aj].marginal))
+        return;
+      unassigned[ai] &= ~bit(aj);
+      space.add(ai, aj);
+    };
+    if (m > 0)
+      reach(m - 1, n);
+    if (m < board_size - 1)
+      reach(m + 1, n);
+    if (n > 0)
+      reach(m, n - 1);
+    if (n < board_size - 1)
+      reach(m, n + 1);
+  }
+}
 
-  eye_data &e = eye[m][n];
-  e.origini = i;
-  e.originj = j;
-  if (esize)
-    (*esize)++;
-  if (msize && e.marginal)
-    (*msize)++;
-  if (e.type & EYE_CUT_POINT)
-    return;
-
-  FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
-    const eye_data &a = eye[ai][aj];
-    if (a.color == e.color && a.origini == -1 && (!a.marginal || !e.marginal))
-      originate_eye(i, j, ai, aj, esize, msize, eye);
+// Gives every point of a space the counts of the space's points and
+// marginal points, and its orthogonal neighbours in the space (those with
+// the same origin) with how many of them are marginal.
+void count_neighbours(row_of_eye_data *eyedata, const space_points &space)
+{
+  int msize = 0;
+  for (int k = 0; k < space.count; k++)
+    msize += eyedata[space.i[k]][space.j[k]].marginal != 0;
+  for (int k = 0; k < space.count; k++) {
+    int i = space.i[k];
+    int j = space.j[k];
+    eye_data &e = eyedata[i][j];
+    e.esize = space.count;
+    e.msize = msize;
+    e.neighbors = 0;
+    e.marginal_neighbors = 0;
+    FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+      const eye_data &a = eyedata[ai][aj];
+      if (a.origini == e.origini && a.originj == e.originj) {
+        e.neighbors++;
+        if (a.marginal)
+          e.marginal_neighbors++;
+      }
+    }
   }
 }
 
 // Starts a flood fill at every point of a colour's eye space that has no
-// origin yet, in row-major order, and stores the counts at the origin.
-// border holds the points of the colour's eye spaces, a row mask per row.
+// origin yet, in row-major order, and counts each space it fills.  border
+// holds the points of the colour's eye spaces, a row mask per row.
 void originate_eyes(row_of_eye_data *eye, const row_mask border[MAX_BOARD])
 {
+  row_mask unassigned[MAX_BOARD];
   for (int i = 0; i < board_size; i++)
-    for (row_mask left = border[i]; left; left &= left - 1) {
-      int j = std::countr_zero(left);
-      if (eye[i][j].origini != -1)
-        continue;
-      int esize = 0;
-      int msize = 0;
-      originate_eye(i, j, i, j, &esize, &msize, eye);
-      eye[i][j].esize = esize;
-      eye[i][j].msize = msize;
-    }
-}
-
-// The points with an origin are those of the eye spaces, in border.
-void count_neighbours(row_of_eye_data *eyedata, const row_mask border[MAX_BOARD])
-{
+    unassigned[i] = border[i];
+  space_points space;
   for (int i = 0; i < board_size; i++)
-    for (row_mask left = border[i]; left; left &= left - 1) {
-      int j = std::countr_zero(left);
-      eye_data &e = eyedata[i][j];
-      e.neighbors = 0;
-      e.marginal_neighbors = 0;
-      e.esize = eyedata[e.origini][e.originj].esize;
-      e.msize = eyedata[e.origini][e.originj].msize;
-      FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
-        const eye_data &a = eyedata[ai][aj];
-        if (a.origini == e.origini && a.originj == e.originj) {
-          e.neighbors++;
-          if (a.marginal)
-            e.marginal_neighbors++;
-        }
-      }
+    while (unassigned[i]) {
+      fill_space(i, std::countr_zero(unassigned[i]), eye, unassigned, space);
+      count_neighbours(eye, space);
     }
 }
 
@@ -555,8 +580,6 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
 
   originate_eyes(b_eye, black_border);
   originate_eyes(w_eye, white_border);
-  count_neighbours(b_eye, black_border);
-  count_neighbours(w_eye, white_border);
 }
 
 void clear_eye_spaces()
