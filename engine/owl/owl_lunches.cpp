@@ -260,8 +260,8 @@ void mark_lost_lunches(const owl_reader::local_owl_data *owl,
   for (int k = 0; k < owl_reader::MAX_LUNCHES; k++) {
     int li = owl->lunchi[k];
     int lj = owl->lunchj[k];
-    if (owl_reader::lunch_slot_of(owl, li, lj) != k || owl->lunch_defendi[k] != -1
-        || !is_string_origin(li, lj))
+    if (owl->lunch_defendi[k] != -1 || !ON_BOARD(li, lj)
+        || owl_reader::lunch_slot_of(owl, li, lj) != k || !is_string_origin(li, lj))
       continue;
     mark_string(li, lj, unlively, 1);
   }
@@ -276,11 +276,19 @@ void owl_mark_unlively_stones(char unlively[MAX_BOARD][MAX_BOARD])
   if (!current_owl_data)
     return;
   mark_lost_lunches(current_owl_data, unlively);
-  // An inessential string: the mark at its origin decides.
-  for (int i = 0; i < board_size; i++)
+  // An inessential string: the mark at its origin decides.  Most rows
+  // hold no mark at all, which one pass over the row tells.
+  for (int i = 0; i < board_size; i++) {
+    const int *row = current_owl_data->inessential[i];
+    int any = 0;
     for (int j = 0; j < board_size; j++)
-      if (current_owl_data->inessential[i][j] && is_string_origin(i, j))
+      any |= row[j];
+    if (!any)
+      continue;
+    for (int j = 0; j < board_size; j++)
+      if (row[j] && is_string_origin(i, j))
         mark_string(i, j, unlively, 1);
+  }
   if (other_owl_data)
     mark_lost_lunches(other_owl_data, unlively);
 }
