@@ -26,14 +26,11 @@ static_assert(MAX_BOARD <= 30, "a row of the board fits a row mask with two spar
 row_mask black_domain[MAX_BOARD];
 row_mask white_domain[MAX_BOARD];
 
-// A stone that no domain may take: under owl_call 0 a worm that is not
-// inessential and cannot be captured, or can be captured and saved.
-bool stone_is_lively(int i, int j, int owl_call)
+// A stone that no domain may take, when the eye spaces are not an owl
+// reading's: a worm that is not inessential and cannot be captured, or
+// can be captured and saved.
+bool worm_is_lively(int i, int j)
 {
-  if (p[i][j] == EMPTY)
-    return false;
-  if (owl_call)
-    return owl_lively(i, j) != 0;
   const worm_data &w = worm[i][j];
   return !w.inessential && (w.attack_code == 0 || w.defend_code != 0);
 }
@@ -48,28 +45,24 @@ row_mask lively_rows[3][MAX_BOARD];
 row_mask stone_rows[3][MAX_BOARD];
 row_mask dead_rows[3][MAX_BOARD];  // the stones that are not lively
 
-// The owl's answer depends only on the stone's string (its origin), so
-// under owl_call it is asked once per string and given to all its stones.
+// Under owl_call the owl reading marks the stones it does not count as
+// lively, all at once.
 void find_lively_points(int owl_call)
 {
   std::memset(lively_rows, 0, sizeof lively_rows);
   std::memset(stone_rows, 0, sizeof stone_rows);
-  char string_answer[MAX_BOARD][MAX_BOARD];  // 0 not asked yet, 1 not lively, 2 lively
-  if (owl_call)
-    std::memset(string_answer, 0, sizeof string_answer);
+  char unlively[MAX_BOARD][MAX_BOARD];
+  if (owl_call) {
+    std::memset(unlively, 0, sizeof unlively);
+    owl_mark_unlively_stones(unlively);
+  }
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++) {
       if (p[i][j] == EMPTY) {
         lively_point[i][j] = false;
         continue;
       }
-      if (!owl_call)
-        lively_point[i][j] = stone_is_lively(i, j, owl_call);
-      else {
-        if (!string_answer[i][j])
-          mark_string(i, j, string_answer, stone_is_lively(i, j, owl_call) ? 2 : 1);
-        lively_point[i][j] = string_answer[i][j] == 2;
-      }
+      lively_point[i][j] = owl_call ? !unlively[i][j] : worm_is_lively(i, j);
       stone_rows[p[i][j]][i] |= row_mask{1} << j;
       if (lively_point[i][j])
         lively_rows[p[i][j]][i] |= row_mask{1} << j;
@@ -161,30 +154,26 @@ int false_margin(int i, int j, int color)
   return 1;
 }
 
-// The adjacent rule, for a point next to a lively stone of `color`: the
-// point joins the domain unless it is a false margin for either colour
-// (found in the first pass, only read in the second).  own_margin and
-// other_margin tell whether the point could be a false margin for color
-// and for the other colour: false_margin answers 0 without reading
-// where it could not.
-bool adjacent_rule(int i, int j, int color, row_of_eye_data *color_eye,
-                   row_of_eye_data *other_eye, int first_time, bool own_margin,
-                   bool other_margin)
+// The false margins the first pass found, for either colour, a row mask
+// per row: the second pass only reads them.
+row_mask false_margin_rows[MAX_BOARD];
+
+// Whether the empty point (i, j), next to a lively stone of `color`, is a
+// false margin for either colour, read in the first pass; one found is
+// marked in the eye array of its colour and in false_margin_rows.
+// own_margin and other_margin tell whether the point could be a false
+// margin for color and for the other colour: false_margin answers 0
+// without reading where it could not.
+bool read_false_margin(int i, int j, int color, row_of_eye_data *color_eye,
+                       row_of_eye_data *other_eye, bool own_margin, bool other_margin)
 {
-  if (p[i][j] != EMPTY)
-    return true;
-  if (color_eye[i][j].false_margin || other_eye[i][j].false_margin)
-    return false;
-  if (!first_time)
-    return true;
-  if (own_margin && false_margin(i, j, color)) {
+  if (own_margin && false_margin(i, j, color))
     color_eye[i][j].false_margin = 1;
-    return false;
-  }
-  if (other_margin && false_margin(i, j, OTHER_COLOR(color))) {
+  else if (other_margin && false_margin(i, j, OTHER_COLOR(color)))
     other_eye[i][j].false_margin = 1;
+  else
     return false;
-  }
+  false_margin_rows[i] |= bit(j);
   return true;
 }
 
@@ -237,57 +226,55 @@ struct domain_growth {
   row_mask inf[MAX_BOARD + 2 * ROW_PAD] = {};
   row_mask opp[MAX_BOARD + 2 * ROW_PAD] = {};
   row_mask undecided[MAX_BOARD] = {}; // points the corner or line rules may still take
-  const line_rule_columns *line_columns = nullptr;  // per row, for the board's size
+  line_rule_columns line_masks[MAX_BOARD];  // per row, see set_line_masks
 
   row_mask inf_at(int i) const { return inf[i + ROW_PAD]; }
   row_mask opp_at(int i) const { return opp[i + ROW_PAD]; }
 
-  // The points of row i that one pair of the line rules takes in the
-  // vertical directions: the neighbour n in row r and the diagonal point
-  // n + s beside it have influence, e + s (in row i) is no lively
-  // opponent, and the two points flanking the pair in row r are not both
-  // lively opponents.  Side s to the left (bits of column j - 1 shifted
-  // up) or to the right.
-  row_mask vertical_pair(int i, int r, bool left) const
+  // The line rules of row i ask of the lively opponents only, and those
+  // do not change while the domain grows: for each pair of the rules the
+  // columns where it applies and its opponent conditions hold, worked out
+  // once.  A vertical pair takes a point when the neighbour n in row r
+  // and the diagonal point n + s beside it have influence, e + s (in row
+  // i) is no lively opponent, and the two points flanking the pair in row
+  // r are not both lively opponents; side s to the left (bits of column
+  // j - 1 shifted up) or to the right.  A horizontal pair: the neighbour n
+  // in row i one column over, the side s in the row r above or below, the
+  // flanking points in the rows i - (r - i) and r + (r - i).
+  void set_line_masks(const line_rule_columns *columns_of_row, int rows)
   {
-    row_mask n = inf_at(r);
-    row_mask o = opp_at(r);
-    if (left)
-      return n & (n << 1) & ~(opp_at(i) << 1) & ~((o >> 1) & (o << 2));
-    return n & (n >> 1) & ~(opp_at(i) >> 1) & ~((o << 1) & (o >> 2));
-  }
-
-  // The same for the horizontal directions: the neighbour n in row i one
-  // column over (shifted into place toward the point), the side s the row
-  // r above or below, the flanking points in the rows i - (r - i) and
-  // r + (r - i).
-  row_mask horizontal_pair(int i, int r, bool from_left) const
-  {
-    int away = i - (r - i);
-    int beyond = r + (r - i);
-    auto shift = [from_left](row_mask m) { return from_left ? m << 1 : m >> 1; };
-    return shift(inf_at(i)) & shift(inf_at(r)) & ~opp_at(r)
-           & ~(shift(opp_at(away)) & shift(opp_at(beyond)));
+    for (int i = 0; i < rows; i++) {
+      const line_rule_columns &c = columns_of_row[i];
+      line_rule_columns &m = line_masks[i];
+      row_mask own = opp_at(i);
+      row_mask up = opp_at(i - 1);
+      row_mask down = opp_at(i + 1);
+      m.up_left = c.up_left & ~(own << 1) & ~((up >> 1) & (up << 2));
+      m.up_right = c.up_right & ~(own >> 1) & ~((up << 1) & (up >> 2));
+      m.down_left = c.down_left & ~(own << 1) & ~((down >> 1) & (down << 2));
+      m.down_right = c.down_right & ~(own >> 1) & ~((down << 1) & (down >> 2));
+      // Flanking rows of the upper side: i + 1 and i - 2; of the lower
+      // side: i - 1 and i + 2.
+      row_mask upper_flanks = opp_at(i + 1) & opp_at(i - 2);
+      row_mask lower_flanks = opp_at(i - 1) & opp_at(i + 2);
+      m.left_upper = c.left_upper & ~up & ~(upper_flanks << 1);
+      m.right_upper = c.right_upper & ~up & ~(upper_flanks >> 1);
+      m.left_lower = c.left_lower & ~down & ~(lower_flanks << 1);
+      m.right_lower = c.right_lower & ~down & ~(lower_flanks >> 1);
+    }
   }
 
   // The points of row i that the line rules take.
   row_mask line_rules(int i) const
   {
-    const line_rule_columns &c = line_columns[i];
-    row_mask taken = 0;
-    if (c.up_left | c.up_right)
-      taken |= (vertical_pair(i, i - 1, true) & c.up_left)
-               | (vertical_pair(i, i - 1, false) & c.up_right);
-    if (c.down_left | c.down_right)
-      taken |= (vertical_pair(i, i + 1, true) & c.down_left)
-               | (vertical_pair(i, i + 1, false) & c.down_right);
-    if (c.left_upper | c.right_upper)
-      taken |= (horizontal_pair(i, i - 1, true) & c.left_upper)
-               | (horizontal_pair(i, i - 1, false) & c.right_upper);
-    if (c.left_lower | c.right_lower)
-      taken |= (horizontal_pair(i, i + 1, true) & c.left_lower)
-               | (horizontal_pair(i, i + 1, false) & c.right_lower);
-    return taken;
+    const line_rule_columns &m = line_masks[i];
+    row_mask up = inf_at(i - 1);
+    row_mask own = inf_at(i);
+    row_mask down = inf_at(i + 1);
+    return (up & (up << 1) & m.up_left) | (up & (up >> 1) & m.up_right)
+           | (down & (down << 1) & m.down_left) | (down & (down >> 1) & m.down_right)
+           | (((own & up) << 1) & m.left_upper) | (((own & up) >> 1) & m.right_upper)
+           | (((own & down) << 1) & m.left_lower) | (((own & down) >> 1) & m.right_lower);
   }
 
   // The corner rule for the corners of row i: a corner joins when one of
@@ -367,30 +354,34 @@ void compute_primary_domains(int color, row_mask domain[MAX_BOARD], row_of_eye_d
   int other = OTHER_COLOR(color);
   int rows = board_size < MAX_BOARD ? board_size : MAX_BOARD;
   domain_growth g;
-  g.line_columns = line_columns_of_board();
   for (int i = 0; i < rows; i++) {
     g.inf[i + ROW_PAD] = lively_rows[color][i];
     g.opp[i + ROW_PAD] = lively_rows[other][i];
   }
+  g.set_line_masks(line_columns_of_board(), rows);
   for (int i = 0; i < rows; i++) {
     row_mask may_join = columns(0, board_size - 1) & ~stone_rows[color][i] & ~g.opp_at(i);
     row_mask adjacent = may_join & next_to(lively_rows[color], i);
     g.undecided[i] = may_join & ~adjacent;
-    row_mask own_margins = 0;
-    row_mask other_margins = 0;
+    // A point next to a lively stone of color joins unless it is an empty
+    // false margin for either colour: the first pass reads the points that
+    // could be one, in row-major order, the second takes the margins found.
+    row_mask joining = adjacent & ~false_margin_rows[i];
     if (first_time && adjacent) {
+      row_mask empty = ~stone_rows[WHITE][i] & ~stone_rows[BLACK][i];
       row_mask both = touching_both_colours(i);
-      own_margins = both & next_to(dead_rows[other], i);
-      other_margins = both & next_to(dead_rows[color], i);
-    }
-    for (row_mask left = adjacent; left; left &= left - 1) {
-      int j = std::countr_zero(left);
-      if (adjacent_rule(i, j, color, color_eye, other_eye, first_time, own_margins & bit(j),
-                        other_margins & bit(j))) {
-        domain[i] |= bit(j);
-        g.inf[i + ROW_PAD] |= bit(j);
+      row_mask own_margins = both & next_to(dead_rows[other], i);
+      row_mask other_margins = both & next_to(dead_rows[color], i);
+      row_mask to_read = adjacent & empty & (own_margins | other_margins);
+      for (row_mask left = to_read; left; left &= left - 1) {
+        int j = std::countr_zero(left);
+        if (read_false_margin(i, j, color, color_eye, other_eye, own_margins & bit(j),
+                              other_margins & bit(j)))
+          joining &= ~bit(j);
       }
     }
+    domain[i] |= joining;
+    g.inf[i + ROW_PAD] |= joining;
   }
 
   // Down the board and up again until no row is left to look at.
@@ -425,98 +416,127 @@ row_mask next_to_pure(const row_mask in[MAX_BOARD], const row_mask out[MAX_BOARD
   return spread(pure(i - 1), pure(i), pure(i + 1));
 }
 
-// Classifies one point that is no lively stone for both arrays.
-void classify_point(int i, int j, row_mask purely_black_near, row_mask purely_white_near,
-                    row_of_eye_data *b_eye, row_of_eye_data *w_eye)
+// Gives the points of row mask `points` in row i of an eye array the
+// value `value` of one field.
+void set_points(row_of_eye_data *eye, int i, row_mask points, int eye_data::*field, int value)
 {
-  bool b = black_domain[i] & bit(j);
-  bool w = white_domain[i] & bit(j);
-  bool purely_black = purely_black_near & bit(j);
-  bool purely_white = purely_white_near & bit(j);
-  if (!b && !w) {
-    b_eye[i][j].color = GRAY;
-    w_eye[i][j].color = GRAY;
+  for (; points; points &= points - 1)
+    eye[i][std::countr_zero(points)].*field = value;
+}
+
+// Classifies the points of row i that hold no lively stone (examined) for
+// both arrays, on arrays just cleared.  A point in neither domain is GRAY
+// in both; one in a single domain belongs to that colour's eye space,
+// marginal when it lies next to the other colour's own ground (purely in
+// the other domain); one in both domains belongs, as a marginal point, to
+// each colour's space whose own ground it lies next to, and is GRAY in the
+// other array.  borders are the points of each colour's eye spaces.
+void classify_row(int i, row_mask examined, row_mask purely_black_near,
+                  row_mask purely_white_near, row_mask black_border, row_mask white_border,
+                  row_of_eye_data *b_eye, row_of_eye_data *w_eye)
+{
+  row_mask b = black_domain[i];
+  row_mask w = white_domain[i];
+  row_mask neither = examined & ~b & ~w;
+  row_mask both = examined & b & w;
+  set_points(b_eye, i, neither | (both & ~purely_black_near), &eye_data::color, GRAY);
+  set_points(w_eye, i, neither | (both & ~purely_white_near), &eye_data::color, GRAY);
+  set_points(b_eye, i, black_border, &eye_data::color, BLACK_BORDER);
+  set_points(w_eye, i, white_border, &eye_data::color, WHITE_BORDER);
+  set_points(b_eye, i, examined & b & ((~w & purely_white_near) | (w & purely_black_near)),
+             &eye_data::marginal, 1);
+  set_points(w_eye, i, examined & w & ((~b & purely_black_near) | (b & purely_white_near)),
+             &eye_data::marginal, 1);
+}
+
+// The points of one eye space, in the order the flood fill reached them.
+struct space_points {
+  int count = 0;
+  int i[MAX_BOARD * MAX_BOARD], j[MAX_BOARD * MAX_BOARD];
+
+  void add(int pi, int pj)
+  {
+    i[count] = pi;
+    j[count] = pj;
+    count++;
   }
-  else if (b && !w) {
-    b_eye[i][j].color = BLACK_BORDER;
-    b_eye[i][j].marginal = purely_white;
-  }
-  else if (!b && w) {
-    w_eye[i][j].color = WHITE_BORDER;
-    w_eye[i][j].marginal = purely_black;
-  }
-  else {
-    // In both domains: marginal for a colour next to the other's own ground.
-    b_eye[i][j].color = purely_black ? BLACK_BORDER : GRAY;
-    b_eye[i][j].marginal = purely_black;
-    w_eye[i][j].color = purely_white ? WHITE_BORDER : GRAY;
-    w_eye[i][j].marginal = purely_white;
+};
+
+// Flood fill from (i, j), its origin, over the points still without an
+// origin (unassigned, a row mask per row): never from one marginal point
+// to another, and not on from a cut point.  The points reached are the
+// same whatever order the fill takes, so it works through a list.
+void fill_space(int i, int j, row_of_eye_data *eye, row_mask unassigned[MAX_BOARD],
+                space_points &space)
+{
+  space.count = 0;
+  unassigned[i] &= ~bit(j);
+  space.add(i, j);
+  for (int k = 0; k < space.count; k++) {
+    int m = space.i[k];
+    int n = space.j[k];
+    eye_data &e = eye[m][n];
+    e.origini = i;
+    e.originj = j;
+    if (e.type & EYE_CUT_POINT)
+      continue;
+    auto reach = [&](int ai, int aj) {
+      if (!(unassigned[ai] & bit(aj)) || (e.marginal && eye[ai][aj].marginal))
+        return;
+      unassigned[ai] &= ~bit(aj);
+      space.add(ai, aj);
+    };
+    if (m > 0)
+      reach(m - 1, n);
+    if (m < board_size - 1)
+      reach(m + 1, n);
+    if (n > 0)
+      reach(m, n - 1);
+    if (n < board_size - 1)
+      reach(m, n + 1);
   }
 }
 
-// Flood fill from (m, n) with origin (i, j): never from one marginal point
-// to another, and not on from a cut point.
-void originate_eye(int i, int j, int m, int n, int *esize, int *msize, row_of_eye_data *eye)
+// Gives every point of a space the counts of the space's points and
+// marginal points, and its orthogonal neighbours in the space (those with
+// the same origin) with how many of them are marginal.
+void count_neighbours(row_of_eye_data *eyedata, const space_points &space)
 {
-  ASSERT1(m >= 0, m, n);
-  ASSERT1(m < board_size, m, n);
-  ASSERT1(n >= 0, m, n);
-  ASSERT1(n < board_size, m, n);
-
-  eye_data &e = eye[m][n];
-  e.origini = i;
-  e.originj = j;
-  if (esize)
-    (*esize)++;
-  if (msize && e.marginal)
-    (*msize)++;
-  if (e.type & EYE_CUT_POINT)
-    return;
-
-  FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
-    const eye_data &a = eye[ai][aj];
-    if (a.color == e.color && a.origini == -1 && (!a.marginal || !e.marginal))
-      originate_eye(i, j, ai, aj, esize, msize, eye);
+  int msize = 0;
+  for (int k = 0; k < space.count; k++)
+    msize += eyedata[space.i[k]][space.j[k]].marginal != 0;
+  for (int k = 0; k < space.count; k++) {
+    int i = space.i[k];
+    int j = space.j[k];
+    eye_data &e = eyedata[i][j];
+    e.esize = space.count;
+    e.msize = msize;
+    e.neighbors = 0;
+    e.marginal_neighbors = 0;
+    FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
+      const eye_data &a = eyedata[ai][aj];
+      if (a.origini == e.origini && a.originj == e.originj) {
+        e.neighbors++;
+        if (a.marginal)
+          e.marginal_neighbors++;
+      }
+    }
   }
 }
 
 // Starts a flood fill at every point of a colour's eye space that has no
-// origin yet, in row-major order, and stores the counts at the origin.
-// border holds the points of the colour's eye spaces, a row mask per row.
+// origin yet, in row-major order, and counts each space it fills.  border
+// holds the points of the colour's eye spaces, a row mask per row.
 void originate_eyes(row_of_eye_data *eye, const row_mask border[MAX_BOARD])
 {
+  row_mask unassigned[MAX_BOARD];
   for (int i = 0; i < board_size; i++)
-    for (row_mask left = border[i]; left; left &= left - 1) {
-      int j = std::countr_zero(left);
-      if (eye[i][j].origini != -1)
-        continue;
-      int esize = 0;
-      int msize = 0;
-      originate_eye(i, j, i, j, &esize, &msize, eye);
-      eye[i][j].esize = esize;
-      eye[i][j].msize = msize;
-    }
-}
-
-// The points with an origin are those of the eye spaces, in border.
-void count_neighbours(row_of_eye_data *eyedata, const row_mask border[MAX_BOARD])
-{
+    unassigned[i] = border[i];
+  space_points space;
   for (int i = 0; i < board_size; i++)
-    for (row_mask left = border[i]; left; left &= left - 1) {
-      int j = std::countr_zero(left);
-      eye_data &e = eyedata[i][j];
-      e.neighbors = 0;
-      e.marginal_neighbors = 0;
-      e.esize = eyedata[e.origini][e.originj].esize;
-      e.msize = eyedata[e.origini][e.originj].msize;
-      FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
-        const eye_data &a = eyedata[ai][aj];
-        if (a.origini == e.origini && a.originj == e.originj) {
-          e.neighbors++;
-          if (a.marginal)
-            e.marginal_neighbors++;
-        }
-      }
+    while (unassigned[i]) {
+      fill_space(i, std::countr_zero(unassigned[i]), eye, unassigned, space);
+      count_neighbours(eye, space);
     }
 }
 
@@ -534,23 +554,23 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
     }
 
   // Only the black pass looks for false margins, for both colours.
+  std::memset(false_margin_rows, 0, sizeof false_margin_rows);
   compute_primary_domains(BLACK, black_domain, b_eye, w_eye, 1);
   compute_primary_domains(WHITE, white_domain, w_eye, b_eye, 0);
 
-  // The points classify_point puts in each colour's eye spaces, a row mask
-  // per row: in the colour's domain, and next to its own ground where the
-  // other domain holds them too.
+  // The points of each colour's eye spaces, a row mask per row: in the
+  // colour's domain, and next to its own ground where the other domain
+  // holds them too.
   row_mask black_border[MAX_BOARD];
   row_mask white_border[MAX_BOARD];
   for (int i = 0; i < board_size; i++) {
     row_mask purely_black_near = next_to_pure(black_domain, white_domain, i);
     row_mask purely_white_near = next_to_pure(white_domain, black_domain, i);
-    for (int j = 0; j < board_size; j++)
-      if (!lively(i, j))
-        classify_point(i, j, purely_black_near, purely_white_near, b_eye, w_eye);
     row_mask examined = columns(0, board_size - 1) & ~lively_rows[BLACK][i] & ~lively_rows[WHITE][i];
     black_border[i] = examined & black_domain[i] & (~white_domain[i] | purely_black_near);
     white_border[i] = examined & white_domain[i] & (~black_domain[i] | purely_white_near);
+    classify_row(i, examined, purely_black_near, purely_white_near, black_border[i],
+                 white_border[i], b_eye, w_eye);
   }
 
   // The cut patterns of the connection database mark their cuts here, on
@@ -560,8 +580,6 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
 
   originate_eyes(b_eye, black_border);
   originate_eyes(w_eye, white_border);
-  count_neighbours(b_eye, black_border);
-  count_neighbours(w_eye, white_border);
 }
 
 void clear_eye_spaces()

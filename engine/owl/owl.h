@@ -60,6 +60,10 @@ int owl_substantial(int i, int j);
 // Whether the stone at (i, j) is lively in the owl reading in progress:
 // the eye spaces of that reading cannot take it.  An empty point is not.
 int owl_lively(int i, int j);
+// Marks with 1 in `unlively` (left as it is elsewhere) every stone for
+// which owl_lively answers 0, a string at a time: the eye-space code asks
+// for all stones at once.
+void owl_mark_unlively_stones(char unlively[MAX_BOARD][MAX_BOARD]);
 // Whether (i, j) is an obvious false eye for color: its diagonals held by
 // uncapturable opponent stones or beyond the edge.
 int obvious_false_eye(int i, int j, int color);

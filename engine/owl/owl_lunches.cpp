@@ -238,6 +238,61 @@ int owl_lively(int i, int j)
   return 1;
 }
 
+namespace {
+
+// The string whose origin is (oi, oj), if any stands there.
+bool is_string_origin(int oi, int oj)
+{
+  if (!ON_BOARD(oi, oj) || p[oi][oj] == EMPTY)
+    return false;
+  int i, j;
+  find_origin(oi, oj, &i, &j);
+  return i == oi && j == oj;
+}
+
+// Marks the strings that are lost lunches of the reading: a string's
+// first slot decides, as lost_lunch reads it.  The slots may describe an
+// earlier position (the other reading's), so only a slot at a string's
+// origin names a string.
+void mark_lost_lunches(const owl_reader::local_owl_data *owl,
+                       char unlively[MAX_BOARD][MAX_BOARD])
+{
+  for (int k = 0; k < owl_reader::MAX_LUNCHES; k++) {
+    int li = owl->lunchi[k];
+    int lj = owl->lunchj[k];
+    if (owl->lunch_defendi[k] != -1 || !ON_BOARD(li, lj)
+        || owl_reader::lunch_slot_of(owl, li, lj) != k || !is_string_origin(li, lj))
+      continue;
+    mark_string(li, lj, unlively, 1);
+  }
+}
+
+}  // namespace
+
+void owl_mark_unlively_stones(char unlively[MAX_BOARD][MAX_BOARD])
+{
+  using owl_reader::current_owl_data;
+  using owl_reader::other_owl_data;
+  if (!current_owl_data)
+    return;
+  mark_lost_lunches(current_owl_data, unlively);
+  // An inessential string: the mark at its origin decides.  Most rows
+  // hold no mark at all, which one pass over the row tells.
+  for (int i = 0; i < board_size; i++) {
+    const int *row = current_owl_data->inessential[i];
+    int any = 0;
+    for (int j = 0; j < board_size; j++)
+      any |= row[j];
+    if (!any)
+      continue;
+    for (int j = 0; j < board_size; j++)
+      if (row[j] && is_string_origin(i, j))
+        mark_string(i, j, unlively, 1);
+  }
+  if (other_owl_data)
+    mark_lost_lunches(other_owl_data, unlively);
+}
+
 int obvious_false_eye(int i, int j, int color)
 {
   int sum = 0;

@@ -280,6 +280,15 @@ TEST(OwlLunches, LivelyStonesLeaveOutLostLunchesAndSealedStrings)
     answers += std::to_string(owl_lively(v.i, v.j));
   }
   EXPECT_EQ(answers, "00011");
+  // The marks drawn for all stones at once agree with owl_lively at
+  // every stone.
+  char unlively[MAX_BOARD][MAX_BOARD] = {};
+  owl_mark_unlively_stones(unlively);
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      if (p[i][j] != EMPTY) {
+        EXPECT_EQ(unlively[i][j], owl_lively(i, j) ? 0 : 1) << i << " " << j;
+      }
   owl_reader::current_owl_data = nullptr;
 }
 
