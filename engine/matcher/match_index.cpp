@@ -123,8 +123,17 @@ void add_element_points(table_index &index, match_candidate &candidate)
   }
 }
 
-// The elements of a candidate transformed, and the class bits its
-// element test needs.
+// Whether a candidate's prefilter settles the board test of its element
+// of attribute att at the transformed offset (x, y): in the window the
+// prefilter demands of each attribute what the element test does, but
+// for ATT_INTRUSION, which it lets an opponent stone pass.
+bool settled_by_prefilter(int att, int x, int y)
+{
+  return in_window(x, y) && att != ATT_INTRUSION;
+}
+
+// The elements of a candidate transformed, those the prefilter does not
+// settle first, and the class bits its element test needs.
 void add_elements(table_index &index, match_candidate &candidate)
 {
   const struct pattern &pattern = index.table[candidate.record];
@@ -141,6 +150,11 @@ void add_elements(table_index &index, match_candidate &candidate)
     index.elements.push_back(
         {static_cast<int8_t>(x), static_cast<int8_t>(y), static_cast<uint8_t>(e.att)});
   }
+  const auto tested = std::stable_partition(
+      index.elements.begin() + candidate.elements, index.elements.end(),
+      [](const transformed_element &e) { return !settled_by_prefilter(e.att, e.x, e.y); });
+  candidate.tested_count =
+      static_cast<uint16_t>(tested - (index.elements.begin() + candidate.elements));
 }
 
 // Whether the prefilter of pattern under ll admits content at the window

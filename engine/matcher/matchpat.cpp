@@ -123,9 +123,35 @@ uint32_t window_word(int m, int n, int color)
   return word;
 }
 
+// The class and goal tests of one element at (x, y), holding value:
+// false if the status of its dragon rejects the candidate.
+bool element_status_passes(const match_candidate &candidate, int x, int y, int value, int color,
+                           const int class_table[4][3], char goal[MAX_BOARD][MAX_BOARD],
+                           bool &found_goal, bool &found_nongoal_own)
+{
+  if (goal) {
+    if (goal[x][y])
+      found_goal = true;
+    else if (value == color)
+      found_nongoal_own = true;
+  }
+  // Only stones have a dragon whose status the class bits test.  A
+  // status outside the table's range blocks nothing; nor does a record
+  // without those bits.
+  if (value != EMPTY && candidate.status_class) {
+    int status = dragon[x][y].matcher_status;
+    if (status >= 0 && status <= UNKNOWN && (candidate.status_class & class_table[status][value]))
+      return false;
+  }
+  return true;
+}
+
 // Element, class and goal tests of one record under one transformation
-// at (m, n), from the candidate's transformed elements.  The class table
-// belongs to the calling matchpat.
+// at (m, n), from the candidate's transformed elements, whose prefilter
+// has passed.  The class table belongs to the calling matchpat.  The
+// tests of the elements are independent, so their order does not change
+// the answer: the board tests the prefilter leaves open come first, and
+// the settled elements are read only for their class and goal tests.
 bool elements_match(const match_candidate &candidate, const transformed_element *elements,
                     int m, int n, int color, const int class_table[4][3],
                     char goal[MAX_BOARD][MAX_BOARD])
@@ -134,7 +160,7 @@ bool elements_match(const match_candidate &candidate, const transformed_element 
   const int *val_of = val_mask[color - 1];
   bool found_goal = false;
   bool found_nongoal_own = false;
-  for (int k = 0; k < candidate.element_count; k++) {
+  for (int k = 0; k < candidate.tested_count; k++) {
     const transformed_element &e = elements[k];
     int x = m + e.x;
     int y = n + e.y;
@@ -142,21 +168,19 @@ bool elements_match(const match_candidate &candidate, const transformed_element 
     int value = p[x][y];
     if ((value & and_of[e.att]) != val_of[e.att])
       return false;
-    if (goal) {
-      if (goal[x][y])
-        found_goal = true;
-      else if (value == color)
-        found_nongoal_own = true;
-    }
-    // Only stones have a dragon whose status the class bits test.  A
-    // status outside the table's range blocks nothing; nor does a record
-    // without those bits.
-    if (value != EMPTY && candidate.status_class) {
-      int status = dragon[x][y].matcher_status;
-      if (status >= 0 && status <= UNKNOWN && (candidate.status_class & class_table[status][value]))
+    if (!element_status_passes(candidate, x, y, value, color, class_table, goal, found_goal,
+                               found_nongoal_own))
+      return false;
+  }
+  if (goal || candidate.status_class)
+    for (int k = candidate.tested_count; k < candidate.element_count; k++) {
+      const transformed_element &e = elements[k];
+      int x = m + e.x;
+      int y = n + e.y;
+      if (!element_status_passes(candidate, x, y, p[x][y], color, class_table, goal, found_goal,
+                                 found_nongoal_own))
         return false;
     }
-  }
   if (goal) {
     if (!found_goal)
       return false;

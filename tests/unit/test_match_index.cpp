@@ -142,14 +142,24 @@ TEST(MatchIndex, CandidatesHoldTheTransformedElements)
         const struct pattern *pattern = pdb->patterns + candidate.record;
         std::set<std::pair<int, int>> elements, marked;
         ASSERT_EQ(candidate.element_count, pattern->patlen);
-        for (int e = 0; e < pattern->patlen; e++) {
-          int x, y;
-          transform(pattern->patn[e].x, pattern->patn[e].y, &x, &y, candidate.ll);
-          elements.insert({x, y});
-          const transformed_element &listed = list.elements[candidate.elements + e];
-          ASSERT_EQ(listed.x, x);
-          ASSERT_EQ(listed.y, y);
-          ASSERT_EQ(listed.att, pattern->patn[e].att);
+        // The elements the prefilter leaves open (those outside the
+        // window, and intrusions), then the others, each in record order.
+        int listed_count = 0;
+        for (bool settled : {false, true}) {
+          for (int e = 0; e < pattern->patlen; e++) {
+            int x, y;
+            transform(pattern->patn[e].x, pattern->patn[e].y, &x, &y, candidate.ll);
+            if ((in_window(x, y) && pattern->patn[e].att != ATT_INTRUSION) != settled)
+              continue;
+            elements.insert({x, y});
+            const transformed_element &listed = list.elements[candidate.elements + listed_count++];
+            ASSERT_EQ(listed.x, x);
+            ASSERT_EQ(listed.y, y);
+            ASSERT_EQ(listed.att, pattern->patn[e].att);
+          }
+          if (!settled) {
+            ASSERT_EQ(candidate.tested_count, listed_count) << pattern->name;
+          }
         }
         for (int x = -NEAR_REACH; x <= NEAR_REACH; x++)
           for (int y = -NEAR_REACH; y <= NEAR_REACH + 1; y++)
