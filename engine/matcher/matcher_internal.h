@@ -12,6 +12,13 @@
 #include "board.h"
 #include "patterns.h"
 
+// offset, inline for the matcher's callers that map every match's move.
+inline void transformed_offset(int i, int j, int basei, int basej, int *ti, int *tj, int trans)
+{
+  *ti = basei + transformations[trans][0][0] * i + transformations[trans][0][1] * j;
+  *tj = basej + transformations[trans][1][0] * i + transformations[trans][1][1] * j;
+}
+
 // The box around the anchor whose points a candidate's element bits
 // cover: rows -3 to 3, columns -3 to 4, bit 8 (row + 3) + column + 3.
 constexpr int NEAR_REACH = 3;

@@ -14,8 +14,7 @@
 // Both apply the table `transformations` of pattern_codes.h.
 void offset(int i, int j, int basei, int basej, int *ti, int *tj, int trans)
 {
-  *ti = basei + transformations[trans][0][0] * i + transformations[trans][0][1] * j;
-  *tj = basej + transformations[trans][1][0] * i + transformations[trans][1][1] * j;
+  transformed_offset(i, j, basei, basej, ti, tj, trans);
 }
 
 void transform(int i, int j, int *ti, int *tj, int trans)
