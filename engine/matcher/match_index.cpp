@@ -170,11 +170,18 @@ void add_elements(table_index &index, match_candidate &candidate)
     index.elements.push_back(
         {static_cast<int8_t>(x), static_cast<int8_t>(y), static_cast<uint8_t>(e.att)});
   }
-  const auto tested = std::stable_partition(
-      index.elements.begin() + candidate.elements, index.elements.end(),
-      [](const transformed_element &e) { return !settled_by_prefilter(e.att, e.x, e.y); });
+  // The settled ones moved behind the others, each part in its order.
+  static std::vector<transformed_element> settled;
+  settled.clear();
+  auto kept = index.elements.begin() + candidate.elements;
+  for (auto e = kept; e != index.elements.end(); ++e)
+    if (settled_by_prefilter(e->att, e->x, e->y))
+      settled.push_back(*e);
+    else
+      *kept++ = *e;
   candidate.tested_count =
-      static_cast<uint16_t>(tested - (index.elements.begin() + candidate.elements));
+      static_cast<uint16_t>(kept - (index.elements.begin() + candidate.elements));
+  std::copy(settled.begin(), settled.end(), kept);
 }
 
 // Whether the prefilter of pattern under ll admits content at the window
