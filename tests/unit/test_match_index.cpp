@@ -259,7 +259,7 @@ void record_match(int m, int n, int, struct pattern *pattern, int ll, void *)
   reported.push_back({m, n, pattern, ll});
 }
 
-// Random positions on 9x9 and 19x19 boards with random goals (some
+// Random positions on 9x9, 19x19 and the largest boards with random goals (some
 // scattered points, some a whole area), every stone an anchor for both
 // colours and random dragon statuses: the matcher reports what the plain
 // matcher finds, in its order, and so does a matching that reads the goal
@@ -268,8 +268,8 @@ TEST(MatchIndex, MatchesAsThePlainMatcherWithAndWithoutAGoal)
 {
   std::mt19937 random(11);
   size_t goal_matches = 0;
-  for (int round = 0; round < 24; round++) {
-    int size = round % 2 ? 19 : 9;
+  for (int round = 0; round < 30; round++) {
+    int size = round >= 24 ? MAX_BOARD : round % 2 ? 19 : 9;
     reset_pattern_test(size);
     for (int k = 0; k < size * size / 3; k++) {
       int i = random() % size, j = random() % size;
