@@ -9,6 +9,7 @@
 // field added, renamed or moved in the struct fails the generated unit's
 // build until this writer follows.
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "patcompile.h"
@@ -141,6 +142,26 @@ int autohelper_flag(const Pattern &p)
          (p.action.empty() ? 0 : AUTOHELPER_ACTION);
 }
 
+// The C++ of coordinate row (0 or 1) of the offset (x, y) from base under
+// the function's transformation, as offset computes it, with the terms of
+// a zero offset left out: the call would cost more than the arithmetic.
+std::string transformed(const std::string &base, int row, int x, int y)
+{
+  std::string text = base;
+  for (int column = 0; column < 2; column++) {
+    int factor = column == 0 ? x : y;
+    if (factor == 0)
+      continue;
+    std::string entry =
+        "transformations[transformation][" + std::to_string(row) + "][" + std::to_string(column) + "]";
+    text += factor < 0 ? " - " : " + ";
+    text += entry;
+    if (std::abs(factor) != 1)
+      text += " * " + std::to_string(std::abs(factor));
+  }
+  return text;
+}
+
 std::string emit_function(const std::string &table, size_t index, const Pattern &p)
 {
   std::ostringstream o;
@@ -158,9 +179,10 @@ std::string emit_function(const std::string &table, size_t index, const Pattern 
       if (lab.name == l) {
         int basei = p.has_move ? p.movei : -1;
         int basej = p.has_move ? p.movej : -1;
-        o << "  int " << l << "i, " << l << "j;\n";
-        o << "  offset(" << lab.x - basei << ", " << lab.y - basej << ", ti, tj, &" << l
-          << "i, &" << l << "j, transformation);\n";
+        o << "  int " << l << "i = " << transformed("ti", 0, lab.x - basei, lab.y - basej)
+          << ";\n";
+        o << "  int " << l << "j = " << transformed("tj", 1, lab.x - basei, lab.y - basej)
+          << ";\n";
       }
   }
   if (flag == AUTOHELPER_CONSTRAINT) {

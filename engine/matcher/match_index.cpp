@@ -56,12 +56,28 @@ struct table_index {
   int fitted_size;              // the database's fixed_for_size when the extent sets were set
 };
 
-// Sets bit in sets[first] up to sets[last] of the anchor rows or columns
-// first to last.
-void set_anchor_bits(uint64_t sets[MAX_BOARD], int first, int last, uint64_t bit)
+// The bits of the anchor rows or columns at which the candidates of one
+// word (bit k for candidate k) fit, from their ranges first[k] to
+// last[k] clipped to the board's arrays: a candidate enters at its first
+// row and leaves after its last, so one sweep sets them all.
+void set_anchor_bits(uint64_t sets[MAX_BOARD], const int first[64], const int last[64],
+                     int count)
 {
-  for (int a = std::max(first, 0); a <= std::min(last, MAX_BOARD - 1); a++)
-    sets[a] |= bit;
+  uint64_t enter[MAX_BOARD + 1] = {};
+  uint64_t leave[MAX_BOARD + 1] = {};
+  for (int k = 0; k < count; k++) {
+    const int from = std::max(first[k], 0);
+    const int to = std::min(last[k], MAX_BOARD - 1);
+    if (from <= to) {
+      enter[from] |= uint64_t{1} << k;
+      leave[to + 1] |= uint64_t{1} << k;
+    }
+  }
+  uint64_t inside = 0;
+  for (int a = 0; a < MAX_BOARD; a++) {
+    inside = (inside | enter[a]) & ~leave[a];
+    sets[a] = inside;
+  }
 }
 
 // Sets the extent sets of every list from the records' extents at the
@@ -71,21 +87,25 @@ void set_anchor_bits(uint64_t sets[MAX_BOARD], int first, int last, uint64_t bit
 void fit_extent_sets(table_index &index)
 {
   const int bs = board_size;
-  for (candidate_sets &sets : index.sets)
-    for (int a = 0; a < MAX_BOARD; a++)
-      sets.row_fits[a] = sets.col_fits[a] = 0;
   for (const auto &kind : index.lists)
     for (const list_place &place : kind)
-      for (uint32_t k = 0; k < place.count; k++) {
-        const match_candidate &candidate = index.candidates[place.first + k];
-        const struct pattern &pattern = index.table[candidate.record];
-        int mi, mj, xi, xj;
-        transform(pattern.mini, pattern.minj, &mi, &mj, candidate.ll);
-        transform(pattern.maxi, pattern.maxj, &xi, &xj, candidate.ll);
-        candidate_sets &sets = index.sets[place.sets + k / 64];
-        const uint64_t bit = uint64_t{1} << (k % 64);
-        set_anchor_bits(sets.row_fits, -std::min(mi, xi), bs - 1 - std::max(mi, xi), bit);
-        set_anchor_bits(sets.col_fits, -std::min(mj, xj), bs - 1 - std::max(mj, xj), bit);
+      for (uint32_t word = 0; 64 * word < place.count; word++) {
+        const int count = static_cast<int>(std::min<uint32_t>(64, place.count - 64 * word));
+        int first_row[64], last_row[64], first_col[64], last_col[64];
+        for (int k = 0; k < count; k++) {
+          const match_candidate &candidate = index.candidates[place.first + 64 * word + k];
+          const struct pattern &pattern = index.table[candidate.record];
+          int mi, mj, xi, xj;
+          transformed_offset(pattern.mini, pattern.minj, 0, 0, &mi, &mj, candidate.ll);
+          transformed_offset(pattern.maxi, pattern.maxj, 0, 0, &xi, &xj, candidate.ll);
+          first_row[k] = -std::min(mi, xi);
+          last_row[k] = bs - 1 - std::max(mi, xi);
+          first_col[k] = -std::min(mj, xj);
+          last_col[k] = bs - 1 - std::max(mj, xj);
+        }
+        candidate_sets &sets = index.sets[place.sets + word];
+        set_anchor_bits(sets.row_fits, first_row, last_row, count);
+        set_anchor_bits(sets.col_fits, first_col, last_col, count);
       }
   index.fitted_size = index.pdb->fixed_for_size;
 }
@@ -123,8 +143,17 @@ void add_element_points(table_index &index, match_candidate &candidate)
   }
 }
 
-// The elements of a candidate transformed, and the class bits its
-// element test needs.
+// Whether a candidate's prefilter settles the board test of its element
+// of attribute att at the transformed offset (x, y): in the window the
+// prefilter demands of each attribute what the element test does, but
+// for ATT_INTRUSION, which it lets an opponent stone pass.
+bool settled_by_prefilter(int att, int x, int y)
+{
+  return in_window(x, y) && att != ATT_INTRUSION;
+}
+
+// The elements of a candidate transformed, those the prefilter does not
+// settle first, and the class bits its element test needs.
 void add_elements(table_index &index, match_candidate &candidate)
 {
   const struct pattern &pattern = index.table[candidate.record];
@@ -137,10 +166,22 @@ void add_elements(table_index &index, match_candidate &candidate)
   for (int k = 0; k < pattern.patlen; k++) {
     const struct patval &e = pattern.patn[k];
     int x, y;
-    transform(e.x, e.y, &x, &y, candidate.ll);
+    transformed_offset(e.x, e.y, 0, 0, &x, &y, candidate.ll);
     index.elements.push_back(
         {static_cast<int8_t>(x), static_cast<int8_t>(y), static_cast<uint8_t>(e.att)});
   }
+  // The settled ones moved behind the others, each part in its order.
+  static std::vector<transformed_element> settled;
+  settled.clear();
+  auto kept = index.elements.begin() + candidate.elements;
+  for (auto e = kept; e != index.elements.end(); ++e)
+    if (settled_by_prefilter(e->att, e->x, e->y))
+      settled.push_back(*e);
+    else
+      *kept++ = *e;
+  candidate.tested_count =
+      static_cast<uint16_t>(kept - (index.elements.begin() + candidate.elements));
+  std::copy(settled.begin(), settled.end(), kept);
 }
 
 // Whether the prefilter of pattern under ll admits content at the window
@@ -175,17 +216,43 @@ void build_variants(table_index &index)
   }
 }
 
-// Marks candidate k of a list in its prefilter and element sets.
-void add_to_sets(candidate_sets &sets, uint32_t k, const variant &v)
+// Transposes a 64 x 64 bit matrix: afterwards bit k of rows[s] is what
+// bit s of rows[k] was.  Each step swaps the off-diagonal blocks of half
+// the size within the blocks of the step before.
+void transpose_bits(uint64_t rows[64])
 {
-  const uint64_t bit = uint64_t{1} << (k % 64);
+  uint64_t low = 0x00000000ffffffffu;  // the low half of each block's columns
+  for (int half = 32; half > 0; half >>= 1, low ^= low << half)
+    for (int k = 0; k < 64; k = ((k | half) + 1) & ~half) {
+      const uint64_t swapped = ((rows[k] >> half) ^ rows[k | half]) & low;
+      rows[k | half] ^= swapped;
+      rows[k] ^= swapped << half;
+    }
+}
+
+// Marks the candidates of one word (at most 64 of them, candidate k in
+// bit k) in its prefilter and element sets: the admitted contents and
+// the near element points of the candidates, one row each, turned into
+// one row per content and point.
+void add_to_sets(candidate_sets &sets, const variant *const *members, int count)
+{
+  static_assert(sizeof sets.accept == 4 * PROBED_POINTS * sizeof(uint64_t)
+                && 4 * PROBED_POINTS <= 64 && NEAR_BITS <= 64);
+  uint64_t admitted[64] = {};
+  uint64_t near[64] = {};
+  for (int k = 0; k < count; k++) {
+    admitted[k] = members[k]->admitted;
+    near[k] = members[k]->candidate.near_elements;
+    if (members[k]->candidate.far_rows)
+      sets.far_element |= uint64_t{1} << k;
+  }
+  transpose_bits(admitted);
+  transpose_bits(near);
   uint64_t *accept = &sets.accept[0][0];
-  for (uint64_t admitted = v.admitted; admitted; admitted &= admitted - 1)
-    accept[std::countr_zero(admitted)] |= bit;
-  for (uint64_t near = v.candidate.near_elements; near; near &= near - 1)
-    sets.element_at[std::countr_zero(near)] |= bit;
-  if (v.candidate.far_rows)
-    sets.far_element |= bit;
+  for (int s = 0; s < 4 * PROBED_POINTS; s++)
+    accept[s] = admitted[s];
+  for (int s = 0; s < NEAR_BITS; s++)
+    sets.element_at[s] = near[s];
 }
 
 // Calls add(key) for each key whose neighbour contents the variant's
@@ -221,10 +288,11 @@ void add_lists(table_index &index, int anchor, list_place places[NUM_KEYS])
     place.count = static_cast<uint32_t>(members[key].size());
     place.sets = static_cast<uint32_t>(index.sets.size());
     index.sets.resize(index.sets.size() + (place.count + 63) / 64);
-    for (uint32_t k = 0; k < place.count; k++) {
+    for (uint32_t k = 0; k < place.count; k++)
       index.candidates.push_back(members[key][k]->candidate);
-      add_to_sets(index.sets[place.sets + k / 64], k, *members[key][k]);
-    }
+    for (uint32_t word = 0; 64 * word < place.count; word++)
+      add_to_sets(index.sets[place.sets + word], members[key].data() + 64 * word,
+                  static_cast<int>(std::min<uint32_t>(64, place.count - 64 * word)));
   }
 }
 

@@ -12,6 +12,13 @@
 #include "board.h"
 #include "patterns.h"
 
+// offset, inline for the matcher's callers that map every match's move.
+inline void transformed_offset(int i, int j, int basei, int basej, int *ti, int *tj, int trans)
+{
+  *ti = basei + transformations[trans][0][0] * i + transformations[trans][0][1] * j;
+  *tj = basej + transformations[trans][1][0] * i + transformations[trans][1][1] * j;
+}
+
 // The box around the anchor whose points a candidate's element bits
 // cover: rows -3 to 3, columns -3 to 4, bit 8 (row + 3) + column + 3.
 constexpr int NEAR_REACH = 3;
@@ -37,8 +44,13 @@ struct transformed_element {
 struct match_candidate {
   uint64_t near_elements;       // the transformed element points in the near box
   uint32_t record;              // index of the record in its table
-  uint32_t elements;            // its first element in the list's elements, in record order
+  uint32_t elements;            // its first element in the list's elements
   uint16_t element_count;       // the record's patlen
+  // The elements whose board test the prefilter does not settle come
+  // first (tested_count of them), then those it settles: the points of
+  // the window, where the prefilter demands what the element test does
+  // (except for ATT_INTRUSION); each part in record order.
+  uint16_t tested_count;
   uint8_t status_class;         // the record's class bits that the dragon status tests
   bool connection;              // whether the record has CLASS_CONNECTION
   int8_t ll;                    // the transformation

@@ -14,8 +14,7 @@
 // Both apply the table `transformations` of pattern_codes.h.
 void offset(int i, int j, int basei, int basej, int *ti, int *tj, int trans)
 {
-  *ti = basei + transformations[trans][0][0] * i + transformations[trans][0][1] * j;
-  *tj = basej + transformations[trans][1][0] * i + transformations[trans][1][1] * j;
+  transformed_offset(i, j, basei, basej, ti, tj, trans);
 }
 
 void transform(int i, int j, int *ti, int *tj, int trans)
@@ -80,15 +79,12 @@ void fixup_patterns_for_board_size(struct pattern *pattern)
 // code, for BLACK 3 minus it.
 static_assert(WINDOW_EMPTY == EMPTY && WINDOW_OWN == WHITE && WINDOW_OPPONENT == BLACK);
 
-// The codes of the four board points from points on for color, the first
-// point's in the two highest of eight bits, as the window holds a row.  A
-// board point holds EMPTY, WHITE or BLACK.
-uint32_t row_codes(const Intersection *points, int color)
+// The codes for color of four board points whose bytes are those of
+// bytes (the first point's the lowest), the first point's in the two
+// highest of eight bits, as the window holds a row.  A board point holds
+// EMPTY, WHITE or BLACK.
+uint32_t row_codes(uint32_t bytes, int color)
 {
-  static_assert(sizeof(Intersection) == 1 && std::endian::native == std::endian::little,
-                "the first point's byte is the word's lowest");
-  uint32_t bytes;
-  std::memcpy(&bytes, points, 4);
   // One multiplication moves byte k's two bits to bit 30 - 2k, the terms
   // of the product landing on distinct bits, so no carry mixes them.
   const uint64_t values = bytes & 0x03030303u;
@@ -102,30 +98,67 @@ uint32_t row_codes(const Intersection *points, int color)
 
 uint32_t window_word(int m, int n, int color)
 {
-  // The code of each board value for color: own 1, opponent 2 (a stone's
-  // value for WHITE, 3 minus it for BLACK).
-  const uint32_t code_of[4] = {WINDOW_EMPTY, color == WHITE ? 1u : 2u, color == WHITE ? 2u : 1u,
-                               color == WHITE ? 3u : 0u};
+  static_assert(sizeof(Intersection) == 1 && std::endian::native == std::endian::little,
+                "the first point's byte is the word's lowest");
+  static_assert(window_shift(-1, -1) == 30 && window_shift(0, -1) == 22 && MAX_BOARD >= 4);
+  static_assert(WINDOW_OFF_BOARD == 3, "an off-board point's code has both bits set");
+  // The columns n - 1 to n + 2 beyond the board's edges, as the codes of
+  // a row that are off the board.
+  // Column n - 1 is off the board at n = 0, and the columns from
+  // board_size on are the last board_size - n + 1 or fewer.
+  uint32_t off_columns = n == 0 ? WINDOW_OFF_BOARD << 6 : 0u;
+  if (n + 2 >= board_size)
+    off_columns |= 0xffu >> (2 * (board_size - n + 1));
+  // A row's four points read at once, from a start inside the row's array
+  // (the points read beyond the board's edge are replaced by the
+  // off-board code).
+  const int start = std::clamp(n - 1, 0, MAX_BOARD - 4);
+  const int skew = 8 * (n - 1 - start);
   uint32_t word = 0;
-  // Row by row from the top left point, the shift steps down by 2.
-  static_assert(window_shift(-1, -1) == 30 && window_shift(-1, 0) == 28 &&
-                window_shift(0, -1) == 22);
-  int shift = window_shift(-1, -1);
-  if (ON_BOARD(m - 1, n - 1) && ON_BOARD(m + 2, n + 2)) {
-    // The whole window on the board: a row's four points read at once.
-    for (int i = m - 1; i <= m + 2; i++, shift -= 8)
-      word |= row_codes(&p[i][n - 1], color) << (shift - 6);
-    return word;
+  // Row by row from the top left point, the shift steps down by 8.
+  int shift = window_shift(-1, -1) - 6;
+  for (int i = m - 1; i <= m + 2; i++, shift -= 8) {
+    uint32_t codes = 0xffu;
+    if (static_cast<unsigned>(i) < static_cast<unsigned>(board_size)) {
+      uint32_t bytes;
+      std::memcpy(&bytes, &p[i][start], 4);
+      bytes = skew >= 0 ? bytes >> skew : bytes << -skew;
+      codes = row_codes(bytes, color) | off_columns;
+    }
+    word |= codes << shift;
   }
-  for (int i = m - 1; i <= m + 2; i++)
-    for (int j = n - 1; j <= n + 2; j++, shift -= 2)
-      word |= (ON_BOARD(i, j) ? code_of[p[i][j] & 3] : WINDOW_OFF_BOARD) << shift;
   return word;
 }
 
+// The class and goal tests of one element at (x, y), holding value:
+// false if the status of its dragon rejects the candidate.
+bool element_status_passes(const match_candidate &candidate, int x, int y, int value, int color,
+                           const int class_table[4][3], char goal[MAX_BOARD][MAX_BOARD],
+                           bool &found_goal, bool &found_nongoal_own)
+{
+  if (goal) {
+    if (goal[x][y])
+      found_goal = true;
+    else if (value == color)
+      found_nongoal_own = true;
+  }
+  // Only stones have a dragon whose status the class bits test.  A
+  // status outside the table's range blocks nothing; nor does a record
+  // without those bits.
+  if (value != EMPTY && candidate.status_class) {
+    int status = dragon[x][y].matcher_status;
+    if (status >= 0 && status <= UNKNOWN && (candidate.status_class & class_table[status][value]))
+      return false;
+  }
+  return true;
+}
+
 // Element, class and goal tests of one record under one transformation
-// at (m, n), from the candidate's transformed elements.  The class table
-// belongs to the calling matchpat.
+// at (m, n), from the candidate's transformed elements, whose prefilter
+// has passed.  The class table belongs to the calling matchpat.  The
+// tests of the elements are independent, so their order does not change
+// the answer: the board tests the prefilter leaves open come first, and
+// the settled elements are read only for their class and goal tests.
 bool elements_match(const match_candidate &candidate, const transformed_element *elements,
                     int m, int n, int color, const int class_table[4][3],
                     char goal[MAX_BOARD][MAX_BOARD])
@@ -134,7 +167,7 @@ bool elements_match(const match_candidate &candidate, const transformed_element 
   const int *val_of = val_mask[color - 1];
   bool found_goal = false;
   bool found_nongoal_own = false;
-  for (int k = 0; k < candidate.element_count; k++) {
+  for (int k = 0; k < candidate.tested_count; k++) {
     const transformed_element &e = elements[k];
     int x = m + e.x;
     int y = n + e.y;
@@ -142,21 +175,19 @@ bool elements_match(const match_candidate &candidate, const transformed_element 
     int value = p[x][y];
     if ((value & and_of[e.att]) != val_of[e.att])
       return false;
-    if (goal) {
-      if (goal[x][y])
-        found_goal = true;
-      else if (value == color)
-        found_nongoal_own = true;
-    }
-    // Only stones have a dragon whose status the class bits test.  A
-    // status outside the table's range blocks nothing; nor does a record
-    // without those bits.
-    if (value != EMPTY && candidate.status_class) {
-      int status = dragon[x][y].matcher_status;
-      if (status >= 0 && status <= UNKNOWN && (candidate.status_class & class_table[status][value]))
+    if (!element_status_passes(candidate, x, y, value, color, class_table, goal, found_goal,
+                               found_nongoal_own))
+      return false;
+  }
+  if (goal || candidate.status_class)
+    for (int k = candidate.tested_count; k < candidate.element_count; k++) {
+      const transformed_element &e = elements[k];
+      int x = m + e.x;
+      int y = n + e.y;
+      if (!element_status_passes(candidate, x, y, p[x][y], color, class_table, goal, found_goal,
+                                 found_nongoal_own))
         return false;
     }
-  }
   if (goal) {
     if (!found_goal)
       return false;

@@ -195,7 +195,7 @@ void owl_shapes_callback(int m, int n, int color, struct pattern *pattern, int l
 {
   move_data *moves = static_cast<move_data *>(data);
   int ti, tj;
-  offset(pattern->movei, pattern->movej, m, n, &ti, &tj, ll);
+  transformed_offset(pattern->movei, pattern->movej, m, n, &ti, &tj, ll);
 
   if (!allpats && cannot_enter(moves, ti, tj, (int)pattern->value))
     return;

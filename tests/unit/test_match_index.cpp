@@ -142,14 +142,24 @@ TEST(MatchIndex, CandidatesHoldTheTransformedElements)
         const struct pattern *pattern = pdb->patterns + candidate.record;
         std::set<std::pair<int, int>> elements, marked;
         ASSERT_EQ(candidate.element_count, pattern->patlen);
-        for (int e = 0; e < pattern->patlen; e++) {
-          int x, y;
-          transform(pattern->patn[e].x, pattern->patn[e].y, &x, &y, candidate.ll);
-          elements.insert({x, y});
-          const transformed_element &listed = list.elements[candidate.elements + e];
-          ASSERT_EQ(listed.x, x);
-          ASSERT_EQ(listed.y, y);
-          ASSERT_EQ(listed.att, pattern->patn[e].att);
+        // The elements the prefilter leaves open (those outside the
+        // window, and intrusions), then the others, each in record order.
+        int listed_count = 0;
+        for (bool settled : {false, true}) {
+          for (int e = 0; e < pattern->patlen; e++) {
+            int x, y;
+            transform(pattern->patn[e].x, pattern->patn[e].y, &x, &y, candidate.ll);
+            if ((in_window(x, y) && pattern->patn[e].att != ATT_INTRUSION) != settled)
+              continue;
+            elements.insert({x, y});
+            const transformed_element &listed = list.elements[candidate.elements + listed_count++];
+            ASSERT_EQ(listed.x, x);
+            ASSERT_EQ(listed.y, y);
+            ASSERT_EQ(listed.att, pattern->patn[e].att);
+          }
+          if (!settled) {
+            ASSERT_EQ(candidate.tested_count, listed_count) << pattern->name;
+          }
         }
         for (int x = -NEAR_REACH; x <= NEAR_REACH; x++)
           for (int y = -NEAR_REACH; y <= NEAR_REACH + 1; y++)
@@ -249,7 +259,7 @@ void record_match(int m, int n, int, struct pattern *pattern, int ll, void *)
   reported.push_back({m, n, pattern, ll});
 }
 
-// Random positions on 9x9 and 19x19 boards with random goals (some
+// Random positions on 9x9, 19x19 and the largest boards with random goals (some
 // scattered points, some a whole area), every stone an anchor for both
 // colours and random dragon statuses: the matcher reports what the plain
 // matcher finds, in its order, and so does a matching that reads the goal
@@ -258,8 +268,8 @@ TEST(MatchIndex, MatchesAsThePlainMatcherWithAndWithoutAGoal)
 {
   std::mt19937 random(11);
   size_t goal_matches = 0;
-  for (int round = 0; round < 24; round++) {
-    int size = round % 2 ? 19 : 9;
+  for (int round = 0; round < 30; round++) {
+    int size = round >= 24 ? MAX_BOARD : round % 2 ? 19 : 9;
     reset_pattern_test(size);
     for (int k = 0; k < size * size / 3; k++) {
       int i = random() % size, j = random() % size;
