@@ -151,19 +151,40 @@ void break_chain2_moves(int si, int sj, reading_moves *moves, int require_safe)
   }
 }
 
+namespace {
+
+// How often each point has been met as a liberty during the current call
+// of double_atari_chain2: a count is current when its point carries the
+// call's number, so no call has to clear the board of counts.
+unsigned liberty_count_call[MAX_BOARD][MAX_BOARD];
+int liberty_count[MAX_BOARD][MAX_BOARD];
+unsigned liberty_count_calls = 0;
+
+}  // namespace
+
 void double_atari_chain2(int si, int sj, reading_moves *moves)
 {
   int color = p[si][sj];
-  int mw[MAX_BOARD][MAX_BOARD];
-  std::memset(mw, 0, sizeof mw);
+  unsigned call = ++liberty_count_calls;
+  if (call == 0) {
+    // The numbers wrapped around: no count left is current.
+    std::memset(liberty_count_call, 0, sizeof liberty_count_call);
+    call = liberty_count_calls = 1;
+  }
   int adji[MAXCHAIN], adjj[MAXCHAIN];
   int adj = chainlinks2(si, sj, adji, adjj, 2);
   for (int k = 0; k < adj; k++) {
     int li[2], lj[2];
     findlib(adji[k], adjj[k], 2, li, lj);
-    for (int l = 0; l < 2; l++)
-      if (++mw[li[l]][lj[l]] == 2 && !is_self_atari(li[l], lj[l], color))
+    for (int l = 0; l < 2; l++) {
+      int &count = liberty_count[li[l]][lj[l]];
+      if (liberty_count_call[li[l]][lj[l]] != call) {
+        liberty_count_call[li[l]][lj[l]] = call;
+        count = 0;
+      }
+      if (++count == 2 && !is_self_atari(li[l], lj[l], color))
         add_move(moves, li[l], lj[l], 0);
+    }
   }
 }
 

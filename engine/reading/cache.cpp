@@ -203,7 +203,7 @@ bool released_by_partial_clear(const Read_result *r)
 // question has at most one entry per position.  The lists are built in
 // `first` (the first result of each node, -1 for none), a compact array,
 // and written to the nodes in one sequential pass.  Returns the number of
-// results freed and counts every result seen.
+// results freed and, given `counts`, counts every result seen.
 int hashtable_unlink_closed_results(Hashtable *table, int counts[][20], std::vector<int> &first)
 {
   first.assign((size_t)table->num_nodes, -1);
@@ -212,8 +212,10 @@ int hashtable_unlink_closed_results(Hashtable *table, int counts[][20], std::vec
     Read_result *r = &table->all_results[k];
     if (rr_get_status(r) == 0)
       continue;
-    int level = rr_get_stackp(r);
-    counts[rr_get_routine(r)][level < 19 ? level : 19]++;
+    if (counts) {
+      int level = rr_get_stackp(r);
+      counts[rr_get_routine(r)][level < 19 ? level : 19]++;
+    }
     if (released_by_partial_clear(r)) {
       r->result_ri_rj = 0;
       r->next = nullptr;
@@ -271,8 +273,10 @@ int hashtable_partially_clear(Hashtable *table)
 {
   DEBUG(DEBUG_READING_PERFORMANCE, "Hashtable cleared because it was full.\n");
   int counts[NUM_CACHED_ROUTINES][20] = {};
+  // The counts are only printed, so they are only kept for the printout.
+  bool print_counts = debug & DEBUG_READING_PERFORMANCE;
   static std::vector<int> first;
-  int released = hashtable_unlink_closed_results(table, counts, first);
+  int released = hashtable_unlink_closed_results(table, print_counts ? counts : nullptr, first);
   for (int bucket = 0; bucket < table->hashtablesize; bucket++) {
     prefetch_ahead(table, bucket);
     hashlink *link = &table->hashtable[bucket];
@@ -292,7 +296,7 @@ int hashtable_partially_clear(Hashtable *table)
       for (link = &table->hashtable[bucket]; link->node >= 0; link = &table->node_links[link->node])
         link->more = table->node_links[link->node].node >= 0;
   }
-  if (debug & DEBUG_READING_PERFORMANCE)
+  if (print_counts)
     print_clear_statistics(counts);
   table->free_node = 0;
   table->free_result = 0;
