@@ -450,17 +450,7 @@ void classify_row(int i, row_mask examined, row_mask purely_black_near,
 }
 
 // The points of one eye space, in the order the flood fill reached them.
-struct space_points {
-  int count = 0;
-  int i[MAX_BOARD * MAX_BOARD], j[MAX_BOARD * MAX_BOARD];
-
-  void add(int pi, int pj)
-  {
-    i[count] = pi;
-    j[count] = pj;
-    count++;
-  }
-};
+using space_points = point_sequence;
 
 // Flood fill from (i, j), its origin, over the points still without an
 // origin (unassigned, a row mask per row): never from one marginal point

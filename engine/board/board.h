@@ -186,6 +186,19 @@ int approxlib_of_neighbors(int m, int n, int color, int maxlib, const neighbor_s
 int is_ko(int m, int n, int color, int *ko_i, int *ko_j);
 int does_capture_something(int m, int n, int color);
 void mark_string(int m, int n, char mx[MAX_BOARD][MAX_BOARD], char mark);
+// Points of the board in the order they were added: the lists that the eye
+// and owl evaluations walk instead of the whole board.
+struct point_sequence {
+  int count = 0;
+  int i[MAX_BOARD * MAX_BOARD], j[MAX_BOARD * MAX_BOARD];
+
+  void add(int pi, int pj)
+  {
+    i[count] = pi;
+    j[count] = pj;
+    count++;
+  }
+};
 int move_in_stack(int m, int n, int cutoff);
 void get_move_from_stack(int k, int *i, int *j, int *color);
 int stones_on_board(int color);

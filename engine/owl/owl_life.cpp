@@ -13,19 +13,7 @@ namespace owl_reader {
 
 namespace {
 
-// A list of points of the board; the evaluation walks its lists instead
-// of the whole board.
-struct point_list {
-  int count = 0;
-  int i[MAX_BOARD * MAX_BOARD], j[MAX_BOARD * MAX_BOARD];
-
-  void add(int pi, int pj)
-  {
-    i[count] = pi;
-    j[count] = pj;
-    count++;
-  }
-};
+using point_list = point_sequence;
 
 // Work marks of one evaluation.
 struct life_marks {
