@@ -865,6 +865,26 @@ void clear_ko_point()
   board_ko_j = -1;
 }
 
+// A ceiling the reading unit lowered refuses trial moves silently.
+inline bool lowered_ceiling_refuses()
+{
+  return stackp >= trial_move_ceiling && trial_move_ceiling < MAX_TRYMOVE_STACKP;
+}
+
+// At the bottom of the move stack a trial move is refused and reported,
+// with the board and the stack at a positive verbosity.
+inline bool stack_bottom_refuses()
+{
+  if (stackp < MAX_TRYMOVE_STACKP)
+    return false;
+  report_truncation();
+  if (verbose > 0) {
+    showboard(0);
+    dump_stack();
+  }
+  return true;
+}
+
 // The tests of trymove and tryko before the move is scanned: false when
 // the move is refused.
 inline bool trial_move_admitted(int i, int j, int color, bool ignore_ko)
@@ -875,9 +895,8 @@ inline bool trial_move_admitted(int i, int j, int color, bool ignore_ko)
   shadow[i][j] = 1;
   if (p[i][j] != EMPTY)
     return false;
-  // A ceiling the reading unit lowered refuses silently; the bottom of
-  // the stack itself is reported below.
-  if (stackp >= trial_move_ceiling && trial_move_ceiling < MAX_TRYMOVE_STACKP)
+  // The bottom of the stack itself is reported after the suicide test.
+  if (lowered_ceiling_refuses())
     return false;
 
   if (!ignore_ko && refused_by_ko(i, j, color))
@@ -889,17 +908,8 @@ inline bool trial_move_admitted(int i, int j, int color, bool ignore_ko)
 // strings: 1 when the move is on the stack.
 int push_scanned_trial_move(int i, int j, int color, const move_scan &scan)
 {
-  if (refused_as_suicide(i, j, scan))
+  if (refused_as_suicide(i, j, scan) || stack_bottom_refuses())
     return 0;
-
-  if (stackp >= MAX_TRYMOVE_STACKP) {
-    report_truncation();
-    if (verbose > 0) {
-      showboard(0);
-      dump_stack();
-    }
-    return 0;
-  }
 
   count_up(trymove_counter);
   stacki[stackp] = i;
@@ -1225,16 +1235,8 @@ int trymove_untraced(int i, int j, int color)
 bool count_untraced_trial(int i, int j)
 {
   shadow[i][j] = 1;
-  if (stackp >= trial_move_ceiling && trial_move_ceiling < MAX_TRYMOVE_STACKP)
+  if (lowered_ceiling_refuses() || stack_bottom_refuses())
     return false;
-  if (stackp >= MAX_TRYMOVE_STACKP) {
-    report_truncation();
-    if (verbose > 0) {
-      showboard(0);
-      dump_stack();
-    }
-    return false;
-  }
   count_up(trymove_counter);
   return true;
 }
