@@ -31,7 +31,6 @@ Hash_data hashdata;
 int stackp = 0;
 int stacki[MAXSTACK], stackj[MAXSTACK];
 int move_color[MAXSTACK];
-Hash_data hashdata_stack[MAXSTACK];
 Intersection shadow[MAX_BOARD][MAX_BOARD];
 stats_data stats;
 
@@ -63,7 +62,7 @@ inline void count_up(int &counter)
 }
 
 // The most records one move can push.  Change records: a capture takes at
-// most 4 strings of at most 441 stones (3 records a stone, 1 for the
+// most 4 strings of at most 441 stones (4 records a stone, 1 for the
 // count) and touches at most 160 neighbours of each (44 records each);
 // the string upkeep after it, a merge of at most 4 strings with their
 // neighbours, and the ko point take fewer than 4000 more; about 33000 in
@@ -136,6 +135,21 @@ inline void push_change(int &word)
 inline void push_vertex(int i, int j)
 {
   *vertex_stack_top++ = {&p[i][j], p[i][j]};
+}
+
+// The value of the position's key before the trial move at each level.
+// The rest of the key, the packed image and its ko point, is restored by
+// the undo records: a move changes only a few of its words.
+Hashvalue hashval_stack[MAXSTACK];
+
+// invert_stone_key on the position's key, the image word it changes
+// recorded first.  Compacttype is the unsigned type of int, so the word
+// may be recorded as an int.
+inline void invert_recorded_stone_key(int i, int j, int color)
+{
+  push_change(reinterpret_cast<int &>(
+      hashdata.hashpos.board[hash_tables::point_index(i, j) / 16]));
+  invert_stone_key(&hashdata, i, j, color);
 }
 
 inline void mark_stack_bases()
@@ -434,7 +448,7 @@ int do_remove_string(int s)
     push_change(next_stonei[i][j]);
     push_change(next_stonej[i][j]);
     push_vertex(i, j);
-    invert_stone_key(&hashdata, i, j, p[i][j]);
+    invert_recorded_stone_key(i, j, p[i][j]);
     p[i][j] = EMPTY;
     int ni = next_stonei[i][j];
     j = next_stonej[i][j];
@@ -766,7 +780,7 @@ void play_scanned_move(int i, int j, int color, const move_scan &scan)
 
   push_vertex(i, j);
   p[i][j] = (Intersection)color;
-  invert_stone_key(&hashdata, i, j, color);
+  invert_recorded_stone_key(i, j, color);
   reading_cache_prefetch(hashdata.hashval);
 
   string_mark++;
@@ -804,6 +818,8 @@ void play_scanned_move(int i, int j, int color, const move_scan &scan)
     push_change(board_ko_j);
     board_ko_i = str.libi[0];
     board_ko_j = str.libj[0];
+    push_change(hashdata.hashpos.ko_i);
+    push_change(hashdata.hashpos.ko_j);
     set_ko_key(&hashdata, board_ko_i, board_ko_j);
   }
 }
@@ -865,6 +881,17 @@ void clear_ko_point()
   board_ko_j = -1;
 }
 
+// remove_ko_key on the position's key, the ko point of its image recorded
+// when there is one.
+void remove_recorded_ko_key()
+{
+  if (hashdata.hashpos.ko_i < 0)
+    return;
+  push_change(hashdata.hashpos.ko_i);
+  push_change(hashdata.hashpos.ko_j);
+  remove_ko_key(&hashdata);
+}
+
 // A ceiling the reading unit lowered refuses trial moves silently.
 inline bool lowered_ceiling_refuses()
 {
@@ -917,9 +944,9 @@ int push_scanned_trial_move(int i, int j, int color, const move_scan &scan)
   move_color[stackp] = color;
   make_room_for_move();
   mark_stack_bases();
-  hashdata_stack[stackp] = hashdata;
+  hashval_stack[stackp] = hashdata.hashval;
   clear_ko_point();
-  remove_ko_key(&hashdata);
+  remove_recorded_ko_key();
 
   if (showstack)
     gprintf("        *** STACK before push: %d\n", stackp);
@@ -975,7 +1002,7 @@ void undo_trial_move()
   ASSERT1(strings_initialized, -1, -1);
   undo_records<change_stack_entry, int>(change_stack_top, change_stack_base[stackp]);
   undo_records<vertex_stack_entry, Intersection>(vertex_stack_top, vertex_stack_base[stackp]);
-  hashdata = hashdata_stack[stackp];
+  hashdata.hashval = hashval_stack[stackp];
 }
 
 }  // namespace

@@ -81,7 +81,6 @@ inline bool has_point(int i, int j)
 extern int stackp;                              // trial moves on the stack
 extern int stacki[MAXSTACK], stackj[MAXSTACK];  // trial move at each level
 extern int move_color[MAXSTACK];                // its colour
-extern Hash_data hashdata_stack[MAXSTACK];      // key before the move at each level
 extern Intersection shadow[MAX_BOARD][MAX_BOARD]; // points asked for by trial moves
 
 // Counters of one move generation, zeroed at its start.
