@@ -66,7 +66,8 @@ inline void count_up(int &counter)
 // count) and touches at most 160 neighbours of each (44 records each);
 // the string upkeep after it, a merge of at most 4 strings with their
 // neighbours, and the ko point take fewer than 4000 more; about 33000 in
-// all.  Vertex records: the captured stones and the stone played.
+// all.  Vertex records: the captured stones (the point played was empty,
+// and the undo empties it again without a record).
 constexpr std::size_t MOVE_CHANGE_RECORDS = 65536;
 constexpr std::size_t MOVE_VERTEX_RECORDS = 1024;
 
@@ -778,7 +779,6 @@ void play_scanned_move(int i, int j, int color, const move_scan &scan)
   for (int k = 0; k < scan.capture_count; k++)
     captured_stones += do_remove_string(scan.captures[k]);
 
-  push_vertex(i, j);
   p[i][j] = (Intersection)color;
   invert_recorded_stone_key(i, j, color);
   reading_cache_prefetch(hashdata.hashval);
@@ -1000,9 +1000,20 @@ void undo_records(Entry *&top, Entry *bottom)
 void undo_trial_move()
 {
   ASSERT1(strings_initialized, -1, -1);
-  undo_records<change_stack_entry, int>(change_stack_top, change_stack_base[stackp]);
-  undo_records<vertex_stack_entry, Intersection>(vertex_stack_top, vertex_stack_base[stackp]);
-  hashdata.hashval = hashval_stack[stackp];
+  // The level and the point of the move are read before the records are
+  // replayed: the stores through the records could otherwise alias them
+  // and force reloads.
+  const int level = stackp;
+  const int i = stacki[level];
+  const int j = stackj[level];
+  undo_records<change_stack_entry, int>(change_stack_top, change_stack_base[level]);
+  // Only a move that captures leaves vertex records.
+  if (vertex_stack_top != vertex_stack_base[level])
+    undo_records<vertex_stack_entry, Intersection>(vertex_stack_top, vertex_stack_base[level]);
+  // The point of the move was empty before it; the stones it captured
+  // are back from their records.
+  p[i][j] = EMPTY;
+  hashdata.hashval = hashval_stack[level];
 }
 
 }  // namespace
