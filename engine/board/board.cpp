@@ -527,15 +527,16 @@ inline bool touches_string(int ai, int aj, int at, int s, int stone)
          || (aj > 0 && of_s(at - 1)) || (aj < last_line && of_s(at + 1));
 }
 
-// True when a stone of colour other is next to (i, j).
-inline bool has_opponent_neighbor(int i, int j, int other)
-{
-  bool found = false;
-  visit_board_neighbors(i, j, [&](int ai, int aj) { found |= p[ai][aj] == other; });
-  return found;
-}
+// The opponent strings next to a stone just played, each once, in the
+// order up, down, left, right.  The move finds them when it takes the
+// stone's point from their liberties, and the extension of an own string
+// links them from this list instead of walking the neighbours again.
+struct stone_opponents {
+  int strings[4];
+  int count = 0;
+};
 
-void extend_neighbor_string(int i, int j, int s)
+void extend_neighbor_string(int i, int j, int s, const stone_opponents &opponents)
 {
   string_data &str = string[s];
   int oi = str.origini;
@@ -559,11 +560,6 @@ void extend_neighbor_string(int i, int j, int s)
   push_change(str.size);
   str.size++;
 
-  // The liberty walk also notes whether an opponent stone touches (i, j):
-  // without one no neighbour string can be new, and the marking pass below
-  // is skipped.
-  const int other = OTHER_COLOR(str.color);
-  bool opponent_near = false;
   if (str.liberties <= MAX_LIBERTIES) {
     // s is older than this move: its count is recorded once, for the
     // removal of (i, j) and the appends, and each slot filled is recorded.
@@ -574,30 +570,24 @@ void extend_neighbor_string(int i, int j, int s)
     const int stone = i * MAX_BOARD + j;
     visit_indexed_neighbors(i, j, [&](int ai, int aj, int at) {
       const int c = point_at(at);
-      if (c == EMPTY) {
-        if (!touches_string(ai, aj, at, s, stone))
-          store_liberty(str, ai, aj, true);
-      }
-      else if (c == other)
-        opponent_near = true;
+      if (c == EMPTY && !touches_string(ai, aj, at, s, stone))
+        store_liberty(str, ai, aj, true);
     });
   }
-  else {
+  else
     update_liberties(s);
-    opponent_near = has_opponent_neighbor(i, j, other);
-  }
-  if (!opponent_near)
+  // Without an opponent stone next to (i, j) no neighbour string can be
+  // new, and the marking pass is skipped.
+  if (opponents.count == 0)
     return;
   string_mark++;
   for (int k = 0; k < str.neighbors; k++)
     string[str.neighborlist[k]].mark = string_mark;
-  visit_board_neighbors(i, j, [&](int ai, int aj) {
-    if (p[ai][aj] == other) {
-      int n = string_number[ai][aj];
-      if (string[n].mark != string_mark)
-        link_neighbors(s, n);
-    }
-  });
+  for (int k = 0; k < opponents.count; k++) {
+    int n = opponents.strings[k];
+    if (string[n].mark != string_mark)
+      link_neighbors(s, n);
+  }
 }
 
 // Absorbs the string at (ai, aj) into the new string s.
@@ -786,6 +776,7 @@ void play_scanned_move(int i, int j, int color, const move_scan &scan)
   string_mark++;
   int allies = 0;
   int ally = -1;
+  stone_opponents opponents;
   visit_indexed_neighbors(i, j, [&](int, int, int at) {
     const int c = point_at(at);
     if (c == EMPTY)
@@ -797,8 +788,10 @@ void play_scanned_move(int i, int j, int color, const move_scan &scan)
       allies++;
       ally = s;
     }
-    else
+    else {
       remove_liberty(s, i, j);
+      opponents.strings[opponents.count++] = s;
+    }
     string[s].mark = string_mark;
   });
 
@@ -807,7 +800,7 @@ void play_scanned_move(int i, int j, int color, const move_scan &scan)
   else if (allies == 1) {
     int s = ally;
     ASSERT1(s >= 0, i, j);
-    extend_neighbor_string(i, j, s);
+    extend_neighbor_string(i, j, s, opponents);
   }
   else
     assimilate_neighbor_strings(i, j);
