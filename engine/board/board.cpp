@@ -496,21 +496,6 @@ void link_neighbors(int s, int n)
   string[n].mark = string_mark;
 }
 
-void create_new_string(int i, int j)
-{
-  int color = p[i][j];
-  int s = open_string(i, j, color);
-  string_mark++;
-  visit_board_neighbors(i, j, [&](int ai, int aj) {
-    if (p[ai][aj] == EMPTY)
-      append_liberty(s, ai, aj);
-    else if (p[ai][aj] == OTHER_COLOR(color)) {
-      int n = string_number[ai][aj];
-      if (string[n].mark != string_mark)
-        link_neighbors(s, n);
-    }
-  });
-}
 
 // True when a stone of string s other than the one at flat index `stone`
 // is next to (ai, aj), at flat index `at`.  Unrolled like
@@ -535,6 +520,19 @@ struct stone_opponents {
   int strings[4];
   int count = 0;
 };
+
+// A lone stone: its liberties are its empty neighbours, its neighbours the
+// opponent strings the move listed, each new to the string.
+void create_new_string(int i, int j, const stone_opponents &opponents)
+{
+  int s = open_string(i, j, p[i][j]);
+  visit_indexed_neighbors(i, j, [&](int ai, int aj, int at) {
+    if (point_at(at) == EMPTY)
+      append_liberty(s, ai, aj);
+  });
+  for (int k = 0; k < opponents.count; k++)
+    link_neighbors(s, opponents.strings[k]);
+}
 
 void extend_neighbor_string(int i, int j, int s, const stone_opponents &opponents)
 {
@@ -796,7 +794,7 @@ void play_scanned_move(int i, int j, int color, const move_scan &scan)
   });
 
   if (allies == 0)
-    create_new_string(i, j);
+    create_new_string(i, j, opponents);
   else if (allies == 1) {
     int s = ally;
     ASSERT1(s >= 0, i, j);
