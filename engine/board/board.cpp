@@ -754,14 +754,16 @@ move_scan scan_move(int i, int j, int color)
 }
 
 // Plays a stone of color at the empty point (i, j) after its scan:
-// captures, string update, hash and the new ko point.
-void play_scanned_move(int i, int j, int color, const move_scan &scan)
+// captures, string update, hash and the new ko point.  Returns 1, what
+// the trial-move push returns for a move it plays: the push then ends in
+// a jump here and keeps nothing in registers across the move.
+int play_scanned_move(int i, int j, int color, const move_scan &scan)
 {
   first_new_string = next_string;
 
   if (scan.is_suicide()) {
     do_commit_suicide(i, j, color);
-    return;
+    return 1;
   }
   int captured_stones = 0;
   for (int k = 0; k < scan.capture_count; k++)
@@ -813,6 +815,7 @@ void play_scanned_move(int i, int j, int color, const move_scan &scan)
     push_change(hashdata.hashpos.ko_j);
     set_ko_key(&hashdata, board_ko_i, board_ko_j);
   }
+  return 1;
 }
 
 // Plays a stone of color at the empty point (i, j).  Callers check
@@ -922,31 +925,54 @@ inline bool trial_move_admitted(int i, int j, int color, bool ignore_ko)
   return true;
 }
 
-// The rest of the push, given the scan of the admitted move on current
-// strings: 1 when the move is on the stack.
-int push_scanned_trial_move(int i, int j, int color, const move_scan &scan)
+// What the push records of the move at the current level before it is
+// played: the move, the bases of its undo records, the value of the key
+// and the ko point it clears.
+inline void enter_trial_move(int i, int j, int color)
 {
-  if (refused_as_suicide(i, j, scan) || stack_bottom_refuses())
-    return 0;
-
   count_up(trymove_counter);
   stacki[stackp] = i;
   stackj[stackp] = j;
   move_color[stackp] = color;
-  make_room_for_move();
   mark_stack_bases();
   hashval_stack[stackp] = hashdata.hashval;
   clear_ko_point();
   remove_recorded_ko_key();
+}
 
+// The push of push_scanned_trial_move with every refusal, trace and the
+// growth of the undo stacks.
+[[gnu::noinline]] int push_scanned_trial_move_in_full(int i, int j, int color,
+                                                      const move_scan &scan)
+{
+  if (refused_as_suicide(i, j, scan) || stack_bottom_refuses())
+    return 0;
+
+  make_room_for_move();
+  enter_trial_move(i, j, color);
   if (showstack)
     gprintf("        *** STACK before push: %d\n", stackp);
   stackp++;
   if (verbose == 4)
     dump_stack();
 
-  play_scanned_move(i, j, color, scan);
-  return 1;
+  return play_scanned_move(i, j, color, scan);
+}
+
+// The rest of the push, given the scan of the admitted move on current
+// strings: 1 when the move is on the stack.  A move that is no suicide,
+// far from the bottom of the stack, with room for its records and no
+// traces asked for is pushed on a path without calls but the move
+// itself, so that it saves no registers; the others take the full path.
+int push_scanned_trial_move(int i, int j, int color, const move_scan &scan)
+{
+  if (scan.is_suicide() || stackp >= MAX_TRYMOVE_STACKP || showstack || verbose >= 3
+      || change_stack_top >= change_stack_room || vertex_stack_top >= vertex_stack_room)
+    return push_scanned_trial_move_in_full(i, j, color, scan);
+
+  enter_trial_move(i, j, color);
+  stackp++;
+  return play_scanned_move(i, j, color, scan);
 }
 
 // The common core of trymove and tryko: 1 when the move is on the stack.
