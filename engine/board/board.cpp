@@ -987,29 +987,26 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
 
 // Replays the records of one undo stack from the top down to the height
 // base, storing each saved value back, and drops them.  The walk keeps its
-// position in a register instead of popping record by record, and takes
-// four records a round, the uppermost first as single steps would, so
-// that the loop test is paid once a group: a trial move leaves dozens of
-// records.  The test compares the position with a precomputed bound, as a
-// difference of record pointers would cost a subtraction and a shift.
+// position in a register instead of popping record by record.  The
+// uppermost records beyond a multiple of four are replayed one by one,
+// then the rest four a round, the uppermost first as single steps would,
+// so that the loop test is paid once a group: a trial move leaves dozens
+// of records.
 template <typename Entry, typename Value>
 void undo_records(Entry *&top, Entry *bottom)
 {
   ASSERT1(bottom <= top, -1, -1);
   Entry *e = top;
-  if (e - bottom >= 4) {
-    Entry *const last_group = bottom + 4;
-    do {
-      e -= 4;
-      *e[3].address = (Value)e[3].value;
-      *e[2].address = (Value)e[2].value;
-      *e[1].address = (Value)e[1].value;
-      *e[0].address = (Value)e[0].value;
-    } while (e >= last_group);
-  }
-  while (e != bottom) {
+  for (std::size_t odd = (std::size_t)(e - bottom) % 4; odd > 0; odd--) {
     --e;
     *e->address = (Value)e->value;
+  }
+  while (e != bottom) {
+    e -= 4;
+    *e[3].address = (Value)e[3].value;
+    *e[2].address = (Value)e[2].value;
+    *e[1].address = (Value)e[1].value;
+    *e[0].address = (Value)e[0].value;
   }
   top = bottom;
 }
