@@ -906,11 +906,9 @@ inline bool stack_bottom_refuses()
   return true;
 }
 
-// The tests of trymove and tryko before the move is scanned: false when
-// the move is refused.
-inline bool trial_move_admitted(int i, int j, int color, bool ignore_ko)
+// trial_move_admitted for a point already checked to be on the board.
+inline bool trial_move_admitted_on_board(int i, int j, int color, bool ignore_ko)
 {
-  ASSERT_ON_BOARD(i, j);
   ASSERT1(color == 2 || color == 1, i, j);
 
   shadow[i][j] = 1;
@@ -923,6 +921,14 @@ inline bool trial_move_admitted(int i, int j, int color, bool ignore_ko)
   if (!ignore_ko && refused_by_ko(i, j, color))
     return false;
   return true;
+}
+
+// The tests of trymove and tryko before the move is scanned: false when
+// the move is refused.
+inline bool trial_move_admitted(int i, int j, int color, bool ignore_ko)
+{
+  ASSERT_ON_BOARD(i, j);
+  return trial_move_admitted_on_board(i, j, color, ignore_ko);
 }
 
 // What the push records of the move at the current level before it is
@@ -1217,12 +1223,14 @@ inline int push_counted_trial_move(int i, int j, int color, const char *message,
   return count_trial_move();
 }
 
-// push_counted_trial_move for a move already scanned on current strings.
+// push_counted_trial_move for a move already scanned on current strings,
+// at a point the scan's caller checked to be on the board.
 inline int push_counted_scanned_move(int i, int j, int color, const move_scan &scan,
                                      const char *message, int k, int l, int komaster,
                                      int kom_i, int kom_j)
 {
-  if (!trial_move_admitted(i, j, color, false) || !push_scanned_trial_move(i, j, color, scan))
+  if (!trial_move_admitted_on_board(i, j, color, false)
+      || !push_scanned_trial_move(i, j, color, scan))
     return 0;
   if (sgf_dumptree)
     trace_trymove(i, j, color, message, k, l, komaster, kom_i, kom_j);
