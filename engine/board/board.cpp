@@ -420,7 +420,9 @@ inline void fill_neighbor_slot(string_data &str, int k)
   }
 }
 
-void remove_neighbor(int s, int n)
+// Inline in the merge and the capture, which call it for neighbour after
+// neighbour: the call cost more than the search and the two records.
+inline void remove_neighbor(int s, int n)
 {
   string_data &str = string[s];
   fill_neighbor_slot(str, neighbor_slot(str, n));
