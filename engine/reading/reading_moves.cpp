@@ -322,12 +322,10 @@ void propose_edge_moves(int si, int sj, const int libi[], const int libj[], int 
 // Attacker's candidate generators
 // ---------------------------------------------------------------------------
 
-int edge_closing_backfill(int si, int sj, int ai, int aj, int *ti, int *tj)
+int edge_closing_backfill_on_first_line(int si, int sj, int ai, int aj, int *ti, int *tj)
 {
   int color = p[si][sj];
   int other = OTHER_COLOR(color);
-  if (!on_edge(ai, aj))
-    return 0;
   vec a = {ai, aj};
   vec d = {0, 0};
   bool found = false;
@@ -366,12 +364,10 @@ int edge_closing_backfill(int si, int sj, int ai, int aj, int *ti, int *tj)
   return WIN;
 }
 
-void edge_block(int si, int sj, int ai, int aj, reading_moves *moves)
+void edge_block_on_first_line(int si, int sj, int ai, int aj, reading_moves *moves)
 {
   int color = p[si][sj];
   int other = OTHER_COLOR(color);
-  if (!on_edge(ai, aj))
-    return;
   vec a = {ai, aj};
   for (int k = 0; k < 4; k++) {
     vec d = direction(k);
