@@ -27,8 +27,24 @@ struct reading_moves {
 
 // The add-or-raise rule: a point already listed keeps one entry whose
 // score is raised to `value` when lower; a new point is appended while
-// fewer than MAX_MOVES are held, else dropped.
-void add_move(reading_moves *moves, int i, int j, int value);
+// fewer than MAX_MOVES are held, else dropped.  Inline: the generators
+// call it for every candidate they find.
+inline void add_move(reading_moves *moves, int i, int j, int value)
+{
+  int num = moves->num;
+  for (int k = 0; k < num; k++)
+    if (moves->movei[k] == i && moves->movej[k] == j) {
+      if (moves->scores[k] < value)
+        moves->scores[k] = value;
+      return;
+    }
+  if (num >= MAX_MOVES)
+    return;
+  moves->movei[num] = i;
+  moves->movej[num] = j;
+  moves->scores[num] = value;
+  moves->num = num + 1;
+}
 // Removes the entry of (i, j), if any; later entries move up one place.
 void remove_move(reading_moves *moves, int i, int j);
 bool move_listed(const reading_moves *moves, int i, int j);
