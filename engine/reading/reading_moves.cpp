@@ -65,10 +65,18 @@ int special_rescue(int si, int sj, int ai, int aj, int *ti, int *tj, int komaste
   int color = p[si][sj];
   int other = OTHER_COLOR(color);
   reader_frame r("special_rescue", si, sj);
+  // The liberties an opponent stone at A would have are the same for
+  // every neighbour: they are counted at the first empty one.
+  int attacker_liberties = -1;
   for (int k = 0; k < 4; k++) {
     vec u = vec{ai, aj} + direction(k);
-    if (!is_empty(u) || approxlib(ai, aj, other, 3, nullptr, nullptr) > 2
-        || is_self_atari(u.i, u.j, color))
+    if (!is_empty(u))
+      continue;
+    if (attacker_liberties < 0)
+      attacker_liberties = approxlib(ai, aj, other, 3, nullptr, nullptr);
+    if (attacker_liberties > 2)
+      break;
+    if (is_self_atari(u.i, u.j, color))
       continue;
     if (test_defender_move(r, si, sj, u.i, u.j, "special_rescue", komaster, kom_i, kom_j)) {
       write_move(ti, tj, u.i, u.j);
