@@ -306,7 +306,7 @@ void propose_edge_moves(int si, int sj, const int libi[], const int libj[], int 
     if (!on_edge(l.i, l.j) || !edge_orientation(l.i, l.j, color, &inward, &along))
       continue;
     vec x = l + inward;
-    if (holds(x, other) && countlib(x.i, x.j) > 4 && color == to_move) {
+    if (color == to_move && holds(x, other) && countlib(x.i, x.j) > 4) {
       if (!friendly_stone_along(l, inward, along, color))
         remove_move(moves, l.i, l.j);
       continue;
