@@ -19,6 +19,21 @@ bool on_second_line(int i, int j)
   return i == 1 || i == board_size - 2 || j == 1 || j == board_size - 2;
 }
 
+// Whether a stone of `color` at L, one of the two liberties of a string
+// of that colour, would have at most two liberties (approxlib(L, color,
+// 3) <= 2).  The string's other liberty O is one of them, and so is
+// every empty neighbour of L but O: with two of those there are three.
+bool at_most_two_liberties_at(int li, int lj, int oi, int oj, int color)
+{
+  int open = 0;
+  FOR_EACH_BOARD_NEIGHBOR(li, lj, ai, aj)
+    if (p[ai][aj] == EMPTY && (ai != oi || aj != oj))
+      open++;
+  if (open >= 2)
+    return false;
+  return approxlib(li, lj, color, 3, nullptr, nullptr) <= 2;
+}
+
 // The efficient moves against one neighbour A of two liberties.
 void efficient_moves_against(int si, int sj, int ai, int aj, reading_moves *moves)
 {
@@ -37,9 +52,9 @@ void efficient_moves_against(int si, int sj, int ai, int aj, reading_moves *move
   int li[2], lj[2];
   findlib(ai, aj, 2, li, lj);
   int a_color = p[ai][aj];
-  if (approxlib(li[0], lj[0], a_color, 3, nullptr, nullptr) <= 2)
+  if (at_most_two_liberties_at(li[0], lj[0], li[1], lj[1], a_color))
     add_move(moves, li[1], lj[1], 0);
-  if (approxlib(li[1], lj[1], a_color, 3, nullptr, nullptr) <= 2)
+  if (at_most_two_liberties_at(li[1], lj[1], li[0], lj[0], a_color))
     add_move(moves, li[0], lj[0], 0);
   if (std::abs(li[0] - li[1]) != 1 || std::abs(lj[0] - lj[1]) != 1 || !on_second_line(ai, aj))
     return;

@@ -303,8 +303,10 @@ int hashtable_partially_clear(Hashtable *table)
   return released;
 }
 
-int do_get_read_result(int routine, int komaster, int kom_i, int kom_j, int si, int sj,
-                       Read_result **read_result)
+// Inline in get_read_result: every lookup of the readers comes here.
+[[gnu::always_inline]] inline int do_get_read_result(int routine, int komaster, int kom_i,
+                                                     int kom_j, int si, int sj,
+                                                     Read_result **read_result)
 {
   Hashnode *node = hashtable_search(movehash, &hashdata);
   if (node) {

@@ -105,20 +105,29 @@ bool has_neighbor_of_color(int i, int j, int color)
 // Adds a liberty of the string as an attacker's candidate: always within
 // backfill_depth; deeper, a liberty next to an attacker stone (or, for
 // attack2 beyond depth, one of two liberties that are apart) only when it
-// is not a self-atari for the attacker.
+// is not a self-atari for the attacker.  `self_atari` answers that, and
+// is asked only then.
+template <typename SelfAtari>
 void add_liberty_candidate(reading_moves *moves, int li, int lj, int other,
-                           bool apart_beyond_depth)
+                           bool apart_beyond_depth, SelfAtari self_atari)
 {
   if (stackp <= backfill_depth) {
     add_move(moves, li, lj, 0);
     return;
   }
   if (has_neighbor_of_color(li, lj, other) || apart_beyond_depth) {
-    if (!is_self_atari(li, lj, other))
+    if (!self_atari())
       add_move(moves, li, lj, 0);
     return;
   }
   add_move(moves, li, lj, 0);
+}
+
+void add_liberty_candidate(reading_moves *moves, int li, int lj, int other,
+                           bool apart_beyond_depth)
+{
+  add_liberty_candidate(moves, li, lj, other, apart_beyond_depth,
+                        [=] { return is_self_atari(li, lj, other); });
 }
 
 // The liberty of every attacker string in atari next to the string, after
@@ -839,9 +848,11 @@ bool attack2_candidates(int si, int sj, const int libi[2], const int libj[2],
   bool adjacent_liberties = std::abs(libi[0] - libi[1]) + std::abs(libj[0] - libj[1]) == 1;
   *atari_possible = false;
   for (int k = 0; k < 2; k++) {
-    if (!is_self_atari(libi[k], libj[k], other))
+    bool self_atari = is_self_atari(libi[k], libj[k], other);
+    if (!self_atari)
       *atari_possible = true;
-    add_liberty_candidate(moves, libi[k], libj[k], other, stackp > depth && !adjacent_liberties);
+    add_liberty_candidate(moves, libi[k], libj[k], other, stackp > depth && !adjacent_liberties,
+                          [=] { return self_atari; });
     int bi[2], bj[2];
     if (stackp <= backfill_depth && approxlib(libi[k], libj[k], other, 2, bi, bj) == 1)
       add_move(moves, bi[0], bj[0], 0);

@@ -9,22 +9,6 @@
 // Candidate list
 // ---------------------------------------------------------------------------
 
-void add_move(reading_moves *moves, int i, int j, int value)
-{
-  for (int k = 0; k < moves->num; k++)
-    if (moves->movei[k] == i && moves->movej[k] == j) {
-      if (moves->scores[k] < value)
-        moves->scores[k] = value;
-      return;
-    }
-  if (moves->num >= MAX_MOVES)
-    return;
-  moves->movei[moves->num] = i;
-  moves->movej[moves->num] = j;
-  moves->scores[moves->num] = value;
-  moves->num++;
-}
-
 void remove_move(reading_moves *moves, int i, int j)
 {
   for (int k = 0; k < moves->num; k++)

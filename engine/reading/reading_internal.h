@@ -27,8 +27,24 @@ struct reading_moves {
 
 // The add-or-raise rule: a point already listed keeps one entry whose
 // score is raised to `value` when lower; a new point is appended while
-// fewer than MAX_MOVES are held, else dropped.
-void add_move(reading_moves *moves, int i, int j, int value);
+// fewer than MAX_MOVES are held, else dropped.  Inline: the generators
+// call it for every candidate they find.
+inline void add_move(reading_moves *moves, int i, int j, int value)
+{
+  int num = moves->num;
+  for (int k = 0; k < num; k++)
+    if (moves->movei[k] == i && moves->movej[k] == j) {
+      if (moves->scores[k] < value)
+        moves->scores[k] = value;
+      return;
+    }
+  if (num >= MAX_MOVES)
+    return;
+  moves->movei[num] = i;
+  moves->movej[num] = j;
+  moves->scores[num] = value;
+  moves->num = num + 1;
+}
 // Removes the entry of (i, j), if any; later entries move up one place.
 void remove_move(reading_moves *moves, int i, int j);
 bool move_listed(const reading_moves *moves, int i, int j);
@@ -255,10 +271,27 @@ int find_cap3(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j
 int draw_back(int si, int sj, int *ti, int *tj, int komaster, int kom_i, int kom_j);
 
 void edge_clamp(int si, int sj, reading_moves *moves);
-void edge_block(int si, int sj, int ai, int aj, reading_moves *moves);
 void propose_edge_moves(int si, int sj, const int libi[], const int libj[], int libs,
                         reading_moves *moves, int to_move);
-int edge_closing_backfill(int si, int sj, int ai, int aj, int *ti, int *tj);
+
+inline bool on_first_line(int i, int j)
+{
+  return i == 0 || i == board_size - 1 || j == 0 || j == board_size - 1;
+}
+// edge_block and edge_closing_backfill at a liberty A on the first line.
+void edge_block_on_first_line(int si, int sj, int ai, int aj, reading_moves *moves);
+int edge_closing_backfill_on_first_line(int si, int sj, int ai, int aj, int *ti, int *tj);
+// Both look only at a liberty on the first line, and most liberties are
+// elsewhere: they are passed over inline.
+inline void edge_block(int si, int sj, int ai, int aj, reading_moves *moves)
+{
+  if (on_first_line(ai, aj))
+    edge_block_on_first_line(si, sj, ai, aj, moves);
+}
+inline int edge_closing_backfill(int si, int sj, int ai, int aj, int *ti, int *tj)
+{
+  return on_first_line(ai, aj) ? edge_closing_backfill_on_first_line(si, sj, ai, aj, ti, tj) : 0;
+}
 
 // ---------------------------------------------------------------------------
 // Break-chain moves and readers (breakchain.cpp)

@@ -65,10 +65,18 @@ int special_rescue(int si, int sj, int ai, int aj, int *ti, int *tj, int komaste
   int color = p[si][sj];
   int other = OTHER_COLOR(color);
   reader_frame r("special_rescue", si, sj);
+  // The liberties an opponent stone at A would have are the same for
+  // every neighbour: they are counted at the first empty one.
+  int attacker_liberties = -1;
   for (int k = 0; k < 4; k++) {
     vec u = vec{ai, aj} + direction(k);
-    if (!is_empty(u) || approxlib(ai, aj, other, 3, nullptr, nullptr) > 2
-        || is_self_atari(u.i, u.j, color))
+    if (!is_empty(u))
+      continue;
+    if (attacker_liberties < 0)
+      attacker_liberties = approxlib(ai, aj, other, 3, nullptr, nullptr);
+    if (attacker_liberties > 2)
+      break;
+    if (is_self_atari(u.i, u.j, color))
       continue;
     if (test_defender_move(r, si, sj, u.i, u.j, "special_rescue", komaster, kom_i, kom_j)) {
       write_move(ti, tj, u.i, u.j);
@@ -298,7 +306,7 @@ void propose_edge_moves(int si, int sj, const int libi[], const int libj[], int 
     if (!on_edge(l.i, l.j) || !edge_orientation(l.i, l.j, color, &inward, &along))
       continue;
     vec x = l + inward;
-    if (holds(x, other) && countlib(x.i, x.j) > 4 && color == to_move) {
+    if (color == to_move && holds(x, other) && countlib(x.i, x.j) > 4) {
       if (!friendly_stone_along(l, inward, along, color))
         remove_move(moves, l.i, l.j);
       continue;
@@ -322,12 +330,10 @@ void propose_edge_moves(int si, int sj, const int libi[], const int libj[], int 
 // Attacker's candidate generators
 // ---------------------------------------------------------------------------
 
-int edge_closing_backfill(int si, int sj, int ai, int aj, int *ti, int *tj)
+int edge_closing_backfill_on_first_line(int si, int sj, int ai, int aj, int *ti, int *tj)
 {
   int color = p[si][sj];
   int other = OTHER_COLOR(color);
-  if (!on_edge(ai, aj))
-    return 0;
   vec a = {ai, aj};
   vec d = {0, 0};
   bool found = false;
@@ -366,12 +372,10 @@ int edge_closing_backfill(int si, int sj, int ai, int aj, int *ti, int *tj)
   return WIN;
 }
 
-void edge_block(int si, int sj, int ai, int aj, reading_moves *moves)
+void edge_block_on_first_line(int si, int sj, int ai, int aj, reading_moves *moves)
 {
   int color = p[si][sj];
   int other = OTHER_COLOR(color);
-  if (!on_edge(ai, aj))
-    return;
   vec a = {ai, aj};
   for (int k = 0; k < 4; k++) {
     vec d = direction(k);
