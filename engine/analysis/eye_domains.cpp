@@ -412,12 +412,14 @@ void compute_primary_domains(int color, row_mask domain[MAX_BOARD], row_of_eye_d
   }
 }
 
-// Whether a neighbour lies only in the domain `in` and not in `out`, for
-// every point of row i.
-row_mask next_to_pure(const row_mask in[MAX_BOARD], const row_mask out[MAX_BOARD], int i)
+// The points that lie only in the domain `in` and not in `out`, a row
+// mask per row with an empty row beyond each edge (row i is entry i + 1).
+void pure_rows(const row_mask in[MAX_BOARD], const row_mask out[MAX_BOARD],
+               row_mask pure[MAX_BOARD + 2])
 {
-  auto pure = [&](int r) { return row_of(in, r) & ~row_of(out, r); };
-  return spread(pure(i - 1), pure(i), pure(i + 1));
+  pure[0] = pure[board_size + 1] = 0;
+  for (int i = 0; i < board_size; i++)
+    pure[i + 1] = in[i] & ~out[i];
 }
 
 // Gives the points of row mask `points` in row i of an eye array the
@@ -561,9 +563,13 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
   // holds them too.
   row_mask black_border[MAX_BOARD];
   row_mask white_border[MAX_BOARD];
+  row_mask purely_black[MAX_BOARD + 2];
+  row_mask purely_white[MAX_BOARD + 2];
+  pure_rows(black_domain, white_domain, purely_black);
+  pure_rows(white_domain, black_domain, purely_white);
   for (int i = 0; i < board_size; i++) {
-    row_mask purely_black_near = next_to_pure(black_domain, white_domain, i);
-    row_mask purely_white_near = next_to_pure(white_domain, black_domain, i);
+    row_mask purely_black_near = spread(purely_black[i], purely_black[i + 1], purely_black[i + 2]);
+    row_mask purely_white_near = spread(purely_white[i], purely_white[i + 1], purely_white[i + 2]);
     row_mask examined = columns(0, board_size - 1) & ~lively_rows[BLACK][i] & ~lively_rows[WHITE][i];
     black_border[i] = examined & black_domain[i] & (~white_domain[i] | purely_black_near);
     white_border[i] = examined & white_domain[i] & (~black_domain[i] | purely_white_near);
