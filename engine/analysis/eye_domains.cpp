@@ -96,6 +96,10 @@ void clear_eye(eye_data &eye)
   eye.cut = 0;
 }
 
+// A point of an eye array that is in no eye space and has no origin,
+// moves or dragon: the fields clear_eye gives, but GRAY.
+constexpr eye_data gray_eye = {GRAY, 0, 0, -1, -1, 0, 0, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0};
+
 // Bit j of a row mask, and the row of a mask seen from row i, empty off
 // the board.
 row_mask bit(int j)
@@ -408,12 +412,14 @@ void compute_primary_domains(int color, row_mask domain[MAX_BOARD], row_of_eye_d
   }
 }
 
-// Whether a neighbour lies only in the domain `in` and not in `out`, for
-// every point of row i.
-row_mask next_to_pure(const row_mask in[MAX_BOARD], const row_mask out[MAX_BOARD], int i)
+// The points that lie only in the domain `in` and not in `out`, a row
+// mask per row with an empty row beyond each edge (row i is entry i + 1).
+void pure_rows(const row_mask in[MAX_BOARD], const row_mask out[MAX_BOARD],
+               row_mask pure[MAX_BOARD + 2])
 {
-  auto pure = [&](int r) { return row_of(in, r) & ~row_of(out, r); };
-  return spread(pure(i - 1), pure(i), pure(i + 1));
+  pure[0] = pure[board_size + 1] = 0;
+  for (int i = 0; i < board_size; i++)
+    pure[i + 1] = in[i] & ~out[i];
 }
 
 // Gives the points of row mask `points` in row i of an eye array the
@@ -425,22 +431,23 @@ void set_points(row_of_eye_data *eye, int i, row_mask points, int eye_data::*fie
 }
 
 // Classifies the points of row i that hold no lively stone (examined) for
-// both arrays, on arrays just cleared.  A point in neither domain is GRAY
-// in both; one in a single domain belongs to that colour's eye space,
-// marginal when it lies next to the other colour's own ground (purely in
-// the other domain); one in both domains belongs, as a marginal point, to
-// each colour's space whose own ground it lies next to, and is GRAY in the
-// other array.  borders are the points of each colour's eye spaces.
+// both arrays, on arrays whose points all start GRAY.  A point in neither
+// domain stays GRAY in both; one in a single domain belongs to that
+// colour's eye space, marginal when it lies next to the other colour's own
+// ground (purely in the other domain), and has no colour in the other
+// array; one in both domains belongs, as a marginal point, to each
+// colour's space whose own ground it lies next to, and stays GRAY in the
+// other array.  A point not examined has no colour.  borders are the
+// points of each colour's eye spaces.
 void classify_row(int i, row_mask examined, row_mask purely_black_near,
                   row_mask purely_white_near, row_mask black_border, row_mask white_border,
                   row_of_eye_data *b_eye, row_of_eye_data *w_eye)
 {
   row_mask b = black_domain[i];
   row_mask w = white_domain[i];
-  row_mask neither = examined & ~b & ~w;
-  row_mask both = examined & b & w;
-  set_points(b_eye, i, neither | (both & ~purely_black_near), &eye_data::color, GRAY);
-  set_points(w_eye, i, neither | (both & ~purely_white_near), &eye_data::color, GRAY);
+  row_mask not_examined = columns(0, board_size - 1) & ~examined;
+  set_points(b_eye, i, not_examined | (examined & w & ~b), &eye_data::color, EMPTY);
+  set_points(w_eye, i, not_examined | (examined & b & ~w), &eye_data::color, EMPTY);
   set_points(b_eye, i, black_border, &eye_data::color, BLACK_BORDER);
   set_points(w_eye, i, white_border, &eye_data::color, WHITE_BORDER);
   set_points(b_eye, i, examined & b & ((~w & purely_white_near) | (w & purely_black_near)),
@@ -537,10 +544,13 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
   std::memset(black_domain, 0, sizeof black_domain);
   std::memset(white_domain, 0, sizeof white_domain);
   find_lively_points(owl_call);
+  // Every point starts cleared and in no eye space (GRAY): classify_row
+  // then writes only the points that are not, the eye spaces and the
+  // points that are never examined or lie in the other colour's space.
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++) {
-      clear_eye(b_eye[i][j]);
-      clear_eye(w_eye[i][j]);
+      b_eye[i][j] = gray_eye;
+      w_eye[i][j] = gray_eye;
     }
 
   // Only the black pass looks for false margins, for both colours.
@@ -553,9 +563,13 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
   // holds them too.
   row_mask black_border[MAX_BOARD];
   row_mask white_border[MAX_BOARD];
+  row_mask purely_black[MAX_BOARD + 2];
+  row_mask purely_white[MAX_BOARD + 2];
+  pure_rows(black_domain, white_domain, purely_black);
+  pure_rows(white_domain, black_domain, purely_white);
   for (int i = 0; i < board_size; i++) {
-    row_mask purely_black_near = next_to_pure(black_domain, white_domain, i);
-    row_mask purely_white_near = next_to_pure(white_domain, black_domain, i);
+    row_mask purely_black_near = spread(purely_black[i], purely_black[i + 1], purely_black[i + 2]);
+    row_mask purely_white_near = spread(purely_white[i], purely_white[i + 1], purely_white[i + 2]);
     row_mask examined = columns(0, board_size - 1) & ~lively_rows[BLACK][i] & ~lively_rows[WHITE][i];
     black_border[i] = examined & black_domain[i] & (~white_domain[i] | purely_black_near);
     white_border[i] = examined & white_domain[i] & (~black_domain[i] | purely_white_near);

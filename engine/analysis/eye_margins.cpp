@@ -23,26 +23,28 @@ void count_margin_change(int m, int n, row_of_eye_data *eye, int delta)
 
 void propagate_eye(int i, int j, row_of_eye_data *eye)
 {
+  // The points of the space are walked from the origin, as far as its
+  // last point: a point outside it is not looked at.
   const eye_data &o = eye[i][j];
-  for (int m = 0; m < board_size; m++)
-    for (int n = 0; n < board_size; n++) {
-      eye_data &e = eye[m][n];
-      if (e.origini != i || e.originj != j || (m == i && n == j))
-        continue;
-      e.color = o.color;
-      e.esize = o.esize;
-      e.msize = o.msize;
-      e.origini = o.origini;
-      e.originj = o.originj;
-      e.maxeye = o.maxeye;
-      e.mineye = o.mineye;
-      e.attacki = o.attacki;
-      e.attackj = o.attackj;
-      e.defendi = o.defendi;
-      e.defendj = o.defendj;
-      e.dragoni = o.dragoni;
-      e.dragonj = o.dragonj;
-    }
+  for_each_space_point(i, j, eye, [&](int m, int n) {
+    if (m == i && n == j)
+      return true;
+    eye_data &e = eye[m][n];
+    e.color = o.color;
+    e.esize = o.esize;
+    e.msize = o.msize;
+    e.origini = o.origini;
+    e.originj = o.originj;
+    e.maxeye = o.maxeye;
+    e.mineye = o.mineye;
+    e.attacki = o.attacki;
+    e.attackj = o.attackj;
+    e.defendi = o.defendi;
+    e.defendj = o.defendj;
+    e.dragoni = o.dragoni;
+    e.dragonj = o.dragonj;
+    return true;
+  });
 }
 
 void add_half_eye(int m, int n, row_of_eye_data *eye, half_eye_data heye[MAX_BOARD][MAX_BOARD])
