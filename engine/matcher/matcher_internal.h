@@ -220,6 +220,16 @@ inline uint64_t may_reach_goal(const candidate_list &list, int word, uint64_t bi
 // anchor; no transformation changes it.
 int pattern_reach(const struct pattern_db *pdb, int anchor);
 
+// The window codes of the board's rows for one colour, for a matching
+// at many anchors of one position: entry i + 1 for row i, column j's code
+// in bits 60 - 2j and 61 - 2j, the columns beyond the board's edges and
+// the rows -1 and board_size on coded off the board; bit e of read for
+// each entry e that holds its row.
+struct board_rows {
+  uint64_t row[MAX_BOARD + 3];
+  uint32_t read;
+};
+
 // One matching of a database for one colour, at as many anchors as the
 // caller asks: the database fitted to the board size, its lists and the
 // class table of the colour, set up once.
@@ -230,8 +240,15 @@ struct matching {
   // Which class bits the status of the dragon at a stone rejects, by
   // [matcher_status][board value].
   int class_table[4][3];
+  // Null, or the board's rows as they stand at every anchor of the
+  // matching (the caller's callback takes back the moves it tries).
+  board_rows *rows;
 };
 matching start_matching(struct pattern_db *pdb, int color);
+// Has the matching read its windows from rows, which it fills as the
+// anchors need them: the board must then stay as it is for the rest of
+// the matching.
+void keep_board_rows(matching &matching, board_rows &rows);
 // matchpat's matching at (m, n) for the setup of start_matching.
 // goal_rows: null, or, for a caller whose callback leaves the goal as it
 // is, the goal's points as one mask per row (bit j of goal_rows[i] for
