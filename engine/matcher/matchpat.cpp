@@ -195,41 +195,44 @@ bool element_status_passes(const match_candidate &candidate, int x, int y, int v
   return true;
 }
 
-// Element, class and goal tests of one record under one transformation
-// at (m, n), from the candidate's transformed elements, whose prefilter
-// has passed.  The class table belongs to the calling matchpat.  The
-// tests of the elements are independent, so their order does not change
-// the answer: the board tests the prefilter leaves open come first, and
-// the settled elements are read only for their class and goal tests.
-bool elements_match(const match_candidate &candidate, const transformed_element *elements,
-                    int m, int n, int color, const int class_table[4][3],
-                    char goal[MAX_BOARD][MAX_BOARD])
+// The board tests of the elements of one record under one transformation
+// at (m, n) that its prefilter leaves open, from the candidate's
+// transformed elements.  Most candidates fail one, so this loop stays
+// small and inline.
+inline bool open_elements_match(const match_candidate &candidate,
+                                const transformed_element *elements, int m, int n, int color)
 {
   const int *and_of = and_mask[color - 1];
   const int *val_of = val_mask[color - 1];
-  bool found_goal = false;
-  bool found_nongoal_own = false;
   for (int k = 0; k < candidate.tested_count; k++) {
     const transformed_element &e = elements[k];
     int x = m + e.x;
     int y = n + e.y;
     ASSERT_ON_BOARD(x, y);
-    int value = p[x][y];
-    if ((value & and_of[e.att]) != val_of[e.att])
+    if ((p[x][y] & and_of[e.att]) != val_of[e.att])
       return false;
-    if (!element_status_passes(candidate, x, y, value, color, class_table, goal, found_goal,
+  }
+  return true;
+}
+
+// The class and goal tests of the elements of the same candidate.  The
+// class table belongs to the calling matchpat.
+bool elements_status_match(const match_candidate &candidate, const transformed_element *elements,
+                           int m, int n, int color, const int class_table[4][3],
+                           char goal[MAX_BOARD][MAX_BOARD])
+{
+  if (!goal && !candidate.status_class)
+    return true;
+  bool found_goal = false;
+  bool found_nongoal_own = false;
+  for (int k = 0; k < candidate.element_count; k++) {
+    const transformed_element &e = elements[k];
+    int x = m + e.x;
+    int y = n + e.y;
+    if (!element_status_passes(candidate, x, y, p[x][y], color, class_table, goal, found_goal,
                                found_nongoal_own))
       return false;
   }
-  if (goal || candidate.status_class)
-    for (int k = candidate.tested_count; k < candidate.element_count; k++) {
-      const transformed_element &e = elements[k];
-      int x = m + e.x;
-      int y = n + e.y;
-      if (!element_status_passes(candidate, x, y, p[x][y], color, class_table, goal, found_goal,
-                                 found_nongoal_own))
-        return false;
-    }
   if (goal) {
     if (!found_goal)
       return false;
@@ -237,6 +240,19 @@ bool elements_match(const match_candidate &candidate, const transformed_element 
       return false;
   }
   return true;
+}
+
+// Element, class and goal tests of one record under one transformation
+// at (m, n), whose prefilter has passed.  The tests of the elements are
+// independent, so their order does not change the answer: the board
+// tests the prefilter leaves open come first, then the class and goal
+// tests of all the elements.
+bool elements_match(const match_candidate &candidate, const transformed_element *elements,
+                    int m, int n, int color, const int class_table[4][3],
+                    char goal[MAX_BOARD][MAX_BOARD])
+{
+  return open_elements_match(candidate, elements, m, n, color)
+         && elements_status_match(candidate, elements, m, n, color, class_table, goal);
 }
 
 // One bit a nonzero byte of bytes, bit k for byte k.
@@ -436,8 +452,10 @@ void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_p
       // The near and far tests have found an element point in the goal
       // (near is the goal as it is now), so the element test reads the goal
       // only for a connection record's own stone outside it.
-      if (!elements_match(candidate, candidates.elements + candidate.elements, m, n, color,
-                          class_table, candidate.connection ? goal : nullptr))
+      const transformed_element *elements = candidates.elements + candidate.elements;
+      if (!open_elements_match(candidate, elements, m, n, color)
+          || !elements_status_match(candidate, elements, m, n, color, class_table,
+                                    candidate.connection ? goal : nullptr))
         continue;
       report_match(matching.pdb->patterns + candidate.record, candidate.ll, m, n, color,
                    callback, callback_data);
