@@ -233,11 +233,10 @@ void transpose_bits(uint64_t rows[64])
 // Marks the candidates of one word (at most 64 of them, candidate k in
 // bit k) in its prefilter and element sets: the admitted contents and
 // the near element points of the candidates, one row each, turned into
-// one row per content and point.
+// one row per content and point (and then per content of a pair).
 void add_to_sets(candidate_sets &sets, const variant *const *members, int count)
 {
-  static_assert(sizeof sets.accept == 4 * PROBED_POINTS * sizeof(uint64_t)
-                && 4 * PROBED_POINTS <= 64 && NEAR_BITS <= 64);
+  static_assert(4 * PROBED_POINTS <= 64 && NEAR_BITS <= 64);
   uint64_t admitted[64] = {};
   uint64_t near[64] = {};
   for (int k = 0; k < count; k++) {
@@ -248,9 +247,13 @@ void add_to_sets(candidate_sets &sets, const variant *const *members, int count)
   }
   transpose_bits(admitted);
   transpose_bits(near);
-  uint64_t *accept = &sets.accept[0][0];
-  for (int s = 0; s < 4 * PROBED_POINTS; s++)
-    accept[s] = admitted[s];
+  // Those admitting content c at the first point of a pair and d at the
+  // second admit 4 c + d at the pair.
+  for (int pair = 0; pair < PROBED_PAIRS; pair++)
+    for (int c = 0; c < 4; c++)
+      for (int d = 0; d < 4; d++)
+        sets.accept[pair][4 * c + d] =
+            admitted[4 * (2 * pair) + c] & admitted[4 * (2 * pair + 1) + d];
   for (int s = 0; s < NEAR_BITS; s++)
     sets.element_at[s] = near[s];
 }

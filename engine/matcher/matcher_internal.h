@@ -65,13 +65,15 @@ struct match_candidate {
 };
 
 // Per 64 candidates of a list, the bit sets of those that admit each
-// content of each window point other than the four neighbours, of those
-// whose transformed extent lies on the board at each anchor row and each
-// anchor column, and of those with an element point at each point of the
-// near box or outside it.
+// content of each pair of the window points other than the four
+// neighbours (the probed points 2k and 2k + 1, content 4 c + d for c at
+// the first and d at the second), of those whose transformed extent lies
+// on the board at each anchor row and each anchor column, and of those
+// with an element point at each point of the near box or outside it.
 constexpr int PROBED_POINTS = 12;
+constexpr int PROBED_PAIRS = PROBED_POINTS / 2;
 struct candidate_sets {
-  uint64_t accept[PROBED_POINTS][4];
+  uint64_t accept[PROBED_PAIRS][16];
   uint64_t row_fits[MAX_BOARD];
   uint64_t col_fits[MAX_BOARD];
   uint64_t element_at[NEAR_BITS];
@@ -159,9 +161,9 @@ constexpr probed_shifts other_shifts()
 constexpr probed_shifts probed = other_shifts();
 
 // Where the window word's other points are looked up in the sets: one
-// content a point.
+// content a pair of points.
 struct window_probe {
-  int content[PROBED_POINTS];
+  int content[PROBED_PAIRS];
 };
 
 // The candidates of pdb at an anchor of kind anchor (ANCHOR_OWN or
@@ -175,8 +177,9 @@ candidate_list match_candidates(const struct pattern_db *pdb, int anchor, uint32
 inline window_probe probe_window(uint32_t window)
 {
   window_probe probe;
-  for (int point = 0; point < PROBED_POINTS; point++)
-    probe.content[point] = static_cast<int>((window >> probed.shift[point]) & 3u);
+  for (int pair = 0; pair < PROBED_PAIRS; pair++)
+    probe.content[pair] = static_cast<int>(((window >> probed.shift[2 * pair]) & 3u) << 2
+                                           | ((window >> probed.shift[2 * pair + 1]) & 3u));
   return probe;
 }
 // The candidates 64 word to 64 word + 63 of list whose prefilter passes
@@ -187,7 +190,7 @@ inline uint64_t passing_candidates(const candidate_list &list, int word,
 {
   const candidate_sets &sets = list.sets[word];
   uint64_t bits = sets.row_fits[m] & sets.col_fits[n];
-  for (int k = 0; k < PROBED_POINTS; k++)
+  for (int k = 0; k < PROBED_PAIRS; k++)
     bits &= sets.accept[k][probe.content[k]];
   return bits;
 }
@@ -198,7 +201,7 @@ inline uint64_t prefilter_candidates(const candidate_list &list, int word,
 {
   const candidate_sets &sets = list.sets[word];
   uint64_t bits = ~uint64_t{0};
-  for (int k = 0; k < PROBED_POINTS; k++)
+  for (int k = 0; k < PROBED_PAIRS; k++)
     bits &= sets.accept[k][probe.content[k]];
   int rest = list.count - 64 * word;
   return rest >= 64 ? bits : bits & ((uint64_t{1} << rest) - 1);
@@ -220,6 +223,16 @@ inline uint64_t may_reach_goal(const candidate_list &list, int word, uint64_t bi
 // anchor; no transformation changes it.
 int pattern_reach(const struct pattern_db *pdb, int anchor);
 
+// The window codes of the board's rows for one colour, for a matching
+// at many anchors of one position: entry i + 1 for row i, column j's code
+// in bits 60 - 2j and 61 - 2j, the columns beyond the board's edges and
+// the rows -1 and board_size on coded off the board; bit e of read for
+// each entry e that holds its row.
+struct board_rows {
+  uint64_t row[MAX_BOARD + 3];
+  uint32_t read;
+};
+
 // One matching of a database for one colour, at as many anchors as the
 // caller asks: the database fitted to the board size, its lists and the
 // class table of the colour, set up once.
@@ -230,8 +243,15 @@ struct matching {
   // Which class bits the status of the dragon at a stone rejects, by
   // [matcher_status][board value].
   int class_table[4][3];
+  // Null, or the board's rows as they stand at every anchor of the
+  // matching (the caller's callback takes back the moves it tries).
+  board_rows *rows;
 };
 matching start_matching(struct pattern_db *pdb, int color);
+// Has the matching read its windows from rows, which it fills as the
+// anchors need them: the board must then stay as it is for the rest of
+// the matching.
+void keep_board_rows(matching &matching, board_rows &rows);
 // matchpat's matching at (m, n) for the setup of start_matching.
 // goal_rows: null, or, for a caller whose callback leaves the goal as it
 // is, the goal's points as one mask per row (bit j of goal_rows[i] for

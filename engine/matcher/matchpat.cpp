@@ -130,6 +130,48 @@ uint32_t window_word(int m, int n, int color)
   return word;
 }
 
+// Reads the board's rows of the entries set in entries into rows (entry
+// i + 1 for row i), for color.
+void read_rows(board_rows &rows, uint32_t entries, int color)
+{
+  static_assert(WINDOW_OFF_BOARD == 3 && MAX_BOARD <= 22, "column 21's code lies in bits 18, 19");
+  // The columns from board_size on, and column -1 in the two top bits.
+  const uint64_t off_columns =
+      (uint64_t{WINDOW_OFF_BOARD} << 62) | ((uint64_t{1} << (62 - 2 * board_size)) - 1);
+  rows.read |= entries;
+  for (; entries; entries &= entries - 1) {
+    const int i = std::countr_zero(entries) - 1;
+    uint64_t row = off_columns;
+    // Four points at once, column j's code landing in bits 60 - 2j and
+    // 61 - 2j; a read past the row's array starts earlier and is shifted
+    // back, and the points beyond the board keep the off-board code.
+    for (int j = 0; j < board_size; j += 4) {
+      const int start = std::min(j, MAX_BOARD - 4);
+      uint32_t bytes;
+      std::memcpy(&bytes, &p[i][start], 4);
+      bytes >>= 8 * (j - start);
+      row |= uint64_t{row_codes(bytes, color)} << (54 - 2 * j);
+    }
+    rows.row[i + 1] = row;
+  }
+}
+
+// The window at (m, n) for color from the board's rows, the rows it
+// covers read first if they are not yet.
+uint32_t window_of_rows(board_rows &rows, int m, int n, int color)
+{
+  static_assert(window_shift(-1, -1) == 30 && window_shift(2, 2) == 0);
+  const uint32_t missing = (0xfu << m) & ~rows.read;
+  if (missing)
+    read_rows(rows, missing, color);
+  uint32_t word = 0;
+  // Rows m - 1 to m + 2 are entries m to m + 3; column n - 1's code lies
+  // in bits 62 - 2n and 63 - 2n.
+  for (int k = 0; k < 4; k++)
+    word |= static_cast<uint32_t>((rows.row[m + k] >> (56 - 2 * n)) & 0xffu) << (24 - 8 * k);
+  return word;
+}
+
 // The class and goal tests of one element at (x, y), holding value:
 // false if the status of its dragon rejects the candidate.
 bool element_status_passes(const match_candidate &candidate, int x, int y, int value, int color,
@@ -153,41 +195,44 @@ bool element_status_passes(const match_candidate &candidate, int x, int y, int v
   return true;
 }
 
-// Element, class and goal tests of one record under one transformation
-// at (m, n), from the candidate's transformed elements, whose prefilter
-// has passed.  The class table belongs to the calling matchpat.  The
-// tests of the elements are independent, so their order does not change
-// the answer: the board tests the prefilter leaves open come first, and
-// the settled elements are read only for their class and goal tests.
-bool elements_match(const match_candidate &candidate, const transformed_element *elements,
-                    int m, int n, int color, const int class_table[4][3],
-                    char goal[MAX_BOARD][MAX_BOARD])
+// The board tests of the elements of one record under one transformation
+// at (m, n) that its prefilter leaves open, from the candidate's
+// transformed elements.  Most candidates fail one, so this loop stays
+// small and inline.
+inline bool open_elements_match(const match_candidate &candidate,
+                                const transformed_element *elements, int m, int n, int color)
 {
   const int *and_of = and_mask[color - 1];
   const int *val_of = val_mask[color - 1];
-  bool found_goal = false;
-  bool found_nongoal_own = false;
   for (int k = 0; k < candidate.tested_count; k++) {
     const transformed_element &e = elements[k];
     int x = m + e.x;
     int y = n + e.y;
     ASSERT_ON_BOARD(x, y);
-    int value = p[x][y];
-    if ((value & and_of[e.att]) != val_of[e.att])
+    if ((p[x][y] & and_of[e.att]) != val_of[e.att])
       return false;
-    if (!element_status_passes(candidate, x, y, value, color, class_table, goal, found_goal,
+  }
+  return true;
+}
+
+// The class and goal tests of the elements of the same candidate.  The
+// class table belongs to the calling matchpat.
+bool elements_status_match(const match_candidate &candidate, const transformed_element *elements,
+                           int m, int n, int color, const int class_table[4][3],
+                           char goal[MAX_BOARD][MAX_BOARD])
+{
+  if (!goal && !candidate.status_class)
+    return true;
+  bool found_goal = false;
+  bool found_nongoal_own = false;
+  for (int k = 0; k < candidate.element_count; k++) {
+    const transformed_element &e = elements[k];
+    int x = m + e.x;
+    int y = n + e.y;
+    if (!element_status_passes(candidate, x, y, p[x][y], color, class_table, goal, found_goal,
                                found_nongoal_own))
       return false;
   }
-  if (goal || candidate.status_class)
-    for (int k = candidate.tested_count; k < candidate.element_count; k++) {
-      const transformed_element &e = elements[k];
-      int x = m + e.x;
-      int y = n + e.y;
-      if (!element_status_passes(candidate, x, y, p[x][y], color, class_table, goal, found_goal,
-                                 found_nongoal_own))
-        return false;
-    }
   if (goal) {
     if (!found_goal)
       return false;
@@ -195,6 +240,19 @@ bool elements_match(const match_candidate &candidate, const transformed_element 
       return false;
   }
   return true;
+}
+
+// Element, class and goal tests of one record under one transformation
+// at (m, n), whose prefilter has passed.  The tests of the elements are
+// independent, so their order does not change the answer: the board
+// tests the prefilter leaves open come first, then the class and goal
+// tests of all the elements.
+bool elements_match(const match_candidate &candidate, const transformed_element *elements,
+                    int m, int n, int color, const int class_table[4][3],
+                    char goal[MAX_BOARD][MAX_BOARD])
+{
+  return open_elements_match(candidate, elements, m, n, color)
+         && elements_status_match(candidate, elements, m, n, color, class_table, goal);
 }
 
 // One bit a nonzero byte of bytes, bit k for byte k.
@@ -313,7 +371,7 @@ matching start_matching(struct pattern_db *pdb, int color)
     fixup_patterns_for_board_size(pdb->patterns);
     pdb->fixed_for_size = board_size;
   }
-  matching setup{pdb, color, database_lists_of(pdb), {}};
+  matching setup{pdb, color, database_lists_of(pdb), {}, nullptr};
   // Own DEAD or CRITICAL stones reject CLASS_OWN_NOT_DEAD, own ALIVE ones
   // CLASS_OWN_NOT_ALIVE, opponent DEAD ones CLASS_OPPONENT_NOT_DEAD,
   // opponent ALIVE ones CLASS_OPPONENT_NOT_ALIVE.  Each matching keeps its
@@ -327,6 +385,15 @@ matching start_matching(struct pattern_db *pdb, int color)
   return setup;
 }
 
+void keep_board_rows(matching &matching, board_rows &rows)
+{
+  // Entry 0 and those from board_size + 1 on are the rows off the board.
+  for (uint64_t &row : rows.row)
+    row = ~uint64_t{0};
+  rows.read = ~(((uint32_t{1} << board_size) - 1) << 1);
+  matching.rows = &rows;
+}
+
 void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_ptr callback,
                   void *callback_data, char goal[MAX_BOARD][MAX_BOARD],
                   const uint32_t *goal_rows)
@@ -334,7 +401,8 @@ void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_p
   const int color = matching.color;
   const auto &class_table = matching.class_table;
   ASSERT_ON_BOARD(m, n);
-  const uint32_t window = window_word(m, n, color);
+  const uint32_t window =
+      matching.rows ? window_of_rows(*matching.rows, m, n, color) : window_word(m, n, color);
   const struct pattern *pattern = matching.pdb->patterns;  // the table must hold a record
   ASSERT1(pattern->patn, m, n);
   const int anchor = p[m][n] ^ color;
@@ -384,8 +452,10 @@ void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_p
       // The near and far tests have found an element point in the goal
       // (near is the goal as it is now), so the element test reads the goal
       // only for a connection record's own stone outside it.
-      if (!elements_match(candidate, candidates.elements + candidate.elements, m, n, color,
-                          class_table, candidate.connection ? goal : nullptr))
+      const transformed_element *elements = candidates.elements + candidate.elements;
+      if (!open_elements_match(candidate, elements, m, n, color)
+          || !elements_status_match(candidate, elements, m, n, color, class_table,
+                                    candidate.connection ? goal : nullptr))
         continue;
       report_match(matching.pdb->patterns + candidate.record, candidate.ll, m, n, color,
                    callback, callback_data);

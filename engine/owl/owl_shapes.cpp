@@ -122,7 +122,12 @@ void match_over_board(move_data moves[MAX_OWL_MOVES], int color, local_owl_data 
   uint32_t *farther = nearer == near_own ? near_opponent : near_own;
   widen(in_goal, std::min(own_reach, opponent_reach), nearer);
   widen(nearer, std::abs(own_reach - opponent_reach), farther);
-  const matching setup = start_matching(pdb, color);
+  // The board stays as it is for the whole pass (the callbacks take back
+  // the moves they try), so the matcher reads each board row it needs
+  // once and takes its windows from those.
+  matching setup = start_matching(pdb, color);
+  board_rows rows;
+  keep_board_rows(setup, rows);
   const pass_legality legality(color);
   const bool every_stone = debug & DEBUG_MATCHER;
   const uint32_t on_board = (uint32_t{1} << board_size) - 1;

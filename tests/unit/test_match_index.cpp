@@ -263,7 +263,8 @@ void record_match(int m, int n, int, struct pattern *pattern, int ll, void *)
 // scattered points, some a whole area), every stone an anchor for both
 // colours and random dragon statuses: the matcher reports what the plain
 // matcher finds, in its order, and so does a matching that reads the goal
-// from its row masks.
+// from its row masks, also when it is set up once for all the anchors and
+// reads their windows from the board's rows it keeps.
 TEST(MatchIndex, MatchesAsThePlainMatcherWithAndWithoutAGoal)
 {
   std::mt19937 random(11);
@@ -293,15 +294,22 @@ TEST(MatchIndex, MatchesAsThePlainMatcherWithAndWithoutAGoal)
     for (const struct pattern_db *db : all_databases()) {
       struct pattern_db *pdb = const_cast<struct pattern_db *>(db);
       for (int color : {WHITE, BLACK})
-        for (int goal_kind : {0, 1, 2}) {  // no goal, the goal, the goal and its row masks
+        // No goal, the goal, the goal and its row masks, those with the
+        // board's rows kept.
+        for (int goal_kind : {0, 1, 2, 3}) {
           const bool with_goal = goal_kind > 0;
           std::vector<plain_match> expected;
           reported.clear();
+          matching kept = start_matching(pdb, color);
+          board_rows rows;
+          keep_board_rows(kept, rows);
           for (int m = 0; m < size; m++)
             for (int n = 0; n < size; n++) {
               if (p[m][n] == EMPTY)
                 continue;
-              if (goal_kind == 2)
+              if (goal_kind == 3)
+                match_anchor(kept, m, n, record_match, nullptr, goal, goal_rows);
+              else if (goal_kind == 2)
                 match_anchor(start_matching(pdb, color), m, n, record_match, nullptr, goal,
                              goal_rows);
               else
