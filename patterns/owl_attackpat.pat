@@ -598,6 +598,21 @@ class VALUE
 value 75
 constraint !play_attack_defend_n(color, 0, 1, *, a)
 
+pattern A231
+# The 2-1 point under the attacker's stones on the 2-2 and 3-2 points of
+# the corner space four points wide and two high, the defender holding
+# the 1-2 point: whatever the defender does, the attacker's stones make
+# a square four or a bulky five of the space, and one eye is all it
+# gives.
+diagram
+    |XXXXX
+    |XOO.X
+    |.*..X
+    +-----
+anchor O
+class VALUE
+value 85
+
 pattern A301
 # Atari from the first line, beside the attacker's first-line stone, on
 # the defender's two-liberty string on the second line, when the string

@@ -1578,6 +1578,19 @@ boardsize 9
 . . . . . . . . .
 match A229d D3 -> E2
 
+title A231: the 2-1 point under the attacker's 2-2 and 3-2 stones, the defender on the 1-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+X O O . X O . . .
+. . . . X O . . .
+match A231 A3 -> B1
+
 title A303: the first-line connection to the second-line stone outside, whose cut is captured
 boardsize 9
 . . . . . . . . .
