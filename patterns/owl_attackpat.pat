@@ -598,6 +598,27 @@ class VALUE
 value 75
 constraint !play_attack_defend_n(color, 0, 1, *, a)
 
+pattern A230
+# The 1-2 point beside the attacker's stones on the 2-2 and 3-2 points of
+# the corner space four points wide and two high, the defender holding
+# the 2-1 point and the wall without outside liberties: the 2-1 stone
+# falls short of liberties and the space makes one eye (with an outside
+# liberty the defender gets a ko).
+diagram
+    |XXXXX
+    |*OO.X
+    |.X..X
+    +-----
+labels
+    |aXXXX
+    |*OO.X
+    |.X..X
+    +-----
+anchor O
+class VALUE
+value 70
+constraint countlib(a) < 4
+
 pattern A231
 # The 2-1 point under the attacker's stones on the 2-2 and 3-2 points of
 # the corner space four points wide and two high, the defender holding

@@ -1578,6 +1578,32 @@ boardsize 9
 . . . . . . . . .
 match A229d D3 -> E2
 
+title A230: the 1-2 point beside the attacker's 2-2 and 3-2 stones, the defender on the 2-1 point, the wall shut in
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. O O . X O . . .
+. X . . X O . . .
+match A230 A3 -> A2
+
+title A230 asks for a wall without outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O . . .
+X X X X X O . . .
+. O O . X O . . .
+. X . . X O . . .
+match A230 A3 -> none
+
 title A231: the 2-1 point under the attacker's 2-2 and 3-2 stones, the defender on the 1-2 point
 boardsize 9
 . . . . . . . . .
