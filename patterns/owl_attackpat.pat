@@ -545,6 +545,46 @@ class VALUE
 value 80
 constraint owl_escape_value(a) > 0
 
+pattern A227
+# The 3-2 point beside the attacker's stone on the 2-2 point of the
+# corner space four points wide and two high, the defender holding the
+# 1-1 point and the wall without outside liberties: the defender dies
+# (with one outside liberty it is ko, with two it lives).
+diagram
+    |XXXXX
+    |.O*.X
+    |X...X
+    +-----
+labels
+    |aXXXX
+    |.O*.X
+    |X...X
+    +-----
+anchor X
+class VALUE
+value 50
+constraint countlib(a) < 5
+
+pattern A228
+# The 2-2 point beside the attacker's stone on the 3-2 point of the
+# corner space four points wide and two high, the defender holding the
+# 1-1 point and the wall without outside liberties: the defender dies
+# (with one outside liberty it is ko, with two it lives).
+diagram
+    |XXXXX
+    |.*O.X
+    |X...X
+    +-----
+labels
+    |aXXXX
+    |.*O.X
+    |X...X
+    +-----
+anchor X
+class VALUE
+value 45
+constraint countlib(a) < 5
+
 pattern A229
 # Block the defender's first-line slide under the attacker's second-line
 # stone on the side of its home, when the slide stone is then captured.

@@ -1305,6 +1305,45 @@ boardsize 9
 . . . . . . . . .
 match A411 D3 -> D4
 
+title A227: the 3-2 point beside the attacker's 2-2 stone, the defender on the 1-1 point, the wall shut in
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. O . . X O . . .
+X . . . X O . . .
+match A227 A3 -> C2
+
+title A228: the 2-2 point beside the attacker's 3-2 stone, the defender on the 1-1 point, the wall shut in
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. . O . X O . . .
+X . . . X O . . .
+match A228 A3 -> B2
+
+title A228 asks for a wall without outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . O O O . . .
+X X X X X O . . .
+. . O . X O . . .
+X . . . X O . . .
+match A228 A3 -> none
+
 title A229b: block the second-line slide on the side of its home
 boardsize 9
 . . . . . . . . .
