@@ -527,6 +527,20 @@ class VALUE
 value 60
 constraint !play_attack_defend_n(color, 0, 1, *, a)
 
+pattern A225
+# The 3-2 point above the attacker's stones on the 2-1 and 4-1 points of
+# the corner space four points wide and two high, the defender holding
+# the 1-2 point: the one point where the defender could still make two
+# eyes, and the attacker's stones then leave it one.
+diagram
+    |XXXXX
+    |X.*.X
+    |.O.OX
+    +-----
+anchor X
+class VALUE
+value 90
+
 pattern A226
 # Block the defender's second-line stone under the attacker's third-line
 # stone where the defender would get out along the second line.

@@ -1305,6 +1305,19 @@ boardsize 9
 . . . . . . . . .
 match A411 D3 -> D4
 
+title A225: the 3-2 point above the attacker's 2-1 and 4-1 stones, the defender on the 1-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+X . . . X O . . .
+. O . O X O . . .
+match A225 A3 -> C2
+
 title A227: the 3-2 point beside the attacker's 2-2 stone, the defender on the 1-1 point, the wall shut in
 boardsize 9
 . . . . . . . . .
