@@ -446,7 +446,8 @@ value 45
 
 # ---------------------------------------------------------------------------
 # The edge: throw-ins, cuts, blocks and ataris that capture; connections
-# underneath the defender's stones
+# underneath the defender's stones; the vital points of the corner space
+# four points wide and two high with attacker stones inside
 # ---------------------------------------------------------------------------
 
 pattern A219
@@ -1106,6 +1107,39 @@ diagram
 anchor X
 class VALUE
 value 55
+
+# ---------------------------------------------------------------------------
+# The corner space four points wide and two high: the vital points beside
+# the attacker's stone inside and the defender's first-line stones
+# ---------------------------------------------------------------------------
+
+pattern A508
+# The 3-1 point beside the attacker's stone on the 2-2 point of the
+# corner space four points wide and two high, the defender holding the
+# 1-1 and 4-2 points: the one kill, with up to three outside liberties
+# of the wall at least.
+diagram
+    |XXXXX
+    |.O.XX
+    |X.*.X
+    +-----
+anchor X
+class VALUE
+value 40
+
+pattern A510
+# The 3-2 point beside the attacker's stone on the 2-2 point of the
+# corner space four points wide and two high, the defender holding the
+# 1-1 and 4-1 points: the one kill, with up to three outside liberties
+# of the wall at least.
+diagram
+    |XXXXX
+    |.O*.X
+    |X..XX
+    +-----
+anchor X
+class VALUE
+value 90
 
 # ---------------------------------------------------------------------------
 # False eyes: the diagonals of an eye taken from outside

@@ -638,6 +638,32 @@ boardsize 9
 . . . . . . . . .
 match A502 E3 -> D2
 
+title A508: the 3-1 point beside the attacker's 2-2 stone, the defender on the 1-1 and 4-2 points
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. O . X X O . . .
+X . . . X O . . .
+match A508 A3 -> C1
+
+title A510: the 3-2 point beside the attacker's 2-2 stone, the defender on the 1-1 and 4-1 points
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . O O O . . .
+X X X X X O . . .
+. O . . X O . . .
+X . . X X O . . .
+match A510 A3 -> C2
+
 title A601: the second diagonal of a one-point eye
 boardsize 9
 . . . . . . . . .
