@@ -656,9 +656,8 @@ constraint !play_attack_defend_n(color, 0, 1, *, a)
 pattern A230
 # The 1-2 point beside the attacker's stones on the 2-2 and 3-2 points of
 # the corner space four points wide and two high, the defender holding
-# the 2-1 point and the wall without outside liberties: the 2-1 stone
-# falls short of liberties and the space makes one eye (with an outside
-# liberty the defender gets a ko).
+# the 2-1 point and the wall without outside liberties: the space makes
+# one eye (with an outside liberty the defender gets a ko).
 diagram
     |XXXXX
     |*OO.X
@@ -677,9 +676,8 @@ constraint countlib(a) < 4
 pattern A231
 # The 2-1 point under the attacker's stones on the 2-2 and 3-2 points of
 # the corner space four points wide and two high, the defender holding
-# the 1-2 point: whatever the defender does, the attacker's stones make
-# a square four or a bulky five of the space, and one eye is all it
-# gives.
+# the 1-2 point: whatever the defender does, the space then makes one
+# eye, with up to three outside liberties of the wall at least.
 diagram
     |XXXXX
     |XOO.X
