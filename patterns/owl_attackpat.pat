@@ -446,7 +446,8 @@ value 45
 
 # ---------------------------------------------------------------------------
 # The edge: throw-ins, cuts, blocks and ataris that capture; connections
-# underneath the defender's stones
+# underneath the defender's stones; the vital points of the corner space
+# four points wide and two high with attacker stones inside
 # ---------------------------------------------------------------------------
 
 pattern A219
@@ -527,6 +528,20 @@ class VALUE
 value 60
 constraint !play_attack_defend_n(color, 0, 1, *, a)
 
+pattern A225
+# The 3-2 point above the attacker's stones on the 2-1 and 4-1 points of
+# the corner space four points wide and two high, the defender holding
+# the 1-2 point: the one point where the defender could still make two
+# eyes, and the attacker's stones then leave it one.
+diagram
+    |XXXXX
+    |X.*.X
+    |.O.OX
+    +-----
+anchor X
+class VALUE
+value 90
+
 pattern A226
 # Block the defender's second-line stone under the attacker's third-line
 # stone where the defender would get out along the second line.
@@ -544,6 +559,46 @@ anchor X
 class VALUE
 value 80
 constraint owl_escape_value(a) > 0
+
+pattern A227
+# The 3-2 point beside the attacker's stone on the 2-2 point of the
+# corner space four points wide and two high, the defender holding the
+# 1-1 point and the wall without outside liberties: the defender dies
+# (with one outside liberty it is ko, with two it lives).
+diagram
+    |XXXXX
+    |.O*.X
+    |X...X
+    +-----
+labels
+    |aXXXX
+    |.O*.X
+    |X...X
+    +-----
+anchor X
+class VALUE
+value 50
+constraint countlib(a) < 5
+
+pattern A228
+# The 2-2 point beside the attacker's stone on the 3-2 point of the
+# corner space four points wide and two high, the defender holding the
+# 1-1 point and the wall without outside liberties: the defender dies
+# (with one outside liberty it is ko, with two it lives).
+diagram
+    |XXXXX
+    |.*O.X
+    |X...X
+    +-----
+labels
+    |aXXXX
+    |.*O.X
+    |X...X
+    +-----
+anchor X
+class VALUE
+value 45
+constraint countlib(a) < 5
 
 pattern A229
 # Block the defender's first-line slide under the attacker's second-line
@@ -597,6 +652,40 @@ anchor X
 class VALUE
 value 75
 constraint !play_attack_defend_n(color, 0, 1, *, a)
+
+pattern A230
+# The 1-2 point beside the attacker's stones on the 2-2 and 3-2 points of
+# the corner space four points wide and two high, the defender holding
+# the 2-1 point and the wall without outside liberties: the space makes
+# one eye (with an outside liberty the defender gets a ko).
+diagram
+    |XXXXX
+    |*OO.X
+    |.X..X
+    +-----
+labels
+    |aXXXX
+    |*OO.X
+    |.X..X
+    +-----
+anchor O
+class VALUE
+value 70
+constraint countlib(a) < 4
+
+pattern A231
+# The 2-1 point under the attacker's stones on the 2-2 and 3-2 points of
+# the corner space four points wide and two high, the defender holding
+# the 1-2 point: whatever the defender does, the space then makes one
+# eye, with up to three outside liberties of the wall at least.
+diagram
+    |XXXXX
+    |XOO.X
+    |.*..X
+    +-----
+anchor O
+class VALUE
+value 85
 
 pattern A301
 # Atari from the first line, beside the attacker's first-line stone, on
@@ -1016,6 +1105,39 @@ diagram
 anchor X
 class VALUE
 value 55
+
+# ---------------------------------------------------------------------------
+# The corner space four points wide and two high: the vital points beside
+# the attacker's stone inside and the defender's first-line stones
+# ---------------------------------------------------------------------------
+
+pattern A508
+# The 3-1 point beside the attacker's stone on the 2-2 point of the
+# corner space four points wide and two high, the defender holding the
+# 1-1 and 4-2 points: the one kill, with up to three outside liberties
+# of the wall at least.
+diagram
+    |XXXXX
+    |.O.XX
+    |X.*.X
+    +-----
+anchor X
+class VALUE
+value 40
+
+pattern A510
+# The 3-2 point beside the attacker's stone on the 2-2 point of the
+# corner space four points wide and two high, the defender holding the
+# 1-1 and 4-1 points: the one kill, with up to three outside liberties
+# of the wall at least.
+diagram
+    |XXXXX
+    |.O*.X
+    |X..XX
+    +-----
+anchor X
+class VALUE
+value 90
 
 # ---------------------------------------------------------------------------
 # False eyes: the diagonals of an eye taken from outside

@@ -638,6 +638,32 @@ boardsize 9
 . . . . . . . . .
 match A502 E3 -> D2
 
+title A508: the 3-1 point beside the attacker's 2-2 stone, the defender on the 1-1 and 4-2 points
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. O . X X O . . .
+X . . . X O . . .
+match A508 A3 -> C1
+
+title A510: the 3-2 point beside the attacker's 2-2 stone, the defender on the 1-1 and 4-1 points
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . O O O . . .
+X X X X X O . . .
+. O . . X O . . .
+X . . X X O . . .
+match A510 A3 -> C2
+
 title A601: the second diagonal of a one-point eye
 boardsize 9
 . . . . . . . . .
@@ -1305,6 +1331,58 @@ boardsize 9
 . . . . . . . . .
 match A411 D3 -> D4
 
+title A225: the 3-2 point above the attacker's 2-1 and 4-1 stones, the defender on the 1-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+X . . . X O . . .
+. O . O X O . . .
+match A225 A3 -> C2
+
+title A227: the 3-2 point beside the attacker's 2-2 stone, the defender on the 1-1 point, the wall shut in
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. O . . X O . . .
+X . . . X O . . .
+match A227 A3 -> C2
+
+title A228: the 2-2 point beside the attacker's 3-2 stone, the defender on the 1-1 point, the wall shut in
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. . O . X O . . .
+X . . . X O . . .
+match A228 A3 -> B2
+
+title A228 asks for a wall without outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O . O O O . . .
+X X X X X O . . .
+. . O . X O . . .
+X . . . X O . . .
+match A228 A3 -> none
+
 title A229b: block the second-line slide on the side of its home
 boardsize 9
 . . . . . . . . .
@@ -1577,6 +1655,45 @@ boardsize 9
 . O O O . X O . .
 . . . . . . . . .
 match A229d D3 -> E2
+
+title A230: the 1-2 point beside the attacker's 2-2 and 3-2 stones, the defender on the 2-1 point, the wall shut in
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+. O O . X O . . .
+. X . . X O . . .
+match A230 A3 -> A2
+
+title A230 asks for a wall without outside liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O . . .
+X X X X X O . . .
+. O O . X O . . .
+. X . . X O . . .
+match A230 A3 -> none
+
+title A231: the 2-1 point under the attacker's 2-2 and 3-2 stones, the defender on the 1-2 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O O O . . .
+X X X X X O . . .
+X O O . X O . . .
+. . . . X O . . .
+match A231 A3 -> B1
 
 title A303: the first-line connection to the second-line stone outside, whose cut is captured
 boardsize 9
