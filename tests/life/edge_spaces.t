@@ -312,3 +312,47 @@ to_move white
 owl_attack B2 -> 0
 owl_defend B2 -> 1 PASS | 1 E1
 checked solver
+
+title corner space four wide and two high with the defender on the 1-1 and 4-1 points and an attacker stone at the 2-2 point: the 3-2 point decides
+# The attacker's 3-2 point leaves one eye; the defender's makes two.
+boardsize 13
+X X X X X X X X X X X X X
+X . X X X X X X . X X . X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X . X X X X X . X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+O O O O O X X X X X X X X
+. X . . O X X X X X X X X
+O . . O O X X X X X X X X
+to_move black
+owl_attack A3 -> 1 C2
+owl_defend A3 -> 1 C2
+genmove black -> C2
+checked solver
+
+title corner space four wide and two high with the defender on the 1-2 point and attacker stones at the 2-1 and 4-1 points: the 3-2 point decides
+# The attacker's 3-2 point leaves one eye; the defender's makes two.
+boardsize 13
+X X X X X X X X X X X X X
+X . X X X X X X . X X . X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X . X X X X X . X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+O O O O O X X X X X X X X
+O . . . O X X X X X X X X
+. X . X O X X X X X X X X
+to_move black
+owl_attack A3 -> 1 C2
+owl_defend A3 -> 1 C2
+genmove black -> C2
+checked solver
