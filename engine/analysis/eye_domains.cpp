@@ -98,7 +98,12 @@ void clear_eye(eye_data &eye)
 
 // A point of an eye array that is in no eye space and has no origin,
 // moves or dragon: the fields clear_eye gives, but GRAY.
-constexpr eye_data gray_eye = {GRAY, 0, 0, -1, -1, 0, 0, -1, -1, -1, -1, -1, -1, 0, 0, 0, 0, 0, 0};
+const eye_data gray_eye = [] {
+  eye_data eye;
+  clear_eye(eye);
+  eye.color = GRAY;
+  return eye;
+}();
 
 // Bit j of a row mask, and the row of a mask seen from row i, empty off
 // the board.

@@ -9,11 +9,6 @@
 
 namespace {
 
-bool on_edge(int i, int j)
-{
-  return i == 0 || i == board_size - 1 || j == 0 || j == board_size - 1;
-}
-
 bool on_second_line(int i, int j)
 {
   return i == 1 || i == board_size - 2 || j == 1 || j == board_size - 2;

@@ -274,7 +274,8 @@ void edge_clamp(int si, int sj, reading_moves *moves);
 void propose_edge_moves(int si, int sj, const int libi[], const int libj[], int libs,
                         reading_moves *moves, int to_move);
 
-inline bool on_first_line(int i, int j)
+// Whether (i, j) lies on the first line.
+inline bool on_edge(int i, int j)
 {
   return i == 0 || i == board_size - 1 || j == 0 || j == board_size - 1;
 }
@@ -285,12 +286,12 @@ int edge_closing_backfill_on_first_line(int si, int sj, int ai, int aj, int *ti,
 // elsewhere: they are passed over inline.
 inline void edge_block(int si, int sj, int ai, int aj, reading_moves *moves)
 {
-  if (on_first_line(ai, aj))
+  if (on_edge(ai, aj))
     edge_block_on_first_line(si, sj, ai, aj, moves);
 }
 inline int edge_closing_backfill(int si, int sj, int ai, int aj, int *ti, int *tj)
 {
-  return on_first_line(ai, aj) ? edge_closing_backfill_on_first_line(si, sj, ai, aj, ti, tj) : 0;
+  return on_edge(ai, aj) ? edge_closing_backfill_on_first_line(si, sj, ai, aj, ti, tj) : 0;
 }
 
 // ---------------------------------------------------------------------------

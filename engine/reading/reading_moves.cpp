@@ -40,11 +40,6 @@ int saved_result(const reader_frame &r, int *ti, int *tj)
   return r.saved.code;
 }
 
-inline bool on_edge(int i, int j)
-{
-  return i == 0 || i == board_size - 1 || j == 0 || j == board_size - 1;
-}
-
 // The one of the two liberties a stone would have that is not (mi, mj).
 vec other_new_liberty(const int bi[2], const int bj[2], int mi, int mj)
 {
