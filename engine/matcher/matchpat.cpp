@@ -247,9 +247,9 @@ bool elements_status_match(const match_candidate &candidate, const transformed_e
 // independent, so their order does not change the answer: the board
 // tests the prefilter leaves open come first, then the class and goal
 // tests of all the elements.
-bool elements_match(const match_candidate &candidate, const transformed_element *elements,
-                    int m, int n, int color, const int class_table[4][3],
-                    char goal[MAX_BOARD][MAX_BOARD])
+inline bool elements_match(const match_candidate &candidate, const transformed_element *elements,
+                           int m, int n, int color, const int class_table[4][3],
+                           char goal[MAX_BOARD][MAX_BOARD])
 {
   return open_elements_match(candidate, elements, m, n, color)
          && elements_status_match(candidate, elements, m, n, color, class_table, goal);
@@ -452,10 +452,8 @@ void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_p
       // The near and far tests have found an element point in the goal
       // (near is the goal as it is now), so the element test reads the goal
       // only for a connection record's own stone outside it.
-      const transformed_element *elements = candidates.elements + candidate.elements;
-      if (!open_elements_match(candidate, elements, m, n, color)
-          || !elements_status_match(candidate, elements, m, n, color, class_table,
-                                    candidate.connection ? goal : nullptr))
+      if (!elements_match(candidate, candidates.elements + candidate.elements, m, n, color,
+                          class_table, candidate.connection ? goal : nullptr))
         continue;
       report_match(matching.pdb->patterns + candidate.record, candidate.ll, m, n, color,
                    callback, callback_data);
