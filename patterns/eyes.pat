@@ -1193,17 +1193,21 @@ max 1
 min 0
 
 graph 641
-# straight six, a marginal second point
+# straight six, a marginal second point, the end beside it empty or a
+# stone
 diagram
-    .@....
+    x@....
 max 2
 min 1
 
 graph 642
-# straight six, a stone on an end, the point next to it marginal
+# square with two tails, stones on the square: the owner's stones on both
+# tails capture them and leave a square four, one eye; the opponent's
+# throw-in on a tail is captured with them as a bulky five, one eye
 diagram
-    X@....
-max 2
+    -XX-
+    .XX.
+max 1
 min 1
 
 graph 643
@@ -1382,9 +1386,9 @@ max 2
 min 1
 
 graph 672
-# rabbity six, a marginal tail
+# rabbity six, a marginal tail, one arm empty or a stone
 diagram
-    -.
+    -x
     .*.
     -.!
 max 2
@@ -1418,12 +1422,14 @@ max 1
 min 0
 
 graph 676
-# rabbity six, a stone on an arm, a marginal tail
+# square with two tails on opposite corners, stones on the square: the
+# owner's stones on both tails capture them and leave a square four, one
+# eye; the opponent's throw-in on a tail is captured with them as a bulky
+# five, one eye
 diagram
-    -X
-    .*.
-    -.!
-max 2
+    .XX-
+    -XX.
+max 1
 min 1
 
 graph 681

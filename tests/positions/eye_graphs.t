@@ -1747,7 +1747,7 @@ X X X X X X X X .
 . . . . . . . . .
 eval_eye B5 -> 1 2 C5 C5
 
-title graph 642: straight six, a stone on an end, the point next to it marginal
+title graph 641: straight six, a marginal second point, a stone on the end beside it
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -1759,6 +1759,19 @@ X X X X X X X X .
 . . . . . . . . .
 . . . . . . . . .
 eval_eye B5 false C5 -> 1 2 C5 C5
+
+title graph 642: square with two tails, stones on the square
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X X X X . . .
+. X X O O X X . .
+. X . O O . X . .
+. X X X X X X . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+eval_eye D6 -> 1 1
 
 title graph 643: straight six, a marginal end next to a stone
 boardsize 9
@@ -1981,6 +1994,19 @@ boardsize 9
 . . . . . O . . .
 eval_eye E6 -> 1 2 E5 E5
 
+title graph 672: rabbity six, a marginal tail, a stone on an arm
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . X X X . . .
+. . X X O X X . .
+. . X . . . X . .
+. . X X . . X . .
+. . . X X X X . .
+. . . . . . . . .
+. . . . . . . . .
+eval_eye E6 false F4 -> 1 2 E5 E5
+
 title graph 673: rabbity six, a marginal side arm
 boardsize 9
 . . . . . . . . .
@@ -2020,18 +2046,18 @@ boardsize 9
 . . . . . . . . .
 eval_eye E6 false E6 -> 0 1 E6 E6
 
-title graph 676: rabbity six, a stone on an arm, a marginal tail
+title graph 676: square with two tails on opposite corners, stones on the square
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
-. . . X X X . . .
-. . X X O X X . .
-. . X . . . X . .
-. . X X . . X . .
-. . . X X X X . .
+. X X X X X . . .
+. X . O O X X . .
+. X X O O . X . .
+. . X X X X X . .
 . . . . . . . . .
 . . . . . . . . .
-eval_eye E6 false F4 -> 1 2 E5 E5
+. . . . . . . . .
+eval_eye C6 -> 1 1
 
 title graph 681: rectangular six, marginal opposite corners
 boardsize 9
