@@ -336,7 +336,10 @@ genmove black -> C2
 checked solver
 
 title corner space four wide and two high with the defender on the 1-2 point and attacker stones at the 2-1 and 4-1 points: the 3-2 point decides
-# The attacker's 3-2 point leaves one eye; the defender's makes two.
+# The attacker's 3-2 point leaves one eye.  After the defender's, the
+# attacker's connection at the 3-1 point leaves the defender and the three
+# stones sharing the three liberties left: neither side can fill one, a
+# seki.
 boardsize 13
 X X X X X X X X X X X X X
 X . X X X X X X . X X . X
