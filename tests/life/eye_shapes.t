@@ -1144,3 +1144,40 @@ owl_attack A3 -> 1 B2
 owl_defend A3 -> 1 A2 | 1 B1 | 1 D1
 genmove black -> A2 | B1 | D1
 checked solver
+
+title four attacker stones in a square in the corner, the two liberties on tails at opposite corners of the square: dead
+# The square and the defender share the two liberties, which the defender
+# cannot fill; the attacker's throw-in on a tail is captured with the
+# square, and the bulky five left dies at its vital point.  The space is
+# one eye, not two by its size.
+boardsize 9
+O O O O O O O O O
+O . O O . O O . O
+O O O O O O O O O
+O O O O O O O O O
+O O O O O O O O O
+O O O O O O O O O
+X X X X X O O O O
+X O O . X O O O O
+. O O X X O O O O
+to_move black
+owl_attack A3 -> 1 PASS | 1 D2 | 1 A1
+owl_defend A3 -> 0
+checked solver
+
+title four attacker stones in a square in the corner, the two liberties on tails side by side: dead
+# As above, with both tails on the first line.
+boardsize 9
+O O O O O O O O O
+O . O O . O O . O
+O O O O O O O O O
+O O O O O O O O O
+O O O O O O O O O
+O O O O O O O O O
+X X X X X O O O O
+X O O X X O O O O
+. O O . X O O O O
+to_move black
+owl_attack A3 -> 1 PASS | 1 A1 | 1 D1
+owl_defend A3 -> 0
+checked solver
