@@ -1214,6 +1214,23 @@ class VALUE NO_SAFETY_CHECK
 value 60
 constraint countlib(a) > 2 && countlib(a) < 4 && !safe_move(*, color) && !play_attack_defend_n(color, 0, 1, *, a)
 
+pattern A609
+# The 1-2 point under the attacker's first-line stone at the 1-3 point,
+# inside the defender's corner group that stands on the second line: the
+# stones may be captured, but the corner has no room for two eyes.  In
+# the L-shaped group of three and four without outside liberties the
+# exact solver has it as the one way to a ko; with the arm along the
+# first line one point shorter it is one of the kills.
+diagram
+    |.X?
+    |OX?
+    |*X?
+    |...
+    +---
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 35
+
 pattern A611
 # Take the diagonal of the defender's eye opposite the one the attacker
 # already holds, while the eye is only half: the eye becomes false.

@@ -716,6 +716,19 @@ X X X O . . . . .
 . . . O . . . . .
 match A607 B2 -> A1
 
+title A609: the 1-2 point under the attacker's 1-3 stone inside the corner group
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X . . . . . .
+. O X . . . . . .
+. O X . . . . . .
+X O X X X . . . .
+. O O O X . . . .
+. . . . X . . . .
+match A609 B2 -> A2
+
 title A611: the opposite diagonal of a half eye
 boardsize 9
 . . . . . . . . .
