@@ -1200,6 +1200,28 @@ anchor X
 class VALUE NO_SAFETY_CHECK
 value 45
 
+pattern A606
+# The 2-1 point of the defender's corner space of two points on the
+# second line beside its stone at the 1-2 point and four on the first
+# line, the first line's end open to the attacker's stone beyond it,
+# when that stone cannot be captured: the exact solver has it as the one
+# kill with no to three outside liberties (the defender lives at the 2-1
+# or the 3-1 point; the attacker's block at the open end fails).
+diagram
+    |XXXX?
+    |X..X?
+    |.*..O
+    +-----
+labels
+    |XXXX?
+    |X..X?
+    |.*..e
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint !attack_code(e)
+
 pattern A607
 # Throw in next to the defender's string of three liberties, into a
 # point where the stone stands in atari, when the string then has no

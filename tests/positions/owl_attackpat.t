@@ -703,6 +703,32 @@ X O X X X X O . .
 . X X . X X O . .
 match A602 C2 -> none
 
+title A606: the 2-1 point of the corner space with the defender on the 1-2 point and the first line open at its end
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+O . . O X . . . .
+. . . . X . . . .
+match A606 A3 -> B1
+
+title A606 asks for an attacker stone at the open end that cannot be captured
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O O O . . .
+O . . O O . . . .
+. . . . X O . . .
+match A606 A3 -> none
+
 title A607: the throw-in at the corner that leaves three stones short of liberties
 boardsize 9
 . . . . . . . . .
