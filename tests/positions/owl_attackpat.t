@@ -703,6 +703,32 @@ X O X X X X O . .
 . X X . X X O . .
 match A602 C2 -> none
 
+title A603: the 2-2 point of the corner space with the defender on the 1-1 and 4-2 points and the first line open beyond it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. . . O O X . . .
+O . . . . X . . .
+match A603 A3 -> B2
+
+title A603 with the 1-1 point empty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. . . O O X . . .
+. . . . . X . . .
+match A603 A3 -> B2
+
 title A606: the 2-1 point of the corner space with the defender on the 1-2 point and the first line open at its end
 boardsize 9
 . . . . . . . . .
