@@ -1175,22 +1175,22 @@ constraint owl_topological_eye(e, color_of(a)) == 3
 
 pattern A603
 # The 2-2 point of the corner space four points wide and two high, the
-# defender holding the 4-2 point and perhaps the 1-1 point, the first
-# line open one point further to the attacker's stone beyond it, when
-# that stone cannot be captured: the stone placed there may be captured,
-# but the exact solver has it as the one kill with no to three outside
-# liberties of the wall when the defender holds the 1-1 point, and with
-# the 1-1 point empty as the one kill without outside liberties and the
-# attacker's best move, a ko, with one to three.
+# defender holding the 4-2 point, the first line open one point further
+# to the attacker's stone beyond it, when that stone cannot be captured:
+# the stone placed there may be captured, but the exact solver has it
+# as the one kill with no to three outside liberties of the wall when
+# either side holds the 1-1 point, and with the 1-1 point empty as the
+# one kill without outside liberties and the attacker's best move, a
+# ko, with one to three.
 diagram
     |XXXXX?
     |.*.XX?
-    |x....O
+    |?....O
     +------
 labels
     |XXXXX?
     |.*.XX?
-    |x....e
+    |?....e
     +------
 anchor X
 class VALUE NO_SAFETY_CHECK

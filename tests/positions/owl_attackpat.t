@@ -729,6 +729,19 @@ O O O O O X . . .
 . . . . . X . . .
 match A603 A3 -> B2
 
+title A603 with the attacker on the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. . . O O X . . .
+X . . . . X . . .
+match A603 A3 -> B2
+
 title A606: the 2-1 point of the corner space with the defender on the 1-2 point and the first line open at its end
 boardsize 9
 . . . . . . . . .
