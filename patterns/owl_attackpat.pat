@@ -1260,6 +1260,30 @@ class VALUE NO_SAFETY_CHECK
 value 60
 constraint countlib(a) > 2 && countlib(a) < 4 && !safe_move(*, color) && !play_attack_defend_n(color, 0, 1, *, a)
 
+pattern A608
+# Descend to the 2-1 point from the attacker's stone on the 2-2 point
+# beside the defender's stone on the 1-2 point, in the corner space four
+# points wide and two high whose wall is open at the end of the second
+# line to the attacker's stone beyond it, when that stone cannot be
+# captured: the stones may be captured, but the exact solver has it as
+# the one kill when the wall has no outside liberty and as the
+# attacker's best move, a ko, with one to three (with the wall closed
+# there the defender lives).
+diagram
+    |XXXXX?
+    |XO...O
+    |.*..X?
+    +------
+labels
+    |XXXXX?
+    |XO...e
+    |.*..X?
+    +------
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint !attack_code(e)
+
 pattern A609
 # The 1-2 point under the attacker's first-line stone at the 1-3 point,
 # inside the defender's corner group that stands on the second line: the

@@ -794,6 +794,19 @@ X O X X X . . . .
 . . . . X . . . .
 match A609 B2 -> A2
 
+title A608: the descent to the 2-1 point from the attacker's 2-2 stone beside the defender's 1-2 stone, the second line open at the end
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+O X . . . X . . .
+. . . . O X . . .
+match A608 A3 -> B1
+
 title A611: the opposite diagonal of a half eye
 boardsize 9
 . . . . . . . . .
