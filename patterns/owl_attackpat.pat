@@ -1301,6 +1301,29 @@ anchor O
 class VALUE NO_SAFETY_CHECK
 value 35
 
+pattern A610
+# The side's form of A606: the first-line point under the first of the
+# two second-line points of the defender's space on the side, beside its
+# second-line stone, with four first-line points from its first-line
+# stone to the open end and the attacker's stone beyond it, when that
+# stone cannot be captured: the exact solver has it as the one kill with
+# no to three outside liberties (the defender lives there or on the
+# first-line point beyond it).
+diagram
+    XXXXX?
+    XX..X?
+    X.*..O
+    ------
+labels
+    XXXXX?
+    XX..X?
+    X.*..e
+    ------
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint !attack_code(e)
+
 pattern A611
 # Take the diagonal of the defender's eye opposite the one the attacker
 # already holds, while the eye is only half: the eye becomes false.

@@ -807,6 +807,19 @@ O X . . . X . . .
 . . . . O X . . .
 match A608 A3 -> B1
 
+title A610: the first-line point of the space on the side open at the end of its first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X X X X X X .
+. X O O O O O X .
+. X O O . . O X .
+. X O . . . . X .
+match A610 C3 -> E1
+
 title A611: the opposite diagonal of a half eye
 boardsize 9
 . . . . . . . . .
