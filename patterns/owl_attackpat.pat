@@ -1140,7 +1140,10 @@ class VALUE
 value 90
 
 # ---------------------------------------------------------------------------
-# False eyes: the diagonals of an eye taken from outside
+# False eyes: the diagonals of an eye taken from outside; stones placed at
+# the corner and on the first two lines, which may be captured, where the
+# space is then left one eye (among them the spaces whose first or second
+# line is open at its end to an attacker stone)
 # ---------------------------------------------------------------------------
 
 pattern A601
@@ -1287,10 +1290,10 @@ constraint !attack_code(e)
 pattern A609
 # The 1-2 point under the attacker's first-line stone at the 1-3 point,
 # inside the defender's corner group that stands on the second line: the
-# stones may be captured, but the corner has no room for two eyes.  In
-# the L-shaped group of three and four without outside liberties the
-# exact solver has it as the one way to a ko; with the arm along the
-# first line one point shorter it is one of the kills.
+# stones may be captured.  In the L-shaped group of three and four
+# without outside liberties the exact solver has it as the one way to a
+# ko; in the L-shaped groups of other lengths it is one of the kills,
+# the one way to a ko, or the group lives whatever the attacker plays.
 diagram
     |.X?
     |OX?
