@@ -1343,6 +1343,28 @@ class VALUE
 value 60
 constraint owl_topological_eye(e, color_of(a)) == 3
 
+pattern A612
+# The 3-1 point of the corner space three points wide and two high with
+# the defender on the 2-2 point, the first line open one point further
+# to the attacker's stone beyond it, when that stone cannot be captured:
+# the exact solver has it as the one way to a ko, the ko the attacker
+# takes first, with no or one outside liberty of the wall, also with
+# the defender's wall beside the open end; with two the defender lives.
+diagram
+    |XXXX?
+    |.X.X?
+    |..*.O
+    +-----
+labels
+    |XXXX?
+    |.X.X?
+    |..*.e
+    +-----
+anchor X
+class VALUE
+value 35
+constraint !attack_code(e)
+
 pattern A613
 # The 2-1 point beside the defender's stone at the 1-1 point, from the
 # attacker's stone above it: the eye at the 1-2 point becomes false and

@@ -885,6 +885,19 @@ boardsize 9
 . . . . . . . . .
 match A904 D5 -> none
 
+title A612: the 3-1 point of the corner space with the defender on the 2-2 point and the first line open beyond it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. O . O X . . . .
+. . . . X . . . .
+match A612 A3 -> C1
+
 title A613: the 2-1 point beside the 1-1 stone that makes the eye false
 boardsize 9
 . . . . . . . . .
