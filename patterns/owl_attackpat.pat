@@ -1140,7 +1140,10 @@ class VALUE
 value 90
 
 # ---------------------------------------------------------------------------
-# False eyes: the diagonals of an eye taken from outside
+# False eyes: the diagonals of an eye taken from outside; stones placed at
+# the corner and on the first two lines, which may be captured, where the
+# space is then left one eye (among them the spaces whose first or second
+# line is open at its end to an attacker stone)
 # ---------------------------------------------------------------------------
 
 pattern A601
@@ -1173,6 +1176,30 @@ class VALUE
 value 65
 constraint owl_topological_eye(e, color_of(a)) == 3
 
+pattern A603
+# The 2-2 point of the corner space four points wide and two high, the
+# defender holding the 4-2 point, the first line open one point further
+# to the attacker's stone beyond it, when that stone cannot be captured:
+# the stone placed there may be captured, but the exact solver has it
+# as the one kill with no to three outside liberties of the wall when
+# either side holds the 1-1 point, and with the 1-1 point empty as the
+# one kill without outside liberties and the attacker's best move, a
+# ko, with one to three.
+diagram
+    |XXXXX?
+    |.*.XX?
+    |?....O
+    +------
+labels
+    |XXXXX?
+    |.*.XX?
+    |?....e
+    +------
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint !attack_code(e)
+
 pattern A604
 # The 2-1 point of the defender's corner group of two stones up the side
 # and three along the edge ending in a descent: the stone placed under
@@ -1200,6 +1227,28 @@ anchor X
 class VALUE NO_SAFETY_CHECK
 value 45
 
+pattern A606
+# The 2-1 point of the defender's corner space of two points on the
+# second line beside its stone at the 1-2 point and four on the first
+# line, the first line's end open to the attacker's stone beyond it,
+# when that stone cannot be captured: the exact solver has it as the one
+# kill with no to three outside liberties (the defender lives at the 2-1
+# or the 3-1 point; the attacker's block at the open end fails).
+diagram
+    |XXXX?
+    |X..X?
+    |.*..O
+    +-----
+labels
+    |XXXX?
+    |X..X?
+    |.*..e
+    +-----
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint !attack_code(e)
+
 pattern A607
 # Throw in next to the defender's string of three liberties, into a
 # point where the stone stands in atari, when the string then has no
@@ -1213,6 +1262,70 @@ trfno 8
 class VALUE NO_SAFETY_CHECK
 value 60
 constraint countlib(a) > 2 && countlib(a) < 4 && !safe_move(*, color) && !play_attack_defend_n(color, 0, 1, *, a)
+
+pattern A608
+# Descend to the 2-1 point from the attacker's stone on the 2-2 point
+# beside the defender's stone on the 1-2 point, in the corner space four
+# points wide and two high whose wall is open at the end of the second
+# line to the attacker's stone beyond it, when that stone cannot be
+# captured: the stones may be captured, but the exact solver has it as
+# the one kill when the wall has no outside liberty and as the
+# attacker's best move, a ko, with one to three (with the wall closed
+# there the defender lives).
+diagram
+    |XXXXX?
+    |XO...O
+    |.*..X?
+    +------
+labels
+    |XXXXX?
+    |XO...e
+    |.*..X?
+    +------
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint !attack_code(e)
+
+pattern A609
+# The 1-2 point under the attacker's first-line stone at the 1-3 point,
+# inside the defender's corner group that stands on the second line: the
+# stones may be captured.  In the L-shaped group of three and four
+# without outside liberties the exact solver has it as the one way to a
+# ko; in the L-shaped groups of other lengths it is one of the kills,
+# the one way to a ko, or the group lives whatever the attacker plays.
+diagram
+    |.X?
+    |OX?
+    |*X?
+    |...
+    +---
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 35
+
+pattern A610
+# The side's form of A606: the first-line point under the first of the
+# two second-line points of the defender's space on the side, beside its
+# second-line stone, with four first-line points from its first-line
+# stone to the open end and the attacker's stone beyond it, when that
+# stone cannot be captured: the exact solver has it as the one kill with
+# no to three outside liberties (the defender lives there or on the
+# first-line point beyond it).
+diagram
+    XXXXX?
+    XX..X?
+    X.*..O
+    ------
+labels
+    XXXXX?
+    XX..X?
+    X.*..e
+    ------
+anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint !attack_code(e)
 
 pattern A611
 # Take the diagonal of the defender's eye opposite the one the attacker
@@ -1229,6 +1342,28 @@ anchor X
 class VALUE
 value 60
 constraint owl_topological_eye(e, color_of(a)) == 3
+
+pattern A612
+# The 3-1 point of the corner space three points wide and two high with
+# the defender on the 2-2 point, the first line open one point further
+# to the attacker's stone beyond it, when that stone cannot be captured:
+# the exact solver has it as the one way to a ko, the ko the attacker
+# takes first, with no or one outside liberty of the wall, also with
+# the defender's wall beside the open end; with two the defender lives.
+diagram
+    |XXXX?
+    |.X.X?
+    |..*.O
+    +-----
+labels
+    |XXXX?
+    |.X.X?
+    |..*.e
+    +-----
+anchor X
+class VALUE
+value 35
+constraint !attack_code(e)
 
 pattern A613
 # The 2-1 point beside the defender's stone at the 1-1 point, from the

@@ -359,3 +359,43 @@ owl_attack A3 -> 1 C2
 owl_defend A3 -> 1 C2
 genmove black -> C2
 checked solver
+
+title corner space with the defender on the 1-2 point and the first line open at its end: the 2-1 point decides
+# The attacker's 2-1 point leaves one eye; the defender's 2-1 or 3-1 point
+# makes two.
+boardsize 9
+X X X X X X X X X
+X . X X . X X . X
+X X X X X X X X X
+X X X X X X X X X
+X X X X . X X . X
+X X X X X X X X X
+O O O O X X X X X
+O . . O X X X X X
+. . . . X X X X X
+to_move black
+owl_attack A3 -> 1 B1
+owl_defend A3 -> 1 B1 | 1 C1
+genmove black -> B1
+checked solver
+
+title space on the side beside a defender's second-line stone, the first line open at its end: the second first-line point decides
+# The attacker's point under the first empty second-line point leaves one
+# eye; the defender's there or on the first-line point beyond makes two.
+boardsize 11
+X X X X X X X X X X X
+X . X X . X X . X . X
+X X X X X X X X X X X
+X X X X X X X X X X X
+X . X . X . X . X . X
+X X X X X X X X X X X
+X X X X X X X X X X X
+X X X X X X X X X X X
+X X X O O O O O X X X
+X X X O O . . O X X X
+X X X O . . . . X X X
+to_move black
+owl_attack D3 -> 1 F1
+owl_defend D3 -> 1 F1 | 1 G1
+genmove black -> F1
+checked solver

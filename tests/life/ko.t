@@ -392,3 +392,23 @@ to_move black
 owl_attack B2 -> 0
 owl_defend B2 -> 1 PASS | 1 A9 | 1 A8 | 1 A7 | 1 A6 | 1 A5 | 1 A4 | 1 A2 | 1 A1
 checked solver
+
+title corner space three wide and two high with the defender on the 2-2 point and the first line open at its end: the 3-1 point makes a ko
+# The attacker's 3-1 point leaves the corner a ko that it takes first; the
+# defender lives at that point, at the open end, or at the 1-1 or the 2-1
+# point.
+boardsize 9
+X X X X X X X X X
+X . X X . X X . X
+X X X X X X X X X
+X X X X X X X X X
+X X X X . X X . X
+X X X X X X X X X
+O O O O X X X X X
+. O . O X X X X X
+. . . . X X X X X
+to_move black
+owl_attack A3 -> 2 C1
+owl_defend A3 -> 1 A1 | 1 B1 | 1 C1 | 1 D1
+genmove black -> C1
+checked solver

@@ -703,6 +703,71 @@ X O X X X X O . .
 . X X . X X O . .
 match A602 C2 -> none
 
+title A603: the 2-2 point of the corner space with the defender on the 1-1 and 4-2 points and the first line open beyond it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. . . O O X . . .
+O . . . . X . . .
+match A603 A3 -> B2
+
+title A603 with the 1-1 point empty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. . . O O X . . .
+. . . . . X . . .
+match A603 A3 -> B2
+
+title A603 with the attacker on the 1-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+. . . O O X . . .
+X . . . . X . . .
+match A603 A3 -> B2
+
+title A606: the 2-1 point of the corner space with the defender on the 1-2 point and the first line open at its end
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+O . . O X . . . .
+. . . . X . . . .
+match A606 A3 -> B1
+
+title A606 asks for an attacker stone at the open end that cannot be captured
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O O O . . .
+O . . O O . . . .
+. . . . X O . . .
+match A606 A3 -> none
+
 title A607: the throw-in at the corner that leaves three stones short of liberties
 boardsize 9
 . . . . . . . . .
@@ -715,6 +780,45 @@ O O O O . . . . .
 X X X O . . . . .
 . . . O . . . . .
 match A607 B2 -> A1
+
+title A609: the 1-2 point under the attacker's 1-3 stone inside the corner group
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X . . . . . .
+. O X . . . . . .
+. O X . . . . . .
+X O X X X . . . .
+. O O O X . . . .
+. . . . X . . . .
+match A609 B2 -> A2
+
+title A608: the descent to the 2-1 point from the attacker's 2-2 stone beside the defender's 1-2 stone, the second line open at the end
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+O O O O O X . . .
+O X . . . X . . .
+. . . . O X . . .
+match A608 A3 -> B1
+
+title A610: the first-line point of the space on the side open at the end of its first line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X X X X X X .
+. X O O O O O X .
+. X O O . . O X .
+. X O . . . . X .
+match A610 C3 -> E1
 
 title A611: the opposite diagonal of a half eye
 boardsize 9
@@ -780,6 +884,19 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match A904 D5 -> none
+
+title A612: the 3-1 point of the corner space with the defender on the 2-2 point and the first line open beyond it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X . . . .
+O O O O X . . . .
+. O . O X . . . .
+. . . . X . . . .
+match A612 A3 -> C1
 
 title A613: the 2-1 point beside the 1-1 stone that makes the eye false
 boardsize 9
