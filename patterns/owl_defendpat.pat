@@ -2243,40 +2243,47 @@ constraint countlib(a) > 1
 
 pattern D809
 # The middle of the straight three on the first line between two own
-# first-line stones: both eyes it makes are true.
+# first-line stones: both eyes it makes are true.  The far end may also
+# be open under the goal's second-line stone, the first line going on
+# beyond it: the move still makes the eye at the near end, and the block
+# at the three's far point answers the attacker's push at the end with the
+# second eye.
 diagram
     |O?
     |.o
     |*o
     |.o
-    |O?
+    |o?
 labels
     |O?
     |ao
     |*o
     |bo
-    |O?
+    |cd
 anchor O
 trfno 8
 class VALUE
 value 95
-constraint !obvious_false_eye(a, color) && !obvious_false_eye(b, color)
+constraint !obvious_false_eye(a, color) && !obvious_false_eye(b, color) && (!is_legal(c, color) || owl_goal_dragon(d))
 
 pattern D810
 # The middle of the straight three on the first line in the corner, under
-# the own stone at the 1-2 point: both eyes it makes are true.
+# the own stone at the 1-2 point: both eyes it makes are true.  The first
+# line may also go on beyond the three, under the goal's stone at the 4-2
+# point: the move still makes the corner eye, and the block at the 3-1
+# point answers the attacker's push there with the second eye.
 diagram
     ?ooO|
-    O.*.|
+    o.*.|
     ----+
 labels
-    ?ooO|
-    Oa*b|
+    dooO|
+    ca*b|
     ----+
 anchor O
 class VALUE
 value 95
-constraint !obvious_false_eye(a, color) && !obvious_false_eye(b, color)
+constraint !obvious_false_eye(a, color) && !obvious_false_eye(b, color) && (!is_legal(c, color) || owl_goal_dragon(d))
 
 pattern D811
 # The middle of the second line of the rectangular six on the edge when

@@ -3335,6 +3335,19 @@ X O O O O O X X X
 X O . . . O X X X
 match D809 B2 -> D1
 
+title D809: the middle of the straight three on the first line, its far end open to the attacker's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+X O O O O O X X X
+X O O . . O X X X
+X O . . . . X X X
+match D809 B2 -> D1
+
 title D810: the middle of the straight three on the first line in the corner
 boardsize 9
 . . . . . . . . .
@@ -3346,6 +3359,19 @@ boardsize 9
 X X X X X X X X X
 O O O O X X X X X
 . . . O X X X X X
+match D810 A2 -> B1
+
+title D810: the 2-1 point under the 1-2 stone, the first line open beyond the three to the attacker's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+O O O O X X X X X
+O . . O X X X X X
+. . . . X X X X X
 match D810 A2 -> B1
 
 title D816: block the crawl where the group is short of liberties
