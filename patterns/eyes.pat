@@ -1952,10 +1952,13 @@ max 2
 min 1
 
 graph 808
-# rectangular eight, a marginal middle point of a long side
+# rectangular eight, a marginal middle point of a long side: the owner
+# makes two eyes only on the marginal point when the long side lies on the
+# first line, so the neighbours that also make them in the open are not
+# marked
 diagram
-    .@>.
-    .>..
+    .@..
+    ....
 max 2
 min 1
 
