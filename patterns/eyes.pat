@@ -33,7 +33,7 @@
 # Three long-standing shapes (401, 506, 512) keep values on the safe side
 # of what the solver finds; their comments say why.  The evaluation does
 # not search spaces of more than seven inner points, which leaves 1001 to
-# the counting rule.
+# the counting rule (the solver reports it as never consulted).
 
 eyes graphs
 
