@@ -33,7 +33,7 @@
 # Three long-standing shapes (401, 506, 512) keep values on the safe side
 # of what the solver finds; their comments say why.  The evaluation does
 # not search spaces of more than seven inner points, which leaves 1001 to
-# the counting rule.
+# the counting rule (the solver reports it as never consulted).
 
 eyes graphs
 
@@ -1952,10 +1952,13 @@ max 2
 min 1
 
 graph 808
-# rectangular eight, a marginal middle point of a long side
+# rectangular eight, a marginal middle point of a long side: the owner
+# makes two eyes only on the marginal point when the long side lies on the
+# first line, so the neighbours that also make them in the open are not
+# marked
 diagram
-    .@>.
-    .>..
+    .@..
+    ....
 max 2
 min 1
 

@@ -212,6 +212,32 @@ def layouts():
     check("##!" in r.stdout, "--layouts: the corner drawn")
 
 
+# Eight inner points are more than the evaluation matches against the
+# graphs: the straight eight's wrong values are never consulted, while the
+# eight with a marginal end, seven inner points, is checked.
+UNCONSULTED = """eyes unconsulted
+graph 801
+diagram
+    ........
+max 0
+min 0
+graph 802
+diagram
+    !.......
+max 0
+min 0
+"""
+
+
+def unconsulted():
+    r = run_source(UNCONSULTED)
+    check(r.returncode == 1, "unconsulted: exit %d, want 1" % r.returncode)
+    check("graph 801: max 0 min 0 vital -1; never consulted: 8 inner points, the evaluation "
+          "matches at most 7\n" in r.stdout, "unconsulted: the line of 801:\n" + r.stdout)
+    check(mismatches(r.stdout) == {802: ["eyes"]}, "unconsulted: %s" % mismatches(r.stdout))
+    check(r.stdout.rstrip().endswith("1 mismatches"), "unconsulted: the count")
+
+
 def verbose_lines():
     r = run_source(RIGHT, ["-v", "--graph", "302"])
     check(r.returncode == 0, "-v: exit %d" % r.returncode)
@@ -239,6 +265,7 @@ program_table()
 right_table()
 wrong_table()
 layouts()
+unconsulted()
 verbose_lines()
 bad_input()
 if failures:

@@ -246,6 +246,37 @@ TEST(EyeEvaluation, TheVitalPointIsPostedForTheSideToMove)
   EXPECT_EQ(reasons_at("B1"), "");
 }
 
+// Shapes whose vital moves depend on where the space lies: laid out on a
+// 9x9 board ('.' empty, '!' marginal), the moves posted for the side to
+// move are exactly the points the exhaustive solver finds.
+TEST(EyeEvaluation, TheVitalMovesPostedAreTheSolvedOnesOnTheFirstLine)
+{
+  struct Case {
+    const char *shape, *mask, *point, *answer;
+    int to_move;
+    std::vector<const char *> vital, not_vital;
+  } cases[] = {
+    // Graph 808 on the first two lines: two eyes only on the marginal E2;
+    // black at D2 or E1, which also make two in the open, leaves one.
+    {"rectangular eight, long side on the edge",
+     "- - - - - - - - -\n- - - - - - - - -\n- - - - - - - - -\n- - - - - - - - -\n"
+     "- - - - - - - - -\n- - - - - - - - -\n- - - - - - - - -\n- - . . ! . - - -\n"
+     "- - . . . . - - -\n",
+     "C1", "1 2 E2 E2", BLACK, {"E2"}, {"D2", "E1", "C2", "F2", "C1", "D1", "F1"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.shape);
+    setup_analysis(empty_diagram(9));
+    lay_out_space(black_eye, BLACK_BORDER, c.mask);
+    clear_move_reasons();
+    EXPECT_EQ(evaluate_space(c.point, BLACK, 1, c.to_move), c.answer);
+    for (const char *v : c.vital)
+      EXPECT_EQ(reasons_at(v), "VITAL_EYE") << v;
+    for (const char *v : c.not_vital)
+      EXPECT_EQ(reasons_at(v), "") << v;
+  }
+}
+
 TEST(EyeEvaluation, ASpaceTooLargeForTheWorkListIsNotMatched)
 {
   // Seven inner half eyes and seven margins: with the half eyes' extra

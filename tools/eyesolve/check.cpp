@@ -8,7 +8,9 @@
 // differ, every vertex of a vital type must be a vital point for its side
 // (the attacker's points: "@", "(", "*", "<"; the defender's: "@", ")",
 // "*", ">"), and the vertex `vital` names, whose point the evaluation
-// returns for both sides, must be vital for both.
+// returns for both sides, must be vital for both.  A graph with more inner
+// vertices than the evaluation matches is never consulted: its spaces are
+// not solved and it has no mismatch.
 #include <algorithm>
 #include <cstring>
 #include <sstream>
@@ -80,6 +82,15 @@ GraphReport check_graph(const std::vector<patc::EyeShape> &table, size_t index,
 {
   const patc::EyeShape &g = table[index];
   GraphReport report;
+  int inner = (int)g.vertices.size() - g.msize;
+  if (inner > MAX_MATCHED_INNER_POINTS) {
+    report.text = "graph " + std::to_string(g.id) + ": max " + std::to_string(g.max) + " min " +
+                  std::to_string(g.min) + " vital " + std::to_string(g.vital) +
+                  "; never consulted: " + std::to_string(inner) +
+                  " inner points, the evaluation matches at most " +
+                  std::to_string(MAX_MATCHED_INNER_POINTS) + "\n";
+    return report;
+  }
   std::ostringstream text;
   // Per vertex, whether it was vital for each side in every space so far.
   std::vector<bool> always_attack(g.vertices.size(), true), always_defence(g.vertices.size(), true);

@@ -11,8 +11,9 @@
 //   localgo.cpp   the rules on a local board: strings, captures, suicide, ko
 //   search.cpp    the fight with either side to move, solved over all the
 //                 positions it can reach; the eyes of a settled position
-//   check.cpp     one graph against the table: values, vital points, and
-//                 the spaces an earlier graph takes first
+//   check.cpp     one graph against the table: values, vital points, the
+//                 spaces an earlier graph takes first, and whether the
+//                 evaluation consults the graph at all
 //   main.cpp      the command line
 #pragma once
 
@@ -162,6 +163,12 @@ int count_eyes(const LocalBoard &board, const Position &pos);
 // ---------------------------------------------------------------------------
 // One graph against the table (check.cpp)
 // ---------------------------------------------------------------------------
+
+// The evaluation matches only spaces of at most this many inner (not
+// marginal) points against the graphs and counts the larger ones; a half
+// eye's extra point is marginal, so a graph with more inner vertices than
+// this is never consulted.
+constexpr int MAX_MATCHED_INNER_POINTS = 7;
 
 struct GraphReport {
   int spaces = 0;                     // spaces and stone placements the graph answers for

@@ -10,7 +10,9 @@
 // answers for, the eyes found in them as max/min, and per vertex
 // whether it was vital in all of them: "*" for both sides, "<" for the
 // attacker, ">" for the defender, "-" for neither), then every mismatch
-// with the space drawn, and the number of mismatches.  With -v it draws
+// with the space drawn, and the number of mismatches; a graph with more
+// inner vertices than the evaluation matches gets its values and "never
+// consulted" on its line, and nothing is solved for it.  With -v it draws
 // every space with the main lines of its fight.  Exit status 0 when there
 // is no mismatch, 1 when there is one, 2 when the source cannot be read.
 #include <cstdlib>
