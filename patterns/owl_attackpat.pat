@@ -1200,6 +1200,29 @@ class VALUE NO_SAFETY_CHECK
 value 35
 constraint !attack_code(e)
 
+pattern A603b
+# The second-line point two points in from the attacker's first-line
+# stone at the end of the defender's space on the side, five points wide
+# on the first two lines and closed by the defender's wall at the other
+# end, when that stone cannot be captured: the stone placed there may be
+# captured, but the exact solver has it and the first-line point under
+# it as the only kills with no to three outside liberties of the wall
+# (the defender to move lives).
+diagram
+    ?XXXXX?
+    X...*.X
+    X.....O
+    -------
+labels
+    ?XXXXX?
+    X...*.X
+    X.....e
+    -------
+anchor O
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint !attack_code(e)
+
 pattern A604
 # The 2-1 point of the defender's corner group of two stones up the side
 # and three along the edge ending in a descent: the stone placed under

@@ -742,6 +742,32 @@ O O O O O X . . .
 X . . . . X . . .
 match A603 A3 -> B2
 
+title A603b: the second-line point two in from the attacker's first-line stone at the end of the side space five wide
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+X O O O O O O O X
+X O . . . . . O X
+X O . . . . . X X
+match A603b B3 -> F2
+
+title A603b asks for an attacker stone at the end that cannot be captured
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+X O O O O O O O O
+X O . . . . . O O
+X O . . . . . X .
+match A603b B3 -> none
+
 title A606: the 2-1 point of the corner space with the defender on the 1-2 point and the first line open at its end
 boardsize 9
 . . . . . . . . .
