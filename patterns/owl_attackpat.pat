@@ -444,6 +444,28 @@ anchor X
 class VALUE
 value 45
 
+pattern A217b
+# The first-line point under the second-line point beside the defender's
+# second-line stone in the middle of its side space five points wide,
+# the first line ending at the attacker's stone beyond it, when that
+# stone cannot be captured: the exact solver has it as the one kill with
+# no to three outside liberties of the wall (the second-line point above
+# it fails, and the defender to move lives).
+diagram
+    ?XXXXX?
+    X..X..X
+    X...*.O
+    -------
+labels
+    ?XXXXX?
+    X..X..X
+    X...*.e
+    -------
+anchor O
+class VALUE
+value 35
+constraint !attack_code(e)
+
 # ---------------------------------------------------------------------------
 # The edge: throw-ins, cuts, blocks and ataris that capture; connections
 # underneath the defender's stones; the vital points of the corner space

@@ -1643,6 +1643,19 @@ boardsize 9
 . X X X X X X X O
 match A215 E2 -> D3
 
+title A217b: the first-line point under the second-line point beside the defender's second-line stone in the side space five wide
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+X O O O O O O O X
+X O . . O . . O X
+X O . . . . . X X
+match A217b B3 -> F1
+
 title A219: the throw-in beside the two-liberty string that cannot be saved
 boardsize 9
 . . . . . . . . .
