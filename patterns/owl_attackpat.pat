@@ -1129,8 +1129,9 @@ class VALUE
 value 55
 
 # ---------------------------------------------------------------------------
-# The corner space four points wide and two high: the vital points beside
-# the attacker's stone inside and the defender's first-line stones
+# Corner spaces two high: the vital points beside the attacker's stone
+# inside or at the end of the first line, and beside the defender's
+# stones
 # ---------------------------------------------------------------------------
 
 pattern A508
@@ -1146,6 +1147,27 @@ diagram
 anchor X
 class VALUE
 value 40
+
+pattern A509
+# The 4-1 point under the second-line point beside the defender's stone
+# on the 3-2 point of the corner space five points wide and two high, the
+# first line ending at the attacker's stone on the 6-1 point, when that
+# stone cannot be captured: the exact solver has it as the one kill with
+# no to three outside liberties of the wall (the defender to move lives).
+diagram
+    |XXXXX?
+    |..X..X
+    |...*.O
+    +------
+labels
+    |XXXXX?
+    |..X..X
+    |...*.e
+    +------
+anchor O
+class VALUE
+value 35
+constraint !attack_code(e)
 
 pattern A510
 # The 3-2 point beside the attacker's stone on the 2-2 point of the

@@ -651,6 +651,19 @@ X X X X X O . . .
 X . . . X O . . .
 match A508 A3 -> C1
 
+title A509: the 4-1 point beside the defender's 3-2 stone in the corner space five wide whose first line ends at the attacker's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X . .
+O O O O O O X . .
+. . O . . O X . .
+. . . . . X X . .
+match A509 A3 -> D1
+
 title A510: the 3-2 point beside the attacker's 2-2 stone, the defender on the 1-1 and 4-1 points
 boardsize 9
 . . . . . . . . .
