@@ -1105,6 +1105,23 @@ anchor X
 class VALUE
 value 55
 
+pattern A505
+# The 4-1 point of the corner space five points wide and two high whose
+# first line ends at the attacker's stone on the 6-1 point, joined along
+# the first line to the attacker's stones outside, the attacker perhaps
+# holding some of the 1-1 to 3-1 points: the exact solver has it among
+# the kills with no to three outside liberties of the wall, whichever of
+# those points the attacker holds (with none of them the defender to
+# move lives).
+diagram
+    |XXXXX??
+    |.....XO
+    |ooo*.OO
+    +-------
+anchor O
+class VALUE
+value 30
+
 pattern A506
 # The small slide along the first line from the attacker's second-line
 # stone, under the defender's third-line stone.

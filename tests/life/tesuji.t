@@ -398,3 +398,22 @@ owl_attack A3 -> 1 D1
 owl_defend A3 -> 1 A2 | 1 E2 | 1 B1 | 1 D1 | 1 E1
 genmove black -> D1
 checked solver
+
+title corner space five wide and two high with an attacker stone at the 1-1 point, the first line ending at an attacker stone: the 4-1 point kills
+# The attacker's 4-1 point, the 4-2 point above it or the 5-1 point
+# beside it leaves one eye; the owl answered 0.
+boardsize 9
+X X X X X X X X X
+X . X X . X X . X
+X X X X X X X X X
+X X X X X X X X X
+X X X X . X X . X
+X X X X X X X X X
+O O O O O O X X X
+. . . . . O X X X
+X . . . . X X X X
+to_move black
+owl_attack A3 -> 1 D2 | 1 D1 | 1 E1
+owl_defend A3 -> 1 B1 | 1 D1 | 1 E1
+genmove black -> D2 | D1 | E1
+checked solver

@@ -553,6 +553,32 @@ boardsize 9
 . . . . . . . . .
 match A504 D3 -> E3
 
+title A505: the 4-1 point of the corner space five wide whose first line ends at the attacker's stone on the 6-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X . .
+O O O O O O X . .
+. . . . . O X . .
+. . . . . X X . .
+match A505 A3 -> D1
+
+title A505 with the attacker on the 1-1 and 3-1 points
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X . .
+O O O O O O X . .
+. . . . . O X . .
+X . X . . X X . .
+match A505 A3 -> D1
+
 title A506: the small slide
 boardsize 9
 . . . . . . . . .
