@@ -444,6 +444,28 @@ anchor X
 class VALUE
 value 45
 
+pattern A217b
+# The first-line point under the second-line point beside the defender's
+# second-line stone in the middle of its side space five points wide,
+# the first line ending at the attacker's stone beyond it, when that
+# stone cannot be captured: the exact solver has it as the one kill with
+# no to three outside liberties of the wall (the second-line point above
+# it fails, and the defender to move lives).
+diagram
+    ?XXXXX?
+    X..X..X
+    X...*.O
+    -------
+labels
+    ?XXXXX?
+    X..X..X
+    X...*.e
+    -------
+anchor O
+class VALUE
+value 35
+constraint !attack_code(e)
+
 # ---------------------------------------------------------------------------
 # The edge: throw-ins, cuts, blocks and ataris that capture; connections
 # underneath the defender's stones; the vital points of the corner space
@@ -1083,6 +1105,23 @@ anchor X
 class VALUE
 value 55
 
+pattern A505
+# The 4-1 point of the corner space five points wide and two high whose
+# first line ends at the attacker's stone on the 6-1 point, joined along
+# the first line to the attacker's stones outside, the attacker perhaps
+# holding some of the 1-1 to 3-1 points: the exact solver has it among
+# the kills with no to three outside liberties of the wall, whichever of
+# those points the attacker holds (with none of them the defender to
+# move lives).
+diagram
+    |XXXXX??
+    |.....XO
+    |ooo*.OO
+    +-------
+anchor O
+class VALUE
+value 30
+
 pattern A506
 # The small slide along the first line from the attacker's second-line
 # stone, under the defender's third-line stone.
@@ -1107,8 +1146,9 @@ class VALUE
 value 55
 
 # ---------------------------------------------------------------------------
-# The corner space four points wide and two high: the vital points beside
-# the attacker's stone inside and the defender's first-line stones
+# Corner spaces two high: the vital points beside the attacker's stone
+# inside or at the end of the first line, and beside the defender's
+# stones
 # ---------------------------------------------------------------------------
 
 pattern A508
@@ -1124,6 +1164,27 @@ diagram
 anchor X
 class VALUE
 value 40
+
+pattern A509
+# The 4-1 point under the second-line point beside the defender's stone
+# on the 3-2 point of the corner space five points wide and two high, the
+# first line ending at the attacker's stone on the 6-1 point, when that
+# stone cannot be captured: the exact solver has it as the one kill with
+# no to three outside liberties of the wall (the defender to move lives).
+diagram
+    |XXXXX?
+    |..X..X
+    |...*.O
+    +------
+labels
+    |XXXXX?
+    |..X..X
+    |...*.e
+    +------
+anchor O
+class VALUE
+value 35
+constraint !attack_code(e)
 
 pattern A510
 # The 3-2 point beside the attacker's stone on the 2-2 point of the
@@ -1196,6 +1257,29 @@ labels
     |?....e
     +------
 anchor X
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint !attack_code(e)
+
+pattern A603b
+# The second-line point two points in from the attacker's first-line
+# stone at the end of the defender's space on the side, five points wide
+# on the first two lines and closed by the defender's wall at the other
+# end, when that stone cannot be captured: the stone placed there may be
+# captured, but the exact solver has it and the first-line point under
+# it as the only kills with no to three outside liberties of the wall
+# (the defender to move lives).
+diagram
+    ?XXXXX?
+    X...*.X
+    X.....O
+    -------
+labels
+    ?XXXXX?
+    X...*.X
+    X.....e
+    -------
+anchor O
 class VALUE NO_SAFETY_CHECK
 value 35
 constraint !attack_code(e)

@@ -399,3 +399,23 @@ owl_attack D3 -> 1 F1
 owl_defend D3 -> 1 F1 | 1 G1
 genmove black -> F1
 checked solver
+
+title space on the side five wide and two high whose first line ends at an attacker stone: the points two in from it decide
+# The attacker's placement on the second or the first line two points in
+# from its stone leaves one eye, with the wall's outside liberty too; the
+# owl answered with the first-line point beside the stone, which fails.
+boardsize 9
+X X X X X X X X X
+X . X X . X X . X
+X X X X X X X X X
+X X X X X X X X X
+X X X X . X X . X
+X X . X X X X X X
+X O O O O O O O X
+X O . . . . . O X
+X O . . . . . X X
+to_move black
+owl_attack B3 -> 1 F2 | 1 F1
+owl_defend B3 -> 1 D2 | 1 F2 | 1 G2 | 1 D1 | 1 F1 | 1 G1
+genmove black -> F2 | F1
+checked solver

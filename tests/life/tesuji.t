@@ -358,3 +358,62 @@ owl_attack M4 -> 1 N10 | 1 N5
 owl_defend M4 -> 1 N10
 genmove black -> N10 | N5
 checked solver
+
+title space on the side five wide and two high with a defender's second-line stone in its middle, the first line ending at an attacker stone: the first-line point beyond the stone decides
+# The attacker's first-line point under the second-line point beside the
+# defender's stone leaves one eye, with the wall's two outside liberties
+# too; the owl answered 0.
+boardsize 9
+X X X X X X X X X
+X . X X . X X . X
+X X X X X X X X X
+X X X X X X X X X
+X X X X . X X . X
+X X . X . X X X X
+X O O O O O O O X
+X O . . O . . O X
+X O . . . . . X X
+to_move black
+owl_attack B3 -> 1 F1
+owl_defend B3 -> 1 C2 | 1 G2 | 1 D1 | 1 F1 | 1 G1
+genmove black -> F1
+checked solver
+
+title corner space five wide and two high with a defender's stone at the 3-2 point, the first line ending at an attacker stone: the 4-1 point decides
+# The attacker's 4-1 point under the second-line point beside the
+# defender's stone leaves one eye; the owl answered only a ko, at the
+# 5-1 point.
+boardsize 9
+X X X X X X X X X
+X . X X . X X . X
+X X X X X X X X X
+X X X X X X X X X
+X X X X . X X . X
+X X X X X X X X X
+O O O O O O X X X
+. . O . . O X X X
+. . . . . X X X X
+to_move black
+owl_attack A3 -> 1 D1
+owl_defend A3 -> 1 A2 | 1 E2 | 1 B1 | 1 D1 | 1 E1
+genmove black -> D1
+checked solver
+
+title corner space five wide and two high with an attacker stone at the 1-1 point, the first line ending at an attacker stone: the 4-1 point kills
+# The attacker's 4-1 point, the 4-2 point above it or the 5-1 point
+# beside it leaves one eye; the owl answered 0.
+boardsize 9
+X X X X X X X X X
+X . X X . X X . X
+X X X X X X X X X
+X X X X X X X X X
+X X X X . X X . X
+X X X X X X X X X
+O O O O O O X X X
+. . . . . O X X X
+X . . . . X X X X
+to_move black
+owl_attack A3 -> 1 D2 | 1 D1 | 1 E1
+owl_defend A3 -> 1 B1 | 1 D1 | 1 E1
+genmove black -> D2 | D1 | E1
+checked solver

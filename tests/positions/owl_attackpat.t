@@ -553,6 +553,32 @@ boardsize 9
 . . . . . . . . .
 match A504 D3 -> E3
 
+title A505: the 4-1 point of the corner space five wide whose first line ends at the attacker's stone on the 6-1 point
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X . .
+O O O O O O X . .
+. . . . . O X . .
+. . . . . X X . .
+match A505 A3 -> D1
+
+title A505 with the attacker on the 1-1 and 3-1 points
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X . .
+O O O O O O X . .
+. . . . . O X . .
+X . X . . X X . .
+match A505 A3 -> D1
+
 title A506: the small slide
 boardsize 9
 . . . . . . . . .
@@ -651,6 +677,19 @@ X X X X X O . . .
 X . . . X O . . .
 match A508 A3 -> C1
 
+title A509: the 4-1 point beside the defender's 3-2 stone in the corner space five wide whose first line ends at the attacker's stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X . .
+O O O O O O X . .
+. . O . . O X . .
+. . . . . X X . .
+match A509 A3 -> D1
+
 title A510: the 3-2 point beside the attacker's 2-2 stone, the defender on the 1-1 and 4-1 points
 boardsize 9
 . . . . . . . . .
@@ -741,6 +780,32 @@ O O O O O X . . .
 . . . O O X . . .
 X . . . . X . . .
 match A603 A3 -> B2
+
+title A603b: the second-line point two in from the attacker's first-line stone at the end of the side space five wide
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+X O O O O O O O X
+X O . . . . . O X
+X O . . . . . X X
+match A603b B3 -> F2
+
+title A603b asks for an attacker stone at the end that cannot be captured
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+X O O O O O O O O
+X O . . . . . O O
+X O . . . . . X .
+match A603b B3 -> none
 
 title A606: the 2-1 point of the corner space with the defender on the 1-2 point and the first line open at its end
 boardsize 9
@@ -1616,6 +1681,19 @@ boardsize 9
 . X . X X . X X O
 . X X X X X X X O
 match A215 E2 -> D3
+
+title A217b: the first-line point under the second-line point beside the defender's second-line stone in the side space five wide
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X X X X
+X O O O O O O O X
+X O . . O . . O X
+X O . . . . . X X
+match A217b B3 -> F1
 
 title A219: the throw-in beside the two-liberty string that cannot be saved
 boardsize 9
