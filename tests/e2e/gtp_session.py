@@ -8,6 +8,7 @@ class GtpSession:
     """The program is seeded, so that its generated moves repeat."""
 
     def __init__(self, program, options=()):
+        self.program = program
         self.err = tempfile.TemporaryFile(mode="w+")
         self.proc = subprocess.Popen([program, "--mode", "gtp", "--quiet", "--seed", "1"]
                                      + list(options),
