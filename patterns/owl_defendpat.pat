@@ -3280,19 +3280,20 @@ constraint owl_escape_value(a) + owl_escape_value(b) + owl_escape_value(c) > 0
 pattern D1126
 # Atari the attacker's first-line stone under the own second-line stone,
 # from beside it on the first line, when it cannot get away along the
-# edge.
+# edge; also where the stone is the end of a first-line string, and where
+# the string is short of liberties already: the atari settles its capture.
 diagram
     ?O?
-    .X*
+    xX*
     ---
 labels
     ?b?
-    .a*
+    xa*
     ---
 anchor X
 class VALUE
 value 25
-constraint does_attack(*, a) && owl_goal_dragon(b)
+constraint owl_goal_dragon(b) && !play_attack_defend_n(color, 0, 1, *, a)
 
 pattern D1127
 # Capture the attacker's three first-line stones in atari under the own

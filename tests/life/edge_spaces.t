@@ -419,3 +419,49 @@ owl_attack B3 -> 1 F2 | 1 F1
 owl_defend B3 -> 1 D2 | 1 F2 | 1 G2 | 1 D1 | 1 F1 | 1 G1
 genmove black -> F2 | F1
 checked solver
+
+title corner space four wide and two high with the defender on the 2-2 point, an attacker stone at the 3-1 point and three outside liberties: alive
+# The attacker's 2-1 point leaves his two first-line stones two liberties
+# under the defender's stones; once the defender holds the 3-2 point, the
+# atari from the open end at the 4-1 point captures them.
+boardsize 13
+X X X X X X X X X X X X X
+X . X X X X X X . X X . X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X . X X X X X . X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+. X . X X X X X X X X X X
+O O O O O X X X X X X X X
+. O . . O . X X X X X X X
+. . X . O X X X X X X X X
+to_move black
+owl_attack A3 -> 0
+owl_defend A3 -> 1 PASS | 1 A4 | 1 C4 | 1 A2 | 1 C2 | 1 D2 | 1 F2 | 1 A1 | 1 B1 | 1 D1
+checked solver
+
+title corner space four wide and two high with the defender on the 2-2 point, an attacker stone at the 2-1 point and two outside liberties: alive
+# The atari on the 2-1 stone from the corner: when the attacker runs to the
+# 3-1 point, the defender's 3-2 point and then the atari from the open end
+# at the 4-1 point capture the two stones under the defender's.
+boardsize 13
+X X X X X X X X X X X X X
+X . X X X X X X . X X . X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X . X X X X X . X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+X X X X X X X X X X X X X
+. X . X X X X X X X X X X
+O O O O O X X X X X X X X
+. O . . O X X X X X X X X
+. X . . O X X X X X X X X
+to_move white
+owl_attack A3 -> 0
+owl_defend A3 -> 1 PASS | 1 A4 | 1 C4 | 1 A2 | 1 C2 | 1 A1 | 1 C1 | 1 D1
+checked solver

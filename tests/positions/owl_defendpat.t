@@ -4339,6 +4339,19 @@ boardsize 9
 . . . O . . . . .
 match D1126 D2 -> C1 E1
 
+title D1126: atari the two first-line stones under the own second-line stones in the corner from the open end (from the corner it fails: the goal is short of liberties)
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+X X X X X X . . .
+X X X X X X . . .
+O O O O O X . . .
+. O O . O X . . .
+. X X . O X . . .
+match D1126 B3 -> D1
+
 title D1130: atari the stone wedged between two of the goal's stones
 boardsize 9
 . . . . . . . . .
