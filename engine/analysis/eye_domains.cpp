@@ -501,28 +501,40 @@ void fill_space(int i, int j, row_of_eye_data *eye, row_mask unassigned[MAX_BOAR
 
 // Gives every point of a space the counts of the space's points and
 // marginal points, and its orthogonal neighbours in the space (those with
-// the same origin) with how many of them are marginal.
+// the same origin) with how many of them are marginal.  The neighbours are
+// counted off row masks of the space and of its marginal points, with an
+// empty row beyond each edge, instead of comparing the origins of the four
+// neighbours of every point.
 void count_neighbours(row_of_eye_data *eyedata, const space_points &space)
 {
+  row_mask in_space[MAX_BOARD + 2] = {};
+  row_mask marginal[MAX_BOARD + 2] = {};
   int msize = 0;
-  for (int k = 0; k < space.count; k++)
-    msize += eyedata[space.i[k]][space.j[k]].marginal != 0;
+  for (int k = 0; k < space.count; k++) {
+    int i = space.i[k];
+    int j = space.j[k];
+    in_space[i + 1] |= bit(j);
+    if (eyedata[i][j].marginal) {
+      marginal[i + 1] |= bit(j);
+      msize++;
+    }
+  }
+  // The neighbours of (i, j) among the points of `rows`: the point above
+  // and below at bit j of the rows around, those beside it at bits j + 1
+  // and j - 1 of its own row (a bit beyond the edge is never set).
+  auto around = [](const row_mask *rows, int i, int j) {
+    row_mask row = rows[i + 1];
+    return (int)(((rows[i] >> j) & 1) + ((rows[i + 2] >> j) & 1) + (((row >> 1) >> j) & 1)
+                 + (((row << 1) >> j) & 1));
+  };
   for (int k = 0; k < space.count; k++) {
     int i = space.i[k];
     int j = space.j[k];
     eye_data &e = eyedata[i][j];
     e.esize = space.count;
     e.msize = msize;
-    e.neighbors = 0;
-    e.marginal_neighbors = 0;
-    FOR_EACH_BOARD_NEIGHBOR(i, j, ai, aj) {
-      const eye_data &a = eyedata[ai][aj];
-      if (a.origini == e.origini && a.originj == e.originj) {
-        e.neighbors++;
-        if (a.marginal)
-          e.marginal_neighbors++;
-      }
-    }
+    e.neighbors = around(in_space, i, j);
+    e.marginal_neighbors = around(marginal, i, j);
   }
 }
 

@@ -157,6 +157,12 @@ int countstones(int m, int n);
 int findstones(int m, int n, int maxstones, int *stonei, int *stonej);
 int chainlinks(int m, int n, int *adji, int *adjj);
 int chainlinks2(int m, int n, int *adji, int *adjj, int lib);
+// The stones of the strings chainlinks2 would list: the neighbour strings
+// of the string at (m, n) with exactly lib liberties.
+int stones_of_chainlinks2(int m, int n, int lib);
+// The liberty of each string chainlinks2(m, n, ..., 1) would list, the
+// neighbour strings in atari of the string at (m, n), in its order.
+int chainlinks2_liberties(int m, int n, int *libi, int *libj);
 void find_origin(int m, int n, int *origini, int *originj);
 int is_self_atari(int m, int n, int color);
 int liberty_of_string(int ai, int aj, int si, int sj);

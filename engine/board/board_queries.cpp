@@ -364,6 +364,41 @@ int chainlinks2(int m, int n, int *adji, int *adjj, int lib)
   return count;
 }
 
+int chainlinks2_liberties(int m, int n, int *libi, int *libj)
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(p[m][n] != EMPTY, m, n);
+  if (!strings_initialized)
+    return rebuilt(chainlinks2_liberties, m, n, libi, libj);
+  const string_data &str = string_at(m, n);
+  int count = 0;
+  for (int k = 0; k < str.neighbors; k++) {
+    const string_data &t = string[str.neighborlist[k]];
+    if (t.liberties == 1) {
+      libi[count] = t.libi[0];
+      libj[count] = t.libj[0];
+      count++;
+    }
+  }
+  return count;
+}
+
+int stones_of_chainlinks2(int m, int n, int lib)
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(p[m][n] != EMPTY, m, n);
+  if (!strings_initialized)
+    return rebuilt(stones_of_chainlinks2, m, n, lib);
+  const string_data &str = string_at(m, n);
+  int stones = 0;
+  for (int k = 0; k < str.neighbors; k++) {
+    const string_data &t = string[str.neighborlist[k]];
+    if (t.liberties == lib)
+      stones += t.size;
+  }
+  return stones;
+}
+
 void find_origin(int m, int n, int *origini, int *originj)
 {
   ASSERT_ON_BOARD(m, n);

@@ -126,13 +126,10 @@ int answer_capture_of_move(reader_frame &r, int si, int sj, int mi, int mj, ko_s
 
 void break_chain_moves(int si, int sj, reading_moves *moves)
 {
-  int adji[MAXCHAIN], adjj[MAXCHAIN];
-  int adj = chainlinks2(si, sj, adji, adjj, 1);
-  for (int k = 0; k < adj; k++) {
-    int li, lj;
-    findlib(adji[k], adjj[k], 1, &li, &lj);
-    add_move(moves, li, lj, 0);
-  }
+  int li[MAXCHAIN], lj[MAXCHAIN];
+  int adj = chainlinks2_liberties(si, sj, li, lj);
+  for (int k = 0; k < adj; k++)
+    add_move(moves, li[k], lj[k], 0);
 }
 
 void break_chain2_efficient_moves(int si, int sj, reading_moves *moves)

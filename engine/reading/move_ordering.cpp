@@ -96,12 +96,7 @@ struct move_features {
 // Stones of the strings of `color` in atari next to the string at (i, j).
 int stones_in_atari_around(int i, int j)
 {
-  int adji[MAXCHAIN], adjj[MAXCHAIN];
-  int adj = chainlinks2(i, j, adji, adjj, 1);
-  int stones = 0;
-  for (int k = 0; k < adj; k++)
-    stones += countstones(adji[k], adjj[k]);
-  return stones;
+  return stones_of_chainlinks2(i, j, 1);
 }
 
 // The string whose candidates are ordered, looked up once per call.

@@ -3,6 +3,7 @@
 // of the board its reading looked at (its active area), reused while that
 // area is unchanged.  Entries are scored by the effort they saved; the same
 // entries tell where reading was hard (the hotspots).
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #ifdef __SSE2__
@@ -30,6 +31,9 @@ struct reading_cache {
   int stackj[STORED_STACK];
   int move_color[STORED_STACK];
   int ko_i, ko_j;                   // the ko point when stored, -1 for none
+  // The rows and columns of the image that hold the area: the image is
+  // GRAY outside them.
+  int first_row, last_row, first_column, last_column;
 };
 
 reading_cache persistent_reading_cache[MAX_CACHE_SIZE];
@@ -115,6 +119,22 @@ bool stack_points_match(const reading_cache &entry)
     if (stored != GRAY && p[i][j] != stored)
       return false;
   }
+  return true;
+}
+
+// verify_stored_board(entry.board), walking only the rows and columns that
+// hold the area: every lookup whose question matches tests the image, and
+// the area is mostly a small part of the board.
+bool area_matches(const reading_cache &entry)
+{
+  for (int i = entry.first_row; i <= entry.last_row; i++)
+    for (int j = entry.first_column; j <= entry.last_column; j++) {
+      char stored = entry.board[i][j];
+      if (stored == GRAY)
+        continue;
+      if (!ON_BOARD(i, j) || stored != (char)p[i][j])
+        return false;
+    }
   return true;
 }
 
@@ -273,7 +293,7 @@ int search_persistent_reading_cache(int routine, int si, int sj, int *result, in
     reading_cache *entry = &persistent_reading_cache[k];
     if (entry->remaining_depth < depth - stackp || entry->ko_i != board_ko_i
         || entry->ko_j != board_ko_j || !stack_points_match(*entry)
-        || !verify_stored_board(entry->board))
+        || !area_matches(*entry))
       continue;
     entry->score = entry->score > INT_MAX - entry->nodes ? INT_MAX : entry->score + entry->nodes;
     *result = entry->result;
@@ -326,9 +346,19 @@ void store_persistent_reading_cache(int routine, int si, int sj, int result, int
   signed char mark[MAX_BOARD][MAX_BOARD];
   std::memset(mark, 0, sizeof mark);
   compute_active_area(mark, entry);
+  entry.first_row = entry.first_column = MAX_BOARD;
+  entry.last_row = entry.last_column = -1;
   for (int m = 0; m < MAX_BOARD; m++)
-    for (int n = 0; n < MAX_BOARD; n++)
-      entry.board[m][n] = ON_BOARD(m, n) && mark[m][n] != 0 ? (char)p[m][n] : (char)GRAY;
+    for (int n = 0; n < MAX_BOARD; n++) {
+      bool in_area = ON_BOARD(m, n) && mark[m][n] != 0;
+      entry.board[m][n] = in_area ? (char)p[m][n] : (char)GRAY;
+      if (!in_area)
+        continue;
+      entry.first_row = std::min(entry.first_row, m);
+      entry.last_row = m;
+      entry.first_column = std::min(entry.first_column, n);
+      entry.last_column = std::max(entry.last_column, n);
+    }
 }
 
 void purge_persistent_reading_cache()
@@ -342,7 +372,7 @@ void purge_persistent_reading_cache()
   for (int k = 0; k < persistent_reading_cache_size; k++) {
     reading_cache &entry = persistent_reading_cache[k];
     int played;
-    bool valid = replay_stored_stack(entry, &played) && verify_stored_board(entry.board);
+    bool valid = replay_stored_stack(entry, &played) && area_matches(entry);
     while (played-- > 0)
       popgo();
     if (!valid) {

@@ -440,6 +440,11 @@ TEST(Board, QueriesOnStaleStringsAnswerAsOnRebuiltOnes)
     ask([&] { out.push_back(approxlib(d4.i, d4.j, WHITE, 5, nullptr, nullptr)); });
     ask([&] { out.push_back(countstones(c4.i, c4.j)); });
     ask([&] { out.push_back(chainlinks2(c4.i, c4.j, li, lj, 1)); });
+    ask([&] { out.push_back(stones_of_chainlinks2(c4.i, c4.j, 1)); });
+    ask([&] {
+      out.push_back(chainlinks2_liberties(c4.i, c4.j, li, lj));
+      out.push_back(li[0] * 100 + lj[0]);
+    });
     ask([&] {
       find_origin(c4.i, c4.j, &li[0], &lj[0]);
       out.push_back(li[0] * 100 + lj[0]);
@@ -459,8 +464,12 @@ TEST(Board, QueriesOnStaleStringsAnswerAsOnRebuiltOnes)
   std::vector<int> stale = answers(false);
   EXPECT_EQ(stale, answers(true));
   // The white string B4-C4-C3 has the liberties D4 and D3; the black
-  // B5-C5 next to it is in atari, and white at A5 captures it.
+  // B5-C5 next to it is in atari with its two stones and the liberty A5,
+  // and white at A5 captures it.
   EXPECT_EQ(stale[0], 2);
   EXPECT_EQ(stale[5], 1);
+  EXPECT_EQ(stale[6], 2);
+  EXPECT_EQ(stale[7], 1);
+  EXPECT_EQ(stale[8], a5.i * 100 + a5.j);
   EXPECT_EQ(stale.back(), 1);
 }
