@@ -122,20 +122,29 @@ bool stack_points_match(const reading_cache &entry)
   return true;
 }
 
-// verify_stored_board(entry.board), walking only the rows and columns that
-// hold the area: every lookup whose question matches tests the image, and
-// the area is mostly a small part of the board.
-bool area_matches(const reading_cache &entry)
+// Whether every point of the image within the given rows and columns that
+// is not GRAY holds what the board holds there.
+bool image_matches(const char board[MAX_BOARD][MAX_BOARD], int first_row, int last_row,
+                   int first_column, int last_column)
 {
-  for (int i = entry.first_row; i <= entry.last_row; i++)
-    for (int j = entry.first_column; j <= entry.last_column; j++) {
-      char stored = entry.board[i][j];
+  for (int i = first_row; i <= last_row; i++)
+    for (int j = first_column; j <= last_column; j++) {
+      char stored = board[i][j];
       if (stored == GRAY)
         continue;
       if (!ON_BOARD(i, j) || stored != (char)p[i][j])
         return false;
     }
   return true;
+}
+
+// verify_stored_board(entry.board), walking only the rows and columns that
+// hold the area: every lookup whose question matches tests the image, and
+// the area is mostly a small part of the board.
+bool area_matches(const reading_cache &entry)
+{
+  return image_matches(entry.board, entry.first_row, entry.last_row, entry.first_column,
+                       entry.last_column);
 }
 
 void trace_cached(const reading_cache &entry)
@@ -408,14 +417,7 @@ void reading_hotspots(float values[MAX_BOARD][MAX_BOARD])
 
 int verify_stored_board(const char board[MAX_BOARD][MAX_BOARD])
 {
-  for (int i = 0; i < MAX_BOARD; i++)
-    for (int j = 0; j < MAX_BOARD; j++) {
-      if (board[i][j] == GRAY)
-        continue;
-      if (!ON_BOARD(i, j) || board[i][j] != (char)p[i][j])
-        return 0;
-    }
-  return 1;
+  return image_matches(board, 0, MAX_BOARD - 1, 0, MAX_BOARD - 1);
 }
 
 void draw_active_area(const char board[MAX_BOARD][MAX_BOARD])
