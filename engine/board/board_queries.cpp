@@ -345,22 +345,36 @@ int chainlinks(int m, int n, int *adji, int *adjj)
   return str.neighbors;
 }
 
+// Calls visit(t) for each neighbour string t, in the string's neighbour
+// order, of the string at (m, n) that has exactly lib liberties; the
+// strings must be up to date.
+namespace {
+
+template <typename Visit>
+void for_each_neighbor_with_liberties(int m, int n, int lib, Visit visit)
+{
+  const string_data &str = string_at(m, n);
+  for (int k = 0; k < str.neighbors; k++) {
+    const string_data &t = string[str.neighborlist[k]];
+    if (t.liberties == lib)
+      visit(t);
+  }
+}
+
+}  // namespace
+
 int chainlinks2(int m, int n, int *adji, int *adjj, int lib)
 {
   ASSERT_ON_BOARD(m, n);
   ASSERT1(p[m][n] != EMPTY, m, n);
   if (!strings_initialized)
     return rebuilt(chainlinks2, m, n, adji, adjj, lib);
-  string_data &str = string_at(m, n);
   int count = 0;
-  for (int k = 0; k < str.neighbors; k++) {
-    string_data &t = string[str.neighborlist[k]];
-    if (t.liberties == lib) {
-      adji[count] = t.origini;
-      adjj[count] = t.originj;
-      count++;
-    }
-  }
+  for_each_neighbor_with_liberties(m, n, lib, [&](const string_data &t) {
+    adji[count] = t.origini;
+    adjj[count] = t.originj;
+    count++;
+  });
   return count;
 }
 
@@ -370,16 +384,12 @@ int chainlinks2_liberties(int m, int n, int *libi, int *libj)
   ASSERT1(p[m][n] != EMPTY, m, n);
   if (!strings_initialized)
     return rebuilt(chainlinks2_liberties, m, n, libi, libj);
-  const string_data &str = string_at(m, n);
   int count = 0;
-  for (int k = 0; k < str.neighbors; k++) {
-    const string_data &t = string[str.neighborlist[k]];
-    if (t.liberties == 1) {
-      libi[count] = t.libi[0];
-      libj[count] = t.libj[0];
-      count++;
-    }
-  }
+  for_each_neighbor_with_liberties(m, n, 1, [&](const string_data &t) {
+    libi[count] = t.libi[0];
+    libj[count] = t.libj[0];
+    count++;
+  });
   return count;
 }
 
@@ -389,13 +399,8 @@ int stones_of_chainlinks2(int m, int n, int lib)
   ASSERT1(p[m][n] != EMPTY, m, n);
   if (!strings_initialized)
     return rebuilt(stones_of_chainlinks2, m, n, lib);
-  const string_data &str = string_at(m, n);
   int stones = 0;
-  for (int k = 0; k < str.neighbors; k++) {
-    const string_data &t = string[str.neighborlist[k]];
-    if (t.liberties == lib)
-      stones += t.size;
-  }
+  for_each_neighbor_with_liberties(m, n, lib, [&](const string_data &t) { stones += t.size; });
   return stones;
 }
 
