@@ -75,6 +75,13 @@ std::string problems(const patc::EyeShape &g, const Solution &sol, const std::ve
   return out;
 }
 
+// The start of a graph's line: its id and the values it holds.
+std::string graph_heading(const patc::EyeShape &g)
+{
+  return "graph " + std::to_string(g.id) + ": max " + std::to_string(g.max) + " min " +
+         std::to_string(g.min) + " vital " + std::to_string(g.vital);
+}
+
 }  // namespace
 
 GraphReport check_graph(const std::vector<patc::EyeShape> &table, size_t index,
@@ -84,9 +91,7 @@ GraphReport check_graph(const std::vector<patc::EyeShape> &table, size_t index,
   GraphReport report;
   int inner = (int)g.vertices.size() - g.msize;
   if (inner > MAX_MATCHED_INNER_POINTS) {
-    report.text = "graph " + std::to_string(g.id) + ": max " + std::to_string(g.max) + " min " +
-                  std::to_string(g.min) + " vital " + std::to_string(g.vital) +
-                  "; never consulted: " + std::to_string(inner) +
+    report.text = graph_heading(g) + "; never consulted: " + std::to_string(inner) +
                   " inner points, the evaluation matches at most " +
                   std::to_string(MAX_MATCHED_INNER_POINTS) + "\n";
     return report;
@@ -152,8 +157,7 @@ GraphReport check_graph(const std::vector<patc::EyeShape> &table, size_t index,
     text << "  every space is taken by an earlier graph\n";
   }
   std::ostringstream head;
-  head << "graph " << g.id << ": max " << g.max << " min " << g.min << " vital " << g.vital
-       << "; " << report.spaces - report.shadowed << " of " << report.spaces
+  head << graph_heading(g) << "; " << report.spaces - report.shadowed << " of " << report.spaces
        << " spaces answered here; found";
   for (const std::string &f : found)
     head << " " << f;
