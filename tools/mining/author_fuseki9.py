@@ -285,11 +285,17 @@ def board_text(stones, mover):
 
 class Judge:
     def __init__(self, build):
-        source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "mc9.cpp")
+        here = os.path.dirname(os.path.abspath(__file__))
+        search = os.path.join(here, "..", "montecarlo")
+        sources = [os.path.join(here, "mc9.cpp"), os.path.join(search, "mc_board.cpp"),
+                   os.path.join(search, "mc_search.cpp")]
+        headers = [os.path.join(search, "mc_board.h"), os.path.join(search, "mc_search.h")]
         self.path = os.path.join(build, "mining", "mc9")
         os.makedirs(os.path.dirname(self.path), exist_ok=True)
-        if not os.path.exists(self.path) or os.path.getmtime(self.path) < os.path.getmtime(source):
-            subprocess.run(["c++", "-O2", "-std=c++20", "-o", self.path, source], check=True)
+        newest = max(os.path.getmtime(f) for f in sources + headers)
+        if not os.path.exists(self.path) or os.path.getmtime(self.path) < newest:
+            subprocess.run(["c++", "-O2", "-std=c++20", "-I", search, "-o", self.path] + sources,
+                           check=True)
         self.cache_path = os.path.join(build, "mining", "fuseki9-judge.json")
         self.cache = {}
         if os.path.exists(self.cache_path):
