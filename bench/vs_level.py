@@ -28,9 +28,9 @@ from vs_random import (BLACK, WHITE, Board, Engine, other, parse_score, parse_ve
                        play_games, vertex)
 
 
-def start_engine(args, level, seed):
+def start_engine(args, level, seed, options=()):
     return Engine([args.program, "--mode", "gtp", "--quiet", "--level", str(level),
-                   "--seed", str(seed)])
+                   "--seed", str(seed)] + list(options))
 
 
 def play_game(args, game):
@@ -38,15 +38,22 @@ def play_game(args, game):
     engines = {program_color: start_engine(args, args.level, args.seed + game),
                other(program_color): start_engine(args, args.opponent_level,
                                                   args.seed + 1000 + game)}
+    return play_between(args, program_color, engines)
+
+
+def play_between(args, program_color, engines, record=None):
+    """play_moves, ending the engines' processes whatever happens."""
     try:
-        return play_moves(args, program_color, engines)
+        return play_moves(args, program_color, engines, record)
     finally:
         for engine in engines.values():
             if engine.proc.poll() is None:
                 engine.proc.kill()
 
 
-def play_moves(args, program_color, engines):
+def play_moves(args, program_color, engines, record=None):
+    """Plays one game between the engines (by colour); appends each move to
+    record, when given, as (colour, point or None, seconds)."""
     board = Board(args.size)
     for engine in engines.values():
         engine.send("boardsize %d" % args.size)
@@ -57,12 +64,15 @@ def play_moves(args, program_color, engines):
         name = "black" if color == BLACK else "white"
         start = time.time()
         answer = engines[color].send("genmove_" + name)
+        seconds = time.time() - start
         if color == program_color:
-            times.append(time.time() - start)
+            times.append(seconds)
         p = parse_vertex(answer, args.size)
         if not board.play(p, color):
             raise RuntimeError("illegal move %s by the %s player" % (answer, name))
         engines[other(color)].send("%s %s" % (name, vertex(p, args.size)))
+        if record is not None:
+            record.append((color, p, seconds))
         passes = passes + 1 if p is None else 0
         moves += 1
         color = other(color)

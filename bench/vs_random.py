@@ -21,6 +21,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from concurrent.futures import ThreadPoolExecutor
 
 EMPTY, BLACK, WHITE = ".", "X", "O"
 LETTERS = "ABCDEFGHJKLMNOPQRSTUVWXYZ"
@@ -236,26 +237,33 @@ def play_moves(args, game, rng, engine):
     return program_color, score, board.area_score(args.komi), moves, program_wins, times
 
 
-def play_games(games, play):
+def play_games(games, play, jobs=1):
     """Plays the games by play(game) -> (program colour, score, area count,
-    moves, won, seconds of each program move), printing the result table;
-    returns the wins, the failed games and all the seconds."""
+    moves, won, seconds of each program move), jobs of them at once,
+    printing the result table in the games' order; returns the wins, the
+    failed games and all the seconds."""
+    def attempt(game):
+        try:
+            return play(game)
+        except RuntimeError as e:
+            return e
+
     print("game  program  moves  result    program  area count  s/move(max)")
     wins, failures, all_times = 0, 0, []
-    for game in range(games):
-        try:
-            color, score, area, moves, won, times = play(game)
-        except RuntimeError as e:
-            failures += 1
-            print("%4d  FAILED: %s" % (game + 1, e))
-            continue
-        all_times += times
-        wins += won
-        print("%4d  %-7s  %5d  %-8s  %-7s  %-10s  %.3f (%.3f)" % (
-            game + 1, "black" if color == BLACK else "white", moves, score_text(score),
-            "wins" if won else "LOSES", score_text(area), sum(times) / max(len(times), 1),
-            max(times or [0])))
-        sys.stdout.flush()
+    with ThreadPoolExecutor(max(jobs, 1)) as pool:
+        for game, result in enumerate(pool.map(attempt, range(games))):
+            if isinstance(result, RuntimeError):
+                failures += 1
+                print("%4d  FAILED: %s" % (game + 1, result))
+                continue
+            color, score, area, moves, won, times = result
+            all_times += times
+            wins += won
+            print("%4d  %-7s  %5d  %-8s  %-7s  %-10s  %.3f (%.3f)" % (
+                game + 1, "black" if color == BLACK else "white", moves, score_text(score),
+                "wins" if won else "LOSES", score_text(area), sum(times) / max(len(times), 1),
+                max(times or [0])))
+            sys.stdout.flush()
     return wins, failures, all_times
 
 
