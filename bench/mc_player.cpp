@@ -40,7 +40,6 @@ struct Game {
   void clear()
   {
     board.clear();
-    board.last = mc::PASS;
     passes = 0;
   }
   void play(int p, int c)

@@ -74,7 +74,7 @@ int Board::capture(int s)
 
 int Board::libs_after(int p, int c, int *size) const
 {
-  int libs[3];
+  int libs[2];
   int n = 0;
   *size = 1;
   auto add = [&](int q) {
@@ -109,10 +109,11 @@ int Board::libs_after(int p, int c, int *size) const
     do {
       (*size)++;
       for (int e : DIR)
-        if (color[s + e] == EMPTY && s + e != p)
+        if (color[s + e] == EMPTY && s + e != p) {
           add(s + e);
-      if (n >= 2)
-        return 2;
+          if (n >= 2)
+            return 2;
+        }
       s = link[s];
     } while (s != h);
   }
