@@ -65,7 +65,7 @@ def main():
     for (command, expected), reply in zip(TRANSCRIPT, replies):
         words = command.split()
         name = words[1] if words[0].isdigit() else words[0]
-        prefix = "=7" if words[0] == "7" else "="
+        prefix = "=" + words[0] if words[0].isdigit() else "="
         if expected == "genmove":
             color = BLACK if name == "genmove_black" else WHITE
             ok = reply.startswith(prefix + " ") and \
@@ -73,7 +73,7 @@ def main():
         else:
             ok = reply == expected if expected != "?" else reply.startswith("?")
             if ok and name in ("black", "white") and expected == "=":
-                board.play(parse_vertex(words[1], 9), BLACK if name == "black" else WHITE)
+                ok = board.play(parse_vertex(words[1], 9), BLACK if name == "black" else WHITE)
         if not ok:
             print("FAIL: '%s' answered '%s', expected %s" % (command, reply, expected))
             failures += 1
