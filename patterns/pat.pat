@@ -9006,9 +9006,12 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE JOSEKI_LESS_URGENT
 constraint !lives(a)
 
 pattern ED80
-# Never fill the own eye on the first line between two own stones.
+# Never fill the own eye on the first line between two own stones.  The
+# diagonals are own stones or empty: with an opponent stone there the point
+# is no sure eye, and filling it may be the connection that saves a string
+# in atari.
 diagram
-    ?O?
+    oOo
     O*O
     ---
 anchor O

@@ -7852,16 +7852,16 @@ X . . O . . .
 X . . . . . O
 pat white ED79 -> C6
 
-title ED80: Hon-41-2.mgt move 234, White played here
+title ED80: Hon-41-3.mgt move 204, White played elsewhere
 boardsize 7
-O O O X . X O
-X X X X O O O
-O X . X O . O
-O . X X O . O
-X X . X O O O
-. . X O . O X
-X X O . O . X
-pat white ED80 -> D1
+X X X X O . .
+X O . X X X O
+O . O O O X X
+. O . O O O X
+O O X O X O O
+X O O X X O .
+X X O X X X X
+pat white ED80 -> A4
 
 title ED81: M-67-4.sgf move 153, Black played here
 boardsize 7

@@ -302,4 +302,20 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
   });
 }
 
+// The antisuji mark on the first-line eye between own stones (ED80) holds
+// only where the eye is sure: with an opponent stone on a diagonal the
+// point may be the connection that saves a string in atari, as White's D1
+// saves C1 below (a professional's move in that shape), while H1, with
+// own stones on both diagonals, stays marked.
+TEST_F(PatFixtures, EyeFillMarkLeavesTheSavingConnection)
+{
+  expect_only_where_it_belongs({
+    {"ED80", WHITE,  // the sure eye H1; not D1, C1's last liberty beside the black C2
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . X O . . O O O\n"
+     ". X O . O . O . O\n",
+     "H1", "D1"},
+  });
+}
+
 }  // namespace
