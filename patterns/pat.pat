@@ -9054,8 +9054,10 @@ constraint !lives(a) && influence_area_color(*) != other
 
 pattern ED83
 # Never hane on the first line where the hane stone is captured at once.
+# The point beside the stone above is the opponent's or empty: with an own
+# stone there the hane may capture the stone above or the one beside it.
 diagram
-    ?XO?
+    xXO?
     X*.?
     ----
 anchor X
