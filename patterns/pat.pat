@@ -14977,6 +14977,8 @@ constraint !ko(*)
 
 pattern Shape4
 # Dumpling: fill the fourth point of the own square of stones, unless short of liberties.
+# Nor where an own string beside the point outside the square is in atari:
+# there the fill is the connection that saves it.
 diagram
     ???????
     ???????
@@ -14989,14 +14991,14 @@ labels
     ???????
     ???????
     ??Oa???
-    ??O*???
-    ???????
+    ??O*b??
+    ???c???
     ???????
     ???????
 anchor O
 shape -8
 class SHAPE
-constraint countlib(a) > 2
+constraint countlib(a) > 2 && (color_of(b) != color || countlib(b) > 1) && (color_of(c) != color || countlib(c) > 1)
 
 pattern Shape5
 # Tiger's mouth: the third stone around an empty point, open to one side.

@@ -389,6 +389,39 @@ const std::vector<ConstraintRow> &rows()
       . . . . . . . . .
       . . . . . . . . .
       . . . . . . . . .)", "D5", WHITE, [] { set_ko_mark("D5"); }, false},
+    // Shape4: the dumpling is penalised while the square's string has more
+    // than two liberties, unless an own string beside the point outside the
+    // square is in atari.
+    {"Shape4", "the square has room", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O O . . . .
+      . . . O . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "E5", WHITE, nullptr, true},
+    {"Shape4", "the fill saves F5 in atari", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O O X . . .
+      . . . O . O X . .
+      . . . . . X . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "E5", WHITE, nullptr, false},
+    {"Shape4", "the own stone beside the point has two liberties", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O O X . . .
+      . . . O . O X . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "E5", WHITE, nullptr, true},
     // Shape34: the fill of the own eye is penalised unless the point is
     // the last liberty of one of the stones around it (the eye spaces are
     // made for the question, and the point is one in both rows).
