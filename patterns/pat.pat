@@ -15860,18 +15860,20 @@ class SHAPE
 
 pattern Shape49
 # Dumpling on the first and second lines, unless the own stones are short of liberties.
+# Nor where an own string beside the point on the first line is in atari:
+# there the fill is the connection that saves it.
 diagram
     ?OO?
     ?O*?
     ----
 labels
     ?Oa?
-    ?O*?
+    ?O*b
     ----
 anchor O
 shape -6
 class SHAPE
-constraint countlib(a) > 2
+constraint countlib(a) > 2 && (color_of(b) != color || countlib(b) > 1)
 
 pattern Shape50
 # Capture the opponent's first-line stone to make the ponnuki at the edge.

@@ -422,6 +422,28 @@ const std::vector<ConstraintRow> &rows()
       . . . . . . . . .
       . . . . . . . . .
       . . . . . . . . .)", "E5", WHITE, nullptr, true},
+    // Shape49: the same on the first and second lines, the string beside
+    // the point on the first line.
+    {"Shape49", "the square on the edge has room", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O O . . . .
+      . . . O . . . . .)", "E1", WHITE, nullptr, true},
+    {"Shape49", "the fill saves F1 in atari", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O O X . . .
+      . . . O . O X . .)", "E1", WHITE, nullptr, false},
     // Shape34: the fill of the own eye is penalised unless the point is
     // the last liberty of one of the stones around it (the eye spaces are
     // made for the question, and the point is one in both rows).
