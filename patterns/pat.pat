@@ -9006,9 +9006,12 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE JOSEKI_LESS_URGENT
 constraint !lives(a)
 
 pattern ED80
-# Never fill the own eye on the first line between two own stones.
+# Never fill the own eye on the first line between two own stones.  The
+# diagonals are own stones or empty: with an opponent stone there the point
+# is no sure eye, and filling it may be the connection that saves a string
+# in atari.
 diagram
-    ?O?
+    oOo
     O*O
     ---
 anchor O
@@ -9051,8 +9054,10 @@ constraint !lives(a) && influence_area_color(*) != other
 
 pattern ED83
 # Never hane on the first line where the hane stone is captured at once.
+# The point beside the stone above is the opponent's or empty: with an own
+# stone there the hane may capture the stone above or the one beside it.
 diagram
-    ?XO?
+    xXO?
     X*.?
     ----
 anchor X
@@ -14972,6 +14977,8 @@ constraint !ko(*)
 
 pattern Shape4
 # Dumpling: fill the fourth point of the own square of stones, unless short of liberties.
+# Nor where an own string beside the point outside the square is in atari:
+# there the fill is the connection that saves it.
 diagram
     ???????
     ???????
@@ -14984,14 +14991,14 @@ labels
     ???????
     ???????
     ??Oa???
-    ??O*???
-    ???????
+    ??O*b??
+    ???c???
     ???????
     ???????
 anchor O
 shape -8
 class SHAPE
-constraint countlib(a) > 2
+constraint countlib(a) > 2 && (color_of(b) != color || countlib(b) > 1) && (color_of(c) != color || countlib(c) > 1)
 
 pattern Shape5
 # Tiger's mouth: the third stone around an empty point, open to one side.
@@ -15618,7 +15625,9 @@ shape -4
 class SHAPE
 
 pattern Shape34
-# Fill the own eye inside the own stones.
+# Fill the own eye inside the own stones.  Not where the point is the last
+# liberty of one of the stones: there the fill is the connection that saves
+# that string.
 diagram
     ???????
     ???????
@@ -15627,10 +15636,18 @@ diagram
     ???O???
     ???????
     ???????
+labels
+    ???????
+    ???????
+    ???a???
+    ??b*c??
+    ???d???
+    ???????
+    ???????
 anchor O
 shape -10
 class OWN_NOT_DEAD SHAPE
-constraint eye_space(*)
+constraint eye_space(*) && countlib(a) > 1 && countlib(b) > 1 && countlib(c) > 1 && countlib(d) > 1
 
 pattern Shape35
 # Diagonal move from the own stone past the opponent's stone, toward open space.
@@ -15843,18 +15860,20 @@ class SHAPE
 
 pattern Shape49
 # Dumpling on the first and second lines, unless the own stones are short of liberties.
+# Nor where an own string beside the point on the first line is in atari:
+# there the fill is the connection that saves it.
 diagram
     ?OO?
     ?O*?
     ----
 labels
     ?Oa?
-    ?O*?
+    ?O*b
     ----
 anchor O
 shape -6
 class SHAPE
-constraint countlib(a) > 2
+constraint countlib(a) > 2 && (color_of(b) != color || countlib(b) > 1)
 
 pattern Shape50
 # Capture the opponent's first-line stone to make the ponnuki at the edge.

@@ -7852,16 +7852,16 @@ X . . O . . .
 X . . . . . O
 pat white ED79 -> C6
 
-title ED80: Hon-41-2.mgt move 234, White played here
+title ED80: Hon-41-3.mgt move 204, White played elsewhere
 boardsize 7
-O O O X . X O
-X X X X O O O
-O X . X O . O
-O . X X O . O
-X X . X O O O
-. . X O . O X
-X X O . O . X
-pat white ED80 -> D1
+X X X X O . .
+X O . X X X O
+O . O O O X X
+. O . O O O X
+O O X O X O O
+X O O X X O .
+X X O X X X X
+pat white ED80 -> A4
 
 title ED81: M-67-4.sgf move 153, Black played here
 boardsize 7
@@ -7885,16 +7885,16 @@ X . . O . . .
 X . . . . . O
 pat white ED82 -> C6
 
-title ED83: Hon-45-4.sgf move 240, White played here
+title ED83: Hon-50-3.sgf move 254, White played here
 boardsize 7
-. . . . X . .
-O . O X O X X
-. . . O O O O
-O . . . . O O
-. O O O . X O
-X X O . O O X
-. X O . O O X
-pat white ED83 -> D7
+O O . X . . X
+X O O X O O O
+X X X X X O .
+. . . X X . O
+. X X O O O O
+. . X O O X O
+X X . . O X X
+pat white ED83 -> C1
 
 title ED84: Hon-47-3.mgt move 37, Black played here
 boardsize 8

@@ -43,6 +43,14 @@ void set_ko_mark(const char *v)
   worm[p.i][p.j].ko = 1;
 }
 
+// Makes the eye spaces of both colours and checks that the point is in one.
+void expect_eye_space(const char *v)
+{
+  make_domains(black_eye, white_eye, 0);
+  Vertex p = vertex(v);
+  EXPECT_TRUE(eye_space(p.i, p.j)) << v << " is no eye space";
+}
+
 void set_threat_status(const char *v, int status)
 {
   Vertex p = vertex(v);
@@ -381,6 +389,84 @@ const std::vector<ConstraintRow> &rows()
       . . . . . . . . .
       . . . . . . . . .
       . . . . . . . . .)", "D5", WHITE, [] { set_ko_mark("D5"); }, false},
+    // Shape4: the dumpling is penalised while the square's string has more
+    // than two liberties, unless an own string beside the point outside the
+    // square is in atari.
+    {"Shape4", "the square has room", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O O . . . .
+      . . . O . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "E5", WHITE, nullptr, true},
+    {"Shape4", "the fill saves F5 in atari", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O O X . . .
+      . . . O . O X . .
+      . . . . . X . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "E5", WHITE, nullptr, false},
+    {"Shape4", "the own stone beside the point has two liberties", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O O X . . .
+      . . . O . O X . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "E5", WHITE, nullptr, true},
+    // Shape49: the same on the first and second lines, the string beside
+    // the point on the first line.
+    {"Shape49", "the square on the edge has room", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O O . . . .
+      . . . O . . . . .)", "E1", WHITE, nullptr, true},
+    {"Shape49", "the fill saves F1 in atari", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O O X . . .
+      . . . O . O X . .)", "E1", WHITE, nullptr, false},
+    // Shape34: the fill of the own eye is penalised unless the point is
+    // the last liberty of one of the stones around it (the eye spaces are
+    // made for the question, and the point is one in both rows).
+    {"Shape34", "the eye inside a ring of own stones", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O O O . . .
+      . . . O . O . . .
+      . . . O O O . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "E5", WHITE, [] { expect_eye_space("E5"); }, true},
+    {"Shape34", "the point is the last liberty of D5", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . X O O . . .
+      . . X O . O . . .
+      . . . X O O . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "E5", WHITE, [] { expect_eye_space("E5"); }, false},
     // Shape11: the own stone two points away is not in atari.
     {"Shape11", "the stone has four liberties", R"(
       . . . . . . . . .

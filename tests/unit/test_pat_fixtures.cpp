@@ -302,4 +302,29 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
   });
 }
 
+// Marks never to play a first-line move hold only where the move cannot
+// save or capture: the eye between own stones (ED80) not where an opponent
+// stone on a diagonal makes the point the connection that saves a string
+// in atari, as White's D1 saves C1 in the first board (a professional's
+// move in that shape), while H1 with own diagonals stays marked; the hane
+// under the opponent's stone (ED83) not where an own stone beside the
+// stone above leaves it the hane as its last liberty, as White's D1
+// captures D2 in the second board (a professional's capture), while the
+// hane G1 is taken at once.
+TEST_F(PatFixtures, AntisujiMarksLeaveTheSavingMoves)
+{
+  expect_only_where_it_belongs({
+    {"ED80", WHITE,  // the sure eye H1; not D1, C1's last liberty beside the black C2
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . X O . . O O O\n"
+     ". X O . O . O . O\n",
+     "H1", "D1"},
+    {"ED83", WHITE,  // the hane G1 under G2; not D1, which captures D2
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . O . . . . .\n. . O X O O X X .\n"
+     ". . . . X . . X .\n",
+     "G1", "D1"},
+  });
+}
+
 }  // namespace
