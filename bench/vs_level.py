@@ -4,7 +4,7 @@ print the result table.
 
 Usage: vs_level.py PROGRAM [--games N] [--size N] [--level N]
                            [--opponent-level N] [--seed N] [--komi K]
-                           [--max-moves N]
+                           [--max-moves N] [--sgf DIR] [--jobs N]
 
 The program plays at --level (default 10), its opponent is the same
 program at --opponent-level (default 1).  The games alternate colours:
@@ -16,8 +16,14 @@ left on the board counted as they stand, komi for White).
 Every move is checked for legality on our own board; an illegal move, a
 refused command or a dead process is a failure.  The board, the engine
 driver and the table are vs_random.py's.
+
+--sgf DIR keeps each game's record as DIR/game-NN.sgf (the levels as the
+players' names, the komi, the moves and the final_score as the result),
+failed games too, as far as they went.  --jobs N plays N games at once in
+separate processes; the table still lists the games in order.
 """
 import argparse
+import concurrent.futures
 import os
 import sys
 import time
@@ -33,20 +39,53 @@ def start_engine(args, level, seed):
                    "--seed", str(seed)])
 
 
+def sgf_point(p):
+    """A point in SGF's letters (column then row from the top), "" for a pass."""
+    if p is None:
+        return ""
+    i, j = p
+    return "abcdefghijklmnopqrstuvwxyz"[j] + "abcdefghijklmnopqrstuvwxyz"[i]
+
+
+def write_sgf(path, args, program_color, moves, result):
+    """The game's record: the levels as names, komi, the moves, the result."""
+    names = {program_color: "level %d" % args.level,
+             other(program_color): "level %d" % args.opponent_level}
+    text = "(;GM[1]FF[4]SZ[%d]KM[%s]PB[%s]PW[%s]" % (args.size, args.komi, names[BLACK],
+                                                    names[WHITE])
+    if result is not None:
+        text += "RE[%s]" % ("0" if result == 0 else
+                            ("W+%g" % result) if result > 0 else ("B+%g" % -result))
+    text += "\n"
+    for number, (color, p) in enumerate(moves):
+        text += ";%s[%s]" % ("B" if color == BLACK else "W", sgf_point(p))
+        if number % 10 == 9:
+            text += "\n"
+    with open(path, "w") as f:
+        f.write(text + ")\n")
+
+
 def play_game(args, game):
     program_color = BLACK if game % 2 == 0 else WHITE
     engines = {program_color: start_engine(args, args.level, args.seed + game),
                other(program_color): start_engine(args, args.opponent_level,
                                                   args.seed + 1000 + game)}
+    record = []
+    result = None
     try:
-        return play_moves(args, program_color, engines)
+        outcome = play_moves(args, program_color, engines, record)
+        result = outcome[1]
+        return outcome
     finally:
         for engine in engines.values():
             if engine.proc.poll() is None:
                 engine.proc.kill()
+        if args.sgf:
+            write_sgf(os.path.join(args.sgf, "game-%02d.sgf" % (game + 1)), args,
+                      program_color, record, result)
 
 
-def play_moves(args, program_color, engines):
+def play_moves(args, program_color, engines, record):
     board = Board(args.size)
     for engine in engines.values():
         engine.send("boardsize %d" % args.size)
@@ -62,6 +101,7 @@ def play_moves(args, program_color, engines):
         p = parse_vertex(answer, args.size)
         if not board.play(p, color):
             raise RuntimeError("illegal move %s by the %s player" % (answer, name))
+        record.append((color, p))
         engines[other(color)].send("%s %s" % (name, vertex(p, args.size)))
         passes = passes + 1 if p is None else 0
         moves += 1
@@ -85,13 +125,21 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--komi", type=float, default=6.5)
     parser.add_argument("--max-moves", type=int, default=0)
+    parser.add_argument("--sgf", metavar="DIR",
+                        help="keep each game's record as DIR/game-NN.sgf")
+    parser.add_argument("--jobs", type=int, default=1, help="games played at once")
     args = parser.parse_args()
     if args.max_moves <= 0:
         args.max_moves = 4 * args.size * args.size
+    if args.sgf:
+        os.makedirs(args.sgf, exist_ok=True)
 
     print("level %d against level %d on %dx%d" % (args.level, args.opponent_level, args.size,
                                                   args.size))
-    wins, failures, all_times = play_games(args.games, lambda game: play_game(args, game))
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(args.jobs, 1)) as pool:
+        futures = [pool.submit(play_game, args, game) for game in range(args.games)]
+        wins, failures, all_times = play_games(args.games,
+                                               lambda game: futures[game].result())
     played = args.games - failures
     print("program won %d of %d games (%.0f%%), %d failed" % (
         wins, args.games, 100.0 * wins / max(played, 1), failures))
