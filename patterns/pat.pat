@@ -9006,9 +9006,11 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE JOSEKI_LESS_URGENT
 constraint !lives(a)
 
 pattern ED80
-# Never fill the own eye on the first line between two own stones.
+# Never fill the own eye on the first line between two own stones; an
+# opponent stone on a diagonal makes the eye false, and filling it may be
+# what connects the stones, so that shape is left to the other moves.
 diagram
-    ?O?
+    oOo
     O*O
     ---
 anchor O

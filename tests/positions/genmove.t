@@ -59,3 +59,16 @@ O . X X X O . . .
 . . . . . . . . .
 . . . . . . . . .
 genmove black -> E2
+
+title connect the two first-line stones in atari through the false eye beside them
+boardsize 9
+. . X . X X O . .
+. . O X O O . O .
+. . O X X O O X X
+. X O X . X O O .
+. X X . X X O X .
+. . X . . X O O .
+. X X X X O O X .
+. X O O O O . . .
+. X O . . . . . .
+genmove black -> D9

@@ -7852,17 +7852,6 @@ X . . O . . .
 X . . . . . O
 pat white ED79 -> C6
 
-title ED80: Hon-41-2.mgt move 234, White played here
-boardsize 7
-O O O X . X O
-X X X X O O O
-O X . X O . O
-O . X X O . O
-X X . X O O O
-. . X O . O X
-X X O . O . X
-pat white ED80 -> D1
-
 title ED81: M-67-4.sgf move 153, Black played here
 boardsize 7
 . O . . . . .

@@ -592,3 +592,16 @@ X . X X X . O . .
 O O O O X O . . .
 . O O O X O . . .
 pat black S7 -> B3
+
+title ED80: the own eye on the first line between two own stones, both diagonals own or empty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. . O O O . . . .
+. . O . O . . . .
+pat white ED80 -> D1

@@ -194,6 +194,12 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . . . . . .\n. O . . X . . . .\n. O . . . . . . .\n"
      ". . . . . . . . .\n",
      "E1", "E9"},
+    {"ED80", WHITE,  // the real first-line eye D1; not the false eye H1 under the black G2,
+                     // which a professional filled to connect (Hon-41-2.mgt move 234)
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . X . . . .\n. . O O O . X O .\n"
+     ". . O . O . O . O\n",
+     "D1", "H1"},
     {"LE7", WHITE,  // F5 from C4 on top of C3; not F8 from C7 on top of C6 below the edge
      ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . X . . . . . .\n"
      ". . . . . . . . .\n. . O . . . . . .\n. . X . . . . . .\n. . . . . . . . .\n"
