@@ -9052,9 +9052,11 @@ shape 10
 constraint !lives(a) && influence_area_color(*) != other
 
 pattern ED83
-# Never hane on the first line where the hane stone is captured at once.
+# Never hane on the first line where the hane stone is captured at once:
+# the opponent's stones beside the point are one string, so that the hane
+# does not capture one of them in atari.
 diagram
-    ?XO?
+    XXO?
     X*.?
     ----
 anchor X

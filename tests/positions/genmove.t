@@ -72,3 +72,16 @@ boardsize 9
 . X O O O O . . .
 . X O . . . . . .
 genmove black -> D9
+
+title capture the second-line stone in atari by the first-line hane, which saves the stone beside it
+boardsize 9
+. . O . . . X . .
+. . O X . X . . .
+. . O X . X O O .
+. O O X . X O X .
+O X X O X . X O .
+. . O O O X X X O
+. . . . . . X O .
+. O . . O X . X .
+. . . . O X . . .
+genmove black -> J5

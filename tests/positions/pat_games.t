@@ -7874,17 +7874,6 @@ X . . O . . .
 X . . . . . O
 pat white ED82 -> C6
 
-title ED83: Hon-45-4.sgf move 240, White played here
-boardsize 7
-. . . . X . .
-O . O X O X X
-. . . O O O O
-O . . . . O O
-. O O O . X O
-X X O . O O X
-. X O . O O X
-pat white ED83 -> D7
-
 title ED84: Hon-47-3.mgt move 37, Black played here
 boardsize 8
 . . . . . . . .

@@ -605,3 +605,16 @@ boardsize 9
 . . O O O . . . .
 . . O . O . . . .
 pat white ED80 -> D1
+
+title ED83: the first-line hane from the own second-line stone under a block of opponent stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X O . . . . .
+. X . . . . . . .
+pat white ED83 -> C1

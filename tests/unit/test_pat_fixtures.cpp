@@ -200,6 +200,12 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . . . . . .\n. . . . X . . . .\n. . O O O . X O .\n"
      ". . O . O . O . O\n",
      "D1", "H1"},
+    {"ED83", WHITE,  // the hane C1 under the block B1-B2-C2; not G1, which captures G2,
+                     // as a professional played it (Hon-45-4.sgf move 240)
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . O . .\n. X X O . O X O .\n"
+     ". X . . . . . X .\n",
+     "C1", "G1"},
     {"LE7", WHITE,  // F5 from C4 on top of C3; not F8 from C7 on top of C6 below the edge
      ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . X . . . . . .\n"
      ". . . . . . . . .\n. . O . . . . . .\n. . X . . . . . .\n. . . . . . . . .\n"
