@@ -8753,10 +8753,13 @@ anchor O
 action add_antisuji_move(*)
 
 pattern ED64
-# Never play the first-line point inside the opponent's wall where the stone is captured at once.
+# Never play the first-line point inside the opponent's wall where the stone is captured at once:
+# its one liberty is the point beside it, where the opponent captures, and the wall has that
+# liberty too, so that the move takes none of its stones (a point with no liberty would be
+# legal only as a capture).
 diagram
     ?XXX?
-    ?X*X?
+    ?X*.X
     -----
 anchor X
 action add_antisuji_move(*)

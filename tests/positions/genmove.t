@@ -85,3 +85,16 @@ O X X O X . X O .
 . O . . O X . X .
 . . . . O X . . .
 genmove black -> J5
+
+title capture the five stones in atari at their last liberty, inside their wall, to save the string around them
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . O O O O O . .
+. O X X X X X O .
+. O X O O O X O .
+. . X O . O X O .
+genmove black -> E1

@@ -7685,17 +7685,6 @@ O O O O O . .
 X O X X . O .
 pat black ED63 -> G4
 
-title ED64: Hon-43-1.mgt move 213, Black played elsewhere
-boardsize 7
-. . X O . O .
-O O . O O O X
-X O O X O X .
-O O X . X . X
-X X . X . X .
-. . X . X . .
-O X O . X O .
-pat black ED64 -> E7
-
 title ED65: Hon-41-2.mgt move 92, White played here
 boardsize 7
 . . . . . . .

@@ -618,3 +618,16 @@ boardsize 9
 . X X O . . . . .
 . X . . . . . . .
 pat white ED83 -> C1
+
+title ED64: the first-line point under the opponent's wall, its one liberty the opponent's capture
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X X . . . .
+. . X . . X . . .
+pat white ED64 -> D1

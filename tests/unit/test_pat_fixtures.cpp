@@ -206,6 +206,12 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . . . . . .\n. . . . . . O . .\n. X X O . O X O .\n"
      ". X . . . . . X .\n",
      "C1", "G1"},
+    {"ED64", WHITE,  // the poke C9 under the wall B8-D8; not G1, the capture of the
+                     // five black stones in atari at their last liberty inside their wall
+     ". X . . X . . . .\n. X X X . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . O O O .\n. . . . O X X X O\n"
+     ". . . . O X . X O\n",
+     "C9", "G1"},
     {"LE7", WHITE,  // F5 from C4 on top of C3; not F8 from C7 on top of C6 below the edge
      ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . X . . . . . .\n"
      ". . . . . . . . .\n. . O . . . . . .\n. . X . . . . . .\n. . . . . . . . .\n"
