@@ -8753,13 +8753,13 @@ anchor O
 action add_antisuji_move(*)
 
 pattern ED64
-# Never play the first-line point inside the opponent's wall where the stone is captured at once:
-# its one liberty is the point beside it, where the opponent captures, and the wall has that
-# liberty too, so that the move takes none of its stones (a point with no liberty would be
-# legal only as a capture).
+# Never play the first-line point inside the opponent's wall: the stone would have no liberty
+# and the wall keeps the liberties beside it, so the move takes nothing and is lost at once.
+# A point with no liberty next to stones that could be short of liberties is no part of the
+# shape: there the move can only be a capture.
 diagram
     ?XXX?
-    ?X*.X
+    .X*X.
     -----
 anchor X
 action add_antisuji_move(*)
@@ -16722,11 +16722,13 @@ anchor O
 action add_antisuji_move(*)
 
 pattern Temp7a
-# Never descend into the opponent's first-line eye space of an alive group.
+# Never descend into the opponent's first-line eye space of an alive group: the wall around the
+# two points also holds a real eye beside them.  Without that eye the descent may be the move
+# that fills the group's last liberties in a race.
 diagram
-    XXXX
-    X*.X
-    ----
+    XXXXXX
+    X*.X.X
+    ------
 anchor X
 action add_antisuji_move(*)
 

@@ -98,3 +98,16 @@ boardsize 9
 . O X O O O X O .
 . . X O . O X O .
 genmove black -> E1
+
+title fill the two-point eye of the group that has no other eye when the strings around it are short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. . X . . . X . .
+. . . . . . . . .
+O O O O O O O . .
+O X X X X X X O .
+O X O O O O X O .
+. X O . . O X . O
+genmove black -> D1 | E1

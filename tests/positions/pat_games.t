@@ -13735,17 +13735,6 @@ X . . . . . .
 . . . . . . .
 pat white Temp5 -> G7
 
-title Temp7a: Hon-52-3.mgt move 191, Black played here
-boardsize 7
-. . . . . . .
-X X . X X . .
-O X . X . X .
-X X X O X O O
-X X O O X . X
-X O O O O X .
-O O . . O O X
-pat black Temp7a -> D1
-
 title Temp7b: Hon-73-3.sgf move 130, White played here
 boardsize 9
 . . . . . . . . .

@@ -619,7 +619,7 @@ boardsize 9
 . X . . . . . . .
 pat white ED83 -> C1
 
-title ED64: the first-line point under the opponent's wall, its one liberty the opponent's capture
+title ED64: the first-line point inside the opponent's wall, with no liberty and nothing to capture
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
@@ -629,5 +629,18 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 . . X X X . . . .
-. . X . . X . . .
+. . X . X . . . .
 pat white ED64 -> D1
+
+title Temp7a: the first-line two-point eye space of the opponent's wall, which holds a real eye beside it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X X X X X . .
+. X . . X . X . .
+pat white Temp7a -> C1

@@ -206,12 +206,19 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . . . . . .\n. . . . . . O . .\n. X X O . O X O .\n"
      ". X . . . . . X .\n",
      "C1", "G1"},
-    {"ED64", WHITE,  // the poke C9 under the wall B8-D8; not G1, the capture of the
+    {"ED64", WHITE,  // C9 inside the wall B9-B8-D8-D9; not G1, the capture of the
                      // five black stones in atari at their last liberty inside their wall
-     ". X . . X . . . .\n. X X X . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". X . X . . . . .\n. X X X . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n. . . . . . . . .\n. . . . . O O O .\n. . . . O X X X O\n"
      ". . . . O X . X O\n",
      "C9", "G1"},
+    {"Temp7a", WHITE,  // C9 in the two-point eye space of the wall that has the eye F9;
+                       // not C1, where the wall has no other eye and the descent fills
+                       // a liberty it may be short of
+     ". X . . X . X . .\n. X X X X X X . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. X X X X . . . .\n"
+     ". X . . X . . . .\n",
+     "C9", "C1"},
     {"LE7", WHITE,  // F5 from C4 on top of C3; not F8 from C7 on top of C6 below the edge
      ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . X . . . . . .\n"
      ". . . . . . . . .\n. . O . . . . . .\n. . X . . . . . .\n. . . . . . . . .\n"

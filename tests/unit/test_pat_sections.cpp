@@ -609,7 +609,7 @@ TEST(PatTable, WholeTableCounts)
   // The compiler gives each record the transformations its shape needs: a
   // symmetric shape tried in all eight would match twice at one point and
   // add its value twice.  So the split follows the shapes.
-  EXPECT_EQ(trfno, (std::map<int, int>{{1, 2}, {2, 11}, {4, 206}, {5, 3}, {8, 969}}));
+  EXPECT_EQ(trfno, (std::map<int, int>{{1, 2}, {2, 11}, {4, 207}, {5, 3}, {8, 968}}));
   EXPECT_EQ(t.edges, (std::map<int, int>{{0, 453}, {2, 612}, {6, 4}, {8, 5}, {10, 114}, {14, 3}}));
 }
 
