@@ -14887,10 +14887,12 @@ shape -5
 constraint play_attack_defend_n(color, 1, 2, *, a, *)
 
 pattern AS2
-# Never descend under the own stone where the descent is a self-atari.
+# Never descend under the own stone where the descent is a self-atari: the stone's one
+# liberty is the point beyond it.  (With opponent stones on all three sides the move would
+# be legal only as a capture, which is no self-atari.)
 diagram
     ?XO?
-    X*X?
+    X*.?
     ----
 anchor X
 constraint accurate_approxlib(*, color) <= 1

@@ -12340,18 +12340,6 @@ O X . . X O O .
 X . . . . . . .
 pat white AS1 -> H6
 
-title AS2: Hon-45-1.sgf move 157, Black played here
-boardsize 8
-. . X X X X O .
-. . X O . O O .
-. X O O . . . .
-. X O X . O . .
-. O X X . O X X
-. O O . X X O X
-. . . O O X O X
-. . . O . O O X
-pat black AS2 -> E1
-
 title AS3: Hon-41-2.mgt move 235, Black played here
 boardsize 7
 . X O X X X .

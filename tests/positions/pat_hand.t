@@ -644,3 +644,16 @@ boardsize 9
 . X X X X X X . .
 . X . . X . X . .
 pat white Temp7a -> C1
+
+title AS2: the first-line descent under the own second-line stone that leaves the stone one liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O . . . . .
+. X . . . . . . .
+pat white AS2 -> C1

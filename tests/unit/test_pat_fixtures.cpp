@@ -219,6 +219,13 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. X X X X . . . .\n"
      ". X . . X . . . .\n",
      "C9", "C1"},
+    {"AS2", WHITE,  // the self-atari C1 under D2; not G1, which captures H1 in atari and
+                    // keeps one liberty, the kind of capture a professional played there
+                    // (four stones, Hon-45-1.sgf move 157)
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . X O . . X O .\n"
+     ". X . . . X . X O\n",
+     "C1", "G1"},
     {"LE7", WHITE,  // F5 from C4 on top of C3; not F8 from C7 on top of C6 below the edge
      ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . X . . . . . .\n"
      ". . . . . . . . .\n. . O . . . . . .\n. . X . . . . . .\n. . . . . . . . .\n"
