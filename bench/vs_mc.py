@@ -32,34 +32,13 @@ import threading
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from vs_random import BLACK, WHITE, Engine, other, play_games, score_text  # noqa: E402
-from vs_level import play_between, start_engine  # noqa: E402
+from vs_level import play_between, sgf_record, start_engine  # noqa: E402
 
 SIZE = 9
 
 
 def sign(v):
     return (v > 0) - (v < 0)
-
-
-def sgf_point(p):
-    return "" if p is None else "%s%s" % (chr(ord("a") + p[1]), chr(ord("a") + p[0]))
-
-
-def sgf_record(args, program_color, record, score, area):
-    """The game as an SGF file's text; its result is the program's
-    final_score."""
-    program = "quorvin level %d" % args.level
-    mc = "mc_player %d playouts" % args.playouts
-    names = {program_color: program, other(program_color): mc}
-    result = "0" if score == 0 else score_text(score)
-    text = "(;GM[1]FF[4]CA[UTF-8]SZ[%d]KM[%s]RU[Chinese]PB[%s]PW[%s]RE[%s]" % (
-        SIZE, args.komi, names[BLACK], names[WHITE], result)
-    text += "C[final_score %s, area count %s]\n" % (score_text(score), score_text(area))
-    for n, (color, p, _) in enumerate(record):
-        text += ";%s[%s]" % ("B" if color == BLACK else "W", sgf_point(p))
-        if n % 10 == 9:
-            text += "\n"
-    return text + ")\n"
 
 
 class Match:
@@ -90,7 +69,11 @@ class Match:
         if args.records:
             name = "game-%03d-%s.sgf" % (game + 1, "won" if won else "lost")
             with open(os.path.join(args.records, name), "w") as f:
-                f.write(sgf_record(args, program_color, record, score, area))
+                names = {program_color: "quorvin level %d" % args.level,
+                         other(program_color): "mc_player %d playouts" % args.playouts}
+                extra = "RU[Chinese]C[final_score %s, area count %s]" % (score_text(score),
+                                                                        score_text(area))
+                f.write(sgf_record(SIZE, args.komi, names, record, score, extra))
         return result
 
 

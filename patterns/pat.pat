@@ -8753,10 +8753,13 @@ anchor O
 action add_antisuji_move(*)
 
 pattern ED64
-# Never play the first-line point inside the opponent's wall where the stone is captured at once.
+# Never play the first-line point inside the opponent's wall: the stone would have no liberty
+# and the wall keeps the liberties beside it, so the move takes nothing and is lost at once.
+# A point with no liberty next to stones that could be short of liberties is no part of the
+# shape: there the move can only be a capture.
 diagram
     ?XXX?
-    ?X*X?
+    .X*X.
     -----
 anchor X
 action add_antisuji_move(*)
@@ -14885,10 +14888,12 @@ shape -5
 constraint play_attack_defend_n(color, 1, 2, *, a, *)
 
 pattern AS2
-# Never descend under the own stone where the descent is a self-atari.
+# Never descend under the own stone where the descent is a self-atari: the stone's one
+# liberty is the point beyond it.  (With opponent stones on all three sides the move would
+# be legal only as a capture, which is no self-atari.)
 diagram
     ?XO?
-    X*X?
+    X*.?
     ----
 anchor X
 constraint accurate_approxlib(*, color) <= 1
@@ -16734,11 +16739,13 @@ anchor O
 action add_antisuji_move(*)
 
 pattern Temp7a
-# Never descend into the opponent's first-line eye space of an alive group.
+# Never descend into the opponent's first-line eye space of an alive group: the wall around the
+# two points also holds a real eye beside them.  Without that eye the descent may be the move
+# that fills the group's last liberties in a race.
 diagram
-    XXXX
-    X*.X
-    ----
+    XXXXXX
+    X*.X.X
+    ------
 anchor X
 action add_antisuji_move(*)
 

@@ -59,3 +59,55 @@ O . X X X O . . .
 . . . . . . . . .
 . . . . . . . . .
 genmove black -> E2
+
+title connect the two first-line stones in atari through the false eye beside them
+boardsize 9
+. . X . X X O . .
+. . O X O O . O .
+. . O X X O O X X
+. X O X . X O O .
+. X X . X X O X .
+. . X . . X O O .
+. X X X X O O X .
+. X O O O O . . .
+. X O . . . . . .
+genmove black -> D9
+
+title capture the second-line stone in atari by the first-line hane, which saves the stone beside it
+boardsize 9
+. . O . . . X . .
+. . O X . X . . .
+. . O X . X O O .
+. O O X . X O X .
+O X X O X . X O .
+. . O O O X X X O
+. . . . . . X O .
+. O . . O X . X .
+. . . . O X . . .
+genmove black -> J5
+
+title capture the five stones in atari at their last liberty, inside their wall, to save the string around them
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . O O O O O . .
+. O X X X X X O .
+. O X O O O X O .
+. . X O . O X O .
+genmove black -> E1
+
+title fill the two-point eye of the group that has no other eye when the strings around it are short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. . X . . . X . .
+. . . . . . . . .
+O O O O O O O . .
+O X X X X X X O .
+O X O O O O X O .
+. X O . . O X . O
+genmove black -> D1 | E1

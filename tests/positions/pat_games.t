@@ -7685,17 +7685,6 @@ O O O O O . .
 X O X X . O .
 pat black ED63 -> G4
 
-title ED64: Hon-43-1.mgt move 213, Black played elsewhere
-boardsize 7
-. . X O . O .
-O O . O O O X
-X O O X O X .
-O O X . X . X
-X X . X . X .
-. . X . X . .
-O X O . X O .
-pat black ED64 -> E7
-
 title ED65: Hon-41-2.mgt move 92, White played here
 boardsize 7
 . . . . . . .
@@ -7884,17 +7873,6 @@ X X O . . . .
 X . . O . . .
 X . . . . . O
 pat white ED82 -> C6
-
-title ED83: Hon-50-3.sgf move 254, White played here
-boardsize 7
-O O . X . . X
-X O O X O O O
-X X X X X O .
-. . . X X . O
-. X X O O O O
-. . X O O X O
-X X . . O X X
-pat white ED83 -> C1
 
 title ED84: Hon-47-3.mgt move 37, Black played here
 boardsize 8
@@ -12373,18 +12351,6 @@ O X . . X O O .
 X . . . . . . .
 pat white AS1 -> H6
 
-title AS2: Hon-45-1.sgf move 157, Black played here
-boardsize 8
-. . X X X X O .
-. . X O . O O .
-. X O O . . . .
-. X O X . O . .
-. O X X . O X X
-. O O . X X O X
-. . . O O X O X
-. . . O . O O X
-pat black AS2 -> E1
-
 title AS3: Hon-41-2.mgt move 235, Black played here
 boardsize 7
 . X O X X X .
@@ -13767,17 +13733,6 @@ X . . . . . .
 . . . X . . .
 . . . . . . .
 pat white Temp5 -> G7
-
-title Temp7a: Hon-52-3.mgt move 191, Black played here
-boardsize 7
-. . . . . . .
-X X . X X . .
-O X . X . X .
-X X X O X O O
-X X O O X . X
-X O O O O X .
-O O . . O O X
-pat black Temp7a -> D1
 
 title Temp7b: Hon-73-3.sgf move 130, White played here
 boardsize 9

@@ -592,3 +592,68 @@ X . X X X . O . .
 O O O O X O . . .
 . O O O X O . . .
 pat black S7 -> B3
+
+title ED80: the own eye on the first line between two own stones, both diagonals own or empty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . X . . . .
+. . O O O . . . .
+. . O . O . . . .
+pat white ED80 -> D1
+
+title ED83: the first-line hane from the own second-line stone under a block of opponent stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X O . . . . .
+. X . . . . . . .
+pat white ED83 -> C1
+
+title ED64: the first-line point inside the opponent's wall, with no liberty and nothing to capture
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X X . . . .
+. . X . X . . . .
+pat white ED64 -> D1
+
+title Temp7a: the first-line two-point eye space of the opponent's wall, which holds a real eye beside it
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. X X X X X X . .
+. X . . X . X . .
+pat white Temp7a -> C1
+
+title AS2: the first-line descent under the own second-line stone that leaves the stone one liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X O . . . . .
+. X . . . . . . .
+pat white AS2 -> C1

@@ -194,6 +194,38 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . . . . . .\n. O . . X . . . .\n. O . . . . . . .\n"
      ". . . . . . . . .\n",
      "E1", "E9"},
+    {"ED80", WHITE,  // the real first-line eye D1; not the false eye H1 under the black G2,
+                     // which a professional filled to connect (Hon-41-2.mgt move 234)
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . X . . . .\n. . O O O . X O .\n"
+     ". . O . O . O . O\n",
+     "D1", "H1"},
+    {"ED83", WHITE,  // the hane C1 under the block B1-B2-C2; not G1, which captures G2,
+                     // as a professional played it (Hon-45-4.sgf move 240)
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . O . .\n. X X O . O X O .\n"
+     ". X . . . . . X .\n",
+     "C1", "G1"},
+    {"ED64", WHITE,  // C9 inside the wall B9-B8-D8-D9; not G1, the capture of the
+                     // five black stones in atari at their last liberty inside their wall
+     ". X . X . . . . .\n. X X X . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . O O O .\n. . . . O X X X O\n"
+     ". . . . O X . X O\n",
+     "C9", "G1"},
+    {"Temp7a", WHITE,  // C9 in the two-point eye space of the wall that has the eye F9;
+                       // not C1, where the wall has no other eye and the descent fills
+                       // a liberty it may be short of
+     ". X . . X . X . .\n. X X X X X X . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. X X X X . . . .\n"
+     ". X . . X . . . .\n",
+     "C9", "C1"},
+    {"AS2", WHITE,  // the self-atari C1 under D2; not G1, which captures H1 in atari and
+                    // keeps one liberty, the kind of capture a professional played there
+                    // (four stones, Hon-45-1.sgf move 157)
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . X O . . X O .\n"
+     ". X . . . X . X O\n",
+     "C1", "G1"},
     {"LE7", WHITE,  // F5 from C4 on top of C3; not F8 from C7 on top of C6 below the edge
      ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . X . . . . . .\n"
      ". . . . . . . . .\n. . O . . . . . .\n. . X . . . . . .\n. . . . . . . . .\n"
