@@ -5739,8 +5739,11 @@ constraint lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
 
 pattern EB1609
 # Never crawl along the first line under the opponent's wall: it only helps the opponent.
+# The point beside the wall's end on the second line is the opponent's or
+# empty: with an own stone there the wall is held short of liberties, and the
+# crawl may atari it or save the own stones beside it.
 diagram
-    XXX?
+    XXXx
     OO*.
     ----
 anchor O

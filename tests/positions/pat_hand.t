@@ -657,3 +657,16 @@ boardsize 9
 . . X O . . . . .
 . X . . . . . . .
 pat white AS2 -> C1
+
+title EB1609: the first-line crawl under the opponent's wall, with no own stone beside the wall's end
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X X O . . .
+. . . O O O . . .
+pat white EB1609 -> C1
