@@ -769,16 +769,19 @@ class CONNECTION
 
 pattern CC57
 # Connect solidly: the tiger's-mouth connection would have too few liberties here.
+# The point beyond the tiger's mouth between the two opponent stones is theirs
+# or empty: with an own stone there they are cut apart, and the tiger's mouth
+# is the wedge that splits them and may atari either.
 diagram
     XO?
     O*?
     ?.X
-    ?X?
+    ?Xx
 labels
     XO?
     O*?
     ?aX
-    ?X?
+    ?Xx
 anchor X
 class CONNECTION
 constraint accurate_approxlib(a, color) <= 2

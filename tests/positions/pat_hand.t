@@ -670,3 +670,16 @@ boardsize 9
 . . X X X O . . .
 . . . O O O . . .
 pat white EB1609 -> C1
+
+title CC57: the solid connection where the tiger's mouth between two opponent stones joined beyond it has two liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X X . . . .
+. O . . X . . . .
+. X O . . . . . .
+. . . . . . . . .
+pat white CC57 -> C3
