@@ -769,16 +769,19 @@ class CONNECTION
 
 pattern CC57
 # Connect solidly: the tiger's-mouth connection would have too few liberties here.
+# The point beyond the tiger's mouth between the two opponent stones is theirs
+# or empty: with an own stone there they are cut apart, and the tiger's mouth
+# is the wedge that splits them and may atari either.
 diagram
     XO?
     O*?
     ?.X
-    ?X?
+    ?Xx
 labels
     XO?
     O*?
     ?aX
-    ?X?
+    ?Xx
 anchor X
 class CONNECTION
 constraint accurate_approxlib(a, color) <= 2
@@ -5739,8 +5742,11 @@ constraint lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
 
 pattern EB1609
 # Never crawl along the first line under the opponent's wall: it only helps the opponent.
+# The point beside the wall's end on the second line is the opponent's or
+# empty: with an own stone there the wall is held short of liberties, and the
+# crawl may atari it or save the own stones beside it.
 diagram
-    XXX?
+    XXXx
     OO*.
     ----
 anchor O

@@ -5004,16 +5004,16 @@ X . X . . X X
 X . X O . O X
 pat white EB1606b -> B7
 
-title EB1609: Hon-63-5.mgt move 224, White played here
+title EB1609: Hon-82-2.mgt move 253, Black played here
 boardsize 7
-. O O X X O O
-. O X . X O X
-X O X . X O X
-O O X . X O X
-. O X . X X X
-. O X X X O X
-. . . O O O O
-pat white EB1609 -> C1
+X . X . . X X
+. X . X O O X
+X . X O O O X
+X . X X X O .
+X . . . O O .
+O O O O O . .
+X O X X . O .
+pat black EB1609 -> G4
 
 title EB1701: Hon-41-5.mgt move 160, White played here
 boardsize 7

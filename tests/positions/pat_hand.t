@@ -657,3 +657,29 @@ boardsize 9
 . . X O . . . . .
 . X . . . . . . .
 pat white AS2 -> C1
+
+title EB1609: the first-line crawl under the opponent's wall, with no own stone beside the wall's end
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X X O . . .
+. . . O O O . . .
+pat white EB1609 -> C1
+
+title CC57: the solid connection where the tiger's mouth between two opponent stones joined beyond it has two liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X X . . . .
+. O . . X . . . .
+. X O . . . . . .
+. . . . . . . . .
+pat white CC57 -> C3

@@ -342,7 +342,13 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
 // under the opponent's stone (ED83) not where an own stone beside the
 // stone above leaves it the hane as its last liberty, as White's D1
 // captures D2 in the second board (a professional's capture), while the
-// hane G1 is taken at once.
+// hane G1 is taken at once; the crawl under the opponent's wall (EB1609)
+// not where an own stone stands beside the wall's end on the second line,
+// as White's D8 does in the third board, where the crawl E9 ataris the
+// wall and saves F9-G9, while C1 under the wall C2-E2 stays marked; the
+// tiger's mouth short of liberties (CC57) not where an own stone beyond it
+// cuts the two opponent stones beside it apart, as White's E8 does in the
+// fourth board, where D7 is a wedge, while D3 between D4 and E3 stays marked.
 TEST_F(PatFixtures, AntisujiMarksLeaveTheSavingMoves)
 {
   expect_only_where_it_belongs({
@@ -356,6 +362,20 @@ TEST_F(PatFixtures, AntisujiMarksLeaveTheSavingMoves)
      ". . . . . . . . .\n. . . . . . . . .\n. . . O . . . . .\n. . O X O O X X .\n"
      ". . . . X . . X .\n",
      "G1", "D1"},
+    {"EB1609", WHITE,  // the crawl C1 under the wall C2-E2; not E9 under E8-G8, whose end
+                       // meets the own D8: there the crawl ataris the wall and saves F9-G9
+                       // (the kind of crawl a professional played, Hon-63-5.mgt move 224)
+     ". . . . . O O . .\n. . . O X X X O .\n. . . . . O O . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . X X X O . . .\n"
+     ". . . O O O . . .\n",
+     "C1", "E9"},
+    {"CC57", WHITE,  // the solid C3 beside the tiger's mouth D3 between D4 and E3; not C7,
+                     // whose tiger's mouth D7 wedges between D8 and E7, cut apart by the
+                     // own E8 (the kind of wedge a professional played, M-82-1.mgt move 66)
+     ". . . . . . . . .\n. . . X O . . . .\n. O . . X . . . .\n. X O . . . . . .\n"
+     ". . . . . . . . .\n. . . X . . . . .\n. O . . X . . . .\n. X O . . . . . .\n"
+     ". . . . . . . . .\n",
+     "C3", "C7"},
   });
 }
 
