@@ -4990,14 +4990,17 @@ followup 3
 
 pattern EB914
 # Block the first-line hane: the atari from the other side would be a self-atari.
+# The point beyond that atari is own or empty: with an opponent stone there
+# the atari is legal only as a capture of that stone, which may be a ko or
+# the rescue of an own stone in atari.
 diagram
-    ?OXX
-    .*X.
-    ----
+    ?OXX?
+    .*X.o
+    -----
 labels
-    ?OXX
-    .*Xa
-    ----
+    ?OXX?
+    .*Xao
+    -----
 anchor X
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY
 constraint accurate_approxlib(a, color) <= 1

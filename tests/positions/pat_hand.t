@@ -683,3 +683,16 @@ boardsize 9
 . X O . . . . . .
 . . . . . . . . .
 pat white CC57 -> C3
+
+title EB914: the block under the first-line hane, where the atari from the other side has one liberty
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O X X . . . .
+. . . X . . . . .
+pat white EB914 -> C1

@@ -348,7 +348,11 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
 // wall and saves F9-G9, while C1 under the wall C2-E2 stays marked; the
 // tiger's mouth short of liberties (CC57) not where an own stone beyond it
 // cuts the two opponent stones beside it apart, as White's E8 does in the
-// fourth board, where D7 is a wedge, while D3 between D4 and E3 stays marked.
+// fourth board, where D7 is a wedge, while D3 between D4 and E3 stays marked;
+// the block under the first-line hane (EB914) not where the atari from the
+// other side captures the opponent stone beyond it, as White's F9 takes G9
+// in the fifth board, while the block C1, whose other atari E1 is a plain
+// self-atari, keeps that mark.
 TEST_F(PatFixtures, AntisujiMarksLeaveTheSavingMoves)
 {
   expect_only_where_it_belongs({
@@ -376,6 +380,12 @@ TEST_F(PatFixtures, AntisujiMarksLeaveTheSavingMoves)
      ". . . . . . . . .\n. . . X . . . . .\n. O . . X . . . .\n. X O . . . . . .\n"
      ". . . . . . . . .\n",
      "C3", "C7"},
+    {"EB914", WHITE,  // the block C1, E1 a self-atari; not D9, whose other atari F9
+                      // captures the black G9 in atari
+     ". . . . X . X O .\n. . . O X X O . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . O X X . . . .\n"
+     ". . . X . . . . .\n",
+     "C1", "D9"},
   });
 }
 
