@@ -25,8 +25,8 @@ from concurrent.futures import ThreadPoolExecutor
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from gtp_session import ask  # noqa: E402
+from vs_random import vertex as gtp_vertex  # noqa: E402
 
-LETTERS = "ABCDEFGHJ"
 PATTERNS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "patterns")
 
 
@@ -44,7 +44,7 @@ def vertex(move):
     """An SGF point of 9x9 as a GTP vertex, "pass" for an empty one."""
     if not move:
         return "pass"
-    return "%s%d" % (LETTERS[ord(move[0]) - ord("a")], 9 - (ord(move[1]) - ord("a")))
+    return gtp_vertex((ord(move[1]) - ord("a"), ord(move[0]) - ord("a")), 9)
 
 
 def read_record(path):
