@@ -444,6 +444,22 @@ anchor X
 class VALUE
 value 45
 
+pattern A217
+# The second-line point at one end of the defender's side space five
+# points wide and two high, beside the wall that closes it, the
+# defender's stone in the middle of the second line: the attacker's best,
+# a ko, with no to two outside liberties of the wall (the exact solver;
+# every other point fails, and the defender to move lives).
+diagram
+    ?XXXXX?
+    X*.X..X
+    X.....X
+    -------
+anchor X
+trfno 8
+class VALUE
+value 30
+
 pattern A217b
 # The first-line point under the second-line point beside the defender's
 # second-line stone in the middle of its side space five points wide,
@@ -472,6 +488,19 @@ constraint !attack_code(e)
 # four points wide and two high with attacker stones inside
 # ---------------------------------------------------------------------------
 
+pattern A218
+# Block in front of the defender's first-line slide under the
+# attacker's second-line stone: the slide stone stands in atari and must
+# connect back, and the first line beyond it stays out of the eye space.
+diagram
+    ?O.
+    .X*
+    ---
+anchor O
+trfno 8
+class VALUE
+value 30
+
 pattern A219
 # Throw in beside the defender's two-liberty string, when the string
 # cannot be saved afterwards: the capture of the stone thrown in leaves
@@ -485,6 +514,20 @@ trfno 8
 class VALUE NO_SAFETY_CHECK
 value 75
 constraint countlib(a) == 2 && accurate_approxlib(*, color) == 1 && !play_attack_defend_n(color, 0, 1, *, a)
+
+pattern A220
+# Capture the defender's first-line stone in atari between the
+# attacker's first-line stone and its second-line stone above, before
+# the defender joins it to its second-line stone beside by playing there
+# itself.
+diagram
+    ?OX
+    OX*
+    ---
+anchor O
+trfno 8
+class VALUE
+value 35
 
 pattern A221
 # Descend to the first line from the attacker's second-line stone at the
@@ -654,6 +697,24 @@ labels
 anchor X
 class VALUE
 value 65
+constraint !play_attack_defend_n(color, 0, 1, *, a)
+
+pattern A229c
+# Cut on the first line from the attacker's first-line stone between the
+# defender's second-line stone and its slide under the attacker's
+# second-line stone, when the slide stone is then captured.
+diagram
+    ?XO.
+    O*X.
+    ----
+labels
+    ?XO.
+    O*a.
+    ----
+anchor O
+trfno 8
+class VALUE
+value 35
 constraint !play_attack_defend_n(color, 0, 1, *, a)
 
 pattern A229d
@@ -988,6 +1049,19 @@ anchor X
 class VALUE
 value 80
 constraint owl_escape_value(a) > 0
+
+pattern A413
+# Hane at the head of the defender's stone that pushes along the
+# attacker's wall toward the open, the hane joined to the wall: the
+# stone is turned back with no cut behind the hane.
+diagram
+    ...
+    O*.
+    OX.
+anchor O
+trfno 8
+class VALUE
+value 30
 
 pattern A414
 # Atari on the defender's crosscut stone, when it cannot escape: its
@@ -1488,6 +1562,50 @@ class VALUE
 value 65
 constraint countlib(a) < 3 && attack_code(a) && !play_attack_defend_n(color, 1, 1, *, a)
 
+pattern A702
+# Connect the attacker's string of one or two liberties to the attacker's
+# stone beside it, at the point beside the goal where the defender would
+# cut them apart and take the string, when the joined string cannot be
+# captured: the capture would give the dragon an eye or a way out.
+diagram
+    ?X?
+    O*O
+labels
+    ?X?
+    a*O
+anchor O
+trfno 8
+class VALUE
+value 35
+constraint countlib(a) < 3 && attack_code(a) && !play_attack_defend_n(color, 1, 1, *, a)
+
+pattern A703
+# Capture the defender's stone in atari among three attacker stones:
+# the capture joins them, before the defender saves the stone by
+# playing there itself.
+diagram
+    ?O?
+    OX*
+    ?O?
+anchor O
+trfno 8
+class VALUE
+value 25
+
+pattern A704
+# Connect the attacker's stone in atari among three defender stones to
+# the attacker's stone beyond it: captured, it would give the defender an
+# eye or join its stones (the safety test asks that the joined string
+# cannot then be captured).
+diagram
+    ?X??
+    XO*O
+    ?X??
+anchor O
+trfno 8
+class VALUE
+value 25
+
 pattern A705
 # Wedge into the defender's one-point jump, when the wedge holds and the
 # defender can then not save both sides.
@@ -1533,6 +1651,37 @@ class VALUE
 value 80
 constraint countlib(a) == 2 && countlib(b) == 2 && !play_attack_defend2_n(color, 0, 1, *, a, b)
 
+pattern A707
+# Extend the attacker's string in atari with an atari on the defender's
+# string of two liberties beside it, when the defender's string can then
+# not be saved: the extension wins the race it was losing.
+diagram
+    O*X
+labels
+    a*b
+anchor O
+trfno 8
+class VALUE
+value 35
+constraint countlib(a) == 1 && countlib(b) == 2 && !play_attack_defend_n(color, 0, 1, *, b)
+
+pattern A708
+# Cut between the defender's diagonal strings from the attacker's stone
+# beside the cutting point, the point the defender needs to connect
+# them, when one of them is short of liberties and afterwards one of the
+# two can be captured.
+diagram
+    XO
+    *X
+labels
+    aO
+    *b
+anchor O
+trfno 8
+class VALUE SAFE_FOR_OPPONENT
+value 30
+constraint (countlib(a) < 3 || countlib(b) < 3) && play_attack_defend2_n(color, 1, 1, *, a, b)
+
 pattern A709
 # Fill a liberty of the defender's string of two or three liberties in a
 # capturing race with the attacker's short string beside it, when the
@@ -1577,6 +1726,20 @@ trfno 8
 class VALUE
 value 75
 constraint countlib(a) == 2 && !play_attack_defend_n(color, 0, 1, *, a)
+
+pattern A714
+# Take a liberty of the defender's string of three liberties when the
+# string can then not be saved: short of liberties, it cannot get out of
+# the net or the ladder that follows.
+diagram
+    X*
+labels
+    a*
+anchor X
+trfno 8
+class VALUE
+value 35
+constraint countlib(a) == 3 && !play_attack_defend_n(color, 0, 1, *, a)
 
 # ---------------------------------------------------------------------------
 # Shutting the dragon in: wedges, blocks and captures toward the open
@@ -1680,10 +1843,6 @@ anchor O
 class VALUE
 value 40
 
-# ---------------------------------------------------------------------------
-# Self-atari and ko: throw-ins, captures in ko and sacrifices
-# ---------------------------------------------------------------------------
-
 pattern A808
 # Block the defender's crawl on the second line under the attacker's
 # third-line stone: the block is connected and the defender's base along
@@ -1717,6 +1876,33 @@ anchor O
 class VALUE
 value 35
 constraint owl_escape_value(b) > 0
+
+pattern A810
+# Block the defender's crawl on the fourth line under the attacker's
+# fifth-line stone, when the side beyond is open to the defender: the
+# block is connected and the defender's base along the side ends there.
+diagram
+    ?O?
+    X*.
+    ...
+    ...
+    ...
+    ---
+labels
+    ?O?
+    X*b
+    ...
+    ...
+    ...
+    ---
+anchor O
+class VALUE
+value 35
+constraint owl_escape_value(b) > 0
+
+# ---------------------------------------------------------------------------
+# Self-atari and ko: throw-ins, captures in ko and sacrifices
+# ---------------------------------------------------------------------------
 
 pattern A901
 # Placement at the 1-2 point of the defender's first-line space of three
@@ -2067,6 +2253,21 @@ anchor O
 class VALUE
 value 35
 constraint (owl_escape_value(a) >= 1 || owl_escape_value(b) >= 1) && !play_attack_defend_n(color, 1, 1, *, *)
+
+pattern A1005
+# Hane in front of the defender's two stones crawling along the
+# attacker's wall toward its way out, when the defender's cut behind the
+# hane does not capture it.
+diagram
+    OO.?
+    XX*.
+labels
+    OOc?
+    XX*b
+anchor O
+class VALUE
+value 35
+constraint owl_escape_value(b) > 0 && !play_attack_defend_n(color, 1, 2, *, c, *)
 
 pattern A1006
 # Hane at the head of two defender stones from the attacker's wall, with

@@ -3066,3 +3066,181 @@ O O O O O O O O .
 O X X X X X . O .
 . . . . . . . . .
 match A222 B2 -> G1
+
+# ---------------------------------------------------------------------------
+# Records A217, A218, A220, A229c, A413, A702 to A704, A707, A708, A714,
+# A810 and A1005: the ko at the end of the side space, the block and the
+# cut against the first-line slide, the captures of a stone in atari,
+# the hane at the head, the rescues by connection and by extension, the
+# cut that leaves one of two stones short, the three-liberty string short
+# of liberties, the fourth-line block and the hane in front of the crawl
+# ---------------------------------------------------------------------------
+
+title A217: the second-line point at the end of the side space five wide with the defender's stone in the middle of its second line
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O O O O O .
+O O X X X X X O O
+O X . . X . . X O
+O X . . . . . X O
+match A217 C3 -> C2 G2
+
+title A218: the block in front of the first-line slide under the attacker's second-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+X X X O . . . . .
+. . . X . . . . .
+match A218 B2 -> E1
+
+title A220: the capture of the first-line stone in atari between the attacker's first- and second-line stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O O O O .
+. . O O X X X O .
+. . O X . . . . .
+match A220 E2 -> E1
+
+title A229c: the first-line cut that separates the slide stone under the second-line stone
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. O O O . . . . .
+O X X O . . . . .
+O X X O . O . . .
+O O . X . . . . .
+match A229c C2 -> C1
+
+title A413: the hane at the head of the stone pushing along the wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . O X . . . .
+. . . O X X . . .
+. . . O X . X . .
+. . . . . . . . .
+. . . . . . . . .
+match A413 E5 -> E6
+
+title A702: the connection that saves the attacker's stone in atari beside the goal
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . X X X . . . .
+. . X X X O . . .
+. . X O . O . . .
+. . . X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A702 D5 -> E4
+
+title A703: the capture of the stone in atari among three attacker stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . O X . . .
+. . . O X . . . .
+. . . . O X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A703 E6 -> F6
+
+title A704: the connection of the attacker's stone in atari among three defender stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . X X . . .
+. . . X O . O . .
+. . . . X X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A704 E7 -> F6
+
+title A707: the extension out of atari that puts the two-liberty string beside it in atari
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . X . O . . .
+. . X O . X O . .
+. . . X . . O . .
+. . . . . O . . .
+. . . . . . . . .
+. . . . . . . . .
+match A707 F5 -> E5
+
+title A708: the cut of the diagonal stones that leaves one of them short of liberties
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O . . . . .
+. . . X O . . . .
+. . . . X . . . .
+. . . . X . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A708 E4 -> D4
+
+title A714: the liberty that leaves the three-liberty string no way out
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+O O O O . . . . .
+O X X . . . . . .
+. . . . . . . . .
+match A714 B2 -> B1 D2
+
+title A810: the fourth-line block under the attacker's fifth-line stone, the side beyond open
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . O . . . .
+. . X X . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A810 D4 -> E4
+
+title A1005: the hane in front of the two stones crawling along the wall
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . O O . . . . .
+. . X X . . . . .
+. . X . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A1005 D5 -> E5
