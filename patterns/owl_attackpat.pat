@@ -1593,14 +1593,15 @@ class VALUE
 value 25
 
 pattern A704
-# Connect the attacker's stone in atari among three defender stones to
-# the attacker's stone beyond it: captured, it would give the defender an
-# eye or join its stones (the safety test asks that the joined string
-# cannot then be captured).
+# Connect the attacker's first-line stone in atari under the defender's
+# second-line stone, away from the defender's first-line stone beside it
+# (the hane the defender has blocked): captured, it would give the
+# defender an eye on the edge.  The safety test keeps only a joined
+# string that cannot then be captured.
 diagram
-    ?X??
-    XO*O
-    ?X??
+    ?X?
+    XO*
+    ---
 anchor O
 trfno 8
 class VALUE
@@ -1713,6 +1714,19 @@ anchor X
 class VALUE
 value 75
 constraint countlib(b) == 2 && !obvious_false_eye(e, color_of(b))
+
+pattern A711
+# Capture the defender's two stones in atari among the attacker's
+# stones, before the defender saves them by playing there itself: the
+# capture joins the attacker's stones around them.
+diagram
+    ?OO?
+    OXX*
+    ?OO?
+anchor X
+trfno 8
+class VALUE
+value 30
 
 pattern A713
 # Atari on the defender's string of two liberties when it can then not

@@ -3068,9 +3068,9 @@ O X X X X X . O .
 match A222 B2 -> G1
 
 # ---------------------------------------------------------------------------
-# Records A217, A218, A220, A229c, A413, A702 to A704, A707, A708, A714,
-# A810 and A1005: the ko at the end of the side space, the block and the
-# cut against the first-line slide, the captures of a stone in atari,
+# Records A217, A218, A220, A229c, A413, A702 to A704, A707, A708, A711,
+# A714, A810 and A1005: the ko at the end of the side space, the block and
+# the cut against the first-line slide, the captures of stones in atari,
 # the hane at the head, the rescues by connection and by extension, the
 # cut that leaves one of two stones short, the three-liberty string short
 # of liberties, the fourth-line block and the hane in front of the crawl
@@ -3167,18 +3167,18 @@ boardsize 9
 . . . . . . . . .
 match A703 E6 -> F6
 
-title A704: the connection of the attacker's stone in atari among three defender stones
+title A704: the connection of the attacker's first-line hane stone in atari
 boardsize 9
 . . . . . . . . .
 . . . . . . . . .
-. . . . X X . . .
-. . . X O . O . .
-. . . . X X . . .
 . . . . . . . . .
 . . . . . . . . .
 . . . . . . . . .
-. . . . . . . . .
-match A704 E7 -> F6
+. O O O O O . . .
+. O X X X O . . .
+. . X X X O . . .
+. . . X O . . . .
+match A704 E2 -> F1
 
 title A707: the extension out of atari that puts the two-liberty string beside it in atari
 boardsize 9
@@ -3205,6 +3205,19 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match A708 E4 -> D4
+
+title A711: the capture of the two stones in atari among the attacker's stones
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . O O X . . .
+. . O X X . . . .
+. . . O O X . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match A711 D5 -> F5
 
 title A714: the liberty that leaves the three-liberty string no way out
 boardsize 9
