@@ -3759,6 +3759,21 @@ anchor X
 class VALUE
 value 25
 
+pattern D1319
+# Extend from the own lone stone of a crosscut straight away from the
+# attacker's stone beside it, into the open: the proverb's answer to the
+# crosscut, which takes the stone from two liberties to four before the
+# attacker's atari.  A stone of a longer string has liberties enough
+# and need not extend.
+diagram
+    OX.?
+    XO*.
+    ?x.?
+anchor O
+trfno 8
+class VALUE
+value 25
+
 pattern D1320
 # Join the goal to the own stone beside it at the point between them, a
 # point the attacker could also use.

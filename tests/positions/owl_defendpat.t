@@ -2745,6 +2745,32 @@ boardsize 9
 . . . . . . . . .
 match D1316 C5 -> D5
 
+title D1319: extend from the own stone of a crosscut
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X X . . . . .
+. . . O X . . . .
+. . . X O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1319 E5 -> E4 F5
+
+title D1319: no extension from a crosscut stone of a longer string
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X X . . . . .
+. . . O X . . . .
+. . . X O . . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1319 E5 -> none
+
 title D1320: join the goal to the own stone beside it
 boardsize 9
 . . . . . . . . .
