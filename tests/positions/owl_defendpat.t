@@ -2443,6 +2443,32 @@ boardsize 9
 . . . . . . . . .
 match D1125 E4 -> E5
 
+title D1131: the double atari on the attacker's diagonal that cannot connect
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O O X . . . .
+. . . X O X . . .
+. O X . O X . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1131 E5 -> D5
+
+title D1131: no double atari where the connection on the diagonal reaches a stone outside
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X O X . . . .
+. . . X O X . . .
+. O X . O X . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1131 E5 -> none
+
 title D1200: connect the three stones the attacker's stone would put in atari
 boardsize 9
 . . . . . . . . .
