@@ -2469,6 +2469,29 @@ boardsize 9
 . . . . . . . . .
 match D1131 E5 -> none
 
+title D1131: Hon-83-2.mgt move 143, Black played the double atari at F5 (E4 is the other one)
+boardsize 19
+. . . . . . . . . . . . . . . . . . .
+. X X X O . . . . . . . . . . . . . .
+. O X O X X . O X X . . . . X . . . .
+. O O O . . X X O X X . . . . . X . .
+. . . . . X . O . O . . X . . . . . .
+. . . O . . . . O . . X O X X X X . .
+. . . . . O . O . . . . . O O X O . .
+. . . . . . . . . . . . X . . O O . .
+. . . . . . . . . . . O O O . . . . .
+. . . . . . . . . . . . . . . . O . .
+. . . . . O . . X . X X X X . X O . .
+. . O . O X . O X . O O O X . X . . .
+. . . O . . X O X O O X X X O X X X .
+. . . O X X O O O . . O . X O O O X .
+. . O X O . X . O . O O O O . . O X .
+. . O X . O X O O O . O X O O O X . .
+. O X . X O O X . O O X X O X X X . .
+. O X . . X X O . . X X O X . . . . .
+. . . . . . . . . . . . . . . . . . .
+match D1131 G5 -> E4 F5
+
 title D1200: connect the three stones the attacker's stone would put in atari
 boardsize 9
 . . . . . . . . .
