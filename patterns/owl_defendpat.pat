@@ -3780,8 +3780,8 @@ pattern D1319
 # Extend from the own lone stone of a crosscut straight away from the
 # attacker's stone beside it, into the open: the proverb's answer to the
 # crosscut, which takes the stone from two liberties to four before the
-# attacker's atari.  A stone of a longer string has liberties enough
-# and need not extend.
+# attacker's atari (from one to three after it).  A stone of a longer
+# string has liberties enough and need not extend.
 diagram
     OX.?
     XO*.
