@@ -3346,6 +3346,23 @@ class VALUE
 value 35
 constraint owl_goal_dragon(b) && owl_goal_dragon(c) && does_attack(*, a)
 
+pattern D1131
+# Extend from the goal's stone between the two stones of the attacker's
+# diagonal, each with two liberties, into a double atari, when the
+# attacker cannot save both: their one escape, the connection at the
+# other point of the diagonal, leaves them short of liberties.
+diagram
+    .X?
+    X*O
+labels
+    .a?
+    b*O
+anchor X
+trfno 8
+class VALUE
+value 35
+constraint countlib(a) == 2 && countlib(b) == 2 && !play_attack_defend2_n(color, 0, 1, *, a, b)
+
 pattern D1200
 # Connect the three own stones at the point they share: the attacker's
 # stone there would put all three in atari.
@@ -3756,6 +3773,21 @@ diagram
     O*?
     ?X?
 anchor X
+class VALUE
+value 25
+
+pattern D1319
+# Extend from the own lone stone of a crosscut straight away from the
+# attacker's stone beside it, into the open: the proverb's answer to the
+# crosscut, which takes the stone from two liberties to four before the
+# attacker's atari (from one to three after it).  A stone of a longer
+# string has liberties enough and need not extend.
+diagram
+    OX.?
+    XO*.
+    ?x.?
+anchor O
+trfno 8
 class VALUE
 value 25
 

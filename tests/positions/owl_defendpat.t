@@ -2443,6 +2443,55 @@ boardsize 9
 . . . . . . . . .
 match D1125 E4 -> E5
 
+title D1131: the double atari on the attacker's diagonal that cannot connect
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . O O X . . . .
+. . . X O X . . .
+. O X . O X . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1131 E5 -> D5
+
+title D1131: no double atari where the connection on the diagonal reaches a stone outside
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X O X . . . .
+. . . X O X . . .
+. O X . O X . . .
+. . O . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1131 E5 -> none
+
+title D1131: Hon-83-2.mgt move 143, Black played the double atari at F5 (E4 is the other one)
+boardsize 19
+. . . . . . . . . . . . . . . . . . .
+. X X X O . . . . . . . . . . . . . .
+. O X O X X . O X X . . . . X . . . .
+. O O O . . X X O X X . . . . . X . .
+. . . . . X . O . O . . X . . . . . .
+. . . O . . . . O . . X O X X X X . .
+. . . . . O . O . . . . . O O X O . .
+. . . . . . . . . . . . X . . O O . .
+. . . . . . . . . . . O O O . . . . .
+. . . . . . . . . . . . . . . . O . .
+. . . . . O . . X . X X X X . X O . .
+. . O . O X . O X . O O O X . X . . .
+. . . O . . X O X O O X X X O X X X .
+. . . O X X O O O . . O . X O O O X .
+. . O X O . X . O . O O O O . . O X .
+. . O X . O X O O O . O X O O O X . .
+. O X . X O O X . O O X X O X X X . .
+. O X . . X X O . . X X O X . . . . .
+. . . . . . . . . . . . . . . . . . .
+match D1131 G5 -> E4 F5
+
 title D1200: connect the three stones the attacker's stone would put in atari
 boardsize 9
 . . . . . . . . .
@@ -2744,6 +2793,55 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match D1316 C5 -> D5
+
+title D1319: extend from the own stone of a crosscut
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X X . . . . .
+. . . O X . . . .
+. . . X O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1319 E5 -> E4 F5
+
+title D1319: no extension from a crosscut stone of a longer string
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . X X . . . . .
+. . . O X . . . .
+. . . X O . . . .
+. . . . O . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+match D1319 E5 -> none
+
+title D1319: Hon-41-3.mgt move 30, White extended from the crosscut at E8
+boardsize 19
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . X X O . . . . . . . . O . . . . .
+. . X O O . O . O . . . . . . X . . .
+. X . X . . . . . . . . . . . . . . .
+. . . . X X . . . . . . . . . X . . .
+. . O O O X . . . . . . . . . . . . .
+. . . . . O X . . . . . . . . . . . .
+. . . . . O . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . O X . . . . . . . . . . . . . . .
+. . X O . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . X . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . X . . .
+. . . O . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+. . . . . . . . . . . . . . . . . . .
+match D1319 D8 -> B9 C10 D7 E8
 
 title D1320: join the goal to the own stone beside it
 boardsize 9
