@@ -4140,9 +4140,10 @@ pattern EB503
 # Large slide on the second line from the own third-line stone under the
 # opponent's fourth-line stone, into its side.  (Between two third-line
 # stones the second-line point is no slide: the move there is on the third
-# line.)
+# line.  An own stone with an opponent stone on its head is pressed, and
+# sliding away from it leaves its cutting points behind.)
 diagram
-    ?..X..
+    o..X..
     O.....
     ...*..
     ......
