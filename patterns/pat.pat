@@ -7049,11 +7049,15 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK SHAPE
 shape 6
 
 pattern CB238
-# Knight's move from the own wall toward the open area, enlarging the moyo.
+# Knight's move from the own wall toward the open area, enlarging the moyo,
+# with room beyond the move (toward the edge it would come out as a
+# second-line move).
 diagram
-    ?...*
-    ?....
-    ?OOO.
+    ???????
+    ???????
+    ?...*??
+    ?....??
+    ?OOO.??
 anchor O
 class OWN_NOT_DEAD EXPAND_MOYO
 

@@ -6213,15 +6213,19 @@ boardsize 7
 pat white CB237 -> D6
 
 title CB238: Hon-45-1.sgf move 136, White played here
-boardsize 7
-. . . . . . .
-X . X . . . .
-X O . . X X .
-X X O O O . X
-. . . . . . .
-. X . . . . X
-. X O O . O O
-pat white CB238 -> F2
+boardsize 11
+. . . . . . . . . . .
+X . X . . . . . . . .
+X O . . X X . . . X .
+X X O O O . X X X O .
+. . . . . . . X O . .
+. X . . . . X O O . .
+. X O O . O O X . . .
+. . X O . O X . X . .
+. . X X O . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+pat white CB238 -> F6
 
 title CB239: Hon-45-1.sgf move 159, Black played here
 boardsize 10

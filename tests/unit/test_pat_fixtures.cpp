@@ -252,6 +252,11 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . . . . . .\n. O O O . . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n",
      "E5", "H5"},
+    {"CB238", WHITE,  // knight's move E5 from the wall B3-D3; not E8 toward the edge from B6-D6
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. O O O . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. O O O . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E5", "E8"},
     {"CB241c", WHITE,  // knight's-move cap F6 over E4; not F2 under it
      ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n. . . . X . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
