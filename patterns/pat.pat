@@ -16201,12 +16201,19 @@ class OPPONENT_NOT_DEAD FOLLOWUP
 constraint countlib(a) > 2 && countlib(b) > 2 && safe_move(c, color)
 
 pattern Sente1c
-# Peep at the opponent's knight's move, threatening to push through and cut.
+# Peep at the opponent's knight's move, threatening to push through and cut,
+# with room beyond the move (on the first two lines, under a knight's move
+# of the second and third or the third and fourth lines, the push and cut
+# lead nowhere).
 diagram
+    ?????
+    ?????
     ?.*..
     ?X...
     ?..X?
 labels
+    ?????
+    ?????
     ?.*..
     ?ac..
     ?..b?

@@ -13318,14 +13318,14 @@ pat black Sente1b -> E4
 
 title Sente1c: Hon-41-1.mgt move 120, White played here
 boardsize 7
+O . . O X X .
 . . . . O X .
 . O O O X . .
 . . X . . . .
 . . . X . . .
 . X . . . X .
 . . . O O O .
-. . X X O . .
-pat white Sente1c -> E5
+pat white Sente1c -> E4
 
 title Sente2: Hon-41-1.mgt move 16, White played here
 boardsize 7

@@ -257,6 +257,11 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . . . . . .\n. O O O . . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n",
      "E5", "E8"},
+    {"Sente1c", WHITE,  // peep D7 at the knight's move C6-E5; not D2 under C3-E4
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . X . . . . . .\n"
+     ". . . . X . . . .\n. . . . X . . . .\n. . X . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "D7", "D2"},
     {"CB241c", WHITE,  // knight's-move cap F6 over E4; not F2 under it
      ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n. . . . X . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
