@@ -4140,9 +4140,10 @@ pattern EB503
 # Large slide on the second line from the own third-line stone under the
 # opponent's fourth-line stone, into its side.  (Between two third-line
 # stones the second-line point is no slide: the move there is on the third
-# line.)
+# line.  An own stone with an opponent stone on its head is pressed, and
+# sliding away from it leaves its cutting points behind.)
 diagram
-    ?..X..
+    o..X..
     O.....
     ...*..
     ......
@@ -7048,11 +7049,15 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY STRATEGICAL_ATTACK SHAPE
 shape 6
 
 pattern CB238
-# Knight's move from the own wall toward the open area, enlarging the moyo.
+# Knight's move from the own wall toward the open area, enlarging the moyo,
+# with room beyond the move (toward the edge it would come out as a
+# second-line move).
 diagram
-    ?...*
-    ?....
-    ?OOO.
+    ???????
+    ???????
+    ?...*??
+    ?....??
+    ?OOO.??
 anchor O
 class OWN_NOT_DEAD EXPAND_MOYO
 
@@ -16196,12 +16201,19 @@ class OPPONENT_NOT_DEAD FOLLOWUP
 constraint countlib(a) > 2 && countlib(b) > 2 && safe_move(c, color)
 
 pattern Sente1c
-# Peep at the opponent's knight's move, threatening to push through and cut.
+# Peep at the opponent's knight's move, threatening to push through and cut,
+# with room beyond the move (on the first two lines, under a knight's move
+# of the second and third or the third and fourth lines, the push and cut
+# lead nowhere).
 diagram
+    ?????
+    ?????
     ?.*..
     ?X...
     ?..X?
 labels
+    ?????
+    ?????
     ?.*..
     ?ac..
     ?..b?

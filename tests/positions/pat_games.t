@@ -6213,15 +6213,19 @@ boardsize 7
 pat white CB237 -> D6
 
 title CB238: Hon-45-1.sgf move 136, White played here
-boardsize 7
-. . . . . . .
-X . X . . . .
-X O . . X X .
-X X O O O . X
-. . . . . . .
-. X . . . . X
-. X O O . O O
-pat white CB238 -> F2
+boardsize 11
+. . . . . . . . . . .
+X . X . . . . . . . .
+X O . . X X . . . X .
+X X O O O . X X X O .
+. . . . . . . X O . .
+. X . . . . X O O . .
+. X O O . O O X . . .
+. . X O . O X . X . .
+. . X X O . . . . . .
+. . . . . . . . . . .
+. . . . . . . . . . .
+pat white CB238 -> F6
 
 title CB239: Hon-45-1.sgf move 159, Black played here
 boardsize 10
@@ -13314,14 +13318,14 @@ pat black Sente1b -> E4
 
 title Sente1c: Hon-41-1.mgt move 120, White played here
 boardsize 7
+O . . O X X .
 . . . . O X .
 . O O O X . .
 . . X . . . .
 . . . X . . .
 . X . . . X .
 . . . O O O .
-. . X X O . .
-pat white Sente1c -> E5
+pat white Sente1c -> E4
 
 title Sente2: Hon-41-1.mgt move 16, White played here
 boardsize 7

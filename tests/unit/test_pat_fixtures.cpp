@@ -123,10 +123,11 @@ TEST_F(PatFixtures, CentreShapesStayOffTheSecondLine)
 
 // Edge shapes that answer a particular setting: the second-line block of an
 // invader needs the own third-line stone it approaches (a lone third-line
-// stone is no invader), and the third-line extension beside a fourth-line
+// stone is no invader), the third-line extension beside a fourth-line
 // stone needs two lines beyond the move (next to the corner it would land
-// on the 3-2 point).  Each case shows the record where it belongs and the
-// second-line point where it must not match.
+// on the 3-2 point), and the large slide needs an own third-line stone
+// without an opponent stone on its head.  Each case shows the record where
+// it belongs and the second-line point where it must not match.
 TEST_F(PatFixtures, EdgeShapesNeedTheirSetting)
 {
   expect_only_where_it_belongs({
@@ -140,6 +141,11 @@ TEST_F(PatFixtures, EdgeShapesNeedTheirSetting)
      ". . O . . . . . .\n. . . X . . . . .\n. O . . . . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n",
      "E3", "C8"},
+    {"EB503", WHITE,  // slide from B3 under E4; not from B7 pressed by B6 under E6
+     ". . . . . . . . .\n. . . . . . . . .\n. O . . . . . . .\n. X . . X . . . .\n"
+     ". . . . . . . . .\n. . . . X . . . .\n. O . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E2", "E8"},
   });
 }
 
@@ -246,6 +252,16 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . .\n. . . . . . . . .\n. O O O . . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n",
      "E5", "H5"},
+    {"CB238", WHITE,  // knight's move E5 from the wall B3-D3; not E8 toward the edge from B6-D6
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. O O O . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. O O O . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E5", "E8"},
+    {"Sente1c", WHITE,  // peep D7 at the knight's move C6-E5; not D2 under C3-E4
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . X . . . . . .\n"
+     ". . . . X . . . .\n. . . . X . . . .\n. . X . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "D7", "D2"},
     {"CB241c", WHITE,  // knight's-move cap F6 over E4; not F2 under it
      ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n. . . . X . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
