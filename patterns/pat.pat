@@ -8090,9 +8090,10 @@ anchor X
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_TERRITORY
 
 pattern ED15
-# Take a diagonal point of the opponent's first-line eye, making it false.
+# Take a diagonal point of the opponent's first-line eye, making it false
+# (with an own stone on the other diagonal it is false already).
 diagram
-    ?X*?
+    xX*?
     X.X?
     ----
 anchor X

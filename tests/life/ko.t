@@ -412,3 +412,25 @@ owl_attack A3 -> 2 C1
 owl_defend A3 -> 1 A1 | 1 B1 | 1 C1 | 1 D1
 genmove black -> C1
 checked solver
+
+title corner space two wide and three high with a defender stone in atari on the 5-1 point: the 1-2 point lives, the 2-3 point only makes ko
+# From a level-10 game against level 1 on 13x13, where the defender chose
+# the 2-3 point and lost the corner later.  The 5-1 stone can be taken
+# at the 4-1 point as a ko; after the 1-2 point the corner has two eyes
+# without it, while after the 2-3 point the attacker's 1-2 point makes
+# the corner a ko it takes first, as the attacker to move does.
+boardsize 9
+. X . X . X . X .
+X X X X X X X X X
+X X X X X X X X X
+X X X X X X X X X
+X X X X X X X X X
+O O X X X X X X X
+. . O X X X X X X
+. . O O X X X X X
+. . O . O X . X .
+to_move white
+owl_attack C2 -> 2 A3 | 2 B3 | 2 A2 | 2 B2 | 2 A1
+owl_defend C2 -> 1 A2
+genmove white -> A2
+checked solver

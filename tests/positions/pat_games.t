@@ -7163,16 +7163,16 @@ O X . X O X .
 . . . X X O .
 pat white ED14 -> G4
 
-title ED15: Hon-45-6.sgf move 182, White played here
+title ED15: Hon-56-6.mgt move 234, White played here
 boardsize 7
-. O O X . X .
-. X O O X O .
-. X X . O . .
-. X O . O . .
-O X X X O . .
-O O X . X O .
-O X . X O . .
-pat white ED15 -> D2
+X X O O O X X
+X . X O O O X
+. X X X O X .
+X . X . X . .
+X O O X . X X
+X O O X X O O
+O . O O X X O
+pat white ED15 -> B4
 
 title ED16: M-72-3.sgf move 131, Black played here
 boardsize 8

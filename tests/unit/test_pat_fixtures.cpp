@@ -347,6 +347,13 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
      ". . . . . . . . . . .\n. . . . . . . . . . .\n. . . . . . . . . . .\n. . O . . . . O . . .\n"
      ". . X O . . . X O . .\n. . X . . . . X . . .\n. . . . . . . . . . .\n",
      "E3", "K3"},
+    {"ED15", WHITE,  // D2 on the diagonal of the eye C1, whose other diagonal is black;
+                     // not H2 beside the eye G1, false already by the white F2 (there the
+                     // stone is only thrown away, as H2 is a self-atari)
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . X .\n. X X . . O X . .\n"
+     ". X . X . X . X .\n",
+     "D2", "H2"},
   });
 }
 
