@@ -1476,6 +1476,8 @@ action add_connection_move(*, a, b)
 
 pattern EC28
 # Cut on the second line that wins one of the two opponent strings.
+# The opponent to move cannot save both: when the own stone beside the cut
+# can be captured, that capture saves both strings and the cut wins nothing.
 diagram
     ?XO?
     ?*X?
@@ -1489,7 +1491,8 @@ labels
 anchor X
 class VALUE
 value 20
-constraint play_attack_defend2_n(color, 1, 1, *, a, b) && !play_attack_defend_n(color, 1, 1, *, *)
+constraint play_attack_defend2_n(color, 1, 1, *, a, b) && !play_attack_defend2_n(color, 0, 1, *, a, b)
+    && !play_attack_defend_n(color, 1, 1, *, *)
 action add_cut_move(*, a, b)
 
 pattern EC29

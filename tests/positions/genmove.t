@@ -111,3 +111,16 @@ O X X X X X X O .
 O X O O O O X O .
 . X O . . O X . O
 genmove black -> D1 | E1
+
+title no cut on the second line beside an own stone in atari, whose capture saves both cut strings
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . X . . .
+. O . . X . . . .
+. . . O O X . . .
+. . . O X . . . .
+. . . . O X . . .
+. . . . . . . . .
+genmove_not black -> D2

@@ -216,6 +216,28 @@ const std::vector<ConstraintRow> &rows()
       . . . . O . . . .
       . . . O X O . . .
       . . . X . X . . .)", "E1", WHITE, [] { set_status("E3", DEAD); }, false},
+    // EC28: after the cut the opponent cannot save both strings beside it,
+    // not even by capturing the own stone beside the cut.
+    {"EC28", "both cut strings are in atari", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . X . . . . .
+      . . . O X . . . .
+      . . X . O X . . .
+      . . . . . . . . .)", "D2", BLACK, nullptr, true},
+    {"EC28", "the own stone beside the cut is in atari", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . X O . . . .
+      . . . O X . . . .
+      . . X . O X . . .
+      . . . . . . . . .)", "D2", BLACK, nullptr, false},
     // EB521: the string two points along can be captured and not defended.
     {"EB521", "the stone two points on is dead", R"(
       . . . . . . . . .
