@@ -9117,6 +9117,9 @@ shape 3
 
 pattern CD3
 # Net the opponent's stone cut off between own stones, when the net holds.
+# The opponent to move cannot save the stone either: in the open it pushes
+# out beside the net, and an own netting stone short of liberties can be
+# taken or put in atari on the way out.
 diagram
     ?OO.?
     ?.X.?
@@ -9130,7 +9133,7 @@ labels
 anchor X
 class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK VALUE STRATEGICAL_DEFENSE
 value 12
-constraint play_attack_defend_n(color, 1, 1, *, a)
+constraint play_attack_defend_n(color, 1, 1, *, a) && !play_attack_defend_n(color, 0, 1, *, a)
 
 pattern CD4
 # Attach beside the opponent's stone to settle the own weak stone with shape.

@@ -238,6 +238,27 @@ const std::vector<ConstraintRow> &rows()
       . . . O X . . . .
       . . X . O X . . .
       . . . . . . . . .)", "D2", BLACK, nullptr, false},
+    // CD3: after the net the opponent's stone is lost whoever moves next.
+    {"CD3", "the own stone beyond the net closes the way out", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O O . . . .
+      . . . . X . O . .
+      . . . O . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "F4", WHITE, nullptr, true},
+    {"CD3", "in the open the stone pushes out beside the net", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O O . . . .
+      . . . . X . . . .
+      . . . O . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "F4", WHITE, nullptr, false},
     // EB521: the string two points along can be captured and not defended.
     {"EB521", "the stone two points on is dead", R"(
       . . . . . . . . .
