@@ -249,6 +249,16 @@ const std::vector<ConstraintRow> &rows()
       . . . . . . . . .
       . . . . . . . . .
       . . . . . . . . .)", "F4", WHITE, nullptr, true},
+    {"CD3", "the netting stones above are short of liberties", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . X X . . . .
+      . . X O O . . . .
+      . . . . X . O . .
+      . . . O . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "F4", WHITE, nullptr, false},
     {"CD3", "in the open the stone pushes out beside the net", R"(
       . . . . . . . . .
       . . . . . . . . .
