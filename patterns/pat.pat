@@ -5571,6 +5571,9 @@ value 5
 
 pattern EB1307
 # Descend to the first line to save two stones that the opponent's hane would capture.
+# Capture means the own side to move cannot save them after the hane: when it
+# can (by taking an opponent stone beside them that is in atari), the descent
+# saves nothing.
 diagram
     ?XX?
     XOO?
@@ -5585,6 +5588,7 @@ anchor X
 class EXPAND_TERRITORY VALUE
 value 12
 constraint countlib(a) <= 2 && play_attack_defend_n(other, 1, 1, *, a)
+    && !play_attack_defend_n(other, 0, 1, *, a)
 
 pattern EB1310
 # Block on the second line where the opponent's push would break into the own territory.

@@ -124,3 +124,16 @@ boardsize 9
 . . . . O X . . .
 . . . . . . . . .
 genmove_not black -> D2
+
+title no first-line descent for two stones whose hane can be answered by taking a stone in atari beside them
+boardsize 9
+. . O O X . . . .
+. O X O X . . X .
+. . X O . X X O .
+. X X O X X O X .
+. X O . O O O X .
+. O . O . . X O .
+. . O . X . X X X
+. O . O . . . . .
+. . O . . . . . .
+genmove_not black -> J6 | J5

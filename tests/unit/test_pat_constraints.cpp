@@ -269,6 +269,28 @@ const std::vector<ConstraintRow> &rows()
       . . . . . . . . .
       . . . . . . . . .
       . . . . . . . . .)", "F4", WHITE, nullptr, false},
+    // EB1307: after the opponent's hane on the first line the two own
+    // stones are lost, whoever moves next.
+    {"EB1307", "the hane leaves the two stones one liberty", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . X X . . . .
+      . . X O O X . . .
+      . . . . . . . . .)", "E1", WHITE, nullptr, true},
+    {"EB1307", "a stone beside them is in atari, its capture saves them", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . X X O . . .
+      . . X O O X O . .
+      . . . . . . . . .)", "E1", WHITE, nullptr, false},
     // EB521: the string two points along can be captured and not defended.
     {"EB521", "the stone two points on is dead", R"(
       . . . . . . . . .
