@@ -1476,6 +1476,8 @@ action add_connection_move(*, a, b)
 
 pattern EC28
 # Cut on the second line that wins one of the two opponent strings.
+# The opponent to move cannot save both: when the own stone beside the cut
+# can be captured, that capture saves both strings and the cut wins nothing.
 diagram
     ?XO?
     ?*X?
@@ -1489,7 +1491,8 @@ labels
 anchor X
 class VALUE
 value 20
-constraint play_attack_defend2_n(color, 1, 1, *, a, b) && !play_attack_defend_n(color, 1, 1, *, *)
+constraint play_attack_defend2_n(color, 1, 1, *, a, b) && !play_attack_defend2_n(color, 0, 1, *, a, b)
+    && !play_attack_defend_n(color, 1, 1, *, *)
 action add_cut_move(*, a, b)
 
 pattern EC29
@@ -5569,6 +5572,9 @@ value 5
 
 pattern EB1307
 # Descend to the first line to save two stones that the opponent's hane would capture.
+# Capture means the own side to move cannot save them after the hane: when it
+# can (by taking an opponent stone beside them that is in atari), the descent
+# saves nothing.
 diagram
     ?XX?
     XOO?
@@ -5583,6 +5589,7 @@ anchor X
 class EXPAND_TERRITORY VALUE
 value 12
 constraint countlib(a) <= 2 && play_attack_defend_n(other, 1, 1, *, a)
+    && !play_attack_defend_n(other, 0, 1, *, a)
 
 pattern EB1310
 # Block on the second line where the opponent's push would break into the own territory.
@@ -9120,6 +9127,9 @@ shape 3
 
 pattern CD3
 # Net the opponent's stone cut off between own stones, when the net holds.
+# The opponent to move cannot save the stone either: in the open it pushes
+# out beside the net, and an own netting stone short of liberties can be
+# taken or put in atari on the way out.
 diagram
     ?OO.?
     ?.X.?
@@ -9133,7 +9143,7 @@ labels
 anchor X
 class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK VALUE STRATEGICAL_DEFENSE
 value 12
-constraint play_attack_defend_n(color, 1, 1, *, a)
+constraint play_attack_defend_n(color, 1, 1, *, a) && !play_attack_defend_n(color, 0, 1, *, a)
 
 pattern CD4
 # Attach beside the opponent's stone to settle the own weak stone with shape.

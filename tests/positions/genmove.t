@@ -111,3 +111,29 @@ O X X X X X X O .
 O X O O O O X O .
 . X O . . O X . O
 genmove black -> D1 | E1
+
+title no cut on the second line beside an own stone in atari, whose capture saves both cut strings
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . X . . .
+. O . . X . . . .
+. . . O O X . . .
+. . . O X . . . .
+. . . . O X . . .
+. . . . . . . . .
+genmove_not black -> D2
+
+title no first-line descent for two stones whose hane can be answered by taking a stone in atari beside them
+boardsize 9
+. . O O X . . . .
+. O X O X . . X .
+. . X O . X X O .
+. X X O X X O X .
+. X O . O O O X .
+. O . O . . X O .
+. . O . X . X X X
+. O . O . . . . .
+. . O . . . . . .
+genmove_not black -> J6 | J5

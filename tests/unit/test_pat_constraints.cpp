@@ -216,6 +216,81 @@ const std::vector<ConstraintRow> &rows()
       . . . . O . . . .
       . . . O X O . . .
       . . . X . X . . .)", "E1", WHITE, [] { set_status("E3", DEAD); }, false},
+    // EC28: after the cut the opponent cannot save both strings beside it,
+    // not even by capturing the own stone beside the cut.
+    {"EC28", "both cut strings are in atari", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . X . . . . .
+      . . . O X . . . .
+      . . X . O X . . .
+      . . . . . . . . .)", "D2", BLACK, nullptr, true},
+    {"EC28", "the own stone beside the cut is in atari", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . X O . . . .
+      . . . O X . . . .
+      . . X . O X . . .
+      . . . . . . . . .)", "D2", BLACK, nullptr, false},
+    // CD3: after the net the opponent's stone is lost whoever moves next.
+    {"CD3", "the own stone beyond the net closes the way out", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O O . . . .
+      . . . . X . O . .
+      . . . O . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "F4", WHITE, nullptr, true},
+    {"CD3", "the netting stones above are short of liberties", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . X X . . . .
+      . . X O O . . . .
+      . . . . X . O . .
+      . . . O . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "F4", WHITE, nullptr, false},
+    {"CD3", "in the open the stone pushes out beside the net", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . O O . . . .
+      . . . . X . . . .
+      . . . O . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "F4", WHITE, nullptr, false},
+    // EB1307: after the opponent's hane on the first line the two own
+    // stones are lost, whoever moves next.
+    {"EB1307", "the hane leaves the two stones one liberty", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . X X . . . .
+      . . X O O X . . .
+      . . . . . . . . .)", "E1", WHITE, nullptr, true},
+    {"EB1307", "a stone beside them is in atari, its capture saves them", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . X X O . . .
+      . . X O O X O . .
+      . . . . . . . . .)", "E1", WHITE, nullptr, false},
     // EB521: the string two points along can be captured and not defended.
     {"EB521", "the stone two points on is dead", R"(
       . . . . . . . . .
