@@ -18,14 +18,34 @@ bool on_second_line(int i, int j)
 // of that colour, would have at most two liberties (approxlib(L, color,
 // 3) <= 2).  The string's other liberty O is one of them, and so is
 // every empty neighbour of L but O: with two of those there are three.
-bool at_most_two_liberties_at(int li, int lj, int oi, int oj, int color)
+// With fewer, and the string's own stone the only one of `color` beside
+// L, those are all of them.
+inline bool at_most_two_liberties_at(int li, int lj, int oi, int oj, int color)
 {
+  // The four neighbours by hand (the break-chain generators ask this of
+  // both liberties of every neighbour of two liberties), in the order up,
+  // down, left, right.
   int open = 0;
-  FOR_EACH_BOARD_NEIGHBOR(li, lj, ai, aj)
-    if (p[ai][aj] == EMPTY && (ai != oi || aj != oj))
-      open++;
+  int own = 0;
+  auto look = [&](bool on_board, int ai, int aj) {
+    if (!on_board)
+      return;
+    if (p[ai][aj] == EMPTY) {
+      if (ai != oi || aj != oj)
+        open++;
+    }
+    else if (p[ai][aj] == color)
+      own++;
+  };
+  const int last = board_size - 1;
+  look(li > 0, li - 1, lj);
+  look(li < last, li + 1, lj);
+  look(lj > 0, li, lj - 1);
+  look(lj < last, li, lj + 1);
   if (open >= 2)
     return false;
+  if (own == 1)
+    return true;
   return approxlib(li, lj, color, 3, nullptr, nullptr) <= 2;
 }
 
