@@ -100,28 +100,28 @@ int stones_in_atari_around(int i, int j)
 }
 
 // The string whose candidates are ordered, looked up once per call, with
-// the flat indices (i * MAX_BOARD + j) of its liberties, listed when first
+// its liberties: the caller's list of them, or else listed when first
 // asked for (only of a string of at most five liberties).
 struct target_string : neighbor_string {
   int si, sj;                   // a stone of the string
-  int listed = -1;              // liberties in libs, -1 before they are listed
-  int libs[5];
+  const int *libi = nullptr;    // its liberties, null before they are listed
+  const int *libj = nullptr;
+  int listed_i[5], listed_j[5];
 
   [[gnu::noinline]] void list_liberties()
   {
-    int li[5], lj[5];
-    listed = findlib(si, sj, 5, li, lj);
-    ASSERT1(listed <= 5, si, sj);
-    for (int k = 0; k < listed; k++)
-      libs[k] = li[k] * MAX_BOARD + lj[k];
+    ASSERT1(liberties <= 5, si, sj);
+    findlib(si, sj, 5, listed_i, listed_j);
+    libi = listed_i;
+    libj = listed_j;
   }
-  // Whether the empty point at flat index `at` is a liberty of the string.
-  bool has_liberty(int at)
+  // Whether the empty point (i, j) is a liberty of the string.
+  bool has_liberty(int i, int j)
   {
-    if (listed < 0)
+    if (!libi)
       list_liberties();
-    for (int k = 0; k < listed; k++)
-      if (libs[k] == at)
+    for (int k = 0; k < liberties; k++)
+      if (libi[k] == i && libj[k] == j)
         return true;
     return false;
   }
@@ -205,14 +205,13 @@ move_features incremental_order_moves(int mi, int mj, int color, const target_st
   if (!only_target)
     return approxlib_of_neighbors(mi, mj, color, maxlib, around);
   int count = most_liberties - 1;
-  const int at = mi * MAX_BOARD + mj;
-  if (around[0].color == EMPTY && !target.has_liberty(at - MAX_BOARD))
+  if (around[0].color == EMPTY && !target.has_liberty(mi - 1, mj))
     count++;
-  if (around[1].color == EMPTY && !target.has_liberty(at + MAX_BOARD))
+  if (around[1].color == EMPTY && !target.has_liberty(mi + 1, mj))
     count++;
-  if (around[2].color == EMPTY && !target.has_liberty(at - 1))
+  if (around[2].color == EMPTY && !target.has_liberty(mi, mj - 1))
     count++;
-  if (around[3].color == EMPTY && !target.has_liberty(at + 1))
+  if (around[3].color == EMPTY && !target.has_liberty(mi, mj + 1))
     count++;
   return std::min(count, maxlib);
 }
@@ -312,7 +311,7 @@ void trace_move_order(int num_moves, const int *movei, const int *movej, const i
 }  // namespace
 
 void order_moves(int si, int sj, int num_moves, int *movei, int *movej, int *scores,
-                 int color, const char *funcname)
+                 int color, const char *funcname, const int *libi, const int *libj)
 {
   if (num_moves < 2)
     return;
@@ -320,6 +319,8 @@ void order_moves(int si, int sj, int num_moves, int *movei, int *movej, int *sco
   static_cast<neighbor_string &>(target) = string_summary(si, sj);
   target.si = si;
   target.sj = sj;
+  target.libi = libi;
+  target.libj = libj;
   bool defending = target.color == color;
   for (int k = 0; k < num_moves; k++) {
     int mi = movei[k];

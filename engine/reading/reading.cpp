@@ -644,7 +644,7 @@ int defend2(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
 
   reading_moves moves;
   defence_candidates(si, sj, libi, libj, 2, true, &moves);
-  order_candidates(si, sj, &moves, 0, color, "defend2");
+  order_candidates(si, sj, &moves, 0, color, "defend2", libi, libj);
 
   int wi, wj, ti, tj;
   if (defender_loop(r, si, sj, moves, 0, false, "defend2-A", ko, &wi, &wj))
@@ -685,7 +685,7 @@ int defend3(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
 
   reading_moves moves;
   defence_candidates(si, sj, libi, libj, 3, true, &moves);
-  order_candidates(si, sj, &moves, 0, color, "defend3");
+  order_candidates(si, sj, &moves, 0, color, "defend3", libi, libj);
 
   int wi, wj, ti, tj;
   if (defender_loop(r, si, sj, moves, 0, true, "defend3-A", ko, &wi, &wj))
@@ -728,7 +728,7 @@ int defend4(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
 
   reading_moves moves;
   defence_candidates(si, sj, libi, libj, 4, false, &moves);
-  order_candidates(si, sj, &moves, 0, color, "defend4");
+  order_candidates(si, sj, &moves, 0, color, "defend4", libi, libj);
 
   int wi, wj, ti, tj;
   if (defender_loop(r, si, sj, moves, 0, true, "defend4-A", ko, &wi, &wj))
@@ -895,7 +895,7 @@ int attack2(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
   bool atari_possible;
   if (!attack2_candidates(si, sj, libi, libj, &moves, &atari_possible))
     return r.finish_with(0, -1, -1, i, j, "boundary in atari");
-  order_candidates(si, sj, &moves, 0, other, "attack2");
+  order_candidates(si, sj, &moves, 0, other, "attack2", libi, libj);
 
   int wi, wj, ti, tj;
   if (attacker_loop(r, si, sj, moves, 0, false, true, "attack2-A", ko, &wi, &wj))
@@ -947,7 +947,7 @@ int attack3(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
     edge_block(si, sj, libi[k], libj[k], &moves);
   }
   propose_edge_moves(si, sj, libi, libj, 3, &moves, other);
-  order_candidates(si, sj, &moves, 0, other, "attack3");
+  order_candidates(si, sj, &moves, 0, other, "attack3", libi, libj);
 
   int wi, wj, ti, tj;
   if (attacker_loop(r, si, sj, moves, 0, true, true, "attack3-A", ko, &wi, &wj))
@@ -960,7 +960,7 @@ int attack3(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
   if (stackp <= backfill2_depth) {
     int saved_moves = moves.num;
     attack3_chain2_candidates(si, sj, &moves);
-    order_candidates(si, sj, &moves, saved_moves, other, "attack3");
+    order_candidates(si, sj, &moves, saved_moves, other, "attack3", libi, libj);
     if (attacker_loop(r, si, sj, moves, saved_moves, true, true, "attack3-C", ko, &wi, &wj))
       return r.win(wi, wj, i, j, "attack effective");
   }
@@ -995,7 +995,7 @@ int attack4(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
     edge_block(si, sj, libi[k], libj[k], &moves);
   }
   propose_edge_moves(si, sj, libi, libj, 4, &moves, other);
-  order_candidates(si, sj, &moves, 0, other, "attack4");
+  order_candidates(si, sj, &moves, 0, other, "attack4", libi, libj);
 
   int wi, wj;
   if (attacker_loop(r, si, sj, moves, 0, true, false, "attack4-A", ko, &wi, &wj))

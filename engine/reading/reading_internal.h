@@ -48,9 +48,11 @@ inline void add_move(reading_moves *moves, int i, int j, int value)
 // Removes the entry of (i, j), if any; later entries move up one place.
 void remove_move(reading_moves *moves, int i, int j);
 bool move_listed(const reading_moves *moves, int i, int j);
-// Sorts the entries from `first` on (order_moves on that part of the list).
+// Sorts the entries from `first` on (order_moves on that part of the list;
+// libi, libj as there).
 void order_candidates(int si, int sj, reading_moves *moves, int first, int color,
-                      const char *funcname);
+                      const char *funcname, const int *libi = nullptr,
+                      const int *libj = nullptr);
 // The candidates of a string in atari: its liberty (also returned in li,
 // lj), then the moves that capture an adjacent string, in move order.
 void atari_escape_moves(int si, int sj, const char *funcname, reading_moves *moves, int *li,
