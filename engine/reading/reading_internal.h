@@ -273,13 +273,25 @@ int find_cap3(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j
 int draw_back(int si, int sj, int *ti, int *tj, int komaster, int kom_i, int kom_j);
 
 void edge_clamp(int si, int sj, reading_moves *moves);
-void propose_edge_moves(int si, int sj, const int libi[], const int libj[], int libs,
-                        reading_moves *moves, int to_move);
+// propose_edge_moves when some liberty lies on the first line.
+void propose_edge_moves_on_first_line(int si, int sj, const int libi[], const int libj[],
+                                      int libs, reading_moves *moves, int to_move);
 
 // Whether (i, j) lies on the first line.
 inline bool on_edge(int i, int j)
 {
   return i == 0 || i == board_size - 1 || j == 0 || j == board_size - 1;
+}
+// Only liberties on the first line have edge moves, and most are
+// elsewhere: a string without one is passed over inline.
+inline void propose_edge_moves(int si, int sj, const int libi[], const int libj[], int libs,
+                               reading_moves *moves, int to_move)
+{
+  for (int k = 0; k < libs; k++)
+    if (on_edge(libi[k], libj[k])) {
+      propose_edge_moves_on_first_line(si, sj, libi, libj, libs, moves, to_move);
+      return;
+    }
 }
 // edge_block and edge_closing_backfill at a liberty A on the first line.
 void edge_block_on_first_line(int si, int sj, int ai, int aj, reading_moves *moves);

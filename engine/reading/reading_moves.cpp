@@ -289,8 +289,8 @@ bool friendly_stone_along(vec l, vec inward, vec along, int color)
 
 }  // namespace
 
-void propose_edge_moves(int si, int sj, const int libi[], const int libj[], int libs,
-                        reading_moves *moves, int to_move)
+void propose_edge_moves_on_first_line(int si, int sj, const int libi[], const int libj[],
+                                      int libs, reading_moves *moves, int to_move)
 {
   int color = p[si][sj];
   int other = OTHER_COLOR(color);
