@@ -156,6 +156,12 @@ void break_chain2_efficient_moves(int si, int sj, reading_moves *moves)
 {
   int adji[MAXCHAIN], adjj[MAXCHAIN];
   int adj = chainlinks2(si, sj, adji, adjj, 2);
+  break_chain2_efficient_moves(si, sj, adj, adji, adjj, moves);
+}
+
+void break_chain2_efficient_moves(int si, int sj, int adj, const int adji[],
+                                  const int adjj[], reading_moves *moves)
+{
   for (int k = 0; k < adj; k++)
     efficient_moves_against(si, sj, adji[k], adjj[k], moves);
 }

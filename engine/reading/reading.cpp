@@ -331,11 +331,16 @@ void defence_candidates(int si, int sj, const int libi[], const int libj[], int 
 {
   for (int k = 0; k < libs; k++)
     add_move(moves, libi[k], libj[k], 0);
-  break_chain_moves(si, sj, moves);
-  break_chain2_efficient_moves(si, sj, moves);
+  // The neighbour strings the three generators below look at, listed in
+  // one walk.
+  short_chainlinks links;
+  list_short_chainlinks(si, sj, &links);
+  for (int k = 0; k < links.ataris; k++)
+    add_move(moves, links.atari_libi[k], links.atari_libj[k], 0);
+  break_chain2_efficient_moves(si, sj, links.twos, links.twoi, links.twoj, moves);
   if (edge_moves) {
     propose_edge_moves(si, sj, libi, libj, libs, moves, p[si][sj]);
-    edge_clamp(si, sj, moves);
+    edge_clamp(si, sj, links.threes, links.threei, links.threej, moves);
   }
 }
 

@@ -213,9 +213,15 @@ void clamp_at(int si, int sj, int ai, int aj, vec c, vec d, vec u_step, vec v_st
 
 void edge_clamp(int si, int sj, reading_moves *moves)
 {
-  int other = OTHER_COLOR(p[si][sj]);
   int adji[MAXCHAIN], adjj[MAXCHAIN];
   int adj = chainlinks2(si, sj, adji, adjj, 3);
+  edge_clamp(si, sj, adj, adji, adjj, moves);
+}
+
+void edge_clamp(int si, int sj, int adj, const int adji[], const int adjj[],
+                reading_moves *moves)
+{
+  int other = OTHER_COLOR(p[si][sj]);
   for (int k = 0; k < adj; k++) {
     vec e;
     if (!first_edge_liberty(adji[k], adjj[k], &e))
