@@ -164,14 +164,16 @@ int stones_of_chainlinks2(int m, int n, int lib);
 // neighbour strings in atari of the string at (m, n), in its order.
 int chainlinks2_liberties(int m, int n, int *libi, int *libj);
 // The neighbour strings of the string at (m, n) with one, two and three
-// liberties, from one walk of its neighbours: the liberties
-// chainlinks2_liberties gives and the origins chainlinks2 gives with lib
-// 2 and 3, each in their order.
+// liberties, from one walk of its neighbours, each kind in the order of
+// chainlinks2: their origins, and of those with one or two liberties the
+// liberties (in findlib's order).
 struct short_chainlinks {
   int ataris;
+  int atari_i[MAXCHAIN], atari_j[MAXCHAIN];
   int atari_libi[MAXCHAIN], atari_libj[MAXCHAIN];
   int twos;
   int twoi[MAXCHAIN], twoj[MAXCHAIN];
+  int two_libi[MAXCHAIN][2], two_libj[MAXCHAIN][2];
   int threes;
   int threei[MAXCHAIN], threej[MAXCHAIN];
 };

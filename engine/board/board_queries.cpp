@@ -407,6 +407,8 @@ void list_short_chainlinks(int m, int n, short_chainlinks *links)
     const string_data &t = string[str.neighborlist[k]];
     switch (t.liberties) {
     case 1:
+      links->atari_i[ataris] = t.origini;
+      links->atari_j[ataris] = t.originj;
       links->atari_libi[ataris] = t.libi[0];
       links->atari_libj[ataris] = t.libj[0];
       ataris++;
@@ -414,6 +416,10 @@ void list_short_chainlinks(int m, int n, short_chainlinks *links)
     case 2:
       links->twoi[twos] = t.origini;
       links->twoj[twos] = t.originj;
+      for (int l = 0; l < 2; l++) {
+        links->two_libi[twos][l] = t.libi[l];
+        links->two_libj[twos][l] = t.libj[l];
+      }
       twos++;
       break;
     case 3:

@@ -132,17 +132,23 @@ void add_liberty_candidate(reading_moves *moves, int li, int lj, int other,
 
 // The liberty of every attacker string in atari next to the string, after
 // the captures that would save it.
-void add_rescues_of_attacker_strings(int si, int sj, reading_moves *moves)
+void add_rescues_of_attacker_strings(const short_chainlinks &links, reading_moves *moves)
 {
-  int adji[MAXCHAIN];
-  int adjj[MAXCHAIN];
-  int adj = chainlinks2(si, sj, adji, adjj, 1);
-  for (int k = 0; k < adj; k++) {
-    break_chain_moves(adji[k], adjj[k], moves);
-    int li, lj;
-    findlib(adji[k], adjj[k], 1, &li, &lj);
-    add_move(moves, li, lj, 0);
+  for (int k = 0; k < links.ataris; k++) {
+    break_chain_moves(links.atari_i[k], links.atari_j[k], moves);
+    add_move(moves, links.atari_libi[k], links.atari_libj[k], 0);
   }
+}
+
+// The first candidates of attack3 and attack4: the rescues of the attacker
+// strings in atari next to the string, then the double ataris against the
+// ones of two liberties, from one list of the string's neighbours.
+void attack_chain_candidates(int si, int sj, reading_moves *moves)
+{
+  short_chainlinks links;
+  list_short_chainlinks(si, sj, &links);
+  add_rescues_of_attacker_strings(links, moves);
+  double_atari_chain2(si, sj, links, moves);
 }
 
 // Plays P for the defender and reads the attack; answers the defender's
@@ -337,10 +343,10 @@ void defence_candidates(int si, int sj, const int libi[], const int libj[], int 
   list_short_chainlinks(si, sj, &links);
   for (int k = 0; k < links.ataris; k++)
     add_move(moves, links.atari_libi[k], links.atari_libj[k], 0);
-  break_chain2_efficient_moves(si, sj, links.twos, links.twoi, links.twoj, moves);
+  break_chain2_efficient_moves(si, sj, links, moves);
   if (edge_moves) {
     propose_edge_moves(si, sj, libi, libj, libs, moves, p[si][sj]);
-    edge_clamp(si, sj, links.threes, links.threei, links.threej, moves);
+    edge_clamp(si, sj, links, moves);
   }
 }
 
@@ -838,16 +844,14 @@ bool attack2_candidates(int si, int sj, const int libi[2], const int libj[2],
                         reading_moves *moves, bool *atari_possible)
 {
   int other = OTHER_COLOR(p[si][sj]);
-  int adji[MAXCHAIN], adjj[MAXCHAIN];
-  int adj = chainlinks2(si, sj, adji, adjj, 1);
-  for (int k = 0; k < adj; k++) {
-    if (stackp > depth && countstones(adji[k], adjj[k]) >= 2)
+  short_chainlinks links;
+  list_short_chainlinks(si, sj, &links);
+  for (int k = 0; k < links.ataris; k++) {
+    if (stackp > depth && countstones(links.atari_i[k], links.atari_j[k]) >= 2)
       return false;
     if (stackp <= depth)
-      break_chain_moves(adji[k], adjj[k], moves);
-    int li, lj;
-    findlib(adji[k], adjj[k], 1, &li, &lj);
-    add_move(moves, li, lj, 0);
+      break_chain_moves(links.atari_i[k], links.atari_j[k], moves);
+    add_move(moves, links.atari_libi[k], links.atari_libj[k], 0);
   }
 
   bool adjacent_liberties = std::abs(libi[0] - libi[1]) + std::abs(libj[0] - libj[1]) == 1;
@@ -866,11 +870,14 @@ bool attack2_candidates(int si, int sj, const int libi[2], const int libj[2],
     for (int k = 0; k < 2; k++)
       edge_block(si, sj, libi[k], libj[k], moves);
 
-  adj = chainlinks2(si, sj, adji, adjj, 2);
-  for (int k = 0; k < adj; k++)
-    if (liberty_of_string(libi[0], libj[0], adji[k], adjj[k])
-        && liberty_of_string(libi[1], libj[1], adji[k], adjj[k]))
-      break_chain_moves(adji[k], adjj[k], moves);
+  // A neighbour of two liberties that shares both of the string's.
+  auto among_liberties = [&links](int k, int li, int lj) {
+    return (links.two_libi[k][0] == li && links.two_libj[k][0] == lj)
+           || (links.two_libi[k][1] == li && links.two_libj[k][1] == lj);
+  };
+  for (int k = 0; k < links.twos; k++)
+    if (among_liberties(k, libi[0], libj[0]) && among_liberties(k, libi[1], libj[1]))
+      break_chain_moves(links.twoi[k], links.twoj[k], moves);
   propose_edge_moves(si, sj, libi, libj, 2, moves, other);
   return true;
 }
@@ -939,8 +946,7 @@ int attack3(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
   int other = OTHER_COLOR(p[si][sj]);
 
   reading_moves moves;
-  add_rescues_of_attacker_strings(si, sj, &moves);
-  double_atari_chain2(si, sj, &moves);
+  attack_chain_candidates(si, sj, &moves);
   int libi[3], libj[3];
   int liberties = findlib(si, sj, 3, libi, libj);
   ASSERT1(liberties == 3, si, sj);
@@ -985,8 +991,7 @@ int attack4(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
   int other = OTHER_COLOR(p[si][sj]);
 
   reading_moves moves;
-  add_rescues_of_attacker_strings(si, sj, &moves);
-  double_atari_chain2(si, sj, &moves);
+  attack_chain_candidates(si, sj, &moves);
   for (int k = 0; k < moves.num; k++)
     moves.scores[k] += 5;
   int libi[4], libj[4];

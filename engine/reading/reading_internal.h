@@ -273,10 +273,8 @@ int find_cap3(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j
 int draw_back(int si, int sj, int *ti, int *tj, int komaster, int kom_i, int kom_j);
 
 void edge_clamp(int si, int sj, reading_moves *moves);
-// edge_clamp against the given neighbour strings of three liberties (the
-// origins chainlinks2 lists).
-void edge_clamp(int si, int sj, int adj, const int adji[], const int adjj[],
-                reading_moves *moves);
+// edge_clamp given the string's short chain links.
+void edge_clamp(int si, int sj, const short_chainlinks &links, reading_moves *moves);
 // propose_edge_moves when some liberty lies on the first line.
 void propose_edge_moves_on_first_line(int si, int sj, const int libi[], const int libj[],
                                       int libs, reading_moves *moves, int to_move);
@@ -318,12 +316,12 @@ inline int edge_closing_backfill(int si, int sj, int ai, int aj, int *ti, int *t
 
 void break_chain_moves(int si, int sj, reading_moves *moves);
 void break_chain2_efficient_moves(int si, int sj, reading_moves *moves);
-// The same against the given neighbour strings of two liberties (the
-// origins chainlinks2 lists).
-void break_chain2_efficient_moves(int si, int sj, int adj, const int adji[],
-                                  const int adjj[], reading_moves *moves);
+// The same given the string's short chain links.
+void break_chain2_efficient_moves(int si, int sj, const short_chainlinks &links,
+                                  reading_moves *moves);
 void break_chain2_moves(int si, int sj, reading_moves *moves, int require_safe);
 void double_atari_chain2(int si, int sj, reading_moves *moves);
+void double_atari_chain2(int si, int sj, const short_chainlinks &links, reading_moves *moves);
 int break_chain2(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);
 int break_chain3(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);
 int superstring_breakchain(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j,

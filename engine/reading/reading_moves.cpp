@@ -213,15 +213,17 @@ void clamp_at(int si, int sj, int ai, int aj, vec c, vec d, vec u_step, vec v_st
 
 void edge_clamp(int si, int sj, reading_moves *moves)
 {
-  int adji[MAXCHAIN], adjj[MAXCHAIN];
-  int adj = chainlinks2(si, sj, adji, adjj, 3);
-  edge_clamp(si, sj, adj, adji, adjj, moves);
+  short_chainlinks links;
+  list_short_chainlinks(si, sj, &links);
+  edge_clamp(si, sj, links, moves);
 }
 
-void edge_clamp(int si, int sj, int adj, const int adji[], const int adjj[],
-                reading_moves *moves)
+void edge_clamp(int si, int sj, const short_chainlinks &links, reading_moves *moves)
 {
   int other = OTHER_COLOR(p[si][sj]);
+  const int adj = links.threes;
+  const int *adji = links.threei;
+  const int *adjj = links.threej;
   for (int k = 0; k < adj; k++) {
     vec e;
     if (!first_edge_liberty(adji[k], adjj[k], &e))
