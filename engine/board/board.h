@@ -165,8 +165,7 @@ int stones_of_chainlinks2(int m, int n, int lib);
 int chainlinks2_liberties(int m, int n, int *libi, int *libj);
 // The neighbour strings of the string at (m, n) with one, two and three
 // liberties, from one walk of its neighbours, each kind in the order of
-// chainlinks2: their origins, and of those with one or two liberties the
-// liberties (in findlib's order).
+// chainlinks2: their origins and their liberties (in findlib's order).
 struct short_chainlinks {
   int ataris;
   int atari_i[MAXCHAIN], atari_j[MAXCHAIN];
@@ -176,6 +175,7 @@ struct short_chainlinks {
   int two_libi[MAXCHAIN][2], two_libj[MAXCHAIN][2];
   int threes;
   int threei[MAXCHAIN], threej[MAXCHAIN];
+  int three_libi[MAXCHAIN][3], three_libj[MAXCHAIN][3];
 };
 void list_short_chainlinks(int m, int n, short_chainlinks *links);
 void find_origin(int m, int n, int *origini, int *originj);

@@ -425,6 +425,10 @@ void list_short_chainlinks(int m, int n, short_chainlinks *links)
     case 3:
       links->threei[threes] = t.origini;
       links->threej[threes] = t.originj;
+      for (int l = 0; l < 3; l++) {
+        links->three_libi[threes][l] = t.libi[l];
+        links->three_libj[threes][l] = t.libj[l];
+      }
       threes++;
       break;
     default:

@@ -408,8 +408,8 @@ TEST(Board, ApproxlibOfNeighborsCountsAsApproxlib)
 }
 
 // The short chain links listed in one walk are those chainlinks2 and
-// chainlinks2_liberties list, in their order, at every stone of random
-// positions.
+// chainlinks2_liberties list, in their order, with the liberties findlib
+// lists, at every stone of random positions.
 TEST(Board, ShortChainlinksListAsChainlinks2)
 {
   unsigned seed = 5;
@@ -433,18 +433,36 @@ TEST(Board, ShortChainlinksListAsChainlinks2)
         short_chainlinks links;
         list_short_chainlinks(m, n, &links);
         int li[MAXCHAIN], lj[MAXCHAIN];
+        // The liberties of the string at origin (oi, oj), as findlib lists them.
+        auto has_liberties = [](int oi, int oj, int libs, const int *libi, const int *libj) {
+          int fi[3], fj[3];
+          if (findlib(oi, oj, 3, fi, fj) != libs)
+            return false;
+          for (int l = 0; l < libs; l++)
+            if (fi[l] != libi[l] || fj[l] != libj[l])
+              return false;
+          return true;
+        };
         int ataris = chainlinks2_liberties(m, n, li, lj);
         ASSERT_EQ(links.ataris, ataris) << "at " << m << "," << n;
         for (int k = 0; k < ataris; k++)
           ASSERT_TRUE(links.atari_libi[k] == li[k] && links.atari_libj[k] == lj[k]);
+        chainlinks2(m, n, li, lj, 1);
+        for (int k = 0; k < ataris; k++)
+          ASSERT_TRUE(links.atari_i[k] == li[k] && links.atari_j[k] == lj[k]);
         int twos = chainlinks2(m, n, li, lj, 2);
         ASSERT_EQ(links.twos, twos) << "at " << m << "," << n;
-        for (int k = 0; k < twos; k++)
+        for (int k = 0; k < twos; k++) {
           ASSERT_TRUE(links.twoi[k] == li[k] && links.twoj[k] == lj[k]);
+          ASSERT_TRUE(has_liberties(li[k], lj[k], 2, links.two_libi[k], links.two_libj[k]));
+        }
         int threes = chainlinks2(m, n, li, lj, 3);
         ASSERT_EQ(links.threes, threes) << "at " << m << "," << n;
-        for (int k = 0; k < threes; k++)
+        for (int k = 0; k < threes; k++) {
           ASSERT_TRUE(links.threei[k] == li[k] && links.threej[k] == lj[k]);
+          ASSERT_TRUE(
+              has_liberties(li[k], lj[k], 3, links.three_libi[k], links.three_libj[k]));
+        }
         lists += ataris + twos + threes;
       }
     EXPECT_GT(lists, 0);
