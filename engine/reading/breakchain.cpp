@@ -168,18 +168,18 @@ void break_chain2_efficient_moves(int si, int sj, const short_chainlinks &links,
 void break_chain2_moves(int si, int sj, reading_moves *moves, int require_safe)
 {
   int color = p[si][sj];
-  int adji[MAXCHAIN], adjj[MAXCHAIN];
-  int adj = chainlinks2(si, sj, adji, adjj, 2);
-  for (int k = 0; k < adj; k++) {
-    int li[2], lj[2];
-    findlib(adji[k], adjj[k], 2, li, lj);
-    int a_color = p[adji[k]][adjj[k]];
+  short_chainlinks links;
+  list_short_chainlinks(si, sj, &links);
+  for (int k = 0; k < links.twos; k++) {
+    const int *li = links.two_libi[k];
+    const int *lj = links.two_libj[k];
+    int a_color = p[links.twoi[k]][links.twoj[k]];
     for (int l = 0; l < 2; l++)
       if (!is_self_atari(li[l], lj[l], color)
           || (!require_safe && approxlib(li[l], lj[l], a_color, 5, nullptr, nullptr) <= 4))
         add_move(moves, li[l], lj[l], 0);
     if (stackp <= backfill2_depth)
-      break_chain_moves(adji[k], adjj[k], moves);
+      break_chain_moves(links.twoi[k], links.twoj[k], moves);
   }
 }
 

@@ -429,18 +429,16 @@ int attack_failed(reader_frame &r, int *i, int *j)
 void attack3_chain2_candidates(int si, int sj, reading_moves *moves)
 {
   int other = OTHER_COLOR(p[si][sj]);
-  int adji[MAXCHAIN];
-  int adjj[MAXCHAIN];
-  int adj = chainlinks2(si, sj, adji, adjj, 2);
-  for (int k = 0; k < adj; k++) {
-    int li[2];
-    int lj[2];
-    findlib(adji[k], adjj[k], 2, li, lj);
+  short_chainlinks links;
+  list_short_chainlinks(si, sj, &links);
+  for (int k = 0; k < links.twos; k++) {
+    const int *li = links.two_libi[k];
+    const int *lj = links.two_libj[k];
     if (approxlib(li[0], lj[0], other, 4, nullptr, nullptr) > 3
         && approxlib(li[1], lj[1], other, 4, nullptr, nullptr) > 3)
       continue;
-    break_chain_moves(adji[k], adjj[k], moves);
-    break_chain2_moves(adji[k], adjj[k], moves, 1);
+    break_chain_moves(links.twoi[k], links.twoj[k], moves);
+    break_chain2_moves(links.twoi[k], links.twoj[k], moves, 1);
     add_move(moves, li[0], lj[0], 0);
     add_move(moves, li[1], lj[1], 0);
   }
