@@ -163,6 +163,21 @@ int stones_of_chainlinks2(int m, int n, int lib);
 // The liberty of each string chainlinks2(m, n, ..., 1) would list, the
 // neighbour strings in atari of the string at (m, n), in its order.
 int chainlinks2_liberties(int m, int n, int *libi, int *libj);
+// The neighbour strings of the string at (m, n) with one, two and three
+// liberties, from one walk of its neighbours, each kind in the order of
+// chainlinks2: their origins and their liberties (in findlib's order).
+struct short_chainlinks {
+  int ataris;
+  int atari_i[MAXCHAIN], atari_j[MAXCHAIN];
+  int atari_libi[MAXCHAIN], atari_libj[MAXCHAIN];
+  int twos;
+  int twoi[MAXCHAIN], twoj[MAXCHAIN];
+  int two_libi[MAXCHAIN][2], two_libj[MAXCHAIN][2];
+  int threes;
+  int threei[MAXCHAIN], threej[MAXCHAIN];
+  int three_libi[MAXCHAIN][3], three_libj[MAXCHAIN][3];
+};
+void list_short_chainlinks(int m, int n, short_chainlinks *links);
 void find_origin(int m, int n, int *origini, int *originj);
 int is_self_atari(int m, int n, int color);
 int liberty_of_string(int ai, int aj, int si, int sj);

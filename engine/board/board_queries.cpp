@@ -393,6 +393,53 @@ int chainlinks2_liberties(int m, int n, int *libi, int *libj)
   return count;
 }
 
+void list_short_chainlinks(int m, int n, short_chainlinks *links)
+{
+  ASSERT_ON_BOARD(m, n);
+  ASSERT1(p[m][n] != EMPTY, m, n);
+  if (!strings_initialized)
+    return rebuilt(list_short_chainlinks, m, n, links);
+  int ataris = 0;
+  int twos = 0;
+  int threes = 0;
+  const string_data &str = string_at(m, n);
+  for (int k = 0; k < str.neighbors; k++) {
+    const string_data &t = string[str.neighborlist[k]];
+    switch (t.liberties) {
+    case 1:
+      links->atari_i[ataris] = t.origini;
+      links->atari_j[ataris] = t.originj;
+      links->atari_libi[ataris] = t.libi[0];
+      links->atari_libj[ataris] = t.libj[0];
+      ataris++;
+      break;
+    case 2:
+      links->twoi[twos] = t.origini;
+      links->twoj[twos] = t.originj;
+      for (int l = 0; l < 2; l++) {
+        links->two_libi[twos][l] = t.libi[l];
+        links->two_libj[twos][l] = t.libj[l];
+      }
+      twos++;
+      break;
+    case 3:
+      links->threei[threes] = t.origini;
+      links->threej[threes] = t.originj;
+      for (int l = 0; l < 3; l++) {
+        links->three_libi[threes][l] = t.libi[l];
+        links->three_libj[threes][l] = t.libj[l];
+      }
+      threes++;
+      break;
+    default:
+      break;
+    }
+  }
+  links->ataris = ataris;
+  links->twos = twos;
+  links->threes = threes;
+}
+
 int stones_of_chainlinks2(int m, int n, int lib)
 {
   ASSERT_ON_BOARD(m, n);

@@ -18,34 +18,52 @@ bool on_second_line(int i, int j)
 // of that colour, would have at most two liberties (approxlib(L, color,
 // 3) <= 2).  The string's other liberty O is one of them, and so is
 // every empty neighbour of L but O: with two of those there are three.
-bool at_most_two_liberties_at(int li, int lj, int oi, int oj, int color)
+// With fewer, and the string's own stone the only one of `color` beside
+// L, those are all of them.
+inline bool at_most_two_liberties_at(int li, int lj, int oi, int oj, int color)
 {
+  // The four neighbours by hand (the break-chain generators ask this of
+  // both liberties of every neighbour of two liberties), in the order up,
+  // down, left, right.
   int open = 0;
-  FOR_EACH_BOARD_NEIGHBOR(li, lj, ai, aj)
-    if (p[ai][aj] == EMPTY && (ai != oi || aj != oj))
-      open++;
+  int own = 0;
+  auto look = [&](bool on_board, int ai, int aj) {
+    if (!on_board)
+      return;
+    if (p[ai][aj] == EMPTY) {
+      if (ai != oi || aj != oj)
+        open++;
+    }
+    else if (p[ai][aj] == color)
+      own++;
+  };
+  const int last = board_size - 1;
+  look(li > 0, li - 1, lj);
+  look(li < last, li + 1, lj);
+  look(lj > 0, li, lj - 1);
+  look(lj < last, li, lj + 1);
   if (open >= 2)
     return false;
+  if (own == 1)
+    return true;
   return approxlib(li, lj, color, 3, nullptr, nullptr) <= 2;
 }
 
 // The efficient moves against one neighbour A of two liberties.
-void efficient_moves_against(int si, int sj, int ai, int aj, reading_moves *moves)
+// (li, lj): A's two liberties.
+void efficient_moves_against(int si, int sj, int ai, int aj, const int li[2], const int lj[2],
+                             reading_moves *moves)
 {
   int color = p[si][sj];
-  int own_i[MAXCHAIN], own_j[MAXCHAIN];
-  int in_atari = chainlinks2(ai, aj, own_i, own_j, 1);
+  int own_li[MAXCHAIN], own_lj[MAXCHAIN];
+  int in_atari = chainlinks2_liberties(ai, aj, own_li, own_lj);
   if (in_atari == 1 && countlib(si, sj) > 2) {
-    int li, lj;
-    findlib(own_i[0], own_j[0], 1, &li, &lj);
-    add_move(moves, li, lj, 0);
+    add_move(moves, own_li[0], own_lj[0], 0);
     return;
   }
   if (in_atari > 1)
     return;
 
-  int li[2], lj[2];
-  findlib(ai, aj, 2, li, lj);
   int a_color = p[ai][aj];
   if (at_most_two_liberties_at(li[0], lj[0], li[1], lj[1], a_color))
     add_move(moves, li[1], lj[1], 0);
@@ -134,27 +152,34 @@ void break_chain_moves(int si, int sj, reading_moves *moves)
 
 void break_chain2_efficient_moves(int si, int sj, reading_moves *moves)
 {
-  int adji[MAXCHAIN], adjj[MAXCHAIN];
-  int adj = chainlinks2(si, sj, adji, adjj, 2);
-  for (int k = 0; k < adj; k++)
-    efficient_moves_against(si, sj, adji[k], adjj[k], moves);
+  short_chainlinks links;
+  list_short_chainlinks(si, sj, &links);
+  break_chain2_efficient_moves(si, sj, links, moves);
+}
+
+void break_chain2_efficient_moves(int si, int sj, const short_chainlinks &links,
+                                  reading_moves *moves)
+{
+  for (int k = 0; k < links.twos; k++)
+    efficient_moves_against(si, sj, links.twoi[k], links.twoj[k], links.two_libi[k],
+                            links.two_libj[k], moves);
 }
 
 void break_chain2_moves(int si, int sj, reading_moves *moves, int require_safe)
 {
   int color = p[si][sj];
-  int adji[MAXCHAIN], adjj[MAXCHAIN];
-  int adj = chainlinks2(si, sj, adji, adjj, 2);
-  for (int k = 0; k < adj; k++) {
-    int li[2], lj[2];
-    findlib(adji[k], adjj[k], 2, li, lj);
-    int a_color = p[adji[k]][adjj[k]];
+  short_chainlinks links;
+  list_short_chainlinks(si, sj, &links);
+  for (int k = 0; k < links.twos; k++) {
+    const int *li = links.two_libi[k];
+    const int *lj = links.two_libj[k];
+    int a_color = p[links.twoi[k]][links.twoj[k]];
     for (int l = 0; l < 2; l++)
       if (!is_self_atari(li[l], lj[l], color)
           || (!require_safe && approxlib(li[l], lj[l], a_color, 5, nullptr, nullptr) <= 4))
         add_move(moves, li[l], lj[l], 0);
     if (stackp <= backfill2_depth)
-      break_chain_moves(adji[k], adjj[k], moves);
+      break_chain_moves(links.twoi[k], links.twoj[k], moves);
   }
 }
 
@@ -171,6 +196,13 @@ unsigned liberty_count_calls = 0;
 
 void double_atari_chain2(int si, int sj, reading_moves *moves)
 {
+  short_chainlinks links;
+  list_short_chainlinks(si, sj, &links);
+  double_atari_chain2(si, sj, links, moves);
+}
+
+void double_atari_chain2(int si, int sj, const short_chainlinks &links, reading_moves *moves)
+{
   int color = p[si][sj];
   unsigned call = ++liberty_count_calls;
   if (call == 0) {
@@ -178,11 +210,9 @@ void double_atari_chain2(int si, int sj, reading_moves *moves)
     std::memset(liberty_count_call, 0, sizeof liberty_count_call);
     call = liberty_count_calls = 1;
   }
-  int adji[MAXCHAIN], adjj[MAXCHAIN];
-  int adj = chainlinks2(si, sj, adji, adjj, 2);
-  for (int k = 0; k < adj; k++) {
-    int li[2], lj[2];
-    findlib(adji[k], adjj[k], 2, li, lj);
+  for (int k = 0; k < links.twos; k++) {
+    const int *li = links.two_libi[k];
+    const int *lj = links.two_libj[k];
     for (int l = 0; l < 2; l++) {
       int &count = liberty_count[li[l]][lj[l]];
       if (liberty_count_call[li[l]][lj[l]] != call) {

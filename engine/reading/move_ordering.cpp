@@ -99,8 +99,33 @@ int stones_in_atari_around(int i, int j)
   return stones_of_chainlinks2(i, j, 1);
 }
 
-// The string whose candidates are ordered, looked up once per call.
-using target_string = neighbor_string;
+// The string whose candidates are ordered, looked up once per call, with
+// its liberties: the caller's list of them, or else listed when first
+// asked for (only of a string of at most five liberties).
+struct target_string : neighbor_string {
+  int si, sj;                   // a stone of the string
+  const int *libi = nullptr;    // its liberties, null before they are listed
+  const int *libj = nullptr;
+  int listed_i[5], listed_j[5];
+
+  [[gnu::noinline]] void list_liberties()
+  {
+    ASSERT1(liberties <= 5, si, sj);
+    findlib(si, sj, 5, listed_i, listed_j);
+    libi = listed_i;
+    libj = listed_j;
+  }
+  // Whether the empty point (i, j) is a liberty of the string.
+  bool has_liberty(int i, int j)
+  {
+    if (!libi)
+      list_liberties();
+    for (int k = 0; k < liberties; k++)
+      if (libi[k] == i && libj[k] == j)
+        return true;
+    return false;
+  }
+};
 
 // The features of the move at (mi, mj), whose neighbours are `around`.
 move_features incremental_order_moves(int mi, int mj, int color, const target_string &target,
@@ -160,8 +185,16 @@ move_features incremental_order_moves(int mi, int mj, int color, const target_st
 // liberties but M, which fill the count when there are enough of them,
 // and are the whole count when M has no empty neighbour and no other such
 // neighbour.  Otherwise the points are counted off the neighbours.
-int liberties_at(int mi, int mj, int color, int maxlib, int strings, int most_liberties,
-                 const move_features &f, const neighbor_string around[4])
+//
+// When every such neighbour is a stone of the target string (only_target),
+// that string has at most maxlib liberties, M among them, so the count is
+// its other liberties and the empty neighbours of M that are none of
+// them, which the target's list of liberties tells without the walk.
+[[gnu::always_inline]] inline int liberties_at(int mi, int mj, int color, int maxlib,
+                                               int strings, int most_liberties,
+                                               const move_features &f,
+                                               const neighbor_string around[4],
+                                               bool only_target, target_string &target)
 {
   if (strings == 0 || most_liberties == 1)
     return std::min(f.number_open, maxlib);
@@ -169,7 +202,18 @@ int liberties_at(int mi, int mj, int color, int maxlib, int strings, int most_li
     return maxlib;
   if (strings == 1 && f.number_open == 0)
     return most_liberties - 1;
-  return approxlib_of_neighbors(mi, mj, color, maxlib, around);
+  if (!only_target)
+    return approxlib_of_neighbors(mi, mj, color, maxlib, around);
+  int count = most_liberties - 1;
+  if (around[0].color == EMPTY && !target.has_liberty(mi - 1, mj))
+    count++;
+  if (around[1].color == EMPTY && !target.has_liberty(mi + 1, mj))
+    count++;
+  if (around[2].color == EMPTY && !target.has_liberty(mi, mj - 1))
+    count++;
+  if (around[3].color == EMPTY && !target.has_liberty(mi, mj + 1))
+    count++;
+  return std::min(count, maxlib);
 }
 
 // Scores are summed in 64 bits: with every weight within
@@ -193,11 +237,12 @@ inline int saturated(feature_score value)
   return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : (int)value;
 }
 
-feature_score defence_score(int mi, int mj, int color, const move_features &f,
-                            const neighbor_string around[4])
+feature_score defence_score(int mi, int mj, int color, target_string &target,
+                            const move_features &f, const neighbor_string around[4])
 {
   feature_score score = 0;
-  int l = liberties_at(mi, mj, color, 5, f.number_own, f.own_most_liberties, f, around);
+  int l = liberties_at(mi, mj, color, 5, f.number_own, f.own_most_liberties, f, around,
+                       f.number_own == f.number_same_string, target);
   if (f.number_same_string > 0) {
     if (l == 4 && stackp > fourlib_depth)
       score += defend_lib_score[5];
@@ -216,11 +261,12 @@ feature_score defence_score(int mi, int mj, int color, const move_features &f,
   return score;
 }
 
-feature_score attack_score(int mi, int mj, int color, const target_string &target,
+feature_score attack_score(int mi, int mj, int color, target_string &target,
                            const move_features &f, const neighbor_string around[4])
 {
   feature_score score = 0;
-  int a = liberties_at(mi, mj, color, 4, f.number_own, f.own_most_liberties, f, around);
+  int a = liberties_at(mi, mj, color, 4, f.number_own, f.own_most_liberties, f, around, false,
+                       target);
   score += capped(attack_own_lib_score, 5, a);
   if (a == 0 && f.captured_stones == 1)
     score += attack_ko_score;
@@ -229,7 +275,8 @@ feature_score attack_score(int mi, int mj, int color, const target_string &targe
   if (f.number_same_string > 0
       && (f.captured_stones + a >= 2 || (string_libs <= 2 && f.number_own == 0))) {
     int d = liberties_at(mi, mj, target.color, 5, f.number_opponent,
-                         f.opponent_most_liberties, f, around);
+                         f.opponent_most_liberties, f, around,
+                         f.number_opponent == f.number_same_string, target);
     if (d > 5 || (d == 4 && stackp > fourlib_depth))
       d = 5;
     score += attack_string_lib_score[d];
@@ -264,11 +311,16 @@ void trace_move_order(int num_moves, const int *movei, const int *movej, const i
 }  // namespace
 
 void order_moves(int si, int sj, int num_moves, int *movei, int *movej, int *scores,
-                 int color, const char *funcname)
+                 int color, const char *funcname, const int *libi, const int *libj)
 {
   if (num_moves < 2)
     return;
-  target_string target = string_summary(si, sj);
+  target_string target;
+  static_cast<neighbor_string &>(target) = string_summary(si, sj);
+  target.si = si;
+  target.sj = sj;
+  target.libi = libi;
+  target.libj = libj;
   bool defending = target.color == color;
   for (int k = 0; k < num_moves; k++) {
     int mi = movei[k];
@@ -279,7 +331,7 @@ void order_moves(int si, int sj, int num_moves, int *movei, int *movej, int *sco
     neighbor_string around[4];
     neighbor_strings(mi, mj, around);
     move_features f = incremental_order_moves(mi, mj, color, target, around);
-    feature_score added = defending ? defence_score(mi, mj, color, f, around)
+    feature_score added = defending ? defence_score(mi, mj, color, target, f, around)
                                     : attack_score(mi, mj, color, target, f, around);
     scores[k] = saturated(scores[k] + added);
   }

@@ -132,17 +132,23 @@ void add_liberty_candidate(reading_moves *moves, int li, int lj, int other,
 
 // The liberty of every attacker string in atari next to the string, after
 // the captures that would save it.
-void add_rescues_of_attacker_strings(int si, int sj, reading_moves *moves)
+void add_rescues_of_attacker_strings(const short_chainlinks &links, reading_moves *moves)
 {
-  int adji[MAXCHAIN];
-  int adjj[MAXCHAIN];
-  int adj = chainlinks2(si, sj, adji, adjj, 1);
-  for (int k = 0; k < adj; k++) {
-    break_chain_moves(adji[k], adjj[k], moves);
-    int li, lj;
-    findlib(adji[k], adjj[k], 1, &li, &lj);
-    add_move(moves, li, lj, 0);
+  for (int k = 0; k < links.ataris; k++) {
+    break_chain_moves(links.atari_i[k], links.atari_j[k], moves);
+    add_move(moves, links.atari_libi[k], links.atari_libj[k], 0);
   }
+}
+
+// The first candidates of attack3 and attack4: the rescues of the attacker
+// strings in atari next to the string, then the double ataris against the
+// ones of two liberties, from one list of the string's neighbours.
+void attack_chain_candidates(int si, int sj, reading_moves *moves)
+{
+  short_chainlinks links;
+  list_short_chainlinks(si, sj, &links);
+  add_rescues_of_attacker_strings(links, moves);
+  double_atari_chain2(si, sj, links, moves);
 }
 
 // Plays P for the defender and reads the attack; answers the defender's
@@ -331,11 +337,16 @@ void defence_candidates(int si, int sj, const int libi[], const int libj[], int 
 {
   for (int k = 0; k < libs; k++)
     add_move(moves, libi[k], libj[k], 0);
-  break_chain_moves(si, sj, moves);
-  break_chain2_efficient_moves(si, sj, moves);
+  // The neighbour strings the three generators below look at, listed in
+  // one walk.
+  short_chainlinks links;
+  list_short_chainlinks(si, sj, &links);
+  for (int k = 0; k < links.ataris; k++)
+    add_move(moves, links.atari_libi[k], links.atari_libj[k], 0);
+  break_chain2_efficient_moves(si, sj, links, moves);
   if (edge_moves) {
     propose_edge_moves(si, sj, libi, libj, libs, moves, p[si][sj]);
-    edge_clamp(si, sj, moves);
+    edge_clamp(si, sj, links, moves);
   }
 }
 
@@ -418,18 +429,16 @@ int attack_failed(reader_frame &r, int *i, int *j)
 void attack3_chain2_candidates(int si, int sj, reading_moves *moves)
 {
   int other = OTHER_COLOR(p[si][sj]);
-  int adji[MAXCHAIN];
-  int adjj[MAXCHAIN];
-  int adj = chainlinks2(si, sj, adji, adjj, 2);
-  for (int k = 0; k < adj; k++) {
-    int li[2];
-    int lj[2];
-    findlib(adji[k], adjj[k], 2, li, lj);
+  short_chainlinks links;
+  list_short_chainlinks(si, sj, &links);
+  for (int k = 0; k < links.twos; k++) {
+    const int *li = links.two_libi[k];
+    const int *lj = links.two_libj[k];
     if (approxlib(li[0], lj[0], other, 4, nullptr, nullptr) > 3
         && approxlib(li[1], lj[1], other, 4, nullptr, nullptr) > 3)
       continue;
-    break_chain_moves(adji[k], adjj[k], moves);
-    break_chain2_moves(adji[k], adjj[k], moves, 1);
+    break_chain_moves(links.twoi[k], links.twoj[k], moves);
+    break_chain2_moves(links.twoi[k], links.twoj[k], moves, 1);
     add_move(moves, li[0], lj[0], 0);
     add_move(moves, li[1], lj[1], 0);
   }
@@ -644,7 +653,7 @@ int defend2(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
 
   reading_moves moves;
   defence_candidates(si, sj, libi, libj, 2, true, &moves);
-  order_candidates(si, sj, &moves, 0, color, "defend2");
+  order_candidates(si, sj, &moves, 0, color, "defend2", libi, libj);
 
   int wi, wj, ti, tj;
   if (defender_loop(r, si, sj, moves, 0, false, "defend2-A", ko, &wi, &wj))
@@ -685,7 +694,7 @@ int defend3(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
 
   reading_moves moves;
   defence_candidates(si, sj, libi, libj, 3, true, &moves);
-  order_candidates(si, sj, &moves, 0, color, "defend3");
+  order_candidates(si, sj, &moves, 0, color, "defend3", libi, libj);
 
   int wi, wj, ti, tj;
   if (defender_loop(r, si, sj, moves, 0, true, "defend3-A", ko, &wi, &wj))
@@ -728,7 +737,7 @@ int defend4(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
 
   reading_moves moves;
   defence_candidates(si, sj, libi, libj, 4, false, &moves);
-  order_candidates(si, sj, &moves, 0, color, "defend4");
+  order_candidates(si, sj, &moves, 0, color, "defend4", libi, libj);
 
   int wi, wj, ti, tj;
   if (defender_loop(r, si, sj, moves, 0, true, "defend4-A", ko, &wi, &wj))
@@ -833,16 +842,14 @@ bool attack2_candidates(int si, int sj, const int libi[2], const int libj[2],
                         reading_moves *moves, bool *atari_possible)
 {
   int other = OTHER_COLOR(p[si][sj]);
-  int adji[MAXCHAIN], adjj[MAXCHAIN];
-  int adj = chainlinks2(si, sj, adji, adjj, 1);
-  for (int k = 0; k < adj; k++) {
-    if (stackp > depth && countstones(adji[k], adjj[k]) >= 2)
+  short_chainlinks links;
+  list_short_chainlinks(si, sj, &links);
+  for (int k = 0; k < links.ataris; k++) {
+    if (stackp > depth && countstones(links.atari_i[k], links.atari_j[k]) >= 2)
       return false;
     if (stackp <= depth)
-      break_chain_moves(adji[k], adjj[k], moves);
-    int li, lj;
-    findlib(adji[k], adjj[k], 1, &li, &lj);
-    add_move(moves, li, lj, 0);
+      break_chain_moves(links.atari_i[k], links.atari_j[k], moves);
+    add_move(moves, links.atari_libi[k], links.atari_libj[k], 0);
   }
 
   bool adjacent_liberties = std::abs(libi[0] - libi[1]) + std::abs(libj[0] - libj[1]) == 1;
@@ -861,11 +868,14 @@ bool attack2_candidates(int si, int sj, const int libi[2], const int libj[2],
     for (int k = 0; k < 2; k++)
       edge_block(si, sj, libi[k], libj[k], moves);
 
-  adj = chainlinks2(si, sj, adji, adjj, 2);
-  for (int k = 0; k < adj; k++)
-    if (liberty_of_string(libi[0], libj[0], adji[k], adjj[k])
-        && liberty_of_string(libi[1], libj[1], adji[k], adjj[k]))
-      break_chain_moves(adji[k], adjj[k], moves);
+  // A neighbour of two liberties that shares both of the string's.
+  auto among_liberties = [&links](int k, int li, int lj) {
+    return (links.two_libi[k][0] == li && links.two_libj[k][0] == lj)
+           || (links.two_libi[k][1] == li && links.two_libj[k][1] == lj);
+  };
+  for (int k = 0; k < links.twos; k++)
+    if (among_liberties(k, libi[0], libj[0]) && among_liberties(k, libi[1], libj[1]))
+      break_chain_moves(links.twoi[k], links.twoj[k], moves);
   propose_edge_moves(si, sj, libi, libj, 2, moves, other);
   return true;
 }
@@ -895,7 +905,7 @@ int attack2(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
   bool atari_possible;
   if (!attack2_candidates(si, sj, libi, libj, &moves, &atari_possible))
     return r.finish_with(0, -1, -1, i, j, "boundary in atari");
-  order_candidates(si, sj, &moves, 0, other, "attack2");
+  order_candidates(si, sj, &moves, 0, other, "attack2", libi, libj);
 
   int wi, wj, ti, tj;
   if (attacker_loop(r, si, sj, moves, 0, false, true, "attack2-A", ko, &wi, &wj))
@@ -934,8 +944,7 @@ int attack3(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
   int other = OTHER_COLOR(p[si][sj]);
 
   reading_moves moves;
-  add_rescues_of_attacker_strings(si, sj, &moves);
-  double_atari_chain2(si, sj, &moves);
+  attack_chain_candidates(si, sj, &moves);
   int libi[3], libj[3];
   int liberties = findlib(si, sj, 3, libi, libj);
   ASSERT1(liberties == 3, si, sj);
@@ -947,7 +956,7 @@ int attack3(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
     edge_block(si, sj, libi[k], libj[k], &moves);
   }
   propose_edge_moves(si, sj, libi, libj, 3, &moves, other);
-  order_candidates(si, sj, &moves, 0, other, "attack3");
+  order_candidates(si, sj, &moves, 0, other, "attack3", libi, libj);
 
   int wi, wj, ti, tj;
   if (attacker_loop(r, si, sj, moves, 0, true, true, "attack3-A", ko, &wi, &wj))
@@ -960,7 +969,7 @@ int attack3(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
   if (stackp <= backfill2_depth) {
     int saved_moves = moves.num;
     attack3_chain2_candidates(si, sj, &moves);
-    order_candidates(si, sj, &moves, saved_moves, other, "attack3");
+    order_candidates(si, sj, &moves, saved_moves, other, "attack3", libi, libj);
     if (attacker_loop(r, si, sj, moves, saved_moves, true, true, "attack3-C", ko, &wi, &wj))
       return r.win(wi, wj, i, j, "attack effective");
   }
@@ -980,8 +989,7 @@ int attack4(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
   int other = OTHER_COLOR(p[si][sj]);
 
   reading_moves moves;
-  add_rescues_of_attacker_strings(si, sj, &moves);
-  double_atari_chain2(si, sj, &moves);
+  attack_chain_candidates(si, sj, &moves);
   for (int k = 0; k < moves.num; k++)
     moves.scores[k] += 5;
   int libi[4], libj[4];
@@ -995,7 +1003,7 @@ int attack4(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j)
     edge_block(si, sj, libi[k], libj[k], &moves);
   }
   propose_edge_moves(si, sj, libi, libj, 4, &moves, other);
-  order_candidates(si, sj, &moves, 0, other, "attack4");
+  order_candidates(si, sj, &moves, 0, other, "attack4", libi, libj);
 
   int wi, wj;
   if (attacker_loop(r, si, sj, moves, 0, true, false, "attack4-A", ko, &wi, &wj))

@@ -99,8 +99,11 @@ constexpr int MOVE_ORDERING_PARAMETERS = 67;
 // Every weight lies within plus or minus this limit (the defaults within
 // 25), so that no score sum can overflow.
 constexpr int MOVE_ORDERING_WEIGHT_LIMIT = 1000000;
+// libi, libj: all the liberties of the string at (si, sj) when the caller
+// has them at hand, else null.
 void order_moves(int si, int sj, int num_moves, int *movei, int *movej, int *scores,
-                 int color, const char *funcname);
+                 int color, const char *funcname, const int *libi = nullptr,
+                 const int *libj = nullptr);
 void tune_move_ordering(const int params[MOVE_ORDERING_PARAMETERS]);
 // Puts back the weights the program starts with.
 void reset_move_ordering_weights();

@@ -32,12 +32,12 @@ bool move_listed(const reading_moves *moves, int i, int j)
 }
 
 void order_candidates(int si, int sj, reading_moves *moves, int first, int color,
-                      const char *funcname)
+                      const char *funcname, const int *libi, const int *libj)
 {
   if (first >= moves->num)
     return;
   order_moves(si, sj, moves->num - first, moves->movei + first, moves->movej + first,
-              moves->scores + first, color, funcname);
+              moves->scores + first, color, funcname, libi, libj);
 }
 
 void atari_escape_moves(int si, int sj, const char *funcname, reading_moves *moves, int *li,

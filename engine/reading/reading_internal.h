@@ -48,9 +48,11 @@ inline void add_move(reading_moves *moves, int i, int j, int value)
 // Removes the entry of (i, j), if any; later entries move up one place.
 void remove_move(reading_moves *moves, int i, int j);
 bool move_listed(const reading_moves *moves, int i, int j);
-// Sorts the entries from `first` on (order_moves on that part of the list).
+// Sorts the entries from `first` on (order_moves on that part of the list;
+// libi, libj as there).
 void order_candidates(int si, int sj, reading_moves *moves, int first, int color,
-                      const char *funcname);
+                      const char *funcname, const int *libi = nullptr,
+                      const int *libj = nullptr);
 // The candidates of a string in atari: its liberty (also returned in li,
 // lj), then the moves that capture an adjacent string, in move order.
 void atari_escape_moves(int si, int sj, const char *funcname, reading_moves *moves, int *li,
@@ -271,13 +273,27 @@ int find_cap3(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j
 int draw_back(int si, int sj, int *ti, int *tj, int komaster, int kom_i, int kom_j);
 
 void edge_clamp(int si, int sj, reading_moves *moves);
-void propose_edge_moves(int si, int sj, const int libi[], const int libj[], int libs,
-                        reading_moves *moves, int to_move);
+// edge_clamp given the string's short chain links.
+void edge_clamp(int si, int sj, const short_chainlinks &links, reading_moves *moves);
+// propose_edge_moves when some liberty lies on the first line.
+void propose_edge_moves_on_first_line(int si, int sj, const int libi[], const int libj[],
+                                      int libs, reading_moves *moves, int to_move);
 
 // Whether (i, j) lies on the first line.
 inline bool on_edge(int i, int j)
 {
   return i == 0 || i == board_size - 1 || j == 0 || j == board_size - 1;
+}
+// Only liberties on the first line have edge moves, and most are
+// elsewhere: a string without one is passed over inline.
+inline void propose_edge_moves(int si, int sj, const int libi[], const int libj[], int libs,
+                               reading_moves *moves, int to_move)
+{
+  for (int k = 0; k < libs; k++)
+    if (on_edge(libi[k], libj[k])) {
+      propose_edge_moves_on_first_line(si, sj, libi, libj, libs, moves, to_move);
+      return;
+    }
 }
 // edge_block and edge_closing_backfill at a liberty A on the first line.
 void edge_block_on_first_line(int si, int sj, int ai, int aj, reading_moves *moves);
@@ -300,8 +316,12 @@ inline int edge_closing_backfill(int si, int sj, int ai, int aj, int *ti, int *t
 
 void break_chain_moves(int si, int sj, reading_moves *moves);
 void break_chain2_efficient_moves(int si, int sj, reading_moves *moves);
+// The same given the string's short chain links.
+void break_chain2_efficient_moves(int si, int sj, const short_chainlinks &links,
+                                  reading_moves *moves);
 void break_chain2_moves(int si, int sj, reading_moves *moves, int require_safe);
 void double_atari_chain2(int si, int sj, reading_moves *moves);
+void double_atari_chain2(int si, int sj, const short_chainlinks &links, reading_moves *moves);
 int break_chain2(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);
 int break_chain3(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j);
 int superstring_breakchain(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j,

@@ -174,14 +174,10 @@ int special_rescue4(int si, int sj, const int libi[], const int libj[], int *ti,
 
 namespace {
 
-// The first liberty of the string at a that lies on an edge line.
-bool first_edge_liberty(int ai, int aj, vec *e)
+// The first of the three liberties of a string that lies on an edge line.
+bool first_edge_liberty(const int libi[3], const int libj[3], vec *e)
 {
-  int libi[MAXLIBS], libj[MAXLIBS];
-  int libs = findlib(ai, aj, MAXLIBS, libi, libj);
-  if (libs > MAXLIBS)
-    libs = MAXLIBS;
-  for (int k = 0; k < libs; k++)
+  for (int k = 0; k < 3; k++)
     if (on_edge(libi[k], libj[k])) {
       *e = {libi[k], libj[k]};
       return true;
@@ -213,12 +209,20 @@ void clamp_at(int si, int sj, int ai, int aj, vec c, vec d, vec u_step, vec v_st
 
 void edge_clamp(int si, int sj, reading_moves *moves)
 {
+  short_chainlinks links;
+  list_short_chainlinks(si, sj, &links);
+  edge_clamp(si, sj, links, moves);
+}
+
+void edge_clamp(int si, int sj, const short_chainlinks &links, reading_moves *moves)
+{
   int other = OTHER_COLOR(p[si][sj]);
-  int adji[MAXCHAIN], adjj[MAXCHAIN];
-  int adj = chainlinks2(si, sj, adji, adjj, 3);
+  const int adj = links.threes;
+  const int *adji = links.threei;
+  const int *adjj = links.threej;
   for (int k = 0; k < adj; k++) {
     vec e;
-    if (!first_edge_liberty(adji[k], adjj[k], &e))
+    if (!first_edge_liberty(links.three_libi[k], links.three_libj[k], &e))
       continue;
     for (int l = 0; l < 4; l++) {
       vec d = direction(l);
@@ -289,8 +293,8 @@ bool friendly_stone_along(vec l, vec inward, vec along, int color)
 
 }  // namespace
 
-void propose_edge_moves(int si, int sj, const int libi[], const int libj[], int libs,
-                        reading_moves *moves, int to_move)
+void propose_edge_moves_on_first_line(int si, int sj, const int libi[], const int libj[],
+                                      int libs, reading_moves *moves, int to_move)
 {
   int color = p[si][sj];
   int other = OTHER_COLOR(color);

@@ -407,6 +407,68 @@ TEST(Board, ApproxlibOfNeighborsCountsAsApproxlib)
   }
 }
 
+// The short chain links listed in one walk are those chainlinks2 and
+// chainlinks2_liberties list, in their order, with the liberties findlib
+// lists, at every stone of random positions.
+TEST(Board, ShortChainlinksListAsChainlinks2)
+{
+  unsigned seed = 5;
+  auto roll = [&seed]() { return (seed = seed * 1103515245 + 12345) >> 16 & 1023; };
+  for (int round = 0; round < 6; round++) {
+    int size = round < 3 ? 7 + 2 * round : 19;
+    reset_engine_state(size);
+    Intersection board[MAX_BOARD][MAX_BOARD] = {};
+    for (int i = 0; i < size; i++)
+      for (int j = 0; j < size; j++) {
+        unsigned r = roll() % 10;
+        board[i][j] = (Intersection)(r < 4 ? EMPTY : r % 2 ? BLACK : WHITE);
+      }
+    int last[2] = {-1, -1};
+    setup_board(board, -1, -1, last, last, 0, 0);
+    int lists = 0;
+    for (int m = 0; m < size; m++)
+      for (int n = 0; n < size; n++) {
+        if (p[m][n] == EMPTY)
+          continue;
+        short_chainlinks links;
+        list_short_chainlinks(m, n, &links);
+        int li[MAXCHAIN], lj[MAXCHAIN];
+        // The liberties of the string at origin (oi, oj), as findlib lists them.
+        auto has_liberties = [](int oi, int oj, int libs, const int *libi, const int *libj) {
+          int fi[3], fj[3];
+          if (findlib(oi, oj, 3, fi, fj) != libs)
+            return false;
+          for (int l = 0; l < libs; l++)
+            if (fi[l] != libi[l] || fj[l] != libj[l])
+              return false;
+          return true;
+        };
+        int ataris = chainlinks2_liberties(m, n, li, lj);
+        ASSERT_EQ(links.ataris, ataris) << "at " << m << "," << n;
+        for (int k = 0; k < ataris; k++)
+          ASSERT_TRUE(links.atari_libi[k] == li[k] && links.atari_libj[k] == lj[k]);
+        chainlinks2(m, n, li, lj, 1);
+        for (int k = 0; k < ataris; k++)
+          ASSERT_TRUE(links.atari_i[k] == li[k] && links.atari_j[k] == lj[k]);
+        int twos = chainlinks2(m, n, li, lj, 2);
+        ASSERT_EQ(links.twos, twos) << "at " << m << "," << n;
+        for (int k = 0; k < twos; k++) {
+          ASSERT_TRUE(links.twoi[k] == li[k] && links.twoj[k] == lj[k]);
+          ASSERT_TRUE(has_liberties(li[k], lj[k], 2, links.two_libi[k], links.two_libj[k]));
+        }
+        int threes = chainlinks2(m, n, li, lj, 3);
+        ASSERT_EQ(links.threes, threes) << "at " << m << "," << n;
+        for (int k = 0; k < threes; k++) {
+          ASSERT_TRUE(links.threei[k] == li[k] && links.threej[k] == lj[k]);
+          ASSERT_TRUE(
+              has_liberties(li[k], lj[k], 3, links.three_libi[k], links.three_libj[k]));
+        }
+        lists += ataris + twos + threes;
+      }
+    EXPECT_GT(lists, 0);
+  }
+}
+
 // Each query that rebuilds stale strings answers on a freshly set-up
 // board (strings stale) exactly as it does once they are rebuilt.
 TEST(Board, QueriesOnStaleStringsAnswerAsOnRebuiltOnes)
@@ -444,6 +506,11 @@ TEST(Board, QueriesOnStaleStringsAnswerAsOnRebuiltOnes)
     ask([&] {
       out.push_back(chainlinks2_liberties(c4.i, c4.j, li, lj));
       out.push_back(li[0] * 100 + lj[0]);
+    });
+    ask([&] {
+      short_chainlinks links;
+      list_short_chainlinks(c4.i, c4.j, &links);
+      out.push_back(links.ataris * 100 + links.atari_libi[0] * 10 + links.atari_libj[0]);
     });
     ask([&] {
       find_origin(c4.i, c4.j, &li[0], &lj[0]);
