@@ -35,15 +35,14 @@ bool worm_is_lively(int i, int j)
   return !w.inessential && (w.attack_code == 0 || w.defend_code != 0);
 }
 
-// Whether each point holds a lively stone, filled once per make_domains:
-// the answer depends only on the position and the worm or lunch tables,
-// and none of them changes while the domains grow (the readings of the
-// false margins put their trial moves back).  Also as row masks per
-// colour, and the stones of each colour.
-bool lively_point[MAX_BOARD][MAX_BOARD];
+// The lively stones, found once per make_domains: the answer depends only
+// on the position and the worm or lunch tables, and none of them changes
+// while the domains grow (the readings of the false margins put their
+// trial moves back).  As row masks per colour, with the stones of each
+// colour and those that are not lively.
 row_mask lively_rows[3][MAX_BOARD];
 row_mask stone_rows[3][MAX_BOARD];
-row_mask dead_rows[3][MAX_BOARD];  // the stones that are not lively
+row_mask dead_rows[3][MAX_BOARD];
 
 // Under owl_call the owl reading marks the stones it does not count as
 // lively, all at once.
@@ -51,30 +50,36 @@ void find_lively_points(int owl_call)
 {
   std::memset(lively_rows, 0, sizeof lively_rows);
   std::memset(stone_rows, 0, sizeof stone_rows);
+  std::memset(dead_rows, 0, sizeof dead_rows);
   char unlively[MAX_BOARD][MAX_BOARD];
   if (owl_call) {
     std::memset(unlively, 0, sizeof unlively);
     owl_mark_unlively_stones(unlively);
   }
-  for (int i = 0; i < board_size; i++)
+  for (int i = 0; i < board_size; i++) {
+    row_mask stones[3] = {0, 0, 0};
+    row_mask live[3] = {0, 0, 0};
     for (int j = 0; j < board_size; j++) {
-      if (p[i][j] == EMPTY) {
-        lively_point[i][j] = false;
+      int color = p[i][j];
+      if (color == EMPTY)
         continue;
-      }
-      lively_point[i][j] = owl_call ? !unlively[i][j] : worm_is_lively(i, j);
-      stone_rows[p[i][j]][i] |= row_mask{1} << j;
-      if (lively_point[i][j])
-        lively_rows[p[i][j]][i] |= row_mask{1} << j;
+      row_mask b = row_mask{1} << j;
+      stones[color] |= b;
+      if (owl_call ? !unlively[i][j] : worm_is_lively(i, j))
+        live[color] |= b;
     }
-  for (int color : {WHITE, BLACK})
-    for (int i = 0; i < board_size; i++)
-      dead_rows[color][i] = stone_rows[color][i] & ~lively_rows[color][i];
+    for (int color = 0; color < 3; color++) {
+      stone_rows[color][i] = stones[color];
+      lively_rows[color][i] = live[color];
+      dead_rows[color][i] = stones[color] & ~live[color];
+    }
+  }
 }
 
+// A lively stone at (i, j); an empty point is not.
 bool lively(int i, int j)
 {
-  return lively_point[i][j];
+  return (lively_rows[p[i][j]][i] >> j) & 1;
 }
 
 void clear_eye(eye_data &eye)
@@ -96,13 +101,19 @@ void clear_eye(eye_data &eye)
   eye.cut = 0;
 }
 
-// A point of an eye array that is in no eye space and has no origin,
-// moves or dragon: the fields clear_eye gives, but GRAY.
-const eye_data gray_eye = [] {
-  eye_data eye;
-  clear_eye(eye);
-  eye.color = GRAY;
-  return eye;
+// A row of an eye array whose points are in no eye space and have no
+// origin, moves or dragon: the fields clear_eye gives, but GRAY.  Each
+// row of the arrays starts as a copy of it.
+struct gray_row_of_eyes {
+  eye_data points[MAX_BOARD];
+};
+const gray_row_of_eyes gray_row = [] {
+  gray_row_of_eyes row;
+  for (eye_data &eye : row.points) {
+    clear_eye(eye);
+    eye.color = GRAY;
+  }
+  return row;
 }();
 
 // Bit j of a row mask, and the row of a mask seen from row i, empty off
@@ -564,11 +575,10 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
   // Every point starts cleared and in no eye space (GRAY): classify_row
   // then writes only the points that are not, the eye spaces and the
   // points that are never examined or lie in the other colour's space.
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      b_eye[i][j] = gray_eye;
-      w_eye[i][j] = gray_eye;
-    }
+  for (int i = 0; i < board_size; i++) {
+    std::memcpy(b_eye[i], gray_row.points, board_size * sizeof(eye_data));
+    std::memcpy(w_eye[i], gray_row.points, board_size * sizeof(eye_data));
+  }
 
   // Only the black pass looks for false margins, for both colours.
   std::memset(false_margin_rows, 0, sizeof false_margin_rows);
