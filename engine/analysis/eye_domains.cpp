@@ -297,14 +297,12 @@ struct domain_growth {
            | (((own & down) << 1) & m.left_lower) | (((own & down) >> 1) & m.right_lower);
   }
 
-  // The corner rule for the corners of row i: a corner joins when one of
-  // its orthogonal neighbours has influence and none of its three
-  // neighbours is a lively opponent.
+  // The corner rule for the corners of row i, the first or the last: a
+  // corner joins when one of its orthogonal neighbours has influence and
+  // none of its three neighbours is a lively opponent.
   row_mask corner_rule(int i) const
   {
     int last = board_size - 1;
-    if (i != 0 && i != last)
-      return 0;
     int di = i == 0 ? 1 : -1;
     row_mask taken = 0;
     for (int j : {0, last}) {
@@ -324,8 +322,9 @@ struct domain_growth {
     if (!undecided[i])
       return false;
     bool grown = false;
+    bool corner_row = i == 0 || i == board_size - 1;
     for (;;) {
-      row_mask taken = (line_rules(i) | corner_rule(i)) & undecided[i];
+      row_mask taken = (line_rules(i) | (corner_row ? corner_rule(i) : 0)) & undecided[i];
       if (!taken)
         return grown;
       undecided[i] &= ~taken;
