@@ -40,9 +40,16 @@ bool worm_is_lively(int i, int j)
 // while the domains grow (the readings of the false margins put their
 // trial moves back).  As row masks per colour, with the stones of each
 // colour and those that are not lively.
-row_mask lively_rows[3][MAX_BOARD];
-row_mask stone_rows[3][MAX_BOARD];
-row_mask dead_rows[3][MAX_BOARD];
+// Rows with an empty row beyond each edge, so that the rows beside any
+// row of the board are read without a test.
+struct padded_rows {
+  row_mask rows[MAX_BOARD + 2];
+  row_mask &operator[](int i) { return rows[i + 1]; }
+  row_mask operator[](int i) const { return rows[i + 1]; }
+};
+padded_rows lively_rows[3];
+padded_rows stone_rows[3];
+padded_rows dead_rows[3];
 
 // Under owl_call the owl reading marks the stones it does not count as
 // lively, all at once.
@@ -116,16 +123,10 @@ const gray_row_of_eyes gray_row = [] {
   return row;
 }();
 
-// Bit j of a row mask, and the row of a mask seen from row i, empty off
-// the board.
+// Bit j of a row mask.
 row_mask bit(int j)
 {
   return row_mask{1} << j;
-}
-
-row_mask row_of(const row_mask rows[MAX_BOARD], int i)
-{
-  return i >= 0 && i < board_size ? rows[i] : 0;
 }
 
 // The columns lo..hi of a row, none when hi < lo.
@@ -335,17 +336,20 @@ struct domain_growth {
   }
 };
 
+// The columns of the board, set by make_domains for the board it works on.
+row_mask board_columns;
+
 // The points of a row next to a point of it or of the rows above and
 // below.
 row_mask spread(row_mask above, row_mask row, row_mask below)
 {
-  return ((row << 1) | (row >> 1) | above | below) & columns(0, board_size - 1);
+  return ((row << 1) | (row >> 1) | above | below) & board_columns;
 }
 
 // The points of row i next to a point of the row masks.
-row_mask next_to(const row_mask rows[MAX_BOARD], int i)
+row_mask next_to(const padded_rows &rows, int i)
 {
-  return spread(row_of(rows, i - 1), rows[i], row_of(rows, i + 1));
+  return spread(rows[i - 1], rows[i], rows[i + 1]);
 }
 
 // The points of row i next to a stone of each colour.  Those of them also
@@ -379,7 +383,7 @@ void compute_primary_domains(int color, row_mask domain[MAX_BOARD], row_of_eye_d
   }
   g.set_line_masks(line_columns_of_board(), rows);
   for (int i = 0; i < rows; i++) {
-    row_mask may_join = columns(0, board_size - 1) & ~stone_rows[color][i] & ~g.opp_at(i);
+    row_mask may_join = board_columns & ~stone_rows[color][i] & ~g.opp_at(i);
     row_mask adjacent = may_join & next_to(lively_rows[color], i);
     g.undecided[i] = may_join & ~adjacent;
     // A point next to a lively stone of color joins unless it is an empty
@@ -460,7 +464,7 @@ void classify_row(int i, row_mask examined, row_mask purely_black_near,
 {
   row_mask b = black_domain[i];
   row_mask w = white_domain[i];
-  row_mask not_examined = columns(0, board_size - 1) & ~examined;
+  row_mask not_examined = board_columns & ~examined;
   set_points(b_eye, i, not_examined | (examined & w & ~b), &eye_data::color, EMPTY);
   set_points(w_eye, i, not_examined | (examined & b & ~w), &eye_data::color, EMPTY);
   set_points(b_eye, i, black_border, &eye_data::color, BLACK_BORDER);
@@ -568,6 +572,7 @@ void originate_eyes(row_of_eye_data *eye, const row_mask border[MAX_BOARD])
 
 void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
 {
+  board_columns = columns(0, board_size - 1);
   std::memset(black_domain, 0, sizeof black_domain);
   std::memset(white_domain, 0, sizeof white_domain);
   find_lively_points(owl_call);
@@ -596,7 +601,7 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
   for (int i = 0; i < board_size; i++) {
     row_mask purely_black_near = spread(purely_black[i], purely_black[i + 1], purely_black[i + 2]);
     row_mask purely_white_near = spread(purely_white[i], purely_white[i + 1], purely_white[i + 2]);
-    row_mask examined = columns(0, board_size - 1) & ~lively_rows[BLACK][i] & ~lively_rows[WHITE][i];
+    row_mask examined = board_columns & ~lively_rows[BLACK][i] & ~lively_rows[WHITE][i];
     black_border[i] = examined & black_domain[i] & (~white_domain[i] | purely_black_near);
     white_border[i] = examined & white_domain[i] & (~black_domain[i] | purely_white_near);
     classify_row(i, examined, purely_black_near, purely_white_near, black_border[i],
