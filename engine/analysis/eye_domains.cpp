@@ -555,12 +555,12 @@ void count_neighbours(row_of_eye_data *eyedata, const space_points &space, fill_
       msize++;
   }
   // The neighbours of (i, j) among the points of `rows`: the point above
-  // and below at bit j of the rows around, those beside it at bits j + 1
-  // and j - 1 of its own row (a bit beyond the edge is never set).
+  // and below at bit j of the rows around, those beside it at bits j - 1
+  // and j + 1 of its own row, which bits 0 and 2 of the row shifted up by
+  // one and down by j hold (a bit beyond the edge is never set).
   auto around = [](const row_mask *rows, int i, int j) {
-    row_mask row = rows[i + 1];
-    return (int)(((rows[i] >> j) & 1) + ((rows[i + 2] >> j) & 1) + (((row >> 1) >> j) & 1)
-                 + (((row << 1) >> j) & 1));
+    row_mask beside = ((rows[i + 1] << 1) >> j) & 5;
+    return (int)(((rows[i] >> j) & 1) + ((rows[i + 2] >> j) & 1) + (beside & 1) + (beside >> 2));
   };
   for (int k = 0; k < space.count; k++) {
     int i = space.i[k];
