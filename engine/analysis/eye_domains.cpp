@@ -35,15 +35,21 @@ bool worm_is_lively(int i, int j)
   return !w.inessential && (w.attack_code == 0 || w.defend_code != 0);
 }
 
-// Whether each point holds a lively stone, filled once per make_domains:
-// the answer depends only on the position and the worm or lunch tables,
-// and none of them changes while the domains grow (the readings of the
-// false margins put their trial moves back).  Also as row masks per
-// colour, and the stones of each colour.
-bool lively_point[MAX_BOARD][MAX_BOARD];
-row_mask lively_rows[3][MAX_BOARD];
-row_mask stone_rows[3][MAX_BOARD];
-row_mask dead_rows[3][MAX_BOARD];  // the stones that are not lively
+// The lively stones, found once per make_domains: the answer depends only
+// on the position and the worm or lunch tables, and none of them changes
+// while the domains grow (the readings of the false margins put their
+// trial moves back).  As row masks per colour, with the stones of each
+// colour and those that are not lively.
+// Rows with an empty row beyond each edge, so that the rows beside any
+// row of the board are read without a test.
+struct padded_rows {
+  row_mask rows[MAX_BOARD + 2];
+  row_mask &operator[](int i) { return rows[i + 1]; }
+  row_mask operator[](int i) const { return rows[i + 1]; }
+};
+padded_rows lively_rows[3];
+padded_rows stone_rows[3];
+padded_rows dead_rows[3];
 
 // Under owl_call the owl reading marks the stones it does not count as
 // lively, all at once.
@@ -51,30 +57,36 @@ void find_lively_points(int owl_call)
 {
   std::memset(lively_rows, 0, sizeof lively_rows);
   std::memset(stone_rows, 0, sizeof stone_rows);
+  std::memset(dead_rows, 0, sizeof dead_rows);
   char unlively[MAX_BOARD][MAX_BOARD];
   if (owl_call) {
     std::memset(unlively, 0, sizeof unlively);
     owl_mark_unlively_stones(unlively);
   }
-  for (int i = 0; i < board_size; i++)
+  for (int i = 0; i < board_size; i++) {
+    row_mask stones[3] = {0, 0, 0};
+    row_mask live[3] = {0, 0, 0};
     for (int j = 0; j < board_size; j++) {
-      if (p[i][j] == EMPTY) {
-        lively_point[i][j] = false;
+      int color = p[i][j];
+      if (color == EMPTY)
         continue;
-      }
-      lively_point[i][j] = owl_call ? !unlively[i][j] : worm_is_lively(i, j);
-      stone_rows[p[i][j]][i] |= row_mask{1} << j;
-      if (lively_point[i][j])
-        lively_rows[p[i][j]][i] |= row_mask{1} << j;
+      row_mask b = row_mask{1} << j;
+      stones[color] |= b;
+      if (owl_call ? !unlively[i][j] : worm_is_lively(i, j))
+        live[color] |= b;
     }
-  for (int color : {WHITE, BLACK})
-    for (int i = 0; i < board_size; i++)
-      dead_rows[color][i] = stone_rows[color][i] & ~lively_rows[color][i];
+    for (int color = 0; color < 3; color++) {
+      stone_rows[color][i] = stones[color];
+      lively_rows[color][i] = live[color];
+      dead_rows[color][i] = stones[color] & ~live[color];
+    }
+  }
 }
 
+// A lively stone at (i, j); an empty point is not.
 bool lively(int i, int j)
 {
-  return lively_point[i][j];
+  return (lively_rows[p[i][j]][i] >> j) & 1;
 }
 
 void clear_eye(eye_data &eye)
@@ -96,25 +108,25 @@ void clear_eye(eye_data &eye)
   eye.cut = 0;
 }
 
-// A point of an eye array that is in no eye space and has no origin,
-// moves or dragon: the fields clear_eye gives, but GRAY.
-const eye_data gray_eye = [] {
-  eye_data eye;
-  clear_eye(eye);
-  eye.color = GRAY;
-  return eye;
+// A row of an eye array whose points are in no eye space and have no
+// origin, moves or dragon: the fields clear_eye gives, but GRAY.  Each
+// row of the arrays starts as a copy of it.
+struct gray_row_of_eyes {
+  eye_data points[MAX_BOARD];
+};
+const gray_row_of_eyes gray_row = [] {
+  gray_row_of_eyes row;
+  for (eye_data &eye : row.points) {
+    clear_eye(eye);
+    eye.color = GRAY;
+  }
+  return row;
 }();
 
-// Bit j of a row mask, and the row of a mask seen from row i, empty off
-// the board.
+// Bit j of a row mask.
 row_mask bit(int j)
 {
   return row_mask{1} << j;
-}
-
-row_mask row_of(const row_mask rows[MAX_BOARD], int i)
-{
-  return i >= 0 && i < board_size ? rows[i] : 0;
 }
 
 // The columns lo..hi of a row, none when hi < lo.
@@ -286,14 +298,12 @@ struct domain_growth {
            | (((own & down) << 1) & m.left_lower) | (((own & down) >> 1) & m.right_lower);
   }
 
-  // The corner rule for the corners of row i: a corner joins when one of
-  // its orthogonal neighbours has influence and none of its three
-  // neighbours is a lively opponent.
+  // The corner rule for the corners of row i, the first or the last: a
+  // corner joins when one of its orthogonal neighbours has influence and
+  // none of its three neighbours is a lively opponent.
   row_mask corner_rule(int i) const
   {
     int last = board_size - 1;
-    if (i != 0 && i != last)
-      return 0;
     int di = i == 0 ? 1 : -1;
     row_mask taken = 0;
     for (int j : {0, last}) {
@@ -313,8 +323,9 @@ struct domain_growth {
     if (!undecided[i])
       return false;
     bool grown = false;
+    bool corner_row = i == 0 || i == board_size - 1;
     for (;;) {
-      row_mask taken = (line_rules(i) | corner_rule(i)) & undecided[i];
+      row_mask taken = (line_rules(i) | (corner_row ? corner_rule(i) : 0)) & undecided[i];
       if (!taken)
         return grown;
       undecided[i] &= ~taken;
@@ -325,17 +336,20 @@ struct domain_growth {
   }
 };
 
+// The columns of the board, set by make_domains for the board it works on.
+row_mask board_columns;
+
 // The points of a row next to a point of it or of the rows above and
 // below.
 row_mask spread(row_mask above, row_mask row, row_mask below)
 {
-  return ((row << 1) | (row >> 1) | above | below) & columns(0, board_size - 1);
+  return ((row << 1) | (row >> 1) | above | below) & board_columns;
 }
 
 // The points of row i next to a point of the row masks.
-row_mask next_to(const row_mask rows[MAX_BOARD], int i)
+row_mask next_to(const padded_rows &rows, int i)
 {
-  return spread(row_of(rows, i - 1), rows[i], row_of(rows, i + 1));
+  return spread(rows[i - 1], rows[i], rows[i + 1]);
 }
 
 // The points of row i next to a stone of each colour.  Those of them also
@@ -369,7 +383,7 @@ void compute_primary_domains(int color, row_mask domain[MAX_BOARD], row_of_eye_d
   }
   g.set_line_masks(line_columns_of_board(), rows);
   for (int i = 0; i < rows; i++) {
-    row_mask may_join = columns(0, board_size - 1) & ~stone_rows[color][i] & ~g.opp_at(i);
+    row_mask may_join = board_columns & ~stone_rows[color][i] & ~g.opp_at(i);
     row_mask adjacent = may_join & next_to(lively_rows[color], i);
     g.undecided[i] = may_join & ~adjacent;
     // A point next to a lively stone of color joins unless it is an empty
@@ -442,90 +456,111 @@ void set_points(row_of_eye_data *eye, int i, row_mask points, int eye_data::*fie
 // ground (purely in the other domain), and has no colour in the other
 // array; one in both domains belongs, as a marginal point, to each
 // colour's space whose own ground it lies next to, and stays GRAY in the
-// other array.  A point not examined has no colour.  borders are the
-// points of each colour's eye spaces.
-void classify_row(int i, row_mask examined, row_mask purely_black_near,
-                  row_mask purely_white_near, row_mask black_border, row_mask white_border,
-                  row_of_eye_data *b_eye, row_of_eye_data *w_eye)
+// other array.  A point not examined has no colour.  The borders are the
+// points of each colour's eye spaces, the marginals those of them that
+// are marginal.
+void classify_row(int i, row_mask examined, row_mask black_border, row_mask white_border,
+                  row_mask black_marginal, row_mask white_marginal, row_of_eye_data *b_eye,
+                  row_of_eye_data *w_eye)
 {
   row_mask b = black_domain[i];
   row_mask w = white_domain[i];
-  row_mask not_examined = columns(0, board_size - 1) & ~examined;
+  row_mask not_examined = board_columns & ~examined;
   set_points(b_eye, i, not_examined | (examined & w & ~b), &eye_data::color, EMPTY);
   set_points(w_eye, i, not_examined | (examined & b & ~w), &eye_data::color, EMPTY);
   set_points(b_eye, i, black_border, &eye_data::color, BLACK_BORDER);
   set_points(w_eye, i, white_border, &eye_data::color, WHITE_BORDER);
-  set_points(b_eye, i, examined & b & ((~w & purely_white_near) | (w & purely_black_near)),
-             &eye_data::marginal, 1);
-  set_points(w_eye, i, examined & w & ((~b & purely_black_near) | (b & purely_white_near)),
-             &eye_data::marginal, 1);
+  set_points(b_eye, i, black_marginal, &eye_data::marginal, 1);
+  set_points(w_eye, i, white_marginal, &eye_data::marginal, 1);
 }
 
 // The points of one eye space, in the order the flood fill reached them.
 using space_points = point_sequence;
 
+// The row masks of one colour's flood fills, each with an empty row beyond
+// each edge (row i is entry i + 1): the points of the colour's eye spaces
+// still without an origin, their marginal points, their cut points (from
+// which a fill does not go on), and the points of the space being filled.
+struct fill_rows {
+  row_mask unassigned[MAX_BOARD + 2];
+  row_mask marginal[MAX_BOARD + 2];
+  row_mask cut[MAX_BOARD + 2];
+  row_mask in_space[MAX_BOARD + 2];
+};
+
+// Takes the points of `reached` in row r into the space.
+void take_points(fill_rows &f, int r, row_mask reached, space_points &space)
+{
+  f.unassigned[r + 1] &= ~reached;
+  f.in_space[r + 1] |= reached;
+  for (; reached; reached &= reached - 1)
+    space.add(r, std::countr_zero(reached));
+}
+
 // Flood fill from (i, j), its origin, over the points still without an
-// origin (unassigned, a row mask per row): never from one marginal point
-// to another, and not on from a cut point.  The points reached are the
-// same whatever order the fill takes, so it works through a list.
-void fill_space(int i, int j, row_of_eye_data *eye, row_mask unassigned[MAX_BOARD],
-                space_points &space)
+// origin: never from one marginal point to another, and not on from a cut
+// point.  The points reached are the same whatever order the fill takes,
+// so it works through a list, taking the neighbours of a point in the
+// rows above, beside and below it at once.  The space's points are marked
+// in in_space, whose rows from i to *last it sets (a space is connected,
+// so it spans the rows between).
+void fill_space(int i, int j, row_of_eye_data *eye, fill_rows &f, space_points &space, int *last)
 {
   space.count = 0;
-  unassigned[i] &= ~bit(j);
-  space.add(i, j);
+  take_points(f, i, bit(j), space);
+  *last = i;
   for (int k = 0; k < space.count; k++) {
     int m = space.i[k];
     int n = space.j[k];
     eye_data &e = eye[m][n];
     e.origini = i;
     e.originj = j;
-    if (e.type & EYE_CUT_POINT)
+    row_mask b = bit(n);
+    if (f.cut[m + 1] & b)
       continue;
-    auto reach = [&](int ai, int aj) {
-      if (!(unassigned[ai] & bit(aj)) || (e.marginal && eye[ai][aj].marginal))
-        return;
-      unassigned[ai] &= ~bit(aj);
-      space.add(ai, aj);
-    };
-    if (m > 0)
-      reach(m - 1, n);
-    if (m < board_size - 1)
-      reach(m + 1, n);
-    if (n > 0)
-      reach(m, n - 1);
-    if (n < board_size - 1)
-      reach(m, n + 1);
+    // From a marginal point only to points that are not marginal.
+    row_mask open = ~(f.marginal[m + 1] & b ? ~row_mask{0} : 0);
+    row_mask above = f.unassigned[m] & b & (open | ~f.marginal[m]);
+    row_mask beside = f.unassigned[m + 1] & ((b << 1) | (b >> 1)) & (open | ~f.marginal[m + 1]);
+    row_mask below = f.unassigned[m + 2] & b & (open | ~f.marginal[m + 2]);
+    if (above)
+      take_points(f, m - 1, above, space);
+    if (beside)
+      take_points(f, m, beside, space);
+    if (below) {
+      take_points(f, m + 1, below, space);
+      if (m + 1 > *last)
+        *last = m + 1;
+    }
   }
 }
 
 // Gives every point of a space the counts of the space's points and
 // marginal points, and its orthogonal neighbours in the space (those with
 // the same origin) with how many of them are marginal.  The neighbours are
-// counted off row masks of the space and of its marginal points, with an
-// empty row beyond each edge, instead of comparing the origins of the four
-// neighbours of every point.
-void count_neighbours(row_of_eye_data *eyedata, const space_points &space)
+// counted off row masks of the space and of its marginal points instead
+// of comparing the origins of the four neighbours of every point.  The
+// space lies in the rows first..last; their rows of in_space are cleared
+// for the next space.
+void count_neighbours(row_of_eye_data *eyedata, const space_points &space, fill_rows &f,
+                      int first, int last)
 {
-  row_mask in_space[MAX_BOARD + 2] = {};
-  row_mask marginal[MAX_BOARD + 2] = {};
+  row_mask marginal[MAX_BOARD + 2];
+  marginal[first] = 0;
+  marginal[last + 2] = 0;
   int msize = 0;
-  for (int k = 0; k < space.count; k++) {
-    int i = space.i[k];
-    int j = space.j[k];
-    in_space[i + 1] |= bit(j);
-    if (eyedata[i][j].marginal) {
-      marginal[i + 1] |= bit(j);
+  for (int r = first + 1; r <= last + 1; r++) {
+    marginal[r] = f.in_space[r] & f.marginal[r];
+    for (row_mask left = marginal[r]; left; left &= left - 1)
       msize++;
-    }
   }
   // The neighbours of (i, j) among the points of `rows`: the point above
-  // and below at bit j of the rows around, those beside it at bits j + 1
-  // and j - 1 of its own row (a bit beyond the edge is never set).
+  // and below at bit j of the rows around, those beside it at bits j - 1
+  // and j + 1 of its own row, which bits 0 and 2 of the row shifted up by
+  // one and down by j hold (a bit beyond the edge is never set).
   auto around = [](const row_mask *rows, int i, int j) {
-    row_mask row = rows[i + 1];
-    return (int)(((rows[i] >> j) & 1) + ((rows[i + 2] >> j) & 1) + (((row >> 1) >> j) & 1)
-                 + (((row << 1) >> j) & 1));
+    row_mask beside = ((rows[i + 1] << 1) >> j) & 5;
+    return (int)(((rows[i] >> j) & 1) + ((rows[i + 2] >> j) & 1) + (beside & 1) + (beside >> 2));
   };
   for (int k = 0; k < space.count; k++) {
     int i = space.i[k];
@@ -533,42 +568,72 @@ void count_neighbours(row_of_eye_data *eyedata, const space_points &space)
     eye_data &e = eyedata[i][j];
     e.esize = space.count;
     e.msize = msize;
-    e.neighbors = around(in_space, i, j);
+    e.neighbors = around(f.in_space, i, j);
     e.marginal_neighbors = around(marginal, i, j);
   }
+  for (int r = first + 1; r <= last + 1; r++)
+    f.in_space[r] = 0;
 }
 
 // Starts a flood fill at every point of a colour's eye space that has no
 // origin yet, in row-major order, and counts each space it fills.  border
-// holds the points of the colour's eye spaces, a row mask per row.
-void originate_eyes(row_of_eye_data *eye, const row_mask border[MAX_BOARD])
+// holds the points of the colour's eye spaces, marginal and cut their
+// marginal and cut points, a row mask per row (cut null: none).
+void originate_eyes(row_of_eye_data *eye, const row_mask border[MAX_BOARD],
+                    const row_mask marginal[MAX_BOARD], const row_mask *cut)
 {
-  row_mask unassigned[MAX_BOARD];
-  for (int i = 0; i < board_size; i++)
-    unassigned[i] = border[i];
+  fill_rows f;
+  int rows = board_size;
+  f.unassigned[0] = f.marginal[0] = f.cut[0] = f.in_space[0] = 0;
+  f.unassigned[rows + 1] = f.marginal[rows + 1] = f.cut[rows + 1] = f.in_space[rows + 1] = 0;
+  for (int i = 0; i < rows; i++) {
+    f.unassigned[i + 1] = border[i];
+    f.marginal[i + 1] = marginal[i];
+    f.cut[i + 1] = cut ? cut[i] : 0;
+    f.in_space[i + 1] = 0;
+  }
   space_points space;
-  for (int i = 0; i < board_size; i++)
-    while (unassigned[i]) {
-      fill_space(i, std::countr_zero(unassigned[i]), eye, unassigned, space);
-      count_neighbours(eye, space);
+  for (int i = 0; i < rows; i++)
+    while (f.unassigned[i + 1]) {
+      int last;
+      fill_space(i, std::countr_zero(f.unassigned[i + 1]), eye, f, space, &last);
+      count_neighbours(eye, space, f, i, last);
     }
+}
+
+// The marginal and cut points of an array's eye spaces (border), read off
+// the array, a row mask per row.
+void read_margins_and_cuts(const row_of_eye_data *eye, const row_mask border[MAX_BOARD],
+                           row_mask marginal[MAX_BOARD], row_mask cut[MAX_BOARD])
+{
+  for (int i = 0; i < board_size; i++) {
+    marginal[i] = 0;
+    cut[i] = 0;
+    for (row_mask points = border[i]; points; points &= points - 1) {
+      int j = std::countr_zero(points);
+      if (eye[i][j].marginal)
+        marginal[i] |= bit(j);
+      if (eye[i][j].type & EYE_CUT_POINT)
+        cut[i] |= bit(j);
+    }
+  }
 }
 
 }  // namespace
 
 void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
 {
+  board_columns = columns(0, board_size - 1);
   std::memset(black_domain, 0, sizeof black_domain);
   std::memset(white_domain, 0, sizeof white_domain);
   find_lively_points(owl_call);
   // Every point starts cleared and in no eye space (GRAY): classify_row
   // then writes only the points that are not, the eye spaces and the
   // points that are never examined or lie in the other colour's space.
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      b_eye[i][j] = gray_eye;
-      w_eye[i][j] = gray_eye;
-    }
+  for (int i = 0; i < board_size; i++) {
+    std::memcpy(b_eye[i], gray_row.points, board_size * sizeof(eye_data));
+    std::memcpy(w_eye[i], gray_row.points, board_size * sizeof(eye_data));
+  }
 
   // Only the black pass looks for false margins, for both colours.
   std::memset(false_margin_rows, 0, sizeof false_margin_rows);
@@ -580,6 +645,8 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
   // holds them too.
   row_mask black_border[MAX_BOARD];
   row_mask white_border[MAX_BOARD];
+  row_mask black_marginal[MAX_BOARD];
+  row_mask white_marginal[MAX_BOARD];
   row_mask purely_black[MAX_BOARD + 2];
   row_mask purely_white[MAX_BOARD + 2];
   pure_rows(black_domain, white_domain, purely_black);
@@ -587,20 +654,33 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
   for (int i = 0; i < board_size; i++) {
     row_mask purely_black_near = spread(purely_black[i], purely_black[i + 1], purely_black[i + 2]);
     row_mask purely_white_near = spread(purely_white[i], purely_white[i + 1], purely_white[i + 2]);
-    row_mask examined = columns(0, board_size - 1) & ~lively_rows[BLACK][i] & ~lively_rows[WHITE][i];
+    row_mask examined = board_columns & ~lively_rows[BLACK][i] & ~lively_rows[WHITE][i];
     black_border[i] = examined & black_domain[i] & (~white_domain[i] | purely_black_near);
     white_border[i] = examined & white_domain[i] & (~black_domain[i] | purely_white_near);
-    classify_row(i, examined, purely_black_near, purely_white_near, black_border[i],
-                 white_border[i], b_eye, w_eye);
+    // A point is marginal in a colour's space when it lies next to the
+    // other colour's own ground, or, in both domains, next to its own.
+    row_mask b = black_domain[i];
+    row_mask w = white_domain[i];
+    black_marginal[i] = examined & b & ((~w & purely_white_near) | (w & purely_black_near));
+    white_marginal[i] = examined & w & ((~b & purely_black_near) | (b & purely_white_near));
+    classify_row(i, examined, black_border[i], white_border[i], black_marginal[i],
+                 white_marginal[i], b_eye, w_eye);
   }
 
   // The cut patterns of the connection database mark their cuts here, on
-  // the global arrays only.
-  if (b_eye == black_eye)
+  // the global arrays only, as cut points and margins; elsewhere there are
+  // no cut points and the margins are those of the classification.
+  row_mask black_cut[MAX_BOARD];
+  row_mask white_cut[MAX_BOARD];
+  bool cuts = b_eye == black_eye;
+  if (cuts) {
     find_cuts();
+    read_margins_and_cuts(b_eye, black_border, black_marginal, black_cut);
+    read_margins_and_cuts(w_eye, white_border, white_marginal, white_cut);
+  }
 
-  originate_eyes(b_eye, black_border);
-  originate_eyes(w_eye, white_border);
+  originate_eyes(b_eye, black_border, black_marginal, cuts ? black_cut : nullptr);
+  originate_eyes(w_eye, white_border, white_marginal, cuts ? white_cut : nullptr);
 }
 
 void clear_eye_spaces()

@@ -35,6 +35,8 @@ struct local_owl_data {
   eye_data black_eye[MAX_BOARD][MAX_BOARD]; // eye spaces computed for this reading
   eye_data white_eye[MAX_BOARD][MAX_BOARD];
   half_eye_data half_eye[MAX_BOARD][MAX_BOARD]; // half and false eyes of this reading
+  point_sequence typed_half_eyes;       // the points whose half-eye type the last eye
+                                        // evaluation set; every other type is 0
   int lunchi[MAX_LUNCHES], lunchj[MAX_LUNCHES]; // origin of each lunch, -1 unused
   int lunch_attack_code[MAX_LUNCHES];   // its tactical attack code
   int lunch_attacki[MAX_LUNCHES], lunch_attackj[MAX_LUNCHES]; // the capturing move

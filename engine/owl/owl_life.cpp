@@ -59,6 +59,25 @@ void mark_goal_spaces(life_marks &marks, const local_owl_data *owl, const row_of
   sort_row_major(*origins);
 }
 
+// Every half-eye type of the reading back to 0: only the points the last
+// evaluation typed can hold another.
+void clear_half_eye_types(local_owl_data *owl)
+{
+  point_sequence &typed = owl->typed_half_eyes;
+  for (int k = 0; k < typed.count; k++)
+    owl->half_eye[typed.i[k]][typed.j[k]].type = 0;
+  typed.count = 0;
+}
+
+// Gives the point its half-eye type, noting the points typed.
+void set_half_eye_type(local_owl_data *owl, int m, int n, int type)
+{
+  half_eye_data &h = owl->half_eye[m][n];
+  if (h.type == 0)
+    owl->typed_half_eyes.add(m, n);
+  h.type = type;
+}
+
 // The topological half eyes and false eyes of the goal's eye spaces.  A
 // false eye the opponent can enter becomes a margin; its diagonal
 // neighbours are then tested again.  A point whose diagonals make it a
@@ -99,7 +118,7 @@ void find_half_and_false_eyes(life_marks &marks, local_owl_data *owl, row_of_eye
                                 owl->white_eye, owl->half_eye);
       half_eye_data &h = owl->half_eye[m][n];
       if (sum >= 4) {
-        h.type = FALSE_EYE;
+        set_half_eye_type(owl, m, n, FALSE_EYE);
         if (eye[m][n].esize == 1 || is_legal(m, n, other) || p[m][n] == other) {
           bool was_marginal = eye[m][n].marginal != 0;
           add_half_eye(m, n, eye, owl->half_eye);
@@ -116,7 +135,7 @@ void find_half_and_false_eyes(life_marks &marks, local_owl_data *owl, row_of_eye
       }
       else if (sum == 3 && h.num_attacks > 0 && h.num_defends > 0
                && ON_BOARD(h.ai[0], h.aj[0]) && ON_BOARD(h.di[0], h.dj[0]))
-        h.type = HALF_EYE;
+        set_half_eye_type(owl, m, n, HALF_EYE);
     }
 }
 
@@ -206,9 +225,7 @@ int owl_determine_life(local_owl_data *owl, row_of_eye_data *eye, int color, int
   int eye_color = color == WHITE ? WHITE_BORDER : BLACK_BORDER;
   point_list origins;
   mark_goal_spaces(marks, owl, eye, color, eye_color, &origins);
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++)
-      owl->half_eye[i][j].type = 0;
+  clear_half_eye_types(owl);
   find_half_and_false_eyes(marks, owl, eye, color, origins);
 
   int sure_eyes = 0;
