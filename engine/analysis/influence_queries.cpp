@@ -65,18 +65,6 @@ territory_delta_cache delta_territory_cache;
 int debug_influence_i = -1;
 int debug_influence_j = -1;
 
-// The key of the escape influence last computed: the position, the
-// dragon's colour and whether the dragons were known.  The escape values
-// are asked inside readings too, so the key is the position itself, not
-// the game position's number.
-struct escape_key {
-  bool valid = false;
-  position_key position;
-  int color = EMPTY;
-  int dragons_known = 0;
-};
-escape_key escape_computed;
-
 }  // namespace
 
 void compute_initial_influence(int color, int dragons_known)
@@ -96,7 +84,6 @@ void clear_influence_caches()
 {
   influence_move = held_move();
   delta_territory_cache.clear();
-  escape_computed = escape_key();
 }
 
 int compute_move_influence(int m, int n, int color, char saved_stones[MAX_BOARD][MAX_BOARD])
@@ -123,16 +110,7 @@ void compute_escape_influence(char goal[MAX_BOARD][MAX_BOARD], int color,
                               int escape_value[MAX_BOARD][MAX_BOARD], int dragons_known)
 {
   (void)goal;
-  bool cached = escape_computed.valid && escape_computed.color == color
-                && escape_computed.dragons_known == dragons_known
-                && escape_computed.position.is_current();
-  if (!cached) {
-    compute_influence(&escape_influence, OTHER_COLOR(color), -1, -1, dragons_known, NULL);
-    escape_computed.valid = true;
-    escape_computed.position = position_key::current();
-    escape_computed.color = color;
-    escape_computed.dragons_known = dragons_known;
-  }
+  compute_influence(&escape_influence, OTHER_COLOR(color), -1, -1, dragons_known, NULL);
 
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++) {
