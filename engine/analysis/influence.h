@@ -119,6 +119,17 @@ int compute_move_influence(int m, int n, int color, char saved_stones[MAX_BOARD]
 // unchanged board.
 void compute_escape_influence(char goal[MAX_BOARD][MAX_BOARD], int color,
                               int escape_value[MAX_BOARD][MAX_BOARD], int dragons_known);
+// While a hold lives, compute_escape_influence computes the values of each
+// colour once and answers later calls on the same position from them: for
+// a caller that asks for every dragon of a position and changes nothing
+// the values read in between.  Holds do not nest.
+class escape_values_hold {
+public:
+  escape_values_hold();
+  ~escape_values_hold();
+  escape_values_hold(const escape_values_hold &) = delete;
+  escape_values_hold &operator=(const escape_values_hold &) = delete;
+};
 
 // The owner of a point in the initial influence: WHITE, BLACK or EMPTY.
 int influence_territory_color(int m, int n);

@@ -65,6 +65,42 @@ territory_delta_cache delta_territory_cache;
 int debug_influence_i = -1;
 int debug_influence_j = -1;
 
+// The escape values kept under an escape_values_hold, per colour, with
+// the position and stack level they were computed at and whether the
+// dragons were known.
+struct held_escape_values {
+  bool valid = false;
+  position_key position;
+  int level = 0;
+  int dragons_known = 0;
+  int values[MAX_BOARD][MAX_BOARD]{};
+
+  bool serves(int known) const
+  {
+    return valid && level == stackp && dragons_known == known && position.is_current();
+  }
+};
+struct escape_hold_data {
+  held_escape_values by_color[2];
+};
+escape_hold_data *escape_hold = nullptr;
+
+void compute_escape_values(int color, int escape_value[MAX_BOARD][MAX_BOARD], int dragons_known)
+{
+  compute_influence(&escape_influence, OTHER_COLOR(color), -1, -1, dragons_known, NULL);
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      if (whose_moyo(&escape_influence, i, j) == color)
+        escape_value[i][j] = 4;
+      else if (whose_area(&escape_influence, i, j) == color)
+        escape_value[i][j] = 2;
+      else if (whose_area(&escape_influence, i, j) == EMPTY)
+        escape_value[i][j] = 1;
+      else
+        escape_value[i][j] = 0;
+    }
+}
+
 }  // namespace
 
 void compute_initial_influence(int color, int dragons_known)
@@ -110,19 +146,31 @@ void compute_escape_influence(char goal[MAX_BOARD][MAX_BOARD], int color,
                               int escape_value[MAX_BOARD][MAX_BOARD], int dragons_known)
 {
   (void)goal;
-  compute_influence(&escape_influence, OTHER_COLOR(color), -1, -1, dragons_known, NULL);
+  if (!escape_hold) {
+    compute_escape_values(color, escape_value, dragons_known);
+    return;
+  }
+  held_escape_values &held = escape_hold->by_color[color == BLACK];
+  if (!held.serves(dragons_known)) {
+    compute_escape_values(color, held.values, dragons_known);
+    held.valid = true;
+    held.position = position_key::current();
+    held.level = stackp;
+    held.dragons_known = dragons_known;
+  }
+  std::memcpy(escape_value, held.values, sizeof held.values);
+}
 
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      if (whose_moyo(&escape_influence, i, j) == color)
-        escape_value[i][j] = 4;
-      else if (whose_area(&escape_influence, i, j) == color)
-        escape_value[i][j] = 2;
-      else if (whose_area(&escape_influence, i, j) == EMPTY)
-        escape_value[i][j] = 1;
-      else
-        escape_value[i][j] = 0;
-    }
+escape_values_hold::escape_values_hold()
+{
+  ASSERT1(!escape_hold, -1, -1);
+  escape_hold = new escape_hold_data;
+}
+
+escape_values_hold::~escape_values_hold()
+{
+  delete escape_hold;
+  escape_hold = nullptr;
 }
 
 int influence_territory_color(int m, int n)
