@@ -360,6 +360,8 @@ void compute_genus()
 
 void compute_escape_routes()
 {
+  // Only escape routes are written here: the values hold for every dragon.
+  escape_values_hold hold;
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++)
       if (is_stone_dragon_origin(i, j))

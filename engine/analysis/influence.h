@@ -105,8 +105,8 @@ void segment_influence(struct influence_data *q);
 void compute_initial_influence(int color, int dragons_known);
 // Re-segments the initial influence after the eye spaces changed.
 void resegment_initial_influence();
-// Forgets the move influence, the territory deltas and the escape
-// influence held: the next queries compute them afresh.
+// Forgets the move influence and the territory deltas: the next queries
+// compute them afresh.
 void clear_influence_caches();
 // The influence after color plays (m, n), kept until another move is
 // asked or the initial influence is recomputed.  0 when the move is
@@ -114,9 +114,22 @@ void clear_influence_caches();
 int compute_move_influence(int m, int n, int color, char saved_stones[MAX_BOARD][MAX_BOARD]);
 // The escape values of a dragon of color (the dragon's points, goal, do
 // not change them): 4 in color's moyo, 2 in its area, 1 in nobody's area,
-// 0 in the opponent's.
+// 0 in the opponent's.  Computed afresh on every call: they read the
+// worms' tactical codes and the dragon statuses, which change on an
+// unchanged board.
 void compute_escape_influence(char goal[MAX_BOARD][MAX_BOARD], int color,
                               int escape_value[MAX_BOARD][MAX_BOARD], int dragons_known);
+// While a hold lives, compute_escape_influence computes the values of each
+// colour once and answers later calls on the same position from them: for
+// a caller that asks for every dragon of a position and changes nothing
+// the values read in between.  Holds do not nest.
+class escape_values_hold {
+public:
+  escape_values_hold();
+  ~escape_values_hold();
+  escape_values_hold(const escape_values_hold &) = delete;
+  escape_values_hold &operator=(const escape_values_hold &) = delete;
+};
 
 // The owner of a point in the initial influence: WHITE, BLACK or EMPTY.
 int influence_territory_color(int m, int n);

@@ -65,17 +65,41 @@ territory_delta_cache delta_territory_cache;
 int debug_influence_i = -1;
 int debug_influence_j = -1;
 
-// The key of the escape influence last computed: the position, the
-// dragon's colour and whether the dragons were known.  The escape values
-// are asked inside readings too, so the key is the position itself, not
-// the game position's number.
-struct escape_key {
+// The escape values kept under an escape_values_hold, per colour, with
+// the position and stack level they were computed at and whether the
+// dragons were known.
+struct held_escape_values {
   bool valid = false;
   position_key position;
-  int color = EMPTY;
+  int level = 0;
   int dragons_known = 0;
+  int values[MAX_BOARD][MAX_BOARD]{};
+
+  bool serves(int known) const
+  {
+    return valid && level == stackp && dragons_known == known && position.is_current();
+  }
 };
-escape_key escape_computed;
+struct escape_hold_data {
+  held_escape_values by_color[2];
+};
+escape_hold_data *escape_hold = nullptr;
+
+void compute_escape_values(int color, int escape_value[MAX_BOARD][MAX_BOARD], int dragons_known)
+{
+  compute_influence(&escape_influence, OTHER_COLOR(color), -1, -1, dragons_known, NULL);
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      if (whose_moyo(&escape_influence, i, j) == color)
+        escape_value[i][j] = 4;
+      else if (whose_area(&escape_influence, i, j) == color)
+        escape_value[i][j] = 2;
+      else if (whose_area(&escape_influence, i, j) == EMPTY)
+        escape_value[i][j] = 1;
+      else
+        escape_value[i][j] = 0;
+    }
+}
 
 }  // namespace
 
@@ -96,7 +120,6 @@ void clear_influence_caches()
 {
   influence_move = held_move();
   delta_territory_cache.clear();
-  escape_computed = escape_key();
 }
 
 int compute_move_influence(int m, int n, int color, char saved_stones[MAX_BOARD][MAX_BOARD])
@@ -123,28 +146,31 @@ void compute_escape_influence(char goal[MAX_BOARD][MAX_BOARD], int color,
                               int escape_value[MAX_BOARD][MAX_BOARD], int dragons_known)
 {
   (void)goal;
-  bool cached = escape_computed.valid && escape_computed.color == color
-                && escape_computed.dragons_known == dragons_known
-                && escape_computed.position.is_current();
-  if (!cached) {
-    compute_influence(&escape_influence, OTHER_COLOR(color), -1, -1, dragons_known, NULL);
-    escape_computed.valid = true;
-    escape_computed.position = position_key::current();
-    escape_computed.color = color;
-    escape_computed.dragons_known = dragons_known;
+  if (!escape_hold) {
+    compute_escape_values(color, escape_value, dragons_known);
+    return;
   }
+  held_escape_values &held = escape_hold->by_color[color == BLACK];
+  if (!held.serves(dragons_known)) {
+    compute_escape_values(color, held.values, dragons_known);
+    held.valid = true;
+    held.position = position_key::current();
+    held.level = stackp;
+    held.dragons_known = dragons_known;
+  }
+  std::memcpy(escape_value, held.values, sizeof held.values);
+}
 
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      if (whose_moyo(&escape_influence, i, j) == color)
-        escape_value[i][j] = 4;
-      else if (whose_area(&escape_influence, i, j) == color)
-        escape_value[i][j] = 2;
-      else if (whose_area(&escape_influence, i, j) == EMPTY)
-        escape_value[i][j] = 1;
-      else
-        escape_value[i][j] = 0;
-    }
+escape_values_hold::escape_values_hold()
+{
+  ASSERT1(!escape_hold, -1, -1);
+  escape_hold = new escape_hold_data;
+}
+
+escape_values_hold::~escape_values_hold()
+{
+  delete escape_hold;
+  escape_hold = nullptr;
 }
 
 int influence_territory_color(int m, int n)

@@ -1,8 +1,9 @@
 // The influence queries: the move influence held and recomputed, the
 // territory deltas per point and colour, illegal moves, the escape values
-// and their cache, the score estimate from the initial influence, the
-// dragon data the strengths are taken from, the displays, and the region
-// codes against the influence values on random and real positions.
+// and the dragon statuses they read, the score estimate from the initial
+// influence, the dragon data the strengths are taken from, the displays,
+// and the region codes against the influence values on random and real
+// positions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -211,6 +212,82 @@ TEST_F(InfluenceQueries, EscapeValuesFollowTheBoardInsideReadings)
   popgo();
   EXPECT_NE(before[w.i][w.j], 0);
   EXPECT_EQ(after[w.i][w.j], 0);
+}
+
+// The wall patterns ask for a living stone behind the wall: the escape
+// values read the dragon statuses, and a changed status is seen by the
+// next computation, as by one after every cache is cleared.
+void load_backed_wall()
+{
+  reset_engine_state(19);
+  load_position(empty_diagram(19));
+  for (const char *v : {"J10", "J11", "L10"}) {
+    Vertex x = at(v);
+    play_move(x.i, x.j, BLACK);
+  }
+  for (const char *v : {"D10", "D11", "E13", "Q16", "Q4"}) {
+    Vertex x = at(v);
+    play_move(x.i, x.j, WHITE);
+  }
+  examine_position(BLACK, EXAMINE_DRAGONS);
+}
+
+using escape_table = int[MAX_BOARD][MAX_BOARD];
+
+void expect_same_values(const escape_table &a, const escape_table &b)
+{
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      EXPECT_EQ(a[i][j], b[i][j]) << vertex_name(i, j);
+}
+
+TEST_F(InfluenceQueries, EscapeValuesFollowTheDragonStatuses)
+{
+  load_backed_wall();
+  Vertex wall = at("J10");
+  ASSERT_NE(dragon[wall.i][wall.j].matcher_status, DEAD);
+  escape_table alive;
+  escape_table dead;
+  escape_table fresh;
+  compute_escape_influence(nullptr, BLACK, alive, 0);
+  change_matcher_status(wall.i, wall.j, DEAD);
+  compute_escape_influence(nullptr, BLACK, dead, 0);
+  clear_influence_caches();
+  compute_escape_influence(nullptr, BLACK, fresh, 0);
+  // In front of the wall the extra source is gone.
+  Vertex front = at("H10");
+  EXPECT_EQ(alive[front.i][front.j], 2);
+  EXPECT_EQ(fresh[front.i][front.j], 1);
+  expect_same_values(dead, fresh);
+}
+
+// A hold computes each colour once, asked in any order, and answers with
+// the values computed without it; after it the statuses are read again.
+TEST_F(InfluenceQueries, HeldEscapeValuesAreTheFreshOnesOfEachColour)
+{
+  load_backed_wall();
+  escape_table fresh[2];
+  compute_escape_influence(nullptr, WHITE, fresh[0], 0);
+  compute_escape_influence(nullptr, BLACK, fresh[1], 0);
+  Vertex wall = at("J10");
+  {
+    escape_values_hold hold;
+    for (int color : {BLACK, WHITE}) {
+      escape_table held;
+      compute_escape_influence(nullptr, color, held, 0);
+      expect_same_values(held, fresh[color == BLACK]);
+    }
+    // The holder promises no change; one made anyway shows that the
+    // values are not computed again.
+    change_matcher_status(wall.i, wall.j, DEAD);
+    escape_table held;
+    compute_escape_influence(nullptr, BLACK, held, 0);
+    expect_same_values(held, fresh[1]);
+  }
+  escape_table dead;
+  compute_escape_influence(nullptr, BLACK, dead, 0);
+  Vertex front = at("H10");
+  EXPECT_EQ(dead[front.i][front.j], 1);
 }
 
 TEST_F(InfluenceQueries, ScoreEstimateWithoutCoefficientsCountsTerritoryAndDeadStones)
