@@ -413,18 +413,9 @@ TEST(Board, ApproxlibOfNeighborsCountsAsApproxlib)
 TEST(Board, ShortChainlinksListAsChainlinks2)
 {
   unsigned seed = 5;
-  auto roll = [&seed]() { return (seed = seed * 1103515245 + 12345) >> 16 & 1023; };
   for (int round = 0; round < 6; round++) {
     int size = round < 3 ? 7 + 2 * round : 19;
-    reset_engine_state(size);
-    Intersection board[MAX_BOARD][MAX_BOARD] = {};
-    for (int i = 0; i < size; i++)
-      for (int j = 0; j < size; j++) {
-        unsigned r = roll() % 10;
-        board[i][j] = (Intersection)(r < 4 ? EMPTY : r % 2 ? BLACK : WHITE);
-      }
-    int last[2] = {-1, -1};
-    setup_board(board, -1, -1, last, last, 0, 0);
+    set_up_random_position(size, seed);
     int lists = 0;
     for (int m = 0; m < size; m++)
       for (int n = 0; n < size; n++) {

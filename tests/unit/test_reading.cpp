@@ -322,18 +322,9 @@ TEST(MoveOrdering, AttackerCaptureWithoutLibertiesIsKoLike)
 TEST(MoveOrdering, LibertyFeaturesAreApproxlibsCounts)
 {
   unsigned seed = 5;
-  auto roll = [&seed]() { return (seed = seed * 1103515245 + 12345) >> 16 & 1023; };
   for (int round = 0; round < 12; round++) {
     int size = 5 + round;
-    reset_engine_state(size);
-    Intersection board[MAX_BOARD][MAX_BOARD] = {};
-    for (int i = 0; i < size; i++)
-      for (int j = 0; j < size; j++) {
-        unsigned r = roll() % 10;
-        board[i][j] = (Intersection)(r < 4 ? EMPTY : r % 2 ? BLACK : WHITE);
-      }
-    int last[2] = {-1, -1};
-    setup_board(board, -1, -1, last, last, 0, 0);
+    set_up_random_position(size, seed);
     for (int si = 0; si < size; si++)
       for (int sj = 0; sj < size; sj++) {
         if (p[si][sj] == EMPTY)

@@ -114,3 +114,17 @@ std::string vertex_name(int i, int j)
     return "??";
   return location_to_string(i, j);
 }
+
+void set_up_random_position(int size, unsigned &seed)
+{
+  auto roll = [&seed]() { return (seed = seed * 1103515245 + 12345) >> 16 & 1023; };
+  reset_engine_state(size);
+  Intersection board[MAX_BOARD][MAX_BOARD] = {};
+  for (int i = 0; i < size; i++)
+    for (int j = 0; j < size; j++) {
+      unsigned r = roll() % 10;
+      board[i][j] = (Intersection)(r < 4 ? EMPTY : r % 2 ? BLACK : WHITE);
+    }
+  int last[2] = {-1, -1};
+  setup_board(board, -1, -1, last, last, 0, 0);
+}

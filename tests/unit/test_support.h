@@ -15,6 +15,13 @@ void reset_engine_state(int size = 19);
 // changed its size.
 void restore_reading_cache();
 
+// Clears the board to `size` (as reset_engine_state does) and sets up a
+// random position from the caller's generator state `seed`: each point
+// empty with probability 0.4, else black or white alike.  Strings left
+// without a liberty stand as they are set up; the tests that use it read
+// lists and counts, not legality.
+void set_up_random_position(int size, unsigned &seed);
+
 // The point named by a vertex such as "D4" on the current board.
 struct Vertex {
   int i;
