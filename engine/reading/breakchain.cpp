@@ -150,6 +150,12 @@ void break_chain_moves(int si, int sj, reading_moves *moves)
     add_move(moves, li[k], lj[k], 0);
 }
 
+void break_chain_moves(const short_chainlinks &links, reading_moves *moves)
+{
+  for (int k = 0; k < links.ataris; k++)
+    add_move(moves, links.atari_libi[k], links.atari_libj[k], 0);
+}
+
 void break_chain2_efficient_moves(int si, int sj, reading_moves *moves)
 {
   short_chainlinks links;

@@ -341,8 +341,7 @@ void defence_candidates(int si, int sj, const int libi[], const int libj[], int 
   // one walk.
   short_chainlinks links;
   list_short_chainlinks(si, sj, &links);
-  for (int k = 0; k < links.ataris; k++)
-    add_move(moves, links.atari_libi[k], links.atari_libj[k], 0);
+  break_chain_moves(links, moves);
   break_chain2_efficient_moves(si, sj, links, moves);
   if (edge_moves) {
     propose_edge_moves(si, sj, libi, libj, libs, moves, p[si][sj]);

@@ -315,6 +315,8 @@ inline int edge_closing_backfill(int si, int sj, int ai, int aj, int *ti, int *t
 // ---------------------------------------------------------------------------
 
 void break_chain_moves(int si, int sj, reading_moves *moves);
+// The same given the string's short chain links.
+void break_chain_moves(const short_chainlinks &links, reading_moves *moves);
 void break_chain2_efficient_moves(int si, int sj, reading_moves *moves);
 // The same given the string's short chain links.
 void break_chain2_efficient_moves(int si, int sj, const short_chainlinks &links,
