@@ -477,22 +477,22 @@ void classify_row(int i, row_mask examined, row_mask black_border, row_mask whit
 // The points of one eye space, in the order the flood fill reached them.
 using space_points = point_sequence;
 
-// The row masks of one colour's flood fills, each with an empty row beyond
-// each edge (row i is entry i + 1): the points of the colour's eye spaces
-// still without an origin, their marginal points, their cut points (from
-// which a fill does not go on), and the points of the space being filled.
+// The row masks of one colour's flood fills, padded: the points of the
+// colour's eye spaces still without an origin, their marginal points,
+// their cut points (from which a fill does not go on), and the points of
+// the space being filled.
 struct fill_rows {
-  row_mask unassigned[MAX_BOARD + 2];
-  row_mask marginal[MAX_BOARD + 2];
-  row_mask cut[MAX_BOARD + 2];
-  row_mask in_space[MAX_BOARD + 2];
+  padded_rows unassigned;
+  padded_rows marginal;
+  padded_rows cut;
+  padded_rows in_space;
 };
 
 // Takes the points of `reached` in row r into the space.
 void take_points(fill_rows &f, int r, row_mask reached, space_points &space)
 {
-  f.unassigned[r + 1] &= ~reached;
-  f.in_space[r + 1] |= reached;
+  f.unassigned[r] &= ~reached;
+  f.in_space[r] |= reached;
   for (; reached; reached &= reached - 1)
     space.add(r, std::countr_zero(reached));
 }
@@ -516,13 +516,13 @@ void fill_space(int i, int j, row_of_eye_data *eye, fill_rows &f, space_points &
     e.origini = i;
     e.originj = j;
     row_mask b = bit(n);
-    if (f.cut[m + 1] & b)
+    if (f.cut[m] & b)
       continue;
     // From a marginal point only to points that are not marginal.
-    row_mask open = ~(f.marginal[m + 1] & b ? ~row_mask{0} : 0);
-    row_mask above = f.unassigned[m] & b & (open | ~f.marginal[m]);
-    row_mask beside = f.unassigned[m + 1] & ((b << 1) | (b >> 1)) & (open | ~f.marginal[m + 1]);
-    row_mask below = f.unassigned[m + 2] & b & (open | ~f.marginal[m + 2]);
+    row_mask open = ~(f.marginal[m] & b ? ~row_mask{0} : 0);
+    row_mask above = f.unassigned[m - 1] & b & (open | ~f.marginal[m - 1]);
+    row_mask beside = f.unassigned[m] & ((b << 1) | (b >> 1)) & (open | ~f.marginal[m]);
+    row_mask below = f.unassigned[m + 1] & b & (open | ~f.marginal[m + 1]);
     if (above)
       take_points(f, m - 1, above, space);
     if (beside)
@@ -545,11 +545,11 @@ void fill_space(int i, int j, row_of_eye_data *eye, fill_rows &f, space_points &
 void count_neighbours(row_of_eye_data *eyedata, const space_points &space, fill_rows &f,
                       int first, int last)
 {
-  row_mask marginal[MAX_BOARD + 2];
-  marginal[first] = 0;
-  marginal[last + 2] = 0;
+  padded_rows marginal;
+  marginal[first - 1] = 0;
+  marginal[last + 1] = 0;
   int msize = 0;
-  for (int r = first + 1; r <= last + 1; r++) {
+  for (int r = first; r <= last; r++) {
     marginal[r] = f.in_space[r] & f.marginal[r];
     for (row_mask left = marginal[r]; left; left &= left - 1)
       msize++;
@@ -558,9 +558,10 @@ void count_neighbours(row_of_eye_data *eyedata, const space_points &space, fill_
   // and below at bit j of the rows around, those beside it at bits j - 1
   // and j + 1 of its own row, which bits 0 and 2 of the row shifted up by
   // one and down by j hold (a bit beyond the edge is never set).
-  auto around = [](const row_mask *rows, int i, int j) {
-    row_mask beside = ((rows[i + 1] << 1) >> j) & 5;
-    return (int)(((rows[i] >> j) & 1) + ((rows[i + 2] >> j) & 1) + (beside & 1) + (beside >> 2));
+  auto around = [](const padded_rows &rows, int i, int j) {
+    row_mask beside = ((rows[i] << 1) >> j) & 5;
+    return (int)(((rows[i - 1] >> j) & 1) + ((rows[i + 1] >> j) & 1) + (beside & 1)
+                 + (beside >> 2));
   };
   for (int k = 0; k < space.count; k++) {
     int i = space.i[k];
@@ -571,7 +572,7 @@ void count_neighbours(row_of_eye_data *eyedata, const space_points &space, fill_
     e.neighbors = around(f.in_space, i, j);
     e.marginal_neighbors = around(marginal, i, j);
   }
-  for (int r = first + 1; r <= last + 1; r++)
+  for (int r = first; r <= last; r++)
     f.in_space[r] = 0;
 }
 
@@ -584,19 +585,18 @@ void originate_eyes(row_of_eye_data *eye, const row_mask border[MAX_BOARD],
 {
   fill_rows f;
   int rows = board_size;
-  f.unassigned[0] = f.marginal[0] = f.cut[0] = f.in_space[0] = 0;
-  f.unassigned[rows + 1] = f.marginal[rows + 1] = f.cut[rows + 1] = f.in_space[rows + 1] = 0;
-  for (int i = 0; i < rows; i++) {
-    f.unassigned[i + 1] = border[i];
-    f.marginal[i + 1] = marginal[i];
-    f.cut[i + 1] = cut ? cut[i] : 0;
-    f.in_space[i + 1] = 0;
+  for (int i = -1; i <= rows; i++) {
+    bool on_board = i >= 0 && i < rows;
+    f.unassigned[i] = on_board ? border[i] : 0;
+    f.marginal[i] = on_board ? marginal[i] : 0;
+    f.cut[i] = on_board && cut ? cut[i] : 0;
+    f.in_space[i] = 0;
   }
   space_points space;
   for (int i = 0; i < rows; i++)
-    while (f.unassigned[i + 1]) {
+    while (f.unassigned[i]) {
       int last;
-      fill_space(i, std::countr_zero(f.unassigned[i + 1]), eye, f, space, &last);
+      fill_space(i, std::countr_zero(f.unassigned[i]), eye, f, space, &last);
       count_neighbours(eye, space, f, i, last);
     }
 }
