@@ -14574,18 +14574,20 @@ class CONNECTION
 constraint play_attack_defend_n(other, 1, 1, *, a) && !play_attack_defend2_n(color, 1, 1, *, a, b)
 
 pattern Conn606
-# Link under the opponent's stone between two own stones with a diagonal step.
+# Link under the opponent's stone between two own stones with a diagonal step,
+# where the opponent's wedge at the gap beside its stone can be captured.
 diagram
     O.X?
     .*.O
     ????
 labels
     a.X?
-    .*.b
+    .*cb
     ????
 anchor O
 class CONNECTION
 constraint !play_attack_defend2_n(color, 1, 2, *, pass, a, b) && play_attack_defend2_n(other, 1, 1, *, a, b)
+    && play_attack_defend_n(color, 1, 2, *, c, c)
 
 pattern Conn607
 # Fill the gap of a two-point jump when the opponent's wedge would cut off a weak stone.

@@ -137,3 +137,20 @@ boardsize 9
 . O . O . . . . .
 . . O . . . . . .
 genmove_not black -> J6 | J5
+
+title no diagonal link under the opponent's stone whose gap the opponent's wedge from a strong string cuts, while the own seven stones need their eye
+boardsize 13
+. . . . . O . . O . . . .
+. . . . O X X X X O . . .
+. . O . O O X . O . O . .
+O X O . . X O O . O . O .
+. O . . . X . . . . O X .
+. X . X X . . O . O . . .
+. . X O X O O . . . . X .
+. X O . O X . . X . O X O
+. X O O O X . . . . O X X
+. X X O X . X X . X O X X
+. X O O O X . . X . O X O
+X O X O X . X X . O . O .
+. . X . . X . . . . . . .
+genmove black -> N9 | N8

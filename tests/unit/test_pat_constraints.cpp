@@ -681,6 +681,28 @@ const std::vector<ConstraintRow> &rows()
       . . . . . . . . . . . . .
       . . . . . . . . . . . . .
       . . . . . . . . . . . . .)", "H3", WHITE, nullptr, false},
+    // Conn606: the diagonal step D4 links C5 to F4 only when the
+    // opponent's wedge at E4, beside its E5, can be captured.
+    {"Conn606", "the wedge joins a stone short of liberties", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . X . O . . . .
+      . X O . X O . . .
+      . . . . . O . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "D4", WHITE, nullptr, true},
+    {"Conn606", "the wedge joins a strong wall and cuts the link", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . X . . . .
+      . . X . X . . . .
+      . X O . X . . . .
+      . . . . . O . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "D4", WHITE, nullptr, false},
     // S1: the own string at two up and one left has exactly three
     // liberties, and nothing next to it can be captured.
     {"S1", "the corner string's three liberties are all inside", seki_corner, "B3", BLACK, nullptr,
