@@ -86,6 +86,9 @@ void reset_engine_state(int size)
   clear_persistent_owl_cache();
   reset_owl_node_counter();
   clear_influence_caches();
+  // Constraints such as eye_space read the eye arrays, which only the
+  // dragon analysis rewrites: a test must not meet an earlier test's eyes.
+  clear_eye_spaces();
   reset_reading_node_counter();
   reset_trymove_counter();
   reset_life_node_counter();
