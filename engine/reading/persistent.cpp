@@ -177,13 +177,20 @@ int slot_for_new_entry(int nodes)
   return MAX_CACHE_SIZE - 1;
 }
 
-bool marked_neighbor(const signed char mark[MAX_BOARD][MAX_BOARD], int i, int j,
-                     bool (*test)(int, int, signed char))
+// Calls visit(ai, aj) at every neighbour of every point (i, j) for which
+// source(i, j, mark) holds.  A pass of the active area gives a point its
+// mark when a neighbour has a mark the pass itself never writes, so going
+// out from those neighbours marks the same points as asking every point
+// about its neighbours, and looks only around the area.
+template <typename Source, typename Visit>
+void visit_neighbors_of(const signed char mark[MAX_BOARD][MAX_BOARD], Source source, Visit visit)
 {
-  FOR_EACH_NEIGHBOR(i, j, ai, aj)
-    if (test(ai, aj, mark[ai][aj]))
-      return true;
-  return false;
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++)
+      if (source(i, j, mark[i][j])) {
+        FOR_EACH_NEIGHBOR(i, j, ai, aj)
+          visit(ai, aj);
+      }
 }
 
 // Marks the stones of the string at (i, j) that are still unmarked (all of
@@ -208,34 +215,35 @@ void compute_active_area(signed char mark[MAX_BOARD][MAX_BOARD], const reading_c
   if (entry.result != 0 && ON_BOARD(entry.i, entry.j))
     mark[entry.i][entry.j] = 1;
 
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++)
-      if (mark[i][j] == 0
-          && marked_neighbor(mark, i, j, [](int, int, signed char m) { return m == 1; })) {
+  visit_neighbors_of(
+      mark, [](int, int, signed char m) { return m == 1; },
+      [&](int i, int j) {
+        if (mark[i][j] != 0)
+          return;
         if (p[i][j] == EMPTY)
           mark[i][j] = 2;
         else
           mark_whole_string(mark, i, j, 2, false);
-      }
+      });
 
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++)
       if (p[i][j] != EMPTY && worm_is_invincible(i, j))
         mark[i][j] = 0;
 
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++)
-      if (p[i][j] == EMPTY && mark[i][j] == 0
-          && marked_neighbor(mark, i, j, [](int ai, int aj, signed char m) {
-               return m == 2 && p[ai][aj] == EMPTY;
-             }))
-        mark[i][j] = 3;
+  visit_neighbors_of(
+      mark, [](int i, int j, signed char m) { return m == 2 && p[i][j] == EMPTY; },
+      [&](int i, int j) {
+        if (p[i][j] == EMPTY && mark[i][j] == 0)
+          mark[i][j] = 3;
+      });
 
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++)
-      if (mark[i][j] == 0
-          && marked_neighbor(mark, i, j, [](int, int, signed char m) { return m > 0; }))
-        mark[i][j] = -1;
+  visit_neighbors_of(
+      mark, [](int, int, signed char m) { return m > 0; },
+      [&](int i, int j) {
+        if (mark[i][j] == 0)
+          mark[i][j] = -1;
+      });
 
   for (int k = 0; k < STORED_STACK && entry.stacki[k] != -1; k++)
     mark[entry.stacki[k]][entry.stackj[k]] = 4;

@@ -579,6 +579,48 @@ TEST(PersistentCache, APurgeKeepsTheAnswerItMovesIntoAFreedPlace)
   EXPECT_EQ(get_reading_node_counter(), nodes);
 }
 
+TEST(PersistentCache, TheStoredAreaIsTheReadingWithTwoRingsAround)
+{
+  // White E5 in atari, captured at E4.  The area holds what the reading
+  // tried (E4) and the string; around them the empty points and the whole
+  // neighbouring strings (C5 comes with D5); then the empty points beside
+  // those empty points; then a rim one point wide.  A stone on any empty
+  // point of the area ('a') loses the answer, one elsewhere keeps it.
+  load_position(R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . X . . . .
+    . . X X O X . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+  )");
+  int i, j;
+  ASSERT_EQ(attack(4, 4, &i, &j), WIN);
+  auto cell = [](int m, int n) {
+    if (p[m][n] != EMPTY)
+      return p[m][n] == BLACK ? 'X' : 'O';
+    int result, ai, aj;
+    EXPECT_TRUE(trymove(m, n, WHITE, "test", -1, -1, EMPTY, -1, -1));
+    bool kept = search_persistent_reading_cache(ATTACK, 4, 4, &result, &ai, &aj);
+    popgo();
+    return kept ? '.' : 'a';
+  };
+  EXPECT_EQ(grid(cell), expected_grid(R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . a . . . .
+    . . a a X a . . .
+    . a X X O X a . .
+    . a a a a a a a .
+    . . a a a a a . .
+    . . . a a a . . .
+    . . . . a . . . .
+  )"));
+}
+
 TEST(PersistentCache, HotspotsNeedMoreThanAHundredNodes)
 {
   reset_engine_state(9);
