@@ -89,6 +89,9 @@ void reset_engine_state(int size)
   // Constraints such as eye_space read the eye arrays, which only the
   // dragon analysis rewrites: a test must not meet an earlier test's eyes.
   clear_eye_spaces();
+  // The game record writes the last generation's candidate values before
+  // the next move: a test's record must not carry an earlier test's.
+  std::memset(potential_moves, 0, sizeof potential_moves);
   reset_reading_node_counter();
   reset_trymove_counter();
   reset_life_node_counter();
