@@ -16705,7 +16705,11 @@ maxvalue 1
 
 pattern Temp2
 # Hane on the first line in the corner: a small move, worth at most three points.
+# The point beyond the opponent's stone is empty: with an own stone there the
+# stone is in atari and the move captures it, and with an opponent stone there
+# the string it joins may be in atari as well; a capture may be worth much more.
 diagram
+    ???.|
     ..OX|
     ...*|
     ----+

@@ -154,3 +154,29 @@ O X O . . X O O . O . O .
 X O X O X . X X . O . O .
 . . X . . X . . . . . . .
 genmove black -> N9 | N8
+
+title capture the first-line stone in atari in the corner, which gives the string of fifteen in atari its second eye
+boardsize 9
+. . O . O . . . .
+. . O . O X O O .
+. . . O X O O X O
+. . . X X X X X .
+. . O X O O O X .
+. . X O O . O X .
+. . X O X O O O X
+. O X O X X O X X
+. X O O O X X X .
+genmove white -> A1
+
+title capture the six stones in atari at the corner point, which saves the two stones they hold in atari
+boardsize 9
+. O O O X . . . .
+. X X O X O . . .
+. . X O O X . . .
+. . O X X . X X .
+. . . O . O O . .
+. . O . O . . . .
+. X X . . . X . .
+. . . . . . . . .
+. . . . . . . . .
+genmove black -> A9

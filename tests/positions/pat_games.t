@@ -13673,16 +13673,16 @@ O . O X . X O
 . O . X . . X
 pat white Temp1 -> C1
 
-title Temp2: Hon-55-2.mgt move 151, Black played here
+title Temp2: Hon-41-2.mgt move 169, Black played elsewhere
 boardsize 7
-O X O . X X .
-O . . . . . .
-. O . . X . .
-X O . O X . .
-. O O X X . .
-. O . O O X .
-. . O . X O .
-pat black Temp2 -> G1
+. . O O O X .
+. . . . X X .
+. O . . . . .
+. . O . X . O
+. O X X . . .
+O X . . . . X
+. . . . . . .
+pat black Temp2 -> A1
 
 title Temp3: Hon-45-p1.sgf move 183, Black played here
 boardsize 7

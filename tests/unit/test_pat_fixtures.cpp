@@ -412,4 +412,26 @@ TEST_F(PatFixtures, AntisujiMarksLeaveTheSavingMoves)
   });
 }
 
+// A cap on the value of a small move holds only where the move is small:
+// the first-line hane in the corner (Temp2) not where a stone beyond the
+// opponent's stone may leave it in atari: White's G1 in the first board,
+// where J1 captures H1 (the kind of capture professionals played there,
+// Hon-55-2.mgt move 151), and Black's G1-G2 in the second, where J1
+// captures H1-G1-G2, while the hane A1 beside B1 keeps its cap in both.
+TEST_F(PatFixtures, ValueCapsLeaveTheCaptures)
+{
+  expect_only_where_it_belongs({
+    {"Temp2", WHITE,  // the hane A1 under B2; not J1, which captures H1
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. O . . . . . O .\n"
+     ". X . . . . O X .\n",
+     "A1", "J1"},
+    {"Temp2", WHITE,  // the hane A1 under B2; not J1, which captures the string H1-G1-G2
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . O . .\n. O . . . O X O .\n"
+     ". X . . . O X X .\n",
+     "A1", "J1"},
+  });
+}
+
 }  // namespace
