@@ -9081,10 +9081,17 @@ pattern ED83
 # Never hane on the first line where the hane stone is captured at once.
 # The point beside the stone above is the opponent's or empty: with an own
 # stone there the hane may capture the stone above or the one beside it.
+# The first-line point beyond the opponent's stone beside the hane and the
+# point above the stone above are empty, so that the hane neither captures
+# nor gives atari (either may be worth the strings it takes, or force): with
+# the corner point empty each stone has it and one of those two points as
+# liberties besides the hane's point, and with an opponent stone there the
+# one string of the three has both.
 diagram
-    xXO?
-    X*.?
-    ----
+    ??.??
+    ?xXO?
+    .X*.?
+    -----
 anchor X
 action add_antisuji_move(*)
 

@@ -375,7 +375,10 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
 // the block under the first-line hane (EB914) not where the atari from the
 // other side captures the opponent stone beyond it, as White's F9 takes G9
 // in the fifth board, while the block C1, whose other atari E1 is a plain
-// self-atari, keeps that mark.
+// self-atari, keeps that mark; and the hane under the opponent's stone
+// (ED83) not where it ataris the stone above, as White's C1 ataris C2 under
+// the own C3 in the sixth board (the forcing sacrifice professionals play),
+// while the hane G1 under G2, which keeps its liberties, stays marked.
 TEST_F(PatFixtures, AntisujiMarksLeaveTheSavingMoves)
 {
   expect_only_where_it_belongs({
@@ -409,6 +412,11 @@ TEST_F(PatFixtures, AntisujiMarksLeaveTheSavingMoves)
      ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . O X X . . . .\n"
      ". . . X . . . . .\n",
      "C1", "D9"},
+    {"ED83", WHITE,  // the hane G1 under G2; not C1, an atari on C2 under the own C3
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . X O . . X O .\n"
+     ". X . . . X . . .\n",
+     "G1", "C1"},
   });
 }
 
