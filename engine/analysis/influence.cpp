@@ -5,6 +5,7 @@
 // the angle to the source and by the permeability of the points it
 // crosses, until it falls to a small cut-off.  The result is segmented
 // into regions (influence_regions.cpp).
+#include <bit>
 #include <cstring>
 #include <initializer_list>
 #include <vector>
@@ -622,6 +623,30 @@ void find_open_steps(const struct influence_data *q, open_steps *steps)
     }
 }
 
+// Per offset (di, dj) of a point from its source, each within
+// MAX_BOARD - 1, bit k set when step k leads away from the source: its
+// scalar product with the offset is positive.  At the source itself every
+// step leads away.
+struct outward_steps {
+  unsigned char bits[2 * MAX_BOARD - 1][2 * MAX_BOARD - 1];
+};
+
+constexpr outward_steps find_outward_steps()
+{
+  outward_steps steps{};
+  for (int di = 1 - MAX_BOARD; di < MAX_BOARD; di++)
+    for (int dj = 1 - MAX_BOARD; dj < MAX_BOARD; dj++) {
+      unsigned bits = 0;
+      for (int k = 0; k < 8; k++)
+        if ((di == 0 && dj == 0) || step_i[k] * di + step_j[k] * dj > 0)
+          bits |= 1u << k;
+      steps.bits[di + MAX_BOARD - 1][dj + MAX_BOARD - 1] = (unsigned char)bits;
+    }
+  return steps;
+}
+
+constexpr outward_steps outward = find_outward_steps();
+
 void spread_source(struct influence_data *q, const open_steps &steps, int m, int n, int color)
 {
   float (*permeability)[MAX_BOARD] = permeability_of(q, color);
@@ -642,14 +667,13 @@ void spread_source(struct influence_data *q, const open_steps &steps, int m, int
     float d2 = (float)(di * di + dj * dj);
     float c = q->w[i][j];
     bool at_source = di == 0 && dj == 0;
-    unsigned open = steps.bits[i][j];
+    // The steps tried, in order: those onto an empty point that lead away
+    // from the source.
+    unsigned tried = steps.bits[i][j] & outward.bits[di + MAX_BOARD - 1][dj + MAX_BOARD - 1];
 
-    for (int k = 0; k < 8; k++) {
-      if (!(open & (1u << k)))
-        continue;
+    for (; tried; tried &= tried - 1) {
+      int k = std::countr_zero(tried);
       int a = step_i[k] * di + step_j[k] * dj;
-      if (!at_source && a <= 0)
-        continue;
       int ti = i + step_i[k];
       int tj = j + step_j[k];
       bool diagonal = k >= 4;
