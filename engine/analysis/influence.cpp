@@ -647,6 +647,33 @@ constexpr outward_steps find_outward_steps()
 
 constexpr outward_steps outward = find_outward_steps();
 
+// The steps from a point (i, j) whose influence is so low that no step
+// from it carries more than the cut-off: they only raise the open points
+// that nothing has reached yet to the floor contribution, and they stop at
+// the first step that is not fully permeable or leads to a point already
+// reached.  Appends the points raised to the queue; returns its new tail.
+int raise_to_floor(struct influence_data *q, float (*permeability)[MAX_BOARD], int i, int j,
+                   unsigned tried, int tail)
+{
+  if (permeability[i][j] < 1.0f)
+    return tail;
+  for (; tried; tried &= tried - 1) {
+    int k = std::countr_zero(tried);
+    int ti = i + step_i[k];
+    int tj = j + step_j[k];
+    bool diagonal = k >= 4;
+    if (diagonal && permeability[ti][j] < 1.0f && permeability[i][tj] < 1.0f)
+      break;
+    if (q->w[ti][tj] != 0.0f)
+      break;
+    q->w[ti][tj] = FLOOR_CONTRIBUTION;
+    q->queuei[tail] = ti;
+    q->queuej[tail] = tj;
+    tail++;
+  }
+  return tail;
+}
+
 void spread_source(struct influence_data *q, const open_steps &steps, int m, int n, int color)
 {
   float (*permeability)[MAX_BOARD] = permeability_of(q, color);
@@ -670,6 +697,12 @@ void spread_source(struct influence_data *q, const open_steps &steps, int m, int
     // The steps tried, in order: those onto an empty point that lead away
     // from the source.
     unsigned tried = steps.bits[i][j] & outward.bits[di + MAX_BOARD - 1][dj + MAX_BOARD - 1];
+    // A step carries at most c / attenuation: its angle factor and its
+    // permeability are at most 1.
+    if (c / attenuation <= CUTOFF) {
+      tail = raise_to_floor(q, permeability, i, j, tried, tail);
+      continue;
+    }
 
     for (; tried; tried &= tried - 1) {
       int k = std::countr_zero(tried);
