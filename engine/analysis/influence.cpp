@@ -782,7 +782,10 @@ void compute_influence(struct influence_data *q, int color, int m, int n, int dr
         spread_source(q, steps, i, j, BLACK);
     }
 
-  segment_influence(q);
+  // The escape values read only the owners of points, never the regions,
+  // so the escape record is not segmented.
+  if (q != &escape_influence)
+    segment_influence(q);
 
   if (q == &initial_influence && (printmoyo & PRINTMOYO_INFLUENCE_RECORDS))
     print_influence(q, dragons_known);

@@ -18,7 +18,8 @@ struct pattern;
 
 extern struct influence_data initial_influence;  // the game position (compute_initial_influence)
 extern struct influence_data move_influence;     // after the move held by the queries
-extern struct influence_data escape_influence;   // the last dragon's escape (no side to move)
+extern struct influence_data escape_influence;   // the last dragon's escape (no side to move,
+                                                 // not segmented into regions)
 
 // ---------------------------------------------------------------------------
 // Steps of compute_influence (influence.cpp)
