@@ -57,8 +57,13 @@ void influence_callback(int m, int n, int color, struct pattern *pattern, int ll
 
 // The propagation (influence_propagation.cpp).
 // Spreads every source of q over its influence maps, the points in
-// row-major order, a point's white source before its black one.
+// row-major order, a point's white source before its black one.  The
+// initial and escape records keep their spreads for their next
+// computation, and the move record reuses those of the initial record,
+// where the inputs a kept spread read are unchanged.
 void spread_sources(struct influence_data *q);
+// Forgets the kept spreads.
+void forget_kept_spreads();
 // Spreads color's source at (m, n) over q's influence of color.
 void accumulate_influence(struct influence_data *q, int m, int n, int color);
 

@@ -4,6 +4,9 @@
 // permeability of the points it crosses, until it falls to a small
 // cut-off.
 #include <bit>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
 
 #include "analysis.h"
 #include "influence_internal.h"
@@ -96,7 +99,19 @@ int raise_to_floor(struct influence_data *q, float (*permeability)[MAX_BOARD], i
   return tail;
 }
 
-void spread_source(struct influence_data *q, const open_steps &steps, int m, int n, int color)
+// A source's influence w at (i, j) is added to the colour's influence
+// there, unless it is only the floor and the colour has influence there
+// already.
+void add_to_influence(float (*influence)[MAX_BOARD], int i, int j, float w)
+{
+  if (w > FLOOR_CONTRIBUTION || influence[i][j] == 0.0f)
+    influence[i][j] += w;
+}
+
+// Spreads color's source at (m, n) into the work buffer: the points
+// reached are the queue's first entries, in the order reached, and what
+// the source brings them is their work buffer.  Returns their number.
+int reach_from_source(struct influence_data *q, const open_steps &steps, int m, int n, int color)
 {
   float (*permeability)[MAX_BOARD] = permeability_of(q, color);
   float attenuation = attenuation_of(q, color)[m][n];
@@ -162,14 +177,25 @@ void spread_source(struct influence_data *q, const open_steps &steps, int m, int
     }
   }
 
+  return tail;
+}
+
+// Adds what color's source brought the first `reached` points of the
+// queue to its influence, and clears the work buffer.
+void add_reached(struct influence_data *q, int color, int reached)
+{
   float (*influence)[MAX_BOARD] = influence_of(q, color);
-  for (int k = 0; k < tail; k++) {
+  for (int k = 0; k < reached; k++) {
     int i = q->queuei[k];
     int j = q->queuej[k];
-    if (q->w[i][j] > FLOOR_CONTRIBUTION || influence[i][j] == 0.0f)
-      influence[i][j] += q->w[i][j];
+    add_to_influence(influence, i, j, q->w[i][j]);
     q->w[i][j] = 0.0f;
   }
+}
+
+void spread_source(struct influence_data *q, const open_steps &steps, int m, int n, int color)
+{
+  add_reached(q, color, reach_from_source(q, steps, m, n, color));
 }
 
 }  // namespace
@@ -181,15 +207,194 @@ void accumulate_influence(struct influence_data *q, int m, int n, int color)
   spread_source(q, steps, m, n, color);
 }
 
+// ---------------------------------------------------------------------------
+// Spreads kept for later computations
+// ---------------------------------------------------------------------------
+
+// A source's spread reads nothing but the source's strength and
+// attenuation, the permeability of its colour at the points it reaches and
+// at their neighbours, and which of those points are empty in the
+// record's board.  A later computation whose source has the same strength
+// and attenuation, and whose permeability and board agree with the kept
+// ones on those points, would spread it step for step the same, so it
+// adds the kept spread instead.  The initial and the escape influence each
+// keep the spreads of their last computation and reuse them in the next;
+// a move influence reuses those of the initial influence, from which it
+// differs near the move.
+
+namespace {
+
+struct reached_point {
+  int i, j;
+  float w;  // what the source brought the point
+};
+
+// One source's spread.
+struct kept_spread {
+  unsigned generation = 0;  // the computation it was kept in
+  float strength;
+  float attenuation;
+  // The points whose permeability and content the spread read, bit j of
+  // row i for the point (i, j): those it reached and their neighbours.
+  uint32_t read_rows[MAX_BOARD];
+  std::vector<reached_point> reached;  // in the order reached
+};
+
+// The spreads of one computation, with the inputs they read.
+struct kept_spreads {
+  unsigned generation = 0;  // 0 until a computation is kept
+  int size = 0;             // the board size it was kept for
+  float permeability[2][MAX_BOARD][MAX_BOARD];  // white's, black's
+  bool empty[MAX_BOARD][MAX_BOARD];             // empty in the record's board
+  kept_spread spread[2][MAX_BOARD][MAX_BOARD];  // by colour (white, black) and source
+};
+
+kept_spreads initial_spreads;
+kept_spreads escape_spreads;
+unsigned last_generation = 0;
+
+int slot(int color)
+{
+  return color == BLACK;
+}
+
+// The kept spreads q reuses and keeps, or null.
+kept_spreads *reused_spreads(const struct influence_data *q)
+{
+  if (q == &initial_influence || q == &move_influence)
+    return &initial_spreads;
+  if (q == &escape_influence)
+    return &escape_spreads;
+  return nullptr;
+}
+
+kept_spreads *keeping_spreads(const struct influence_data *q)
+{
+  if (q == &initial_influence)
+    return &initial_spreads;
+  if (q == &escape_influence)
+    return &escape_spreads;
+  return nullptr;
+}
+
+// Per colour, the points where q's permeability of the colour or its
+// board's empty points differ from the kept inputs, as row masks.
+void find_changed_rows(struct influence_data *q, const kept_spreads &kept,
+                       uint32_t changed[2][MAX_BOARD])
+{
+  for (int i = 0; i < board_size; i++) {
+    changed[0][i] = 0;
+    changed[1][i] = 0;
+    for (int j = 0; j < board_size; j++) {
+      bool board_changed = (q->p[i][j] == EMPTY) != kept.empty[i][j];
+      for (int color : {WHITE, BLACK})
+        if (board_changed || permeability_of(q, color)[i][j] != kept.permeability[slot(color)][i][j])
+          changed[slot(color)][i] |= 1u << j;
+    }
+  }
+}
+
+void keep_inputs(struct influence_data *q, kept_spreads &kept)
+{
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      kept.empty[i][j] = q->p[i][j] == EMPTY;
+      for (int color : {WHITE, BLACK})
+        kept.permeability[slot(color)][i][j] = permeability_of(q, color)[i][j];
+    }
+}
+
+bool reads_changed_point(const kept_spread &spread, const uint32_t changed[MAX_BOARD])
+{
+  for (int i = 0; i < board_size; i++)
+    if (spread.read_rows[i] & changed[i])
+      return true;
+  return false;
+}
+
+// Keeps the spread of a source whose reached points are the queue's
+// first `reached` entries.
+void keep_spread(kept_spread &spread, unsigned generation, float strength, float attenuation,
+                 const struct influence_data *q, int reached)
+{
+  spread.generation = generation;
+  spread.strength = strength;
+  spread.attenuation = attenuation;
+  spread.reached.clear();
+  // Row i + 1 holds the reached points of row i.
+  uint32_t rows[MAX_BOARD + 2] = {};
+  for (int k = 0; k < reached; k++) {
+    int i = q->queuei[k];
+    int j = q->queuej[k];
+    spread.reached.push_back({i, j, q->w[i][j]});
+    rows[i + 1] |= 1u << j;
+  }
+  const uint32_t on_board = (1u << board_size) - 1;
+  for (int i = 0; i < board_size; i++) {
+    uint32_t near = rows[i] | rows[i + 1] | rows[i + 2];
+    spread.read_rows[i] = (near | near << 1 | near >> 1) & on_board;
+  }
+}
+
+void add_kept_spread(struct influence_data *q, int color, const kept_spread &spread)
+{
+  float (*influence)[MAX_BOARD] = influence_of(q, color);
+  for (const reached_point &point : spread.reached)
+    add_to_influence(influence, point.i, point.j, point.w);
+}
+
+}  // namespace
+
+void forget_kept_spreads()
+{
+  initial_spreads.generation = 0;
+  escape_spreads.generation = 0;
+}
+
 void spread_sources(struct influence_data *q)
 {
   open_steps steps;
   find_open_steps(q, &steps);
+
+  // The reused spreads and their inputs are read before this computation
+  // keeps its own in their place.
+  const kept_spreads *reused = reused_spreads(q);
+  unsigned reused_generation = 0;
+  uint32_t changed[2][MAX_BOARD];
+  if (reused && reused->generation != 0 && reused->size == board_size) {
+    reused_generation = reused->generation;
+    find_changed_rows(q, *reused, changed);
+  }
+  kept_spreads *kept = keeping_spreads(q);
+  if (kept) {
+    kept->generation = ++last_generation;
+    kept->size = board_size;
+    keep_inputs(q, *kept);
+  }
+
   for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      if (q->white_strength[i][j] > 0.0f)
-        spread_source(q, steps, i, j, WHITE);
-      if (q->black_strength[i][j] > 0.0f)
-        spread_source(q, steps, i, j, BLACK);
-    }
+    for (int j = 0; j < board_size; j++)
+      for (int color : {WHITE, BLACK}) {
+        float strength = strength_of(q, color)[i][j];
+        if (strength <= 0.0f)
+          continue;
+        float attenuation = attenuation_of(q, color)[i][j];
+        if (reused_generation != 0) {
+          const kept_spread &spread = reused->spread[slot(color)][i][j];
+          if (spread.generation == reused_generation && spread.strength == strength
+              && spread.attenuation == attenuation
+              && !reads_changed_point(spread, changed[slot(color)])) {
+            add_kept_spread(q, color, spread);
+            // A record that keeps its spreads reuses its own.
+            if (kept)
+              kept->spread[slot(color)][i][j].generation = kept->generation;
+            continue;
+          }
+        }
+        int reached = reach_from_source(q, steps, i, j, color);
+        if (kept)
+          keep_spread(kept->spread[slot(color)][i][j], kept->generation, strength, attenuation, q,
+                      reached);
+        add_reached(q, color, reached);
+      }
 }
