@@ -17,10 +17,6 @@ namespace {
 constexpr float CUTOFF = 0.02f;
 constexpr float FLOOR_CONTRIBUTION = 0.0202f;
 
-}  // namespace
-
-namespace {
-
 // The propagation's steps from a point: up, down, left, right, then up-left,
 // down-left, down-right, up-right.
 constexpr int step_i[8] = {-1, 1, 0, 0, -1, 1, 1, -1};
