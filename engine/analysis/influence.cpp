@@ -1,10 +1,8 @@
 // The influence function: every stone that is not tactically dead is a
 // source; the influence and barrier patterns add sources, close gaps to
-// the opponent's influence and mark intrusions; each source spreads its
-// influence outward through the empty points, weakened by distance, by
-// the angle to the source and by the permeability of the points it
-// crosses, until it falls to a small cut-off.  The result is segmented
-// into regions (influence_regions.cpp).
+// the opponent's influence and mark intrusions; each source then spreads
+// its influence outward (influence_propagation.cpp).  The result is
+// segmented into regions (influence_regions.cpp).
 #include <cstring>
 #include <initializer_list>
 #include <vector>
@@ -24,8 +22,6 @@ namespace {
 constexpr float DEFAULT_ATTENUATION = 3.0f;
 constexpr float ESCAPE_ATTENUATION = 6.0f;
 constexpr float SOURCE_STRENGTH = 100.0f;
-constexpr float CUTOFF = 0.02f;
-constexpr float FLOOR_CONTRIBUTION = 0.0202f;
 constexpr float LOW_INTENSITY_ATTENUATION = 1.5f;
 constexpr float EXTRA_SOURCE_ATTENUATION = 3.0f;
 constexpr float ESCAPE_MULTIPLIER = 20.0f;
@@ -46,26 +42,6 @@ constexpr float strength_map[10] = {
   0.95f,  // STRONGLY_ALIVE
   1.0f,   // INVINCIBLE
 };
-
-float (*strength_of(struct influence_data *q, int color))[MAX_BOARD]
-{
-  return color == WHITE ? q->white_strength : q->black_strength;
-}
-
-float (*attenuation_of(struct influence_data *q, int color))[MAX_BOARD]
-{
-  return color == WHITE ? q->white_attenuation : q->black_attenuation;
-}
-
-float (*permeability_of(struct influence_data *q, int color))[MAX_BOARD]
-{
-  return color == WHITE ? q->white_permeability : q->black_permeability;
-}
-
-float (*influence_of(struct influence_data *q, int color))[MAX_BOARD]
-{
-  return color == WHITE ? q->white_influence : q->black_influence;
-}
 
 // The safety of the dragon of the stone at (i, j), or -1 when it is not
 // known: the dragons are not known for this computation or the stone has
@@ -590,119 +566,6 @@ void find_influence_patterns(struct influence_data *q, int color)
 }
 
 // ---------------------------------------------------------------------------
-// Propagation
-// ---------------------------------------------------------------------------
-
-namespace {
-
-// The propagation's steps from a point: up, down, left, right, then up-left,
-// down-left, down-right, up-right.
-constexpr int step_i[8] = {-1, 1, 0, 0, -1, 1, 1, -1};
-constexpr int step_j[8] = {0, 0, -1, 1, -1, -1, 1, 1};
-
-// Per point, bit k set when step k leads to a point on the board that is
-// empty in the record's board.  The record's board stands still while the
-// sources spread, so one table serves every source of a computation.
-struct open_steps {
-  unsigned char bits[MAX_BOARD][MAX_BOARD];
-};
-
-void find_open_steps(const struct influence_data *q, open_steps *steps)
-{
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      unsigned char bits = 0;
-      for (int k = 0; k < 8; k++) {
-        int ti = i + step_i[k];
-        int tj = j + step_j[k];
-        if (ON_BOARD(ti, tj) && q->p[ti][tj] == EMPTY)
-          bits |= (unsigned char)(1 << k);
-      }
-      steps->bits[i][j] = bits;
-    }
-}
-
-void spread_source(struct influence_data *q, const open_steps &steps, int m, int n, int color)
-{
-  float (*permeability)[MAX_BOARD] = permeability_of(q, color);
-  float attenuation = attenuation_of(q, color)[m][n];
-  int head = 0;
-  int tail = 0;
-  q->w[m][n] = strength_of(q, color)[m][n];
-  q->queuei[tail] = m;
-  q->queuej[tail] = n;
-  tail++;
-
-  while (head < tail) {
-    int i = q->queuei[head];
-    int j = q->queuej[head];
-    head++;
-    int di = i - m;
-    int dj = j - n;
-    float d2 = (float)(di * di + dj * dj);
-    float c = q->w[i][j];
-    bool at_source = di == 0 && dj == 0;
-    unsigned open = steps.bits[i][j];
-
-    for (int k = 0; k < 8; k++) {
-      if (!(open & (1u << k)))
-        continue;
-      int a = step_i[k] * di + step_j[k] * dj;
-      if (!at_source && a <= 0)
-        continue;
-      int ti = i + step_i[k];
-      int tj = j + step_j[k];
-      bool diagonal = k >= 4;
-
-      float through = permeability[i][j];
-      if (diagonal) {
-        float side1 = permeability[ti][j];
-        float side2 = permeability[i][tj];
-        through *= side1 > side2 ? side1 : side2;
-      }
-      if (through == 0.0f)
-        break;
-
-      float factor = 1.0f;
-      if (!at_source) {
-        ASSERT1(a > 0.0, ti, tj);
-        factor = diagonal ? (float)(a * a) / (2.0f * d2) : (float)(a * a) / d2;
-      }
-      float contribution = factor * through * c / (diagonal ? 2.0f * attenuation : attenuation);
-      if (contribution <= CUTOFF) {
-        if (through < 1.0f || q->w[ti][tj] != 0.0f)
-          break;
-        contribution = FLOOR_CONTRIBUTION;
-      }
-      if (q->w[ti][tj] == 0.0f) {
-        q->queuei[tail] = ti;
-        q->queuej[tail] = tj;
-        tail++;
-      }
-      q->w[ti][tj] += contribution;
-    }
-  }
-
-  float (*influence)[MAX_BOARD] = influence_of(q, color);
-  for (int k = 0; k < tail; k++) {
-    int i = q->queuei[k];
-    int j = q->queuej[k];
-    if (q->w[i][j] > FLOOR_CONTRIBUTION || influence[i][j] == 0.0f)
-      influence[i][j] += q->w[i][j];
-    q->w[i][j] = 0.0f;
-  }
-}
-
-}  // namespace
-
-void accumulate_influence(struct influence_data *q, int m, int n, int color)
-{
-  open_steps steps;
-  find_open_steps(q, &steps);
-  spread_source(q, steps, m, n, color);
-}
-
-// ---------------------------------------------------------------------------
 // One computation
 // ---------------------------------------------------------------------------
 
@@ -715,17 +578,12 @@ void compute_influence(struct influence_data *q, int color, int m, int n, int dr
     strength_of(q, p[m][n])[m][n] = SOURCE_STRENGTH;
   find_influence_patterns(q, q == &escape_influence ? EMPTY : color);
 
-  open_steps steps;
-  find_open_steps(q, &steps);
-  for (int i = 0; i < board_size; i++)
-    for (int j = 0; j < board_size; j++) {
-      if (q->white_strength[i][j] > 0.0f)
-        spread_source(q, steps, i, j, WHITE);
-      if (q->black_strength[i][j] > 0.0f)
-        spread_source(q, steps, i, j, BLACK);
-    }
+  spread_sources(q);
 
-  segment_influence(q);
+  // The escape values read only the owners of points, never the regions,
+  // so the escape record is not segmented.
+  if (q != &escape_influence)
+    segment_influence(q);
 
   if (q == &initial_influence && (printmoyo & PRINTMOYO_INFLUENCE_RECORDS))
     print_influence(q, dragons_known);

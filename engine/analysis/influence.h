@@ -105,8 +105,8 @@ void segment_influence(struct influence_data *q);
 void compute_initial_influence(int color, int dragons_known);
 // Re-segments the initial influence after the eye spaces changed.
 void resegment_initial_influence();
-// Forgets the move influence and the territory deltas: the next queries
-// compute them afresh.
+// Forgets the move influence, the territory deltas and the spreads kept
+// for later computations: the next queries compute them afresh.
 void clear_influence_caches();
 // The influence after color plays (m, n), kept until another move is
 // asked or the initial influence is recomputed.  0 when the move is

@@ -18,7 +18,29 @@ struct pattern;
 
 extern struct influence_data initial_influence;  // the game position (compute_initial_influence)
 extern struct influence_data move_influence;     // after the move held by the queries
-extern struct influence_data escape_influence;   // the last dragon's escape (no side to move)
+extern struct influence_data escape_influence;   // the last dragon's escape (no side to move,
+                                                 // not segmented into regions)
+
+// The tables of one colour in a record.
+inline float (*strength_of(struct influence_data *q, int color))[MAX_BOARD]
+{
+  return color == WHITE ? q->white_strength : q->black_strength;
+}
+
+inline float (*attenuation_of(struct influence_data *q, int color))[MAX_BOARD]
+{
+  return color == WHITE ? q->white_attenuation : q->black_attenuation;
+}
+
+inline float (*permeability_of(struct influence_data *q, int color))[MAX_BOARD]
+{
+  return color == WHITE ? q->white_permeability : q->black_permeability;
+}
+
+inline float (*influence_of(struct influence_data *q, int color))[MAX_BOARD]
+{
+  return color == WHITE ? q->white_influence : q->black_influence;
+}
 
 // ---------------------------------------------------------------------------
 // Steps of compute_influence (influence.cpp)
@@ -32,6 +54,16 @@ void init_influence(struct influence_data *q, int color, int dragons_known,
 void find_influence_patterns(struct influence_data *q, int color);
 // The matcher callback of both databases; data is the record.
 void influence_callback(int m, int n, int color, struct pattern *pattern, int ll, void *data);
+
+// The propagation (influence_propagation.cpp).
+// Spreads every source of q over its influence maps, the points in
+// row-major order, a point's white source before its black one.  The
+// initial and escape records keep their spreads for their next
+// computation, and the move record reuses those of the initial record,
+// where the inputs a kept spread read are unchanged.
+void spread_sources(struct influence_data *q);
+// Forgets the kept spreads.
+void forget_kept_spreads();
 // Spreads color's source at (m, n) over q's influence of color.
 void accumulate_influence(struct influence_data *q, int m, int n, int color);
 

@@ -120,6 +120,7 @@ void clear_influence_caches()
 {
   influence_move = held_move();
   delta_territory_cache.clear();
+  forget_kept_spreads();
 }
 
 int compute_move_influence(int m, int n, int color, char saved_stones[MAX_BOARD][MAX_BOARD])

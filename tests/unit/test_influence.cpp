@@ -188,6 +188,24 @@ TEST_F(InfluenceFunction, CutOffEndsThePointsRemainingDirections)
   EXPECT_FLOAT_EQ(record.black_influence[0][1], 0.0202f) << "reached from (1,1)";
 }
 
+// From a weak source a diagonal step passes where one of the two points it
+// passes between is fully open; where both are half open it falls to the
+// cut-off and ends the source's later steps.
+TEST_F(InfluenceFunction, WeakDiagonalStepNeedsOneOpenSide)
+{
+  spread_from_centre(0.05f, [](influence_data &q) { q.black_permeability[1][2] = 0.5f; });
+  EXPECT_FLOAT_EQ(record.black_influence[1][1], 0.0202f);
+  EXPECT_FLOAT_EQ(record.black_influence[3][3], 0.0202f);
+
+  spread_from_centre(0.05f, [](influence_data &q) {
+    q.black_permeability[1][2] = 0.5f;
+    q.black_permeability[2][1] = 0.5f;
+  });
+  EXPECT_EQ(record.black_influence[1][1], 0.0f);
+  EXPECT_EQ(record.black_influence[3][3], 0.0f) << "the later diagonals are not tried";
+  EXPECT_FLOAT_EQ(record.black_influence[2][3], 0.0202f) << "the orthogonal steps came first";
+}
+
 // ---------------------------------------------------------------------------
 // The callback's tests
 // ---------------------------------------------------------------------------
