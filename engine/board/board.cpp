@@ -996,18 +996,31 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
 // Replays the records of one undo stack from the top down to the height
 // base, storing each saved value back, and drops them.  The walk keeps its
 // position in a register instead of popping record by record.  The
-// uppermost records beyond a multiple of four are replayed one by one,
-// then the rest four a round, the uppermost first as single steps would,
-// so that the loop test is paid once a group: a trial move leaves dozens
-// of records.
+// uppermost records beyond a multiple of four are replayed first, by a
+// switch on their number that falls through its cases (one jump instead
+// of a loop over at most three), then the rest four a round, the
+// uppermost first as single steps would, so that the loop test is paid
+// once a group: a trial move leaves dozens of records.
 template <typename Entry, typename Value>
 void undo_records(Entry *&top, Entry *bottom)
 {
   ASSERT1(bottom <= top, -1, -1);
   Entry *e = top;
-  for (std::size_t odd = (std::size_t)(e - bottom) % 4; odd > 0; odd--) {
+  switch ((std::size_t)(e - bottom) % 4) {
+  case 3:
     --e;
     *e->address = (Value)e->value;
+    [[fallthrough]];
+  case 2:
+    --e;
+    *e->address = (Value)e->value;
+    [[fallthrough]];
+  case 1:
+    --e;
+    *e->address = (Value)e->value;
+    break;
+  default:
+    break;
   }
   while (e != bottom) {
     e -= 4;
