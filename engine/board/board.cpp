@@ -514,18 +514,55 @@ inline bool touches_string(int ai, int aj, int at, int s, int stone)
          || (aj > 0 && of_s(at - 1)) || (aj < last_line && of_s(at + 1));
 }
 
-// The opponent strings next to a stone just played, each once, in the
-// order up, down, left, right.  The move finds them when it takes the
-// stone's point from their liberties, and the extension of an own string
-// links them from this list instead of walking the neighbours again.
-struct stone_opponents {
+// Strings next to a point, each once, in the order up, down, left, right.
+struct stone_strings {
   int strings[4];
   int count = 0;
+
+  void add_distinct(int s)
+  {
+    for (int k = 0; k < count; k++)
+      if (strings[k] == s)
+        return;
+    strings[count++] = s;
+  }
+};
+
+// What the neighbours of a move of color at the empty point (i, j) hold
+// for it, seen before anything is captured: the opponent strings with one
+// liberty, which the move captures; the other opponent strings, which
+// lose (i, j) as a liberty; the own strings, which the stone joins; and
+// whether a neighbour is empty or an own string with another liberty (a
+// move with neither is a suicide).  Capturing changes only the liberties
+// and neighbour lists of the mover's strings, so the lists still describe
+// the neighbours of the stone once it is played: the move takes its
+// allies and opponents from them instead of walking the neighbours again.
+struct move_scan {
+  stone_strings captures;
+  stone_strings allies;
+  stone_strings opponents;
+  bool has_liberty = false;
+
+  bool is_suicide() const { return !has_liberty && captures.count == 0; }
+
+  // What is_ko tells of the move: every neighbour an opponent stone and
+  // exactly one stone captured; (*ko_i, *ko_j) is that stone.
+  bool is_ko_capture(int *ko_i, int *ko_j) const
+  {
+    if (has_liberty || allies.count > 0 || captures.count != 1)
+      return false;
+    const string_data &captured = string[captures.strings[0]];
+    if (captured.size != 1)
+      return false;
+    *ko_i = captured.origini;
+    *ko_j = captured.originj;
+    return true;
+  }
 };
 
 // A lone stone: its liberties are its empty neighbours, its neighbours the
-// opponent strings the move listed, each new to the string.
-void create_new_string(int i, int j, const stone_opponents &opponents)
+// opponent strings the scan listed, each new to the string.
+void create_new_string(int i, int j, const stone_strings &opponents)
 {
   int s = open_string(i, j, p[i][j]);
   visit_indexed_neighbors(i, j, [&](int ai, int aj, int at) {
@@ -536,7 +573,7 @@ void create_new_string(int i, int j, const stone_opponents &opponents)
     link_neighbors(s, opponents.strings[k]);
 }
 
-void extend_neighbor_string(int i, int j, int s, const stone_opponents &opponents)
+void extend_neighbor_string(int i, int j, int s, const stone_strings &opponents)
 {
   string_data &str = string[s];
   int oi = str.origini;
@@ -690,43 +727,6 @@ void do_commit_suicide(int i, int j, int color)
   }
 }
 
-// What the neighbours of a move of color at the empty point (i, j) hold
-// for it, seen before anything is captured: the opponent strings with one
-// liberty, which the move captures (in the order up, down, left, right,
-// each once), whether a neighbour is empty or an own string with another
-// liberty (a move with neither is a suicide), and whether an own stone is
-// next to it.
-struct move_scan {
-  int captures[4];
-  int capture_count = 0;
-  bool has_liberty = false;
-  bool touches_own = false;
-
-  bool is_suicide() const { return !has_liberty && capture_count == 0; }
-
-  // What is_ko tells of the move: every neighbour an opponent stone and
-  // exactly one stone captured; (*ko_i, *ko_j) is that stone.
-  bool is_ko_capture(int *ko_i, int *ko_j) const
-  {
-    if (has_liberty || touches_own || capture_count != 1)
-      return false;
-    const string_data &captured = string[captures[0]];
-    if (captured.size != 1)
-      return false;
-    *ko_i = captured.origini;
-    *ko_j = captured.originj;
-    return true;
-  }
-
-  void add_capture(int s)
-  {
-    for (int k = 0; k < capture_count; k++)
-      if (captures[k] == s)
-        return;
-    captures[capture_count++] = s;
-  }
-};
-
 // The scan of a move on current strings.  The trial-move push scans once
 // for both its suicide test and the captures of the move.  Capturing an
 // opponent string changes only the liberties of the mover's strings, so
@@ -735,7 +735,6 @@ struct move_scan {
 move_scan scan_move(int i, int j, int color)
 {
   move_scan scan;
-  const int other = OTHER_COLOR(color);
   visit_indexed_neighbors(i, j, [&](int, int, int at) {
     const int c = point_at(at);
     if (c == EMPTY) {
@@ -745,12 +744,14 @@ move_scan scan_move(int i, int j, int color)
     int s = string_number_at(at);
     int libs = string[s].liberties;
     if (c == color) {
-      scan.touches_own = true;
+      scan.allies.add_distinct(s);
       if (libs > 1)
         scan.has_liberty = true;
     }
-    else if (c == other && libs == 1)
-      scan.add_capture(s);
+    else if (libs == 1)
+      scan.captures.add_distinct(s);
+    else
+      scan.opponents.add_distinct(s);
   });
   return scan;
 }
@@ -768,42 +769,21 @@ int play_scanned_move(int i, int j, int color, const move_scan &scan)
     return 1;
   }
   int captured_stones = 0;
-  for (int k = 0; k < scan.capture_count; k++)
-    captured_stones += do_remove_string(scan.captures[k]);
+  for (int k = 0; k < scan.captures.count; k++)
+    captured_stones += do_remove_string(scan.captures.strings[k]);
 
   p[i][j] = (Intersection)color;
   invert_recorded_stone_key(i, j, color);
   reading_cache_prefetch(hashdata.hashval);
 
-  string_mark++;
-  int allies = 0;
-  int ally = -1;
-  stone_opponents opponents;
-  visit_indexed_neighbors(i, j, [&](int, int, int at) {
-    const int c = point_at(at);
-    if (c == EMPTY)
-      return;
-    int s = string_number_at(at);
-    if (string[s].mark == string_mark)
-      return;
-    if (c == color) {
-      allies++;
-      ally = s;
-    }
-    else {
-      remove_liberty(s, i, j);
-      opponents.strings[opponents.count++] = s;
-    }
-    string[s].mark = string_mark;
-  });
+  const stone_strings &opponents = scan.opponents;
+  for (int k = 0; k < opponents.count; k++)
+    remove_liberty(opponents.strings[k], i, j);
 
-  if (allies == 0)
+  if (scan.allies.count == 0)
     create_new_string(i, j, opponents);
-  else if (allies == 1) {
-    int s = ally;
-    ASSERT1(s >= 0, i, j);
-    extend_neighbor_string(i, j, s, opponents);
-  }
+  else if (scan.allies.count == 1)
+    extend_neighbor_string(i, j, scan.allies.strings[0], opponents);
   else
     assimilate_neighbor_strings(i, j);
 
