@@ -665,12 +665,16 @@ void assimilate_string(int s, int ai, int aj)
   }
 
   if (old.liberties <= MAX_LIBERTIES) {
-    for (int k = 0; k < old.liberties; k++) {
+    // The mark and the count are held in locals: the stores into the marks
+    // and the list could otherwise alias them and force reloads.
+    const int mark = liberty_mark;
+    const int count = old.liberties;
+    for (int k = 0; k < count; k++) {
       int li = old.libi[k];
       int lj = old.libj[k];
-      if (p[li][lj] == EMPTY && ml[li][lj] != liberty_mark) {
+      if (p[li][lj] == EMPTY && ml[li][lj] != mark) {
         append_liberty(s, li, lj);
-        ml[li][lj] = liberty_mark;
+        ml[li][lj] = mark;
       }
     }
   }
