@@ -1,6 +1,7 @@
 // The board: game position, strings with their liberties and neighbours,
 // the undo stacks, the move stack with trial moves, legality and the ko
 // master scheme.
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,7 +53,10 @@ vertex_stack_entry *vertex_stack_top = nullptr;
 
 namespace {
 
-int trial_move_ceiling = MAX_TRYMOVE_STACKP;   // see set_trial_move_ceiling
+// The level from which trial moves are refused silently: the ceiling set
+// by set_trial_move_ceiling, or beyond any level while it is lifted (the
+// bottom of the stack refuses with a report instead).
+int silent_ceiling = INT_MAX;
 
 // Counters that a long session may run past the range of int wrap around
 // instead of overflowing.
@@ -875,7 +879,7 @@ void remove_recorded_ko_key()
 // A ceiling the reading unit lowered refuses trial moves silently.
 inline bool lowered_ceiling_refuses()
 {
-  return stackp >= trial_move_ceiling && trial_move_ceiling < MAX_TRYMOVE_STACKP;
+  return stackp >= silent_ceiling;
 }
 
 // At the bottom of the move stack a trial move is refused and reported,
@@ -1276,7 +1280,7 @@ void silent_popgo()
 
 void set_trial_move_ceiling(int ceiling)
 {
-  trial_move_ceiling = ceiling;
+  silent_ceiling = ceiling < MAX_TRYMOVE_STACKP ? ceiling : INT_MAX;
 }
 
 // Pushes a move without counting a reading node and without tracing it;
