@@ -354,14 +354,21 @@ void update_liberties(int s)
   set_word(str.liberties, count, record);
 }
 
-// The slot of (i, j) among the stored liberties of str, -1 if it is not
-// stored.
-inline int find_liberty(const string_data &str, int i, int j)
+// The slot of (i, j) among the first `count` stored liberties of str, -1
+// if it is not among them.
+inline int find_liberty_among(const string_data &str, int count, int i, int j)
 {
-  for (int k = 0; k < str.liberties; k++)
+  for (int k = 0; k < count; k++)
     if (str.libi[k] == i && str.libj[k] == j)
       return k;
   return -1;
+}
+
+// The slot of (i, j) among the stored liberties of str, which has at most
+// 20, -1 if it is not stored.
+inline int find_liberty(const string_data &str, int i, int j)
+{
+  return find_liberty_among(str, str.liberties, i, j);
 }
 
 // Moves the last stored liberty of str into slot k and uncounts one.  The
@@ -503,21 +510,6 @@ void link_neighbors(int s, int n)
 }
 
 
-// True when a stone of string s other than the one at flat index `stone`
-// is next to (ai, aj), at flat index `at`.  Unrolled like
-// visit_indexed_neighbors, stopping at the first such stone: every
-// extension asks it for each empty point next to the new stone.
-inline bool touches_string(int ai, int aj, int at, int s, int stone)
-{
-  const int color = string[s].color;
-  auto of_s = [&](int b) {
-    return b != stone && point_at(b) == color && string_number_at(b) == s;
-  };
-  const int last_line = board_size - 1;
-  return (ai > 0 && of_s(at - MAX_BOARD)) || (ai < last_line && of_s(at + MAX_BOARD))
-         || (aj > 0 && of_s(at - 1)) || (aj < last_line && of_s(at + 1));
-}
-
 // Strings next to a point, each once, in the order up, down, left, right.
 struct stone_strings {
   int strings[4];
@@ -608,10 +600,12 @@ void extend_neighbor_string(int i, int j, int s, const stone_strings &opponents)
     int k = find_liberty(str, i, j);
     if (k >= 0)
       drop_liberty(str, k);
-    const int stone = i * MAX_BOARD + j;
+    // The list holds all the other liberties s had before the stone, in
+    // its first `listed` slots: an empty neighbour is new exactly when it
+    // is not among them (those appended here are other points).
+    const int listed = str.liberties;
     visit_indexed_neighbors(i, j, [&](int ai, int aj, int at) {
-      const int c = point_at(at);
-      if (c == EMPTY && !touches_string(ai, aj, at, s, stone))
+      if (point_at(at) == EMPTY && find_liberty_among(str, listed, ai, aj) < 0)
         store_liberty(str, ai, aj, true);
     });
   }
