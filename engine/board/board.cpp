@@ -1,6 +1,7 @@
 // The board: game position, strings with their liberties and neighbours,
 // the undo stacks, the move stack with trial moves, legality and the ko
 // master scheme.
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,7 +53,10 @@ vertex_stack_entry *vertex_stack_top = nullptr;
 
 namespace {
 
-int trial_move_ceiling = MAX_TRYMOVE_STACKP;   // see set_trial_move_ceiling
+// The level from which trial moves are refused silently: the ceiling set
+// by set_trial_move_ceiling, or beyond any level while it is lifted (the
+// bottom of the stack refuses with a report instead).
+int silent_ceiling = INT_MAX;
 
 // Counters that a long session may run past the range of int wrap around
 // instead of overflowing.
@@ -350,14 +354,21 @@ void update_liberties(int s)
   set_word(str.liberties, count, record);
 }
 
-// The slot of (i, j) among the stored liberties of str, -1 if it is not
-// stored.
-inline int find_liberty(const string_data &str, int i, int j)
+// The slot of (i, j) among the first `count` stored liberties of str, -1
+// if it is not among them.
+inline int find_liberty_among(const string_data &str, int count, int i, int j)
 {
-  for (int k = 0; k < str.liberties; k++)
+  for (int k = 0; k < count; k++)
     if (str.libi[k] == i && str.libj[k] == j)
       return k;
   return -1;
+}
+
+// The slot of (i, j) among the stored liberties of str, which has at most
+// 20, -1 if it is not stored.
+inline int find_liberty(const string_data &str, int i, int j)
+{
+  return find_liberty_among(str, str.liberties, i, j);
 }
 
 // Moves the last stored liberty of str into slot k and uncounts one.  The
@@ -499,33 +510,55 @@ void link_neighbors(int s, int n)
 }
 
 
-// True when a stone of string s other than the one at flat index `stone`
-// is next to (ai, aj), at flat index `at`.  Unrolled like
-// visit_indexed_neighbors, stopping at the first such stone: every
-// extension asks it for each empty point next to the new stone.
-inline bool touches_string(int ai, int aj, int at, int s, int stone)
-{
-  const int color = string[s].color;
-  auto of_s = [&](int b) {
-    return b != stone && point_at(b) == color && string_number_at(b) == s;
-  };
-  const int last_line = board_size - 1;
-  return (ai > 0 && of_s(at - MAX_BOARD)) || (ai < last_line && of_s(at + MAX_BOARD))
-         || (aj > 0 && of_s(at - 1)) || (aj < last_line && of_s(at + 1));
-}
-
-// The opponent strings next to a stone just played, each once, in the
-// order up, down, left, right.  The move finds them when it takes the
-// stone's point from their liberties, and the extension of an own string
-// links them from this list instead of walking the neighbours again.
-struct stone_opponents {
+// Strings next to a point, each once, in the order up, down, left, right.
+struct stone_strings {
   int strings[4];
   int count = 0;
+
+  void add_distinct(int s)
+  {
+    for (int k = 0; k < count; k++)
+      if (strings[k] == s)
+        return;
+    strings[count++] = s;
+  }
+};
+
+// What the neighbours of a move of color at the empty point (i, j) hold
+// for it, seen before anything is captured: the opponent strings with one
+// liberty, which the move captures; the other opponent strings, which
+// lose (i, j) as a liberty; the own strings, which the stone joins; and
+// whether a neighbour is empty or an own string with another liberty (a
+// move with neither is a suicide).  Capturing changes only the liberties
+// and neighbour lists of the mover's strings, so the lists still describe
+// the neighbours of the stone once it is played: the move takes its
+// allies and opponents from them instead of walking the neighbours again.
+struct move_scan {
+  stone_strings captures;
+  stone_strings allies;
+  stone_strings opponents;
+  bool has_liberty = false;
+
+  bool is_suicide() const { return !has_liberty && captures.count == 0; }
+
+  // What is_ko tells of the move: every neighbour an opponent stone and
+  // exactly one stone captured; (*ko_i, *ko_j) is that stone.
+  bool is_ko_capture(int *ko_i, int *ko_j) const
+  {
+    if (has_liberty || allies.count > 0 || captures.count != 1)
+      return false;
+    const string_data &captured = string[captures.strings[0]];
+    if (captured.size != 1)
+      return false;
+    *ko_i = captured.origini;
+    *ko_j = captured.originj;
+    return true;
+  }
 };
 
 // A lone stone: its liberties are its empty neighbours, its neighbours the
-// opponent strings the move listed, each new to the string.
-void create_new_string(int i, int j, const stone_opponents &opponents)
+// opponent strings the scan listed, each new to the string.
+void create_new_string(int i, int j, const stone_strings &opponents)
 {
   int s = open_string(i, j, p[i][j]);
   visit_indexed_neighbors(i, j, [&](int ai, int aj, int at) {
@@ -536,7 +569,7 @@ void create_new_string(int i, int j, const stone_opponents &opponents)
     link_neighbors(s, opponents.strings[k]);
 }
 
-void extend_neighbor_string(int i, int j, int s, const stone_opponents &opponents)
+void extend_neighbor_string(int i, int j, int s, const stone_strings &opponents)
 {
   string_data &str = string[s];
   int oi = str.origini;
@@ -567,10 +600,12 @@ void extend_neighbor_string(int i, int j, int s, const stone_opponents &opponent
     int k = find_liberty(str, i, j);
     if (k >= 0)
       drop_liberty(str, k);
-    const int stone = i * MAX_BOARD + j;
+    // The list holds all the other liberties s had before the stone, in
+    // its first `listed` slots: an empty neighbour is new exactly when it
+    // is not among them (those appended here are other points).
+    const int listed = str.liberties;
     visit_indexed_neighbors(i, j, [&](int ai, int aj, int at) {
-      const int c = point_at(at);
-      if (c == EMPTY && !touches_string(ai, aj, at, s, stone))
+      if (point_at(at) == EMPTY && find_liberty_among(str, listed, ai, aj) < 0)
         store_liberty(str, ai, aj, true);
     });
   }
@@ -628,12 +663,16 @@ void assimilate_string(int s, int ai, int aj)
   }
 
   if (old.liberties <= MAX_LIBERTIES) {
-    for (int k = 0; k < old.liberties; k++) {
+    // The mark and the count are held in locals: the stores into the marks
+    // and the list could otherwise alias them and force reloads.
+    const int mark = liberty_mark;
+    const int count = old.liberties;
+    for (int k = 0; k < count; k++) {
       int li = old.libi[k];
       int lj = old.libj[k];
-      if (p[li][lj] == EMPTY && ml[li][lj] != liberty_mark) {
+      if (p[li][lj] == EMPTY && ml[li][lj] != mark) {
         append_liberty(s, li, lj);
-        ml[li][lj] = liberty_mark;
+        ml[li][lj] = mark;
       }
     }
   }
@@ -690,43 +729,6 @@ void do_commit_suicide(int i, int j, int color)
   }
 }
 
-// What the neighbours of a move of color at the empty point (i, j) hold
-// for it, seen before anything is captured: the opponent strings with one
-// liberty, which the move captures (in the order up, down, left, right,
-// each once), whether a neighbour is empty or an own string with another
-// liberty (a move with neither is a suicide), and whether an own stone is
-// next to it.
-struct move_scan {
-  int captures[4];
-  int capture_count = 0;
-  bool has_liberty = false;
-  bool touches_own = false;
-
-  bool is_suicide() const { return !has_liberty && capture_count == 0; }
-
-  // What is_ko tells of the move: every neighbour an opponent stone and
-  // exactly one stone captured; (*ko_i, *ko_j) is that stone.
-  bool is_ko_capture(int *ko_i, int *ko_j) const
-  {
-    if (has_liberty || touches_own || capture_count != 1)
-      return false;
-    const string_data &captured = string[captures[0]];
-    if (captured.size != 1)
-      return false;
-    *ko_i = captured.origini;
-    *ko_j = captured.originj;
-    return true;
-  }
-
-  void add_capture(int s)
-  {
-    for (int k = 0; k < capture_count; k++)
-      if (captures[k] == s)
-        return;
-    captures[capture_count++] = s;
-  }
-};
-
 // The scan of a move on current strings.  The trial-move push scans once
 // for both its suicide test and the captures of the move.  Capturing an
 // opponent string changes only the liberties of the mover's strings, so
@@ -735,7 +737,6 @@ struct move_scan {
 move_scan scan_move(int i, int j, int color)
 {
   move_scan scan;
-  const int other = OTHER_COLOR(color);
   visit_indexed_neighbors(i, j, [&](int, int, int at) {
     const int c = point_at(at);
     if (c == EMPTY) {
@@ -745,12 +746,14 @@ move_scan scan_move(int i, int j, int color)
     int s = string_number_at(at);
     int libs = string[s].liberties;
     if (c == color) {
-      scan.touches_own = true;
+      scan.allies.add_distinct(s);
       if (libs > 1)
         scan.has_liberty = true;
     }
-    else if (c == other && libs == 1)
-      scan.add_capture(s);
+    else if (libs == 1)
+      scan.captures.add_distinct(s);
+    else
+      scan.opponents.add_distinct(s);
   });
   return scan;
 }
@@ -768,42 +771,21 @@ int play_scanned_move(int i, int j, int color, const move_scan &scan)
     return 1;
   }
   int captured_stones = 0;
-  for (int k = 0; k < scan.capture_count; k++)
-    captured_stones += do_remove_string(scan.captures[k]);
+  for (int k = 0; k < scan.captures.count; k++)
+    captured_stones += do_remove_string(scan.captures.strings[k]);
 
   p[i][j] = (Intersection)color;
   invert_recorded_stone_key(i, j, color);
   reading_cache_prefetch(hashdata.hashval);
 
-  string_mark++;
-  int allies = 0;
-  int ally = -1;
-  stone_opponents opponents;
-  visit_indexed_neighbors(i, j, [&](int, int, int at) {
-    const int c = point_at(at);
-    if (c == EMPTY)
-      return;
-    int s = string_number_at(at);
-    if (string[s].mark == string_mark)
-      return;
-    if (c == color) {
-      allies++;
-      ally = s;
-    }
-    else {
-      remove_liberty(s, i, j);
-      opponents.strings[opponents.count++] = s;
-    }
-    string[s].mark = string_mark;
-  });
+  const stone_strings &opponents = scan.opponents;
+  for (int k = 0; k < opponents.count; k++)
+    remove_liberty(opponents.strings[k], i, j);
 
-  if (allies == 0)
+  if (scan.allies.count == 0)
     create_new_string(i, j, opponents);
-  else if (allies == 1) {
-    int s = ally;
-    ASSERT1(s >= 0, i, j);
-    extend_neighbor_string(i, j, s, opponents);
-  }
+  else if (scan.allies.count == 1)
+    extend_neighbor_string(i, j, scan.allies.strings[0], opponents);
   else
     assimilate_neighbor_strings(i, j);
 
@@ -891,7 +873,7 @@ void remove_recorded_ko_key()
 // A ceiling the reading unit lowered refuses trial moves silently.
 inline bool lowered_ceiling_refuses()
 {
-  return stackp >= trial_move_ceiling && trial_move_ceiling < MAX_TRYMOVE_STACKP;
+  return stackp >= silent_ceiling;
 }
 
 // At the bottom of the move stack a trial move is refused and reported,
@@ -996,18 +978,31 @@ int push_trial_move(int i, int j, int color, bool ignore_ko)
 // Replays the records of one undo stack from the top down to the height
 // base, storing each saved value back, and drops them.  The walk keeps its
 // position in a register instead of popping record by record.  The
-// uppermost records beyond a multiple of four are replayed one by one,
-// then the rest four a round, the uppermost first as single steps would,
-// so that the loop test is paid once a group: a trial move leaves dozens
-// of records.
+// uppermost records beyond a multiple of four are replayed first, by a
+// switch on their number that falls through its cases (one jump instead
+// of a loop over at most three), then the rest four a round, the
+// uppermost first as single steps would, so that the loop test is paid
+// once a group: a trial move leaves dozens of records.
 template <typename Entry, typename Value>
 void undo_records(Entry *&top, Entry *bottom)
 {
   ASSERT1(bottom <= top, -1, -1);
   Entry *e = top;
-  for (std::size_t odd = (std::size_t)(e - bottom) % 4; odd > 0; odd--) {
+  switch ((std::size_t)(e - bottom) % 4) {
+  case 3:
     --e;
     *e->address = (Value)e->value;
+    [[fallthrough]];
+  case 2:
+    --e;
+    *e->address = (Value)e->value;
+    [[fallthrough]];
+  case 1:
+    --e;
+    *e->address = (Value)e->value;
+    break;
+  default:
+    break;
   }
   while (e != bottom) {
     e -= 4;
@@ -1279,7 +1274,7 @@ void silent_popgo()
 
 void set_trial_move_ceiling(int ceiling)
 {
-  trial_move_ceiling = ceiling;
+  silent_ceiling = ceiling < MAX_TRYMOVE_STACKP ? ceiling : INT_MAX;
 }
 
 // Pushes a move without counting a reading node and without tracing it;

@@ -160,6 +160,25 @@ TEST(Board, MoreThanTwentyLibertiesStayExact)
   EXPECT_EQ(countlib(9, 2), 32);
 }
 
+// A stone that carries a string of exactly 20 liberties past 20: the
+// liberties it brings beyond the stored slots are counted, not stored, and
+// must not be mistaken for listed ones.  The wall on row 2 stores (1, 2)
+// first and has no opponent neighbours, so that a search reading past
+// the 20 slots would take the stone's left neighbour (2, 0) for listed.
+TEST(Board, StoneCarryingAStringPastTwentyLibertiesCountsThemAll)
+{
+  reset_engine_state(19);
+  for (int j = 2; j <= 10; j++)
+    play_move(2, j, BLACK);
+  ASSERT_EQ(countlib(2, 2), 20);
+  ASSERT_TRUE(trymove(2, 1, BLACK, "t", -1, -1, EMPTY, -1, -1));
+  EXPECT_EQ(countlib(2, 1), 22);
+  expect_consistent();
+  popgo();
+  EXPECT_EQ(countlib(2, 2), 20);
+  expect_consistent();
+}
+
 TEST(Board, OneStoneMergesThreeStringsWithTheFirstOrigin)
 {
   load_position(R"(
