@@ -784,8 +784,11 @@ int play_scanned_move(int i, int j, int color, const move_scan &scan)
 
   if (scan.allies.count == 0)
     create_new_string(i, j, opponents);
-  else if (scan.allies.count == 1)
-    extend_neighbor_string(i, j, scan.allies.strings[0], opponents);
+  else if (scan.allies.count == 1) {
+    int s = scan.allies.strings[0];
+    ASSERT1(s >= 0, i, j);
+    extend_neighbor_string(i, j, s, opponents);
+  }
   else
     assimilate_neighbor_strings(i, j);
 
