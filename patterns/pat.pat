@@ -5755,8 +5755,11 @@ pattern EB1609
 # Never crawl along the first line under the opponent's wall: it only helps the opponent.
 # The point beside the wall's end on the second line is the opponent's or
 # empty: with an own stone there the wall is held short of liberties, and the
-# crawl may atari it or save the own stones beside it.
+# crawl may atari it or save the own stones beside it. The point on top of the
+# wall's end is the opponent's or empty, for the same reason: with an own stone
+# there the end stone has only the crawl's point and the one beside it.
 diagram
+    ??x?
     XXXx
     OO*.
     ----

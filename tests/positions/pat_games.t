@@ -5004,17 +5004,16 @@ X . X . . X X
 X . X O . O X
 pat white EB1606b -> B7
 
-title EB1609 and ED63 (the same crawl): Hon-82-2.mgt move 253, Black played here
+title EB1609: M-66-2.sgf move 243, Black played here
 boardsize 7
-X . X . . X X
-. X . X O O X
-X . X O O O X
-X . X X X O .
-X . . . O O .
-O O O O O . .
-X O X X . O .
-pat black EB1609 -> G4
-pat black ED63 -> G4
+O . X O X X .
+. X X O O X .
+X O O . X X X
+O O . O . O .
+X O . . . O X
+X O O O . . O
+X X X . . . .
+pat black EB1609 -> D1
 
 title EB1701: Hon-41-5.mgt move 160, White played here
 boardsize 7
@@ -7678,6 +7677,17 @@ boardsize 9
 . . O O . . . . .
 . . . . . . . . .
 pat black ED62 -> B5
+
+title ED63: Hon-82-2.mgt move 253, Black played here
+boardsize 7
+X . X . . X X
+. X . X O O X
+X . X O O O X
+X . X X X O .
+X . . . O O .
+O O O O O . .
+X O X X . O .
+pat black ED63 -> G4
 
 title ED65: Hon-41-2.mgt move 92, White played here
 boardsize 7

@@ -368,17 +368,21 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
 // hane G1 is taken at once; the crawl under the opponent's wall (EB1609)
 // not where an own stone stands beside the wall's end on the second line,
 // as White's D8 does in the third board, where the crawl E9 ataris the
-// wall and saves F9-G9, while C1 under the wall C2-E2 stays marked; the
-// tiger's mouth short of liberties (CC57) not where an own stone beyond it
-// cuts the two opponent stones beside it apart, as White's E8 does in the
-// fourth board, where D7 is a wedge, while D3 between D4 and E3 stays marked;
-// the block under the first-line hane (EB914) not where the atari from the
-// other side captures the opponent stone beyond it, as White's F9 takes G9
-// in the fifth board, while the block C1, whose other atari E1 is a plain
-// self-atari, keeps that mark; and the hane under the opponent's stone
-// (ED83) not where it ataris the stone above, as White's C1 ataris C2 under
-// the own C3 in the sixth board (the forcing sacrifice professionals play),
-// while the hane G1 under G2, which keeps its liberties, stays marked.
+// wall and saves F9-G9, while C1 under the wall C2-E2 stays marked, nor
+// where an own stone stands on top of the wall's end, as White's D7 does
+// in the fourth board, where the wall B8-D8 with C7 has two liberties and
+// the crawl D9 ataris it and saves B9-C9 (the wall's extension E8 is taken
+// at E9); the tiger's mouth short of liberties (CC57) not where an own
+// stone beyond it cuts the two opponent stones beside it apart, as White's
+// E8 does in the fifth board, where D7 is a wedge, while D3 between D4 and
+// E3 stays marked; the block under the first-line hane (EB914) not where
+// the atari from the other side captures the opponent stone beyond it, as
+// White's F9 takes G9 in the sixth board, while the block C1, whose other
+// atari E1 is a plain self-atari, keeps that mark; and the hane under the
+// opponent's stone (ED83) not where it ataris the stone above, as White's
+// C1 ataris C2 under the own C3 in the seventh board (the forcing sacrifice
+// professionals play), while the hane G1 under G2, which keeps its
+// liberties, stays marked.
 TEST_F(PatFixtures, AntisujiMarksLeaveTheSavingMoves)
 {
   expect_only_where_it_belongs({
@@ -399,6 +403,15 @@ TEST_F(PatFixtures, AntisujiMarksLeaveTheSavingMoves)
      ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . X X X O . . .\n"
      ". . . O O O . . .\n",
      "C1", "E9"},
+    {"EB1609", WHITE,  // the crawl C1 under the wall C2-E2; not D9 under B8-D8, whose end
+                       // has the own D7 on top: the wall with C7 has two liberties and the
+                       // crawl ataris it (the shape of a game against the Monte-Carlo
+                       // player, 2000 playouts, seed 201, game 27, move 35, where the
+                       // record marked the atari that takes four stones)
+     ". O O . . . . . .\nO X X X . O . . .\n. O X O O . . . .\n. . O . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . X X X O . . .\n"
+     ". . . O O O . . .\n",
+     "C1", "D9"},
     {"CC57", WHITE,  // the solid C3 beside the tiger's mouth D3 between D4 and E3; not C7,
                      // whose tiger's mouth D7 wedges between D8 and E7, cut apart by the
                      // own E8 (the kind of wedge a professional played, M-82-1.mgt move 66)
