@@ -8394,14 +8394,16 @@ action add_antisuji_move(a)
 
 pattern ED38
 # Hane on the second line into the opponent's eye space; the solid block would be slow.
+# The second-line point beyond the block is own or empty: an opponent stone
+# there is one the block touches, and may atari or capture.
 diagram
     ?O..?
-    ?.*X?
+    o.*X?
     ?...?
     -----
 labels
     ?O..?
-    ?b*X?
+    ob*X?
     ?...?
     -----
 anchor X

@@ -378,7 +378,11 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
 // self-atari, keeps that mark; and the hane under the opponent's stone
 // (ED83) not where it ataris the stone above, as White's C1 ataris C2 under
 // the own C3 in the sixth board (the forcing sacrifice professionals play),
-// while the hane G1 under G2, which keeps its liberties, stays marked.
+// while the hane G1 under G2, which keeps its liberties, stays marked; and
+// the second-line hane that marks the block behind it (ED38) not where an
+// opponent stone stands beyond the block, as Black's B8 in atari does in the
+// seventh board, where the block B7 captures it (a professional's capture,
+// Nih-73-4.mgt move 288), while the hane D2 beside C3 keeps its mark on C2.
 TEST_F(PatFixtures, AntisujiMarksLeaveTheSavingMoves)
 {
   expect_only_where_it_belongs({
@@ -417,6 +421,12 @@ TEST_F(PatFixtures, AntisujiMarksLeaveTheSavingMoves)
      ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . X O . . X O .\n"
      ". X . . . X . . .\n",
      "G1", "C1"},
+    {"ED38", WHITE,  // the hane D2 beside E2, its block C2 marked; not B6, whose block B7
+                     // captures the black B8
+     ". O . . . . . . .\n"
+     "O X O . . . . . .\n. . O . . . . . .\n. . . . . . . . .\n. X . . . . . . .\n"
+     ". . . . . . . . .\n. . O . . . . . .\n. . . . X . . . .\n. . . . . . . . .\n",
+     "D2", "B6"},
   });
 }
 
