@@ -771,7 +771,9 @@ pattern CC57
 # Connect solidly: the tiger's-mouth connection would have too few liberties here.
 # The point beyond the tiger's mouth between the two opponent stones is theirs
 # or empty: with an own stone there they are cut apart, and the tiger's mouth
-# is the wedge that splits them and may atari either.
+# is the wedge that splits them and may atari either.  Both opponent stones
+# have more than two liberties: the tiger's mouth beside one with two or
+# fewer is an atari or a capture.
 diagram
     XO?
     O*?
@@ -780,11 +782,11 @@ diagram
 labels
     XO?
     O*?
-    ?aX
-    ?Xx
+    ?ab
+    ?cx
 anchor X
 class CONNECTION
-constraint accurate_approxlib(a, color) <= 2
+constraint accurate_approxlib(a, color) <= 2 && countlib(b) > 2 && countlib(c) > 2
 action add_antisuji_move(a)
 
 pattern CC58
