@@ -8700,15 +8700,17 @@ constraint !play_attack_defend_n(color, 1, 2, *, a, *)
 
 pattern ED58
 # Block the opponent's first-line hane from the inside; the atari from outside would fail.
+# The first-line point beyond the outside block is empty: a stone there is
+# one the outside block joins or touches, and it may save or capture.
 diagram
     ?OOX
     ?O.X
-    ?.*X
+    ..*X
     ----
 labels
     ?OOX
     ?O.X
-    ?b*X
+    .b*X
     ----
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE STRATEGICAL_ATTACK

@@ -382,7 +382,11 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
 // the second-line hane that marks the block behind it (ED38) not where an
 // opponent stone stands beyond the block, as Black's B8 in atari does in the
 // seventh board, where the block B7 captures it (a professional's capture,
-// Nih-73-4.mgt move 288), while the hane D2 beside C3 keeps its mark on C2.
+// Nih-73-4.mgt move 288), while the hane D2 beside C3 keeps its mark on C2;
+// and the block under the first-line hane that marks the block outside it
+// (ED58) not where a stone stands beyond that block, as White's B9 in
+// atari does in the eighth board, where the outside block C9 saves it (a
+// professional's move, M-66-4.mgt move 248), while D1 keeps its mark on C1.
 TEST_F(PatFixtures, AntisujiMarksLeaveTheSavingMoves)
 {
   expect_only_where_it_belongs({
@@ -427,6 +431,12 @@ TEST_F(PatFixtures, AntisujiMarksLeaveTheSavingMoves)
      "O X O . . . . . .\n. . O . . . . . .\n. . . . . . . . .\n. X . . . . . . .\n"
      ". . . . . . . . .\n. . O . . . . . .\n. . . . X . . . .\n. . . . . . . . .\n",
      "D2", "B6"},
+    {"ED58", WHITE,  // the block D1 under E1, its outside block C1 marked; not D9, whose
+                     // outside block C9 saves B9 in atari
+     "X O . . X . . . .\n. X O . X . . . .\n. . O O X . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . O O X . . . .\n. . O . X . . . .\n"
+     ". . . . X . . . .\n",
+     "D1", "D9"},
   });
 }
 
