@@ -771,7 +771,9 @@ pattern CC57
 # Connect solidly: the tiger's-mouth connection would have too few liberties here.
 # The point beyond the tiger's mouth between the two opponent stones is theirs
 # or empty: with an own stone there they are cut apart, and the tiger's mouth
-# is the wedge that splits them and may atari either.
+# is the wedge that splits them and may atari either.  Both opponent stones
+# have more than two liberties: the tiger's mouth beside one with two or
+# fewer is an atari or a capture.
 diagram
     XO?
     O*?
@@ -780,11 +782,11 @@ diagram
 labels
     XO?
     O*?
-    ?aX
-    ?Xx
+    ?ab
+    ?cx
 anchor X
 class CONNECTION
-constraint accurate_approxlib(a, color) <= 2
+constraint accurate_approxlib(a, color) <= 2 && countlib(b) > 2 && countlib(c) > 2
 action add_antisuji_move(a)
 
 pattern CC58
@@ -8397,14 +8399,16 @@ action add_antisuji_move(a)
 
 pattern ED38
 # Hane on the second line into the opponent's eye space; the solid block would be slow.
+# The second-line point beyond the block is own or empty: an opponent stone
+# there is one the block touches, and may atari or capture.
 diagram
     ?O..?
-    ?.*X?
+    o.*X?
     ?...?
     -----
 labels
     ?O..?
-    ?b*X?
+    ob*X?
     ?...?
     -----
 anchor X
@@ -8699,15 +8703,17 @@ constraint !play_attack_defend_n(color, 1, 2, *, a, *)
 
 pattern ED58
 # Block the opponent's first-line hane from the inside; the atari from outside would fail.
+# The first-line point beyond the outside block is empty: a stone there is
+# one the outside block joins or touches, and it may save or capture.
 diagram
     ?OOX
     ?O.X
-    ?.*X
+    ..*X
     ----
 labels
     ?OOX
     ?O.X
-    ?b*X
+    .b*X
     ----
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE SHAPE STRATEGICAL_ATTACK

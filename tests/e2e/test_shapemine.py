@@ -63,6 +63,33 @@ class ShapeMiner(unittest.TestCase):
         self.assertIn("boardsize ", text)
         self.assertIn("\npat ", text)
 
+    def test_counts_the_plays_at_an_antisuji_mark(self):
+        # CC1 (the connection between two own stones beside an opponent
+        # stone) given a mark on the empty point beyond the move: White's
+        # D4 and D6 stand beside Black's C5 before White's sixth move,
+        # which is the mark E5 in one game and the move D5 in the other.
+        source = os.path.join(self.out, "marks.pat")
+        write(self.out, "marks.pat", "pattern CC1\n# a hand-made mark\ndiagram\n    ?O?\n"
+              "    X*.\n    ?O?\nlabels\n    ?O?\n    X*a\n    ?O?\nanchor O\n"
+              "action add_antisuji_move(a)\n")
+        opening = "(;GM[1]SZ[19];B[co];W[dp];B[pd];W[dn];B[pp];W[%s])"
+        for reply, line in (("eo", "antisuji CC1 a 1 1 1 1"), ("do", "antisuji CC1 a 1 0 1 0")):
+            with self.subTest(reply=reply):
+                games = tempfile.mkdtemp()
+                self.addCleanup(shutil.rmtree, games)
+                write(games, "Hon-1.sgf", opening % reply)
+                counts = os.path.join(self.out, "antisuji.txt")
+                r = self.run_miner("fixtures", "--games", games, "--stats",
+                                   os.path.join(self.out, "stats.txt"), "--antisuji", counts,
+                                   "--patterns", source)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                with open(counts) as f:
+                    text = f.read()
+                lines = [l for l in text.splitlines() if l.startswith("antisuji ")]
+                self.assertEqual(lines, [line])
+                played = "title CC1: Hon-1.sgf move 6, White played the mark E5" in text
+                self.assertEqual(played, reply == "eo")
+
     def test_refuses_an_empty_directory(self):
         empty = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, empty)

@@ -7632,16 +7632,16 @@ boardsize 7
 . . . X . . .
 pat white ED57 -> B5
 
-title ED58: M-73-3.mgt move 241, Black played here
+title ED58: Hon-76-5.sgf move 182, White played elsewhere
 boardsize 7
-O O O O X X X
-O O O X X . .
-. . X X O X X
-. X X O O O O
-X X O O O . .
-O X O X O X X
-O O X X O O X
-pat black ED58 -> A5
+O O . X . . X
+. O X X O . O
+. O O X . . O
+. O X X X . O
+. O O O X . .
+. X O . X . O
+. . . . X . .
+pat white ED58 -> D1
 
 title ED59: Hon-51-7.sgf move 101, Black played here
 boardsize 7

@@ -703,6 +703,39 @@ const std::vector<ConstraintRow> &rows()
       . . . . . . . . .
       . . . . . . . . .
       . . . . . . . . .)", "D4", WHITE, nullptr, false},
+    // CC57: the solid D6 marks the tiger's mouth D5 between E5 and D4
+    // only while the mouth has two liberties and both stones keep more
+    // than two of their own, so that it neither ataris nor captures.
+    {"CC57", "the tiger's mouth between two free stones", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . X O . . . . .
+      . . O . . . . . .
+      . . . . X . . . .
+      . . . X . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "D6", WHITE, nullptr, true},
+    {"CC57", "the tiger's mouth ataris E5, which has two liberties", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . X O . . . . .
+      . . O . O . . . .
+      . . . . X O . . .
+      . . . X . . . . .
+      . . . . . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "D6", WHITE, nullptr, false},
+    {"CC57", "the tiger's mouth captures D4, in atari", R"(
+      . . . . . . . . .
+      . . . . . . . . .
+      . . X O . . . . .
+      . . O . . . . . .
+      . . . . X . . . .
+      . . O X O . . . .
+      . . . O . . . . .
+      . . . . . . . . .
+      . . . . . . . . .)", "D6", WHITE, nullptr, false},
     // S1: the own string at two up and one left has exactly three
     // liberties, and nothing next to it can be captured.
     {"S1", "the corner string's three liberties are all inside", seki_corner, "B3", BLACK, nullptr,

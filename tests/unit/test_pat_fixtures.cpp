@@ -378,11 +378,19 @@ TEST_F(PatFixtures, ShapesPlayTheMoveTheirCommentNames)
 // E3 stays marked; the block under the first-line hane (EB914) not where
 // the atari from the other side captures the opponent stone beyond it, as
 // White's F9 takes G9 in the sixth board, while the block C1, whose other
-// atari E1 is a plain self-atari, keeps that mark; and the hane under the
+// atari E1 is a plain self-atari, keeps that mark; the hane under the
 // opponent's stone (ED83) not where it ataris the stone above, as White's
 // C1 ataris C2 under the own C3 in the seventh board (the forcing sacrifice
 // professionals play), while the hane G1 under G2, which keeps its
-// liberties, stays marked.
+// liberties, stays marked; the second-line hane that marks the block behind
+// it (ED38) not where an opponent stone stands beyond the block, as Black's
+// B8 in atari does in the eighth board, where the block B7 captures it (a
+// professional's capture, Nih-73-4.mgt move 288), while the hane D2 beside
+// C3 keeps its mark on C2; and the block under the first-line hane that
+// marks the block outside it (ED58) not where a stone stands beyond that
+// block, as White's B9 in atari does in the ninth board, where the outside
+// block C9 saves it (a professional's move, M-66-4.mgt move 248), while D1
+// keeps its mark on C1.
 TEST_F(PatFixtures, AntisujiMarksLeaveTheSavingMoves)
 {
   expect_only_where_it_belongs({
@@ -430,6 +438,18 @@ TEST_F(PatFixtures, AntisujiMarksLeaveTheSavingMoves)
      ". . . . . . . . .\n. . . . . . . . .\n. . O . . . . . .\n. . X O . . X O .\n"
      ". X . . . X . . .\n",
      "G1", "C1"},
+    {"ED38", WHITE,  // the hane D2 beside E2, its block C2 marked; not B6, whose block B7
+                     // captures the black B8
+     ". O . . . . . . .\n"
+     "O X O . . . . . .\n. . O . . . . . .\n. . . . . . . . .\n. X . . . . . . .\n"
+     ". . . . . . . . .\n. . O . . . . . .\n. . . . X . . . .\n. . . . . . . . .\n",
+     "D2", "B6"},
+    {"ED58", WHITE,  // the block D1 under E1, its outside block C1 marked; not D9, whose
+                     // outside block C9 saves B9 in atari
+     "X O . . X . . . .\n. X O . X . . . .\n. . O O X . . . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n. . . . . . . . .\n. . O O X . . . .\n. . O . X . . . .\n"
+     ". . . . X . . . .\n",
+     "D1", "D9"},
   });
 }
 

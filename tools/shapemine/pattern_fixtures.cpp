@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <set>
 #include <vector>
 
+#include "antisuji_marks.h"
 #include "game_records.h"
 #include "pattern_vocabulary.h"
 #include "vertex_text.h"
@@ -32,12 +34,28 @@ struct Fixture {
   int move_i = 0, move_j = 0;   // the move inside the window
 };
 
+// The counts of one record's antisuji mark: where the shape stood with the
+// mark empty, and where also the move was safe enough and the constraint
+// held, as the shape callback asks them before the action marks the point.
+struct AntisujiCount {
+  bool marked = false;          // the record marks a point
+  AntisujiMark mark;
+  long stood = 0;               // the shape stood with the marked point empty
+  long played = 0;              // of those, the professional played the marked point
+  long held = 0;                // the shape stood and the move's safety and constraint held
+  long held_played = 0;         // of those, the professional played the marked point
+  std::vector<Fixture> examples; // positions where the professional played the mark
+  std::vector<bool> example_held; // whether the constraint held at each example
+  std::vector<std::pair<int, int>> example_marks; // the mark inside each example's window
+};
+
 struct RecordCount {
   long matches = 0;             // positions where the shape stood, move point free
   long hits = 0;                // of those, the professional played the move
   long low_matches = 0;         // the same two counts for a move on the first or second line
   long low_hits = 0;
   Fixture fixture;
+  AntisujiCount antisuji;
 };
 
 struct PassState {
@@ -45,6 +63,8 @@ struct PassState {
   std::vector<RecordCount> counts;
   const GameMove *move = nullptr;
   std::set<std::pair<int, long>> seen; // (record, move point) of this position
+  std::set<std::pair<int, long>> marks_seen; // (record, marked point) of this position
+  int examples = 0;              // antisuji positions kept per record
 };
 
 int record_index(const struct pattern *pattern)
@@ -123,11 +143,61 @@ Fixture make_fixture(const struct pattern *pattern, const Extent &e, int m, int 
 
 PassState *state = nullptr;
 
+// The safety the shape callback asks of the move before its constraint.
+bool move_safe_enough(int ti, int tj, int color, int class_)
+{
+  if (!(class_ & CLASS_NO_SAFETY_CHECK))
+    return safe_move(ti, tj, color) == WIN;
+  return is_ko(ti, tj, color, NULL, NULL) || is_legal(ti, tj, color);
+}
+
+// The record's constraint on the position, as the shape callback asks it;
+// -1 when it reads the dragon analysis, which the position does not have.
+int constraint_holds(struct pattern *pattern, const AntisujiMark &mark, int ll, int ti, int tj,
+                     int color)
+{
+  if (mark.reads_dragons)
+    return -1;
+  if (!move_safe_enough(ti, tj, color, pattern->class_))
+    return 0;
+  if ((pattern->autohelper_flag & AUTOHELPER_CONSTRAINT)
+      && !pattern->autohelper(pattern, ll, ti, tj, color, 0))
+    return 0;
+  return 1;
+}
+
+// Counts the marked point of an antisuji record's match once per position.
+void count_antisuji(struct pattern *pattern, int m, int n, int ll, int ti, int tj, int k)
+{
+  AntisujiCount &a = state->counts[k].antisuji;
+  int mi, mj;
+  offset(pattern->movei + a.mark.di, pattern->movej + a.mark.dj, m, n, &mi, &mj, ll);
+  if (!ON_BOARD(mi, mj) || p[mi][mj] != EMPTY)
+    return;
+  if (!state->marks_seen.insert({k, (long)mi * MAX_BOARD + mj}).second)
+    return;
+  const GameMove &move = *state->move;
+  bool played = mi == move.i && mj == move.j;
+  int held = constraint_holds(pattern, a.mark, ll, ti, tj, move.color);
+  a.stood++;
+  a.played += played;
+  a.held += held == 1;
+  a.held_played += held == 1 && played;
+  if (!played || (int)a.examples.size() >= state->examples)
+    return;
+  Fixture f = make_fixture(pattern, state->compiled[k], m, n, ll, ti, tj, move, played);
+  a.example_marks.push_back({mi - f.top, mj - f.left});
+  a.example_held.push_back(held != 0);
+  a.examples.push_back(f);
+}
+
 void count_match(int m, int n, int color, struct pattern *pattern, int ll, void *)
 {
   int ti, tj;
   offset(pattern->movei, pattern->movej, m, n, &ti, &tj, ll);
   int k = record_index(pattern);
+  if (state->counts[k].antisuji.marked)
+    count_antisuji(pattern, m, n, ll, ti, tj, k);
   if (!state->seen.insert({k, (long)ti * MAX_BOARD + tj}).second)
     return;
   RecordCount &c = state->counts[k];
@@ -150,6 +220,7 @@ void match_position(const GameMove &move)
 {
   state->move = &move;
   state->seen.clear();
+  state->marks_seen.clear();
   for (int i = 0; i < board_size; i++)
     for (int j = 0; j < board_size; j++)
       if (p[i][j] != EMPTY)
@@ -210,6 +281,63 @@ void write_fixtures(const PassState &s, const std::string &path)
   }
 }
 
+// The antisuji records: the counts of their marks and, per record, a few
+// positions where the professional played the marked point.
+void write_antisuji(const PassState &s, const std::string &path, long positions)
+{
+  std::ofstream out(path);
+  out << "# The antisuji marks of the general move patterns on " << positions
+      << " professional positions.\n"
+      << "# Per record: the label marked, stood (the shape stood, the marked point\n"
+      << "# empty), played (the professional played the marked point), held (the move\n"
+      << "# was safe enough and the constraint held; '-' where the constraint reads the\n"
+      << "# dragons, which a bare position lacks), held-played.  The class's dragon\n"
+      << "# tests are not asked.  Then the positions where the mark was played, each\n"
+      << "# with the query of its match and the marked point in its title.\n";
+  for (size_t k = 0; k < s.counts.size(); k++) {
+    const AntisujiCount &a = s.counts[k].antisuji;
+    if (!a.marked)
+      continue;
+    out << "antisuji " << pat[k].name << " " << a.mark.label << " " << a.stood << " "
+        << a.played << " ";
+    if (a.mark.reads_dragons)
+      out << "- -\n";
+    else
+      out << a.held << " " << a.held_played << "\n";
+  }
+  for (size_t k = 0; k < s.counts.size(); k++) {
+    const AntisujiCount &a = s.counts[k].antisuji;
+    for (size_t e = 0; e < a.examples.size(); e++) {
+      const Fixture &f = a.examples[e];
+      const char *mover = f.color == BLACK ? "Black" : "White";
+      out << "\ntitle " << pat[k].name << ": " << f.game << " move " << f.number << ", " << mover
+          << " played the mark "
+          << vertex_in(a.example_marks[e].first, a.example_marks[e].second, f.side)
+          << (a.mark.reads_dragons ? "" : a.example_held[e] ? ", constraint held"
+                                                            : ", constraint failed")
+          << "\n";
+      out << "boardsize " << f.side << "\n";
+      for (const std::string &row : f.rows)
+        out << row << "\n";
+      out << "pat " << (f.color == BLACK ? "black" : "white") << " " << pat[k].name << " -> "
+          << vertex_in(f.move_i, f.move_j, f.side) << "\n";
+    }
+  }
+}
+
+// Gives each record with an antisuji mark in the source its mark.
+void take_antisuji_marks(PassState *s, const std::string &source)
+{
+  std::map<std::string, AntisujiMark> marks = read_antisuji_marks(source);
+  for (size_t k = 0; k < s->counts.size(); k++) {
+    auto it = marks.find(pat[k].name);
+    if (it == marks.end())
+      continue;
+    s->counts[k].antisuji.marked = true;
+    s->counts[k].antisuji.mark = it->second;
+  }
+}
+
 }  // namespace
 
 int run_fixtures(const FixtureOptions &options)
@@ -221,6 +349,10 @@ int run_fixtures(const FixtureOptions &options)
   for (struct pattern *q = pat; q->patn; q++)
     s.compiled.push_back({q->mini, q->minj, q->maxi, q->maxj});
   s.counts.resize(s.compiled.size());
+  if (!options.antisuji_path.empty()) {
+    take_antisuji_marks(&s, options.pattern_source);
+    s.examples = options.antisuji_examples;
+  }
   state = &s;
   for (int i = 0; i < MAX_BOARD; i++)
     for (int j = 0; j < MAX_BOARD; j++)
@@ -237,6 +369,8 @@ int run_fixtures(const FixtureOptions &options)
   write_stats(s, options.stats_path, positions);
   if (!options.fixtures_path.empty())
     write_fixtures(s, options.fixtures_path);
+  if (!options.antisuji_path.empty())
+    write_antisuji(s, options.antisuji_path, positions);
   state = nullptr;
   return 0;
 }

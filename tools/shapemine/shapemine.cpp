@@ -5,7 +5,9 @@
 //       (summary.txt and candidates-*.txt in the output directory);
 //   shapemine fixtures [--games DIR] [--stats FILE] [--fixtures FILE] [--every N]
 //       matches the waiting general move-pattern table on the professional
-//       positions: per-record counts, and one fixture position per record.
+//       positions: per-record counts, and one fixture position per record;
+//       with --antisuji FILE also the counts of the antisuji marks and the
+//       positions where they were played (--patterns SOURCE, --examples N).
 //
 // Only the records whose names start with "Hon", "hon", "M" or "Nih" are
 // read; the Tengen records are never opened.
@@ -25,7 +27,8 @@ int usage()
   std::fprintf(stderr,
                "usage: shapemine mine [--games DIR] [--out DIR] [--top N] [--wide-top N]\n"
                "       shapemine fixtures [--games DIR] [--stats FILE] [--fixtures FILE] "
-               "[--every N]\n");
+               "[--every N]\n"
+               "           [--antisuji FILE] [--patterns SOURCE] [--examples N]\n");
   return 2;
 }
 
@@ -55,6 +58,12 @@ int main(int argc, char **argv)
       fixtures.stats_path = value;
     else if (arg == "--fixtures")
       fixtures.fixtures_path = value;
+    else if (arg == "--antisuji")
+      fixtures.antisuji_path = value;
+    else if (arg == "--patterns")
+      fixtures.pattern_source = value;
+    else if (arg == "--examples")
+      fixtures.antisuji_examples = std::max(0, std::atoi(value.c_str()));
     else if (arg == "--every")
       fixtures.every = std::max(1, std::atoi(value.c_str()));
     else
