@@ -69,7 +69,7 @@ class ShapeMiner(unittest.TestCase):
         # D4 and D6 stand beside Black's C5 before White's sixth move,
         # which is the mark E5 in one game and the move D5 in the other.
         source = os.path.join(self.out, "marks.pat")
-        write(self.out, "marks.pat", "pattern CC1\n# a hand-made mark\ndiagram\n    ?O?\n"
+        write(self.out, "marks.pat", "database pat\npattern CC1\n# a hand-made mark\ndiagram\n    ?O?\n"
               "    X*.\n    ?O?\nlabels\n    ?O?\n    X*a\n    ?O?\nanchor O\n"
               "action add_antisuji_move(a)\n")
         opening = "(;GM[1]SZ[19];B[co];W[dp];B[pd];W[dn];B[pp];W[%s])"

@@ -15,8 +15,9 @@ struct AntisujiMark {
   bool reads_dragons = false;   // the constraint asks the dragon analysis (not evaluated)
 };
 
-// The marks of the records of a pattern source, by record name; empty
-// when the file cannot be read.  A record whose label is missing from its
+// The marks of the records of a pattern source, by record name; empty,
+// with the reader's message on the error stream, when the file cannot be
+// read as a pattern database.  A record whose label is missing from its
 // labels diagram is left out.
 std::map<std::string, AntisujiMark> read_antisuji_marks(const std::string &path);
 
