@@ -8498,11 +8498,12 @@ value 20
 constraint !lives(a)
 
 pattern ED44
-# Hane and then connect on the second line: the connection that settles the shape.
+# Connect behind the own first-line hane that the opponent's atari from the far
+# side has left with this one liberty: the connection that settles the shape.
 diagram
     ?XO?
     ?XO.
-    ?O*.
+    XO*.
     ----
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE CONNECTION SHAPE JOSEKI_STANDARD
