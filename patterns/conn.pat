@@ -722,18 +722,22 @@ constraint influence_moyo_color(a) == color && influence_moyo_color(b) == color
 
 pattern CC109
 # Knight's move with both crossing points empty: connected unless a cut
-# pattern has marked one of them.
+# pattern has marked one of them, or X can push into one crossing point
+# and cut beyond the other when O blocks: then one of X's two cutting
+# stones must be capturable.
 diagram
     O..
     ..O
 labels
-    Oa.
-    .bO
+    Oac
+    dbO
 anchor O
 trfno 8
 class CONNECTION
 nomove
 constraint !cut_possible(a, other) && !cut_possible(b, other)
+    && play_attack_defend2_n(other, 1, 3, b, a, c, b, c)
+    && play_attack_defend2_n(other, 1, 3, a, b, d, a, d)
 
 # ---------------------------------------------------------------------------
 # Centre connections: two steps

@@ -2,7 +2,8 @@
 // names, classes, transformations, edges and functions; every record on
 // a position where it fires, with the mark or join it makes; and the
 // scans' rules (cuts need a safe cutting move, attackable own stones take
-// no part in a connection, one dragon is not joined again).
+// no part in a connection, one dragon is not joined again); and the
+// knight's moves that X cuts through.
 #include <map>
 #include <regex>
 #include <sstream>
@@ -356,3 +357,44 @@ std::string fixture_name(const ::testing::TestParamInfo<Fixture> &param)
 
 INSTANTIATE_TEST_SUITE_P(EveryRecord, ConnectionFixtures, ::testing::ValuesIn(fixtures),
                          fixture_name);
+
+// ---------------------------------------------------------------------------
+// Knight's moves that X can cut
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// White's knight's move with black stones around it: whether the two
+// white stones end in one dragon.
+struct KnightCase {
+  const char *shape;
+  const char *black;
+  const char *white;
+  const char *a;
+  const char *b;
+  bool joined;
+};
+
+const KnightCase knight_cases[] = {
+    {"in the open", "", "E4 G5", "E4", "G5", true},
+    // Black pushes in at F4 from F3, White blocks at F5 and Black cuts at
+    // E5 from D5: both cutting strings have four liberties.
+    {"a push from below and a cut from the side", "F3 D5", "E4 G5", "E4", "G5", false},
+};
+
+}  // namespace
+
+class KnightsMoves : public ::testing::TestWithParam<KnightCase> {};
+
+TEST_P(KnightsMoves, JoinedUnlessXCutsThrough)
+{
+  const KnightCase &k = GetParam();
+  setup_analysis(diagram_of(k.black, k.white));
+  make_worms();
+  make_dragons_traced();
+  Vertex a = vertex(k.a);
+  Vertex b = vertex(k.b);
+  EXPECT_EQ(same_dragon(a.i, a.j, b.i, b.j) != 0, k.joined) << k.shape;
+}
+
+INSTANTIATE_TEST_SUITE_P(WhiteKnightsMoves, KnightsMoves, ::testing::ValuesIn(knight_cases));
