@@ -518,9 +518,11 @@ class CONNECTION
 nomove
 
 pattern EC1b
-# One-space jump on the second line over an empty first line: a wedge is
-# caught from below.
+# One-space jump on the second line over an empty first line, with no X
+# stone on the third line above the gap: a wedge is caught from above and
+# crawls along the first line.  A wedge joined to an X stone above cuts.
 diagram
+    ?o?
     O.O
     ...
     ---
