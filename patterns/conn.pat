@@ -518,9 +518,11 @@ class CONNECTION
 nomove
 
 pattern EC1b
-# One-space jump on the second line over an empty first line: a wedge is
-# caught from below.
+# One-space jump on the second line over an empty first line, with no X
+# stone on the third line above the gap: a wedge is caught from above and
+# crawls along the first line.  A wedge joined to an X stone above cuts.
 diagram
+    ?o?
     O.O
     ...
     ---
@@ -722,18 +724,22 @@ constraint influence_moyo_color(a) == color && influence_moyo_color(b) == color
 
 pattern CC109
 # Knight's move with both crossing points empty: connected unless a cut
-# pattern has marked one of them.
+# pattern has marked one of them, or X can push into one crossing point
+# and cut beyond the other when O blocks: then one of X's two cutting
+# stones must be capturable.
 diagram
     O..
     ..O
 labels
-    Oa.
-    .bO
+    Oac
+    dbO
 anchor O
 trfno 8
 class CONNECTION
 nomove
 constraint !cut_possible(a, other) && !cut_possible(b, other)
+    && play_attack_defend2_n(other, 1, 3, b, a, c, b, c)
+    && play_attack_defend2_n(other, 1, 3, a, b, d, a, d)
 
 # ---------------------------------------------------------------------------
 # Centre connections: two steps

@@ -2,7 +2,8 @@
 // names, classes, transformations, edges and functions; every record on
 // a position where it fires, with the mark or join it makes; and the
 // scans' rules (cuts need a safe cutting move, attackable own stones take
-// no part in a connection, one dragon is not joined again).
+// no part in a connection, one dragon is not joined again); and shapes
+// that X cuts through.
 #include <map>
 #include <regex>
 #include <sstream>
@@ -356,3 +357,51 @@ std::string fixture_name(const ::testing::TestParamInfo<Fixture> &param)
 
 INSTANTIATE_TEST_SUITE_P(EveryRecord, ConnectionFixtures, ::testing::ValuesIn(fixtures),
                          fixture_name);
+
+// ---------------------------------------------------------------------------
+// Shapes that X can cut through
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Two white stones with black stones around them: whether they end in one
+// dragon.
+struct JoinCase {
+  const char *shape;
+  const char *black;
+  const char *white;
+  const char *a;
+  const char *b;
+  bool joined;
+};
+
+const JoinCase join_cases[] = {
+    {"a knight's move in the open", "", "E4 G5", "E4", "G5", true},
+    // Black pushes in at F4 from F3, White blocks at F5 and Black cuts at
+    // E5 from D5: both cutting strings have four liberties.
+    {"a knight's move with a push from below and a cut from the side", "F3 D5", "E4 G5", "E4",
+     "G5", false},
+    {"a second-line jump over an empty first line", "", "C2 E2", "C2", "E2", true},
+    // Black's wedge at D2 joins D3 above it: no first-line crawl.  (B2
+    // and F2 keep the second and first lines from being White's eye
+    // space, which would join the stones by itself.)
+    {"a second-line jump under a black stone above its gap", "D3 B2 F2", "C2 E2", "C2", "E2",
+     false},
+};
+
+}  // namespace
+
+class CutShapes : public ::testing::TestWithParam<JoinCase> {};
+
+TEST_P(CutShapes, JoinedUnlessXCutsThrough)
+{
+  const JoinCase &k = GetParam();
+  setup_analysis(diagram_of(k.black, k.white));
+  make_worms();
+  make_dragons_traced();
+  Vertex a = vertex(k.a);
+  Vertex b = vertex(k.b);
+  EXPECT_EQ(same_dragon(a.i, a.j, b.i, b.j) != 0, k.joined) << k.shape;
+}
+
+INSTANTIATE_TEST_SUITE_P(WhiteStones, CutShapes, ::testing::ValuesIn(join_cases));

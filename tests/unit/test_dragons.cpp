@@ -121,12 +121,13 @@ TEST(Dragons, ConnectedStonesAreOneDragonAndSeparatedOnesTwo)
       ". . . a . b . . .\n"
       ". . . . b . . . .\n"
       ". . . . . . . . .\n"
-      ". . . b . . c . .\n"
+      ". . . c . . d . .\n"
       ". . . . . . . . .\n"
       ". . . . . . . . .\n"));
   EXPECT_EQ(dragon_at("C7").size, 2);
-  // The white stones share an eye space, which joins them too.
-  EXPECT_EQ(number_of_dragons, 3);
+  // White's knight's move E5-D3 is no connection: Black pushes in at E4
+  // and cuts at D5 from D6, and neither cutting string can be captured.
+  EXPECT_EQ(number_of_dragons, 4);
 }
 
 TEST(Dragons, IdsFollowTheFirstStoneOfEachDragonInRowMajorOrder)
@@ -679,5 +680,5 @@ TEST(DragonDisplay, EachDragonHasOneLetter)
   EXPECT_NE(text.find(" 7 . . A . . . + . . 7"), std::string::npos) << text;
   EXPECT_NE(text.find(" 6 . . . A . z . . . 6"), std::string::npos) << text;
   EXPECT_NE(text.find(" 5 . . . . z . . . . 5"), std::string::npos) << text;
-  EXPECT_NE(text.find(" 3 . . + z . . B . . 3"), std::string::npos) << text;
+  EXPECT_NE(text.find(" 3 . . + y . . B . . 3"), std::string::npos) << text;
 }
