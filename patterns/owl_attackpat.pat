@@ -1728,6 +1728,21 @@ trfno 8
 class VALUE
 value 30
 
+pattern A712
+# Capture the defender's first-line stone in atari outside the goal, next
+# to the attacker's first-line stone under the goal: the capture gives the
+# attacker's stone inside the defender's eye space back the liberty the
+# defender's stone had taken, so that the defender can no longer win the
+# race against it and the eye space it fills stays false.
+diagram
+    ?OX
+    *XO
+    ---
+anchor O
+trfno 8
+class VALUE
+value 25
+
 pattern A713
 # Atari on the defender's string of two liberties when it can then not
 # be saved: the extension runs into the attacker's stones or a ladder.

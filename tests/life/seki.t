@@ -201,3 +201,24 @@ to_move black
 owl_attack C19 -> 0
 owl_defend C19 -> 1 PASS
 checked solver
+
+title corner seki with an eye against the attacker's stones inside, a liberty of theirs taken by a defender stone in atari outside: the capture of that stone kills
+# From a 9x9 game: Black's group lives only while White's four stones
+# F1-H2 inside it have two liberties, both of them points Black cannot
+# fill (G2 leaves the group in atari at J3, J1 puts J2 in atari there).
+# Black's E1, in atari, takes their third liberty; White's D1 takes it
+# back and Black loses the race, and Black to move cannot stop it.
+boardsize 9
+. O . O . O . O .
+O O O O O O O O O
+. O . O . O . O .
+O O O O O O O O O
+O O O O O O O O O
+O O O O O O O X X
+O O O O O X X X .
+O O O O O X . O X
+O O O . X O O O .
+to_move black
+owl_attack H4 -> 1 PASS | 1 D1
+owl_defend H4 -> 0
+checked solver J2 E1

@@ -3068,7 +3068,7 @@ O X X X X X . O .
 match A222 B2 -> G1
 
 # ---------------------------------------------------------------------------
-# Records A217, A218, A220, A229c, A413, A702 to A704, A707, A708, A711,
+# Records A217, A218, A220, A229c, A413, A702 to A704, A707, A708, A711, A712,
 # A714, A810 and A1005: the ko at the end of the side space, the block and
 # the cut against the first-line slide, the captures of stones in atari,
 # the hane at the head, the rescues by connection and by extension, the
@@ -3218,6 +3218,21 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 match A711 D5 -> F5
+
+title A712: the capture on the first line that gives the attacker's stone under the goal its liberty back
+# The black dragon lives only while White's four stones inside it, F1 to
+# H2, are short of liberties; White's D1 takes the black E1 and the race.
+boardsize 9
+. . . . . . . . O
+. . . . . X X X X
+. . X X . X O O O
+. . X . X . O . .
+. X . X . O . O O
+. . X X O O O X X
+X X O O O X X X .
+. O . O O X . O X
+. O . . X O O O .
+match A712 H4 -> D1
 
 title A714: the liberty that leaves the three-liberty string no way out
 boardsize 9
