@@ -1375,7 +1375,8 @@ inline bool trial_moves_untraced()
 }
 
 // Whether the move of color at (i, j) that `scan` describes joins the
-// string at (si, sj), of color, and leaves it at least `enough` liberties.
+// string at (si, sj), a stone of color, and leaves it at least `enough`
+// liberties.
 // A bound from the scan comes first: the empty neighbours, the other
 // liberties of the strings joined and the stones captured.
 bool scanned_extension_reaches(int i, int j, int color, const move_scan &scan, int si, int sj,
