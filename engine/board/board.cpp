@@ -197,9 +197,10 @@ inline bool on_top_left_of(int i, int j, int oi, int oj)
 // and the board size is read once: the stores of the visits could
 // otherwise alias it.  The index of (i, j) is worked out once, and the
 // neighbours' are fixed offsets from it, for the routines that read
-// several tables at every neighbour.
+// several tables at every neighbour.  Always inline, as the move scan
+// must be (its callers keep the scan in registers).
 template <typename Visit>
-inline void visit_indexed_neighbors(int i, int j, Visit visit)
+[[gnu::always_inline]] inline void visit_indexed_neighbors(int i, int j, Visit visit)
 {
   const int last_line = board_size - 1;
   const int at = i * MAX_BOARD + j;
@@ -537,6 +538,7 @@ struct move_scan {
   stone_strings captures;
   stone_strings allies;
   stone_strings opponents;
+  int empties = 0;              // empty neighbours
   bool has_liberty = false;
 
   bool is_suicide() const { return !has_liberty && captures.count == 0; }
@@ -733,13 +735,15 @@ void do_commit_suicide(int i, int j, int color)
 // for both its suicide test and the captures of the move.  Capturing an
 // opponent string changes only the liberties of the mover's strings, so
 // the strings the scan lists are exactly those that capturing direction by
-// direction would remove.
-move_scan scan_move(int i, int j, int color)
+// direction would remove.  Always inline: a call would leave the scan in
+// memory, and both forms of the ko-master trial move scan every move.
+[[gnu::always_inline]] inline move_scan scan_move(int i, int j, int color)
 {
   move_scan scan;
   visit_indexed_neighbors(i, j, [&](int, int, int at) {
     const int c = point_at(at);
     if (c == EMPTY) {
+      scan.empties++;
       scan.has_liberty = true;
       return;
     }
@@ -1338,21 +1342,98 @@ bool keep_komaster(int komaster, int kom_i, int kom_j)
   return !is_suicide(kom_i, kom_j, opponent);
 }
 
-}  // namespace
-
-int komaster_trymove(int i, int j, int color, const char *message, int si, int sj,
-                     int komaster, int kom_i, int kom_j,
-                     int *new_komaster, int *new_kom_i, int *new_kom_j,
-                     int *is_conditional_ko, int consider_conditional_ko)
+// The ko master state a trial move starts from: dropped (EMPTY, no ko
+// point) when it does not survive.
+inline void release_komaster(int &komaster, int &kom_i, int &kom_j)
 {
-  int other = OTHER_COLOR(color);
-
   if (komaster != EMPTY && !keep_komaster(komaster, kom_i, kom_j)) {
     komaster = EMPTY;
     kom_i = -1;
     kom_j = -1;
   }
+}
 
+// Whether the ko master state forbids color's ko capture at (i, j), which
+// takes the stone at (ko_i, ko_j): the opponent master's own ko point, any
+// ko capture under GRAY, and for the master itself a ko away from its
+// ko point.
+inline bool komaster_forbids_ko_capture(int i, int j, int color, int komaster, int kom_i,
+                                        int kom_j, int ko_i, int ko_j)
+{
+  if (komaster == OTHER_COLOR(color) && i == kom_i && j == kom_j)
+    return true;
+  if (komaster == GRAY)
+    return true;
+  return komaster == color && (std::abs(ko_i - kom_i) != 1 || std::abs(ko_j - kom_j) != 1);
+}
+
+// Whether nothing traces the trial moves: neither the reading-trace tree
+// nor the stack traces (showstack, verbose 4).
+inline bool trial_moves_untraced()
+{
+  return !sgf_dumptree && !showstack && verbose != 4;
+}
+
+// Whether the move of color at (i, j) that `scan` describes joins the
+// string at (si, sj), a stone of color, and leaves it at least `enough`
+// liberties.
+// A bound from the scan comes first: the empty neighbours, the other
+// liberties of the strings joined and the stones captured.
+bool scanned_extension_reaches(int i, int j, int color, const move_scan &scan, int si, int sj,
+                               int enough)
+{
+  const int target = string_number[si][sj];
+  bool joins = false;
+  int bound = scan.empties;
+  for (int k = 0; k < scan.allies.count; k++) {
+    int s = scan.allies.strings[k];
+    joins |= s == target;
+    bound += string[s].liberties - 1;
+  }
+  if (!joins)
+    return false;
+  for (int k = 0; k < scan.captures.count; k++)
+    bound += string[scan.captures.strings[k]].size;
+  if (bound < enough)
+    return false;
+  const string_data &str = string[target];
+  if (scan.allies.count > 1 || scan.captures.count > 0 || str.liberties > MAX_LIBERTIES)
+    return liberties_after_move(i, j, color, enough) >= enough;
+  // The string alone: its liberties but (i, j), and the empty neighbours
+  // that are none of them.
+  int count = str.liberties - 1;
+  visit_indexed_neighbors(i, j, [&](int ai, int aj, int at) {
+    if (point_at(at) == EMPTY && find_liberty(str, ai, aj) < 0)
+      count++;
+  });
+  return count >= enough;
+}
+
+// What the push of the scanned move (trymove's, or tryko's with the ko
+// rule waived) does short of playing it: the same refusals and their
+// reports (false), or the counts of the trial move pushed (true).
+bool count_unplayed_trial(int i, int j, int color, const move_scan &scan, bool ignore_ko)
+{
+  if (!trial_move_admitted_on_board(i, j, color, ignore_ko) || refused_as_suicide(i, j, scan)
+      || stack_bottom_refuses())
+    return false;
+  count_up(trymove_counter);
+  return count_trial_move();
+}
+
+// komaster_trymove; with `enough` above 0, a move that joins the string at
+// (si, sj) and leaves it at least `enough` liberties is not played while
+// nothing traces the trial moves: it is admitted and counted as the push
+// would, and 2 is answered instead of 1, with nothing on the stack.
+[[gnu::always_inline]] inline int komaster_trial(int i, int j, int color, const char *message,
+                                                 int si, int sj, int komaster, int kom_i,
+                                                 int kom_j, int *new_komaster, int *new_kom_i,
+                                                 int *new_kom_j, int *is_conditional_ko,
+                                                 int consider_conditional_ko, int enough)
+{
+  int other = OTHER_COLOR(color);
+
+  release_komaster(komaster, kom_i, kom_j);
   *new_komaster = komaster;
   *new_kom_i = kom_i;
   *new_kom_j = kom_j;
@@ -1367,26 +1448,26 @@ int komaster_trymove(int i, int j, int color, const char *message, int si, int s
   int ko_i = -1;
   int ko_j = -1;
   int ko_move = scan.is_ko_capture(&ko_i, &ko_j);
-  if (ko_move) {
-    if (komaster == other && i == kom_i && j == kom_j)
-      return 0;
-    if (komaster == GRAY)
-      return 0;
-    if (komaster == color && (std::abs(ko_i - kom_i) != 1 || std::abs(ko_j - kom_j) != 1))
-      return 0;
-  }
+  if (ko_move && komaster_forbids_ko_capture(i, j, color, komaster, kom_i, kom_j, ko_i, ko_j))
+    return 0;
 
-  if (!push_counted_scanned_move(i, j, color, scan, message, si, sj, komaster, kom_i, kom_j)) {
+  const bool unplayed = enough > 0 && trial_moves_untraced()
+                        && scanned_extension_reaches(i, j, color, scan, si, sj, enough);
+  const int pushed = unplayed ? 2 : 1;
+  if (unplayed ? !count_unplayed_trial(i, j, color, scan, false)
+               : !push_counted_scanned_move(i, j, color, scan, message, si, sj, komaster,
+                                            kom_i, kom_j)) {
     if (!consider_conditional_ko)
       return 0;
-    if (!tryko(i, j, color, message, komaster, kom_i, kom_j))
+    if (unplayed ? !count_unplayed_trial(i, j, color, scan, true)
+                 : !tryko(i, j, color, message, komaster, kom_i, kom_j))
       return 0;
     *is_conditional_ko = 1;
     if (komaster == EMPTY) {
       *new_komaster = color;
       *new_kom_i = ko_i;
       *new_kom_j = ko_j;
-      return 1;
+      return pushed;
     }
   }
 
@@ -1398,7 +1479,29 @@ int komaster_trymove(int i, int j, int color, const char *message, int si, int s
       *new_kom_j = ko_j;
     }
   }
-  return 1;
+  return pushed;
+}
+
+}  // namespace
+
+int komaster_trymove(int i, int j, int color, const char *message, int si, int sj,
+                     int komaster, int kom_i, int kom_j,
+                     int *new_komaster, int *new_kom_i, int *new_kom_j,
+                     int *is_conditional_ko, int consider_conditional_ko)
+{
+  return komaster_trial(i, j, color, message, si, sj, komaster, kom_i, kom_j, new_komaster,
+                        new_kom_i, new_kom_j, is_conditional_ko, consider_conditional_ko, 0);
+}
+
+int komaster_trymove_or_count_extension(int i, int j, int color, const char *message, int si,
+                                        int sj, int komaster, int kom_i, int kom_j,
+                                        int *new_komaster, int *new_kom_i, int *new_kom_j,
+                                        int *is_conditional_ko, int consider_conditional_ko,
+                                        int enough)
+{
+  return komaster_trial(i, j, color, message, si, sj, komaster, kom_i, kom_j, new_komaster,
+                        new_kom_i, new_kom_j, is_conditional_ko, consider_conditional_ko,
+                        enough);
 }
 
 // ---------------------------------------------------------------------------

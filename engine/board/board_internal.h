@@ -68,6 +68,10 @@ int trymove_untraced(int i, int j, int color);
 // that is no suicide, short of playing it: marks the shadow, refuses as
 // the push would (false), or counts the trial move (true).
 bool count_untraced_trial(int i, int j);
+// The liberties the string of a move of color at the empty point (m, n)
+// would have, captures included, counted up to `limit` (at least 1),
+// without playing the move, on current strings: 0 for a suicide.
+int liberties_after_move(int m, int n, int color, int limit);
 
 // The string at a stone.
 inline string_data &string_at(int i, int j)

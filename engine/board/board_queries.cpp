@@ -484,12 +484,13 @@ inline void add_distinct(int *list, int &count, int s)
   list[count++] = s;
 }
 
-// The liberties the string of a move of color at the empty point (m, n)
-// would have, counted up to `limit` (at least 1), read off the strings
-// without playing the move, which is no suicide: the empty neighbours,
-// the other liberties of the own strings next to it, and the stones of the
-// opponent strings it captures (those next to it in atari) that touch the
-// new stone or those own strings.  Only points not met before count.
+}  // namespace
+
+// The liberties are read off the strings: the empty neighbours, the other
+// liberties of the own strings next to the point, and the stones of the
+// opponent strings the move captures (those next to it in atari) that
+// touch the new stone or those own strings.  Only points not met before
+// count.
 int liberties_after_move(int m, int n, int color, int limit)
 {
   const int mark = ++liberty_mark;
@@ -557,6 +558,8 @@ int liberties_after_move(int m, int n, int color, int limit)
   }
   return count;
 }
+
+namespace {
 
 // The self-atari questions the neighbour test leaves open, which are no
 // suicides.  The traces of the stack show the trial on the stack: with

@@ -34,11 +34,21 @@ bool defender_loop(reader_frame &r, int si, int sj, const reading_moves &moves, 
     int consider_ko = stackp <= ko_depth && r.saved.code == 0;
     ko_state next;
     int ko_move;
-    if (!komaster_trymove(mi, mj, color, label, si, sj, ko.komaster, ko.kom_i, ko.kom_j,
-                          &next.komaster, &next.kom_i, &next.kom_j, &ko_move, consider_ko))
+    // An extension that leaves the string more liberties than do_attack
+    // reads at the next level (four beyond fourlib_depth, else five) is
+    // not played: the attack there fails without reading.
+    int unread = stackp + 1 > fourlib_depth ? 4 : 5;
+    int pushed = komaster_trymove_or_count_extension(mi, mj, color, label, si, sj, ko.komaster,
+                                                     ko.kom_i, ko.kom_j, &next.komaster,
+                                                     &next.kom_i, &next.kom_j, &ko_move,
+                                                     consider_ko, unread);
+    if (!pushed)
       continue;
-    int acode = do_attack(si, sj, nullptr, nullptr, next.komaster, next.kom_i, next.kom_j);
-    popgo();
+    int acode = 0;
+    if (pushed == 1) {
+      acode = do_attack(si, sj, nullptr, nullptr, next.komaster, next.kom_i, next.kom_j);
+      popgo();
+    }
     if (ko_move) {
       if (acode != WIN)
         r.saved.set(KO_B, mi, mj);

@@ -232,3 +232,105 @@ TEST(BoardProperty, CapturingACombOfManyNeighboursPopsBackToTheSameTables)
   popgo();
   ASSERT_TRUE(board_snapshot::take() == before);
 }
+
+namespace {
+
+// What komaster_trymove_or_count_extension should answer, found by playing
+// the move with komaster_trymove: 2 when it joins the string at (si, sj)
+// and leaves it `enough` liberties or more, else komaster_trymove's answer.
+// The move is taken back; the outputs are komaster_trymove's.
+struct trial_outcome {
+  int answer, komaster, kom_i, kom_j, conditional, trial_moves, nodes, shadowed;
+  bool operator==(const trial_outcome &) const = default;
+};
+
+trial_outcome played_outcome(int mi, int mj, int si, int sj, int enough, int komaster,
+                             int kom_i, int kom_j, int consider_ko)
+{
+  trial_outcome o{};
+  shadow[mi][mj] = 0;
+  int trials = get_trymove_counter();
+  int nodes = stats.nodes;
+  o.answer = komaster_trymove(mi, mj, p[si][sj], "played", si, sj, komaster, kom_i, kom_j,
+                              &o.komaster, &o.kom_i, &o.kom_j, &o.conditional, consider_ko);
+  o.trial_moves = get_trymove_counter() - trials;
+  o.nodes = stats.nodes - nodes;
+  o.shadowed = shadow[mi][mj];
+  if (o.answer) {
+    if (same_string(si, sj, mi, mj) && countlib(si, sj) >= enough)
+      o.answer = 2;
+    popgo();
+  }
+  return o;
+}
+
+}  // namespace
+
+// Random games on small boards; at every position each empty point is
+// tried for the owner of each string next to it and of a string elsewhere,
+// with every liberty threshold up to six, under no ko master and under
+// one at the last ko point.  The counted extension answers as the played
+// move, with the same counts and outputs, and leaves the tables untouched.
+TEST(BoardProperty, CountedExtensionAnswersAsThePlayedMove)
+{
+  for (int size = 5; size <= 9; size += 2)
+    for (unsigned seed = 1; seed <= 3; seed++) {
+      reset_engine_state(size);
+      random_player r(seed * 77 + size);
+      int color = BLACK;
+      int ko_i = -1;
+      int ko_j = -1;
+      for (int move = 0; move < size * size; move++) {
+        int i, j;
+        if (!r.pick_move(color, i, j, false))
+          break;
+        play_move(i, j, color);
+        color = OTHER_COLOR(color);
+        if (board_ko_i >= 0) {
+          ko_i = board_ko_i;
+          ko_j = board_ko_j;
+        }
+        init_board();
+        board_snapshot before = board_snapshot::take();
+        for (int mi = 0; mi < size; mi++)
+          for (int mj = 0; mj < size; mj++) {
+            if (p[mi][mj] != EMPTY)
+              continue;
+            // The strings next to the point and one stone anywhere.
+            std::vector<std::pair<int, int>> strings;
+            FOR_EACH_BOARD_NEIGHBOR(mi, mj, ai, aj) {
+              if (p[ai][aj] != EMPTY)
+                strings.push_back({ai, aj});
+            }
+            int ri = r.below(size);
+            int rj = r.below(size);
+            if (p[ri][rj] != EMPTY)
+              strings.push_back({ri, rj});
+            for (auto [si, sj] : strings)
+              for (int enough = 1; enough <= 6; enough++) {
+                int komaster = ko_i >= 0 && r.below(2) ? r.below(4) : EMPTY;
+                int consider_ko = r.below(2);
+                int kom_i = komaster != EMPTY ? ko_i : -1;
+                int kom_j = komaster != EMPTY ? ko_j : -1;
+                trial_outcome expected = played_outcome(mi, mj, si, sj, enough, komaster,
+                                                        kom_i, kom_j, consider_ko);
+                shadow[mi][mj] = 0;
+                trial_outcome got{};
+                int trials = get_trymove_counter();
+                int nodes = stats.nodes;
+                got.answer = komaster_trymove_or_count_extension(
+                    mi, mj, p[si][sj], "counted", si, sj, komaster, kom_i, kom_j, &got.komaster,
+                    &got.kom_i, &got.kom_j, &got.conditional, consider_ko, enough);
+                got.trial_moves = get_trymove_counter() - trials;
+                got.nodes = stats.nodes - nodes;
+                got.shadowed = shadow[mi][mj];
+                if (got.answer == 1)
+                  popgo();
+                ASSERT_EQ(got, expected) << "move " << mi << "," << mj << " string " << si
+                                         << "," << sj << " enough " << enough;
+                ASSERT_TRUE(board_snapshot::take() == before);
+              }
+          }
+      }
+    }
+}

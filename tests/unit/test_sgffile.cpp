@@ -234,6 +234,28 @@ TEST_F(SgfTrace, TrialMovesAndPopsFollowTheStack)
   EXPECT_TRUE(sgftest::links_consistent(tree.root));
 }
 
+// The extension that the readers need not play while nothing traces them
+// is played, and traced, while a trace tree is open.
+TEST_F(SgfTrace, CountedExtensionIsPlayedWhileTraced)
+{
+  add_stone(3, 3, BLACK);
+  begin_sgftreedump(&tree);
+  int komaster, kom_i, kom_j, conditional;
+  ASSERT_EQ(komaster_trymove_or_count_extension(3, 4, BLACK, "extend", 3, 3, EMPTY, -1, -1,
+                                                &komaster, &kom_i, &kom_j, &conditional, 0,
+                                                4),
+            1);
+  EXPECT_EQ(p[3][4], BLACK);
+  EXPECT_EQ(comment_of(tree.lastnode).substr(0, 16), "extend at D16 (v");
+  popgo();
+  sgf_dumptree = nullptr;
+  EXPECT_EQ(komaster_trymove_or_count_extension(3, 4, BLACK, "extend", 3, 3, EMPTY, -1, -1,
+                                                &komaster, &kom_i, &kom_j, &conditional, 0,
+                                                4),
+            2);
+  EXPECT_EQ(p[3][4], EMPTY);
+}
+
 TEST_F(SgfTrace, KoCaptureGetsTwoTenukiNodesFirst)
 {
   // Black takes the ko at C7; White's retake needs a threat first.
