@@ -145,20 +145,32 @@ constexpr bool is_key_shift(int shift)
   return false;
 }
 
-// The shifts of the other window points, in window order.
+// The shifts of the other window points, in pairs: first, in window
+// order, each point whose next point in the word is another of them, with
+// that point (their contents are then one group of four bits of the
+// word), then the points left over, in window order.
 struct probed_shifts {
   int shift[PROBED_POINTS];
 };
 constexpr probed_shifts other_shifts()
 {
   probed_shifts others{};
+  bool paired[32] = {};
   int k = 0;
+  for (int shift = 30; shift >= 2; shift -= 2)
+    if (!paired[shift] && !is_key_shift(shift) && !is_key_shift(shift - 2)) {
+      others.shift[k++] = shift;
+      others.shift[k++] = shift - 2;
+      paired[shift] = paired[shift - 2] = true;
+    }
   for (int shift = 30; shift >= 0; shift -= 2)
-    if (!is_key_shift(shift))
+    if (!paired[shift] && !is_key_shift(shift))
       others.shift[k++] = shift;
   return others;
 }
 constexpr probed_shifts probed = other_shifts();
+static_assert(probed.shift[0] == probed.shift[1] + 2 && probed.shift[8] == probed.shift[9] + 2,
+              "five pairs of neighbours in the word");
 
 // Where the window word's other points are looked up in the sets: one
 // content a pair of points.
@@ -177,9 +189,15 @@ candidate_list match_candidates(const struct pattern_db *pdb, int anchor, uint32
 inline window_probe probe_window(uint32_t window)
 {
   window_probe probe;
-  for (int pair = 0; pair < PROBED_PAIRS; pair++)
-    probe.content[pair] = static_cast<int>(((window >> probed.shift[2 * pair]) & 3u) << 2
-                                           | ((window >> probed.shift[2 * pair + 1]) & 3u));
+  for (int pair = 0; pair < PROBED_PAIRS; pair++) {
+    const int first = probed.shift[2 * pair];
+    const int second = probed.shift[2 * pair + 1];
+    // A pair of neighbours in the word is read as one group of four bits.
+    probe.content[pair] =
+        static_cast<int>(first == second + 2 ? (window >> second) & 15u
+                                             : ((window >> first) & 3u) << 2
+                                                   | ((window >> second) & 3u));
+  }
   return probe;
 }
 // The candidates 64 word to 64 word + 63 of list whose prefilter passes

@@ -215,14 +215,13 @@ inline bool open_elements_match(const match_candidate &candidate,
   return true;
 }
 
-// The class and goal tests of the elements of the same candidate.  The
-// class table belongs to the calling matchpat.
+// The class and goal tests of the elements of the same candidate, for a
+// goal or a record with class bits the dragon status tests.  The class
+// table belongs to the calling matchpat.
 bool elements_status_match(const match_candidate &candidate, const transformed_element *elements,
                            int m, int n, int color, const int class_table[4][3],
                            char goal[MAX_BOARD][MAX_BOARD])
 {
-  if (!goal && !candidate.status_class)
-    return true;
   bool found_goal = false;
   bool found_nongoal_own = false;
   for (int k = 0; k < candidate.element_count; k++) {
@@ -252,7 +251,8 @@ inline bool elements_match(const match_candidate &candidate, const transformed_e
                            char goal[MAX_BOARD][MAX_BOARD])
 {
   return open_elements_match(candidate, elements, m, n, color)
-         && elements_status_match(candidate, elements, m, n, color, class_table, goal);
+         && ((!goal && !candidate.status_class)
+             || elements_status_match(candidate, elements, m, n, color, class_table, goal));
 }
 
 // One bit a nonzero byte of bytes, bit k for byte k.
@@ -415,6 +415,8 @@ void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_p
   // demands one).  Each test is a function of the board and the goal
   // alone, so their order does not change the answer.
   const candidate_list candidates = candidates_at(matching.lists, anchor, window);
+  if (candidates.count == 0)
+    return;
   const window_probe probe = probe_window(window);
   // The goal's points near the anchor, read when a candidate first needs
   // them and again after each callback (which may grow the goal), unless
