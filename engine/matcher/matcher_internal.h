@@ -270,11 +270,19 @@ matching start_matching(struct pattern_db *pdb, int color);
 // anchors need them: the board must then stay as it is for the rest of
 // the matching.
 void keep_board_rows(matching &matching, board_rows &rows);
+// The goal's points as one mask per row, bit j of rows()[i] for the point
+// (i, j), with NEAR_REACH empty rows before the board's first row and
+// after its last, so that the rows near any anchor are read without a
+// test.  Zero-initialized it holds no point.
+struct goal_row_masks {
+  uint32_t padded[NEAR_REACH + MAX_BOARD + NEAR_REACH];
+  uint32_t *rows() { return padded + NEAR_REACH; }
+  const uint32_t *rows() const { return padded + NEAR_REACH; }
+};
 // matchpat's matching at (m, n) for the setup of start_matching.
 // goal_rows: null, or, for a caller whose callback leaves the goal as it
-// is, the goal's points as one mask per row (bit j of goal_rows[i] for
-// the point (i, j)), from which the goal near the anchor is read once
-// instead of again after every match.
+// is, the goal's points as row masks, from which the goal near the anchor
+// is read once instead of again after every match.
 void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_ptr callback,
                   void *callback_data, char goal[MAX_BOARD][MAX_BOARD],
-                  const uint32_t *goal_rows);
+                  const goal_row_masks *goal_rows);

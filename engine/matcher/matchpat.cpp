@@ -295,18 +295,17 @@ uint64_t near_goal(char goal[MAX_BOARD][MAX_BOARD], int m, int n)
   return near;
 }
 
-// The same from the goal's row masks (bit j of goal_rows[i] for the point
-// (i, j)): the bits of points beyond the board's edge stay clear.
-uint64_t near_goal_rows(const uint32_t goal_rows[MAX_BOARD], int m, int n)
+// The same from the goal's row masks: the bits of points beyond the
+// board's edge stay clear.
+uint64_t near_goal_rows(const goal_row_masks &goal_rows, int m, int n)
 {
-  const int first_row = std::max(m - NEAR_REACH, 0);
-  const int last_row = std::min(m + NEAR_REACH, board_size - 1);
+  // Rows m - 3 to m + 3 are padded entries m to m + 6.
+  const uint32_t *rows = goal_rows.padded + m;
   uint64_t near = 0;
-  for (int i = first_row; i <= last_row; i++) {
+  for (int k = 0; k <= 2 * NEAR_REACH; k++) {
     // The row's columns n - 3 to n + 4, the lowest in bit 0.
-    const uint64_t row = goal_rows[i];
-    const uint64_t columns = n >= NEAR_REACH ? row >> (n - NEAR_REACH) : row << (NEAR_REACH - n);
-    near |= (columns & 0xffu) << near_bit(i - m, -NEAR_REACH);
+    const uint64_t columns = (uint64_t{rows[k]} << NEAR_REACH) >> n;
+    near |= (columns & 0xffu) << near_bit(k - NEAR_REACH, -NEAR_REACH);
   }
   return near;
 }
@@ -396,7 +395,7 @@ void keep_board_rows(matching &matching, board_rows &rows)
 
 void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_ptr callback,
                   void *callback_data, char goal[MAX_BOARD][MAX_BOARD],
-                  const uint32_t *goal_rows)
+                  const goal_row_masks *goal_rows)
 {
   const int color = matching.color;
   const auto &class_table = matching.class_table;
@@ -438,7 +437,7 @@ void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_p
     uint64_t pending = passing;
     if (goal && passing) {
       if (!near_read) {
-        near = goal_rows ? near_goal_rows(goal_rows, m, n) : near_goal(goal, m, n);
+        near = goal_rows ? near_goal_rows(*goal_rows, m, n) : near_goal(goal, m, n);
         near_read = true;
       }
       pending = may_reach_goal(candidates, word, passing, near);

@@ -115,12 +115,13 @@ void match_over_board(move_data moves[MAX_OWL_MOVES], int color, local_owl_data 
   // of the matching colour or an opponent stone), each with its own reach.
   const int own_reach = pattern_reach(pdb, ANCHOR_OWN);
   const int opponent_reach = pattern_reach(pdb, ANCHOR_OPPONENT);
-  uint32_t in_goal[MAX_BOARD], near_own[MAX_BOARD], near_opponent[MAX_BOARD];
-  goal_rows(owl->goal, in_goal);
+  goal_row_masks in_goal{};
+  uint32_t near_own[MAX_BOARD], near_opponent[MAX_BOARD];
+  goal_rows(owl->goal, in_goal.rows());
   // The nearer reach first; the farther one widens it by the difference.
   uint32_t *nearer = own_reach <= opponent_reach ? near_own : near_opponent;
   uint32_t *farther = nearer == near_own ? near_opponent : near_own;
-  widen(in_goal, std::min(own_reach, opponent_reach), nearer);
+  widen(in_goal.rows(), std::min(own_reach, opponent_reach), nearer);
   widen(nearer, std::abs(own_reach - opponent_reach), farther);
   // The board stays as it is for the whole pass (the callbacks take back
   // the moves they try), so the matcher reads each board row it needs
@@ -140,7 +141,7 @@ void match_over_board(move_data moves[MAX_OWL_MOVES], int color, local_owl_data 
         continue;
       const uint32_t *within = p[m][n] == color ? near_own : near_opponent;
       if (every_stone || (within[m] >> n & 1))
-        match_anchor(setup, m, n, owl_shapes_callback, moves, owl->goal, in_goal);
+        match_anchor(setup, m, n, owl_shapes_callback, moves, owl->goal, &in_goal);
     }
   }
 }
