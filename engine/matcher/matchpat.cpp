@@ -431,8 +431,8 @@ void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_p
       }
       continue;
     }
-    // passing: the candidates of the word left that pass the prefilter and
-    // the extent; pending: those of them that may reach the goal.
+    // passing: the candidates of the word that pass the prefilter and the
+    // extent; pending: those of them left that may reach the goal.
     uint64_t passing = passing_candidates(candidates, word, probe, m, n);
     uint64_t pending = passing;
     if (goal && passing) {
@@ -444,7 +444,6 @@ void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_p
     }
     while (pending) {
       const int bit = std::countr_zero(pending);
-      passing &= ~uint64_t{0} << bit << 1;
       pending &= pending - 1;
       const match_candidate &candidate = candidates.candidates[64 * word + bit];
       if (goal && candidate.far_rows && !(candidate.near_elements & near)
@@ -460,7 +459,10 @@ void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_p
                    callback, callback_data);
       if (goal_rows)
         continue;
+      // The goal may have grown: the candidates after this one are
+      // tested against it as it is now.
       near_read = false;
+      passing &= ~uint64_t{0} << bit << 1;
       if (goal && passing) {
         near = near_goal(goal, m, n);
         near_read = true;
