@@ -358,6 +358,21 @@ void trace_candidate(const candidate_list &candidates, const match_candidate &ca
   gprintf("end of pattern '%s', rotation %d at %m\n---\n", pattern->name, ll, m, n);
 }
 
+// The candidates of an anchor that pass the prefilter, each tested and
+// traced in turn.
+void trace_anchor(const candidate_list &candidates, const window_probe &probe,
+                  struct pattern *patterns, int m, int n, int color, const int class_table[4][3],
+                  char goal[MAX_BOARD][MAX_BOARD], matchpat_callback_fn_ptr callback,
+                  void *callback_data)
+{
+  for (int word = 0; 64 * word < candidates.count; word++)
+    for (uint64_t bits = prefilter_candidates(candidates, word, probe); bits; bits &= bits - 1) {
+      const match_candidate &candidate = candidates.candidates[64 * word + std::countr_zero(bits)];
+      trace_candidate(candidates, candidate, patterns + candidate.record, m, n, color,
+                      class_table, goal, callback, callback_data);
+    }
+}
+
 }  // namespace
 
 matching start_matching(struct pattern_db *pdb, int color)
@@ -417,20 +432,17 @@ void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_p
   if (candidates.count == 0)
     return;
   const window_probe probe = probe_window(window);
+  if (debug & DEBUG_MATCHER) {
+    trace_anchor(candidates, probe, matching.pdb->patterns, m, n, color, class_table, goal,
+                 callback, callback_data);
+    return;
+  }
   // The goal's points near the anchor, read when a candidate first needs
   // them and again after each callback (which may grow the goal), unless
   // the caller's callback leaves the goal as it is.
   uint64_t near = 0;
   bool near_read = false;
   for (int word = 0; 64 * word < candidates.count; word++) {
-    if (debug & DEBUG_MATCHER) {
-      for (uint64_t bits = prefilter_candidates(candidates, word, probe); bits; bits &= bits - 1) {
-        const match_candidate &candidate = candidates.candidates[64 * word + std::countr_zero(bits)];
-        trace_candidate(candidates, candidate, matching.pdb->patterns + candidate.record, m, n,
-                        color, class_table, goal, callback, callback_data);
-      }
-      continue;
-    }
     // passing: the candidates of the word that pass the prefilter and the
     // extent; pending: those of them left that may reach the goal.
     uint64_t passing = passing_candidates(candidates, word, probe, m, n);
