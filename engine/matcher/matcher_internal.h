@@ -175,7 +175,7 @@ static_assert(probed.shift[0] == probed.shift[1] + 2 && probed.shift[8] == probe
 // Where the window word's other points are looked up in the sets: one
 // content a pair of points.
 struct window_probe {
-  int content[PROBED_PAIRS];
+  uint32_t content[PROBED_PAIRS];
 };
 
 // The candidates of pdb at an anchor of kind anchor (ANCHOR_OWN or
@@ -193,10 +193,9 @@ inline window_probe probe_window(uint32_t window)
     const int first = probed.shift[2 * pair];
     const int second = probed.shift[2 * pair + 1];
     // A pair of neighbours in the word is read as one group of four bits.
-    probe.content[pair] =
-        static_cast<int>(first == second + 2 ? (window >> second) & 15u
-                                             : ((window >> first) & 3u) << 2
-                                                   | ((window >> second) & 3u));
+    probe.content[pair] = first == second + 2 ? (window >> second) & 15u
+                                              : ((window >> first) & 3u) << 2
+                                                    | ((window >> second) & 3u);
   }
   return probe;
 }
