@@ -145,25 +145,37 @@ constexpr bool is_key_shift(int shift)
   return false;
 }
 
-// The shifts of the other window points, in window order.
+// The shifts of the other window points, in pairs: first, in window
+// order, each point whose next point in the word is another of them, with
+// that point (their contents are then one group of four bits of the
+// word), then the points left over, in window order.
 struct probed_shifts {
   int shift[PROBED_POINTS];
 };
 constexpr probed_shifts other_shifts()
 {
   probed_shifts others{};
+  bool paired[32] = {};
   int k = 0;
+  for (int shift = 30; shift >= 2; shift -= 2)
+    if (!paired[shift] && !is_key_shift(shift) && !is_key_shift(shift - 2)) {
+      others.shift[k++] = shift;
+      others.shift[k++] = shift - 2;
+      paired[shift] = paired[shift - 2] = true;
+    }
   for (int shift = 30; shift >= 0; shift -= 2)
-    if (!is_key_shift(shift))
+    if (!paired[shift] && !is_key_shift(shift))
       others.shift[k++] = shift;
   return others;
 }
 constexpr probed_shifts probed = other_shifts();
+static_assert(probed.shift[0] == probed.shift[1] + 2 && probed.shift[8] == probed.shift[9] + 2,
+              "five pairs of neighbours in the word");
 
 // Where the window word's other points are looked up in the sets: one
 // content a pair of points.
 struct window_probe {
-  int content[PROBED_PAIRS];
+  uint32_t content[PROBED_PAIRS];
 };
 
 // The candidates of pdb at an anchor of kind anchor (ANCHOR_OWN or
@@ -177,9 +189,14 @@ candidate_list match_candidates(const struct pattern_db *pdb, int anchor, uint32
 inline window_probe probe_window(uint32_t window)
 {
   window_probe probe;
-  for (int pair = 0; pair < PROBED_PAIRS; pair++)
-    probe.content[pair] = static_cast<int>(((window >> probed.shift[2 * pair]) & 3u) << 2
-                                           | ((window >> probed.shift[2 * pair + 1]) & 3u));
+  for (int pair = 0; pair < PROBED_PAIRS; pair++) {
+    const int first = probed.shift[2 * pair];
+    const int second = probed.shift[2 * pair + 1];
+    // A pair of neighbours in the word is read as one group of four bits.
+    probe.content[pair] = first == second + 2 ? (window >> second) & 15u
+                                              : ((window >> first) & 3u) << 2
+                                                    | ((window >> second) & 3u);
+  }
   return probe;
 }
 // The candidates 64 word to 64 word + 63 of list whose prefilter passes
@@ -252,11 +269,19 @@ matching start_matching(struct pattern_db *pdb, int color);
 // anchors need them: the board must then stay as it is for the rest of
 // the matching.
 void keep_board_rows(matching &matching, board_rows &rows);
+// The goal's points as one mask per row, bit j of rows()[i] for the point
+// (i, j), with NEAR_REACH empty rows before the board's first row and
+// after its last, so that the rows near any anchor are read without a
+// test.  Zero-initialized it holds no point.
+struct goal_row_masks {
+  uint32_t padded[NEAR_REACH + MAX_BOARD + NEAR_REACH];
+  uint32_t *rows() { return padded + NEAR_REACH; }
+  const uint32_t *rows() const { return padded + NEAR_REACH; }
+};
 // matchpat's matching at (m, n) for the setup of start_matching.
 // goal_rows: null, or, for a caller whose callback leaves the goal as it
-// is, the goal's points as one mask per row (bit j of goal_rows[i] for
-// the point (i, j)), from which the goal near the anchor is read once
-// instead of again after every match.
+// is, the goal's points as row masks, from which the goal near the anchor
+// is read once instead of again after every match.
 void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_ptr callback,
                   void *callback_data, char goal[MAX_BOARD][MAX_BOARD],
-                  const uint32_t *goal_rows);
+                  const goal_row_masks *goal_rows);

@@ -215,14 +215,13 @@ inline bool open_elements_match(const match_candidate &candidate,
   return true;
 }
 
-// The class and goal tests of the elements of the same candidate.  The
-// class table belongs to the calling matchpat.
+// The class and goal tests of the elements of the same candidate, for a
+// goal or a record with class bits the dragon status tests.  The class
+// table belongs to the calling matchpat.
 bool elements_status_match(const match_candidate &candidate, const transformed_element *elements,
                            int m, int n, int color, const int class_table[4][3],
                            char goal[MAX_BOARD][MAX_BOARD])
 {
-  if (!goal && !candidate.status_class)
-    return true;
   bool found_goal = false;
   bool found_nongoal_own = false;
   for (int k = 0; k < candidate.element_count; k++) {
@@ -252,7 +251,8 @@ inline bool elements_match(const match_candidate &candidate, const transformed_e
                            char goal[MAX_BOARD][MAX_BOARD])
 {
   return open_elements_match(candidate, elements, m, n, color)
-         && elements_status_match(candidate, elements, m, n, color, class_table, goal);
+         && ((!goal && !candidate.status_class)
+             || elements_status_match(candidate, elements, m, n, color, class_table, goal));
 }
 
 // One bit a nonzero byte of bytes, bit k for byte k.
@@ -295,18 +295,17 @@ uint64_t near_goal(char goal[MAX_BOARD][MAX_BOARD], int m, int n)
   return near;
 }
 
-// The same from the goal's row masks (bit j of goal_rows[i] for the point
-// (i, j)): the bits of points beyond the board's edge stay clear.
-uint64_t near_goal_rows(const uint32_t goal_rows[MAX_BOARD], int m, int n)
+// The same from the goal's row masks: the bits of points beyond the
+// board's edge stay clear.
+uint64_t near_goal_rows(const goal_row_masks &goal_rows, int m, int n)
 {
-  const int first_row = std::max(m - NEAR_REACH, 0);
-  const int last_row = std::min(m + NEAR_REACH, board_size - 1);
+  // Rows m - 3 to m + 3 are padded entries m to m + 6.
+  const uint32_t *rows = goal_rows.padded + m;
   uint64_t near = 0;
-  for (int i = first_row; i <= last_row; i++) {
+  for (int k = 0; k <= 2 * NEAR_REACH; k++) {
     // The row's columns n - 3 to n + 4, the lowest in bit 0.
-    const uint64_t row = goal_rows[i];
-    const uint64_t columns = n >= NEAR_REACH ? row >> (n - NEAR_REACH) : row << (NEAR_REACH - n);
-    near |= (columns & 0xffu) << near_bit(i - m, -NEAR_REACH);
+    const uint64_t columns = (uint64_t{rows[k]} << NEAR_REACH) >> n;
+    near |= (columns & 0xffu) << near_bit(k - NEAR_REACH, -NEAR_REACH);
   }
   return near;
 }
@@ -359,6 +358,21 @@ void trace_candidate(const candidate_list &candidates, const match_candidate &ca
   gprintf("end of pattern '%s', rotation %d at %m\n---\n", pattern->name, ll, m, n);
 }
 
+// The candidates of an anchor that pass the prefilter, each tested and
+// traced in turn.
+void trace_anchor(const candidate_list &candidates, const window_probe &probe,
+                  struct pattern *patterns, int m, int n, int color, const int class_table[4][3],
+                  char goal[MAX_BOARD][MAX_BOARD], matchpat_callback_fn_ptr callback,
+                  void *callback_data)
+{
+  for (int word = 0; 64 * word < candidates.count; word++)
+    for (uint64_t bits = prefilter_candidates(candidates, word, probe); bits; bits &= bits - 1) {
+      const match_candidate &candidate = candidates.candidates[64 * word + std::countr_zero(bits)];
+      trace_candidate(candidates, candidate, patterns + candidate.record, m, n, color,
+                      class_table, goal, callback, callback_data);
+    }
+}
+
 }  // namespace
 
 matching start_matching(struct pattern_db *pdb, int color)
@@ -396,7 +410,7 @@ void keep_board_rows(matching &matching, board_rows &rows)
 
 void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_ptr callback,
                   void *callback_data, char goal[MAX_BOARD][MAX_BOARD],
-                  const uint32_t *goal_rows)
+                  const goal_row_masks *goal_rows)
 {
   const int color = matching.color;
   const auto &class_table = matching.class_table;
@@ -415,35 +429,33 @@ void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_p
   // demands one).  Each test is a function of the board and the goal
   // alone, so their order does not change the answer.
   const candidate_list candidates = candidates_at(matching.lists, anchor, window);
+  if (candidates.count == 0)
+    return;
   const window_probe probe = probe_window(window);
+  if (debug & DEBUG_MATCHER) {
+    trace_anchor(candidates, probe, matching.pdb->patterns, m, n, color, class_table, goal,
+                 callback, callback_data);
+    return;
+  }
   // The goal's points near the anchor, read when a candidate first needs
   // them and again after each callback (which may grow the goal), unless
   // the caller's callback leaves the goal as it is.
   uint64_t near = 0;
   bool near_read = false;
   for (int word = 0; 64 * word < candidates.count; word++) {
-    if (debug & DEBUG_MATCHER) {
-      for (uint64_t bits = prefilter_candidates(candidates, word, probe); bits; bits &= bits - 1) {
-        const match_candidate &candidate = candidates.candidates[64 * word + std::countr_zero(bits)];
-        trace_candidate(candidates, candidate, matching.pdb->patterns + candidate.record, m, n,
-                        color, class_table, goal, callback, callback_data);
-      }
-      continue;
-    }
-    // passing: the candidates of the word left that pass the prefilter and
-    // the extent; pending: those of them that may reach the goal.
+    // passing: the candidates of the word that pass the prefilter and the
+    // extent; pending: those of them left that may reach the goal.
     uint64_t passing = passing_candidates(candidates, word, probe, m, n);
     uint64_t pending = passing;
     if (goal && passing) {
       if (!near_read) {
-        near = goal_rows ? near_goal_rows(goal_rows, m, n) : near_goal(goal, m, n);
+        near = goal_rows ? near_goal_rows(*goal_rows, m, n) : near_goal(goal, m, n);
         near_read = true;
       }
       pending = may_reach_goal(candidates, word, passing, near);
     }
     while (pending) {
       const int bit = std::countr_zero(pending);
-      passing &= ~uint64_t{0} << bit << 1;
       pending &= pending - 1;
       const match_candidate &candidate = candidates.candidates[64 * word + bit];
       if (goal && candidate.far_rows && !(candidate.near_elements & near)
@@ -459,7 +471,10 @@ void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_p
                    callback, callback_data);
       if (goal_rows)
         continue;
+      // The goal may have grown: the candidates after this one are
+      // tested against it as it is now.
       near_read = false;
+      passing &= ~uint64_t{0} << bit << 1;
       if (goal && passing) {
         near = near_goal(goal, m, n);
         near_read = true;

@@ -38,23 +38,28 @@ void goal_rows(const char goal[MAX_BOARD][MAX_BOARD], uint32_t rows[MAX_BOARD])
 // and then by b widens by a + b.
 void widen(const uint32_t in[MAX_BOARD], int d, uint32_t out[MAX_BOARD])
 {
-  const uint32_t on_board = (uint32_t{1} << board_size) - 1;
+  // The board size in a local: the stores into the masks could otherwise
+  // change it for the compiler, which would read it again in every loop.
+  const int bs = board_size;
+  const uint32_t on_board = (uint32_t{1} << bs) - 1;
   uint32_t wide_rows[MAX_BOARD];
-  for (int i = 0; i < board_size; i++) {
+  for (int i = 0; i < bs; i++) {
     uint32_t row = in[i];
     uint32_t wide = row;
-    for (int k = 1; row && k <= d && k < board_size; k++)
+    for (int k = 1; row && k <= d && k < bs; k++)
       wide |= row << k | row >> k;
     wide_rows[i] = wide & on_board;
   }
   // Each row that holds points spreads them to the rows within d (the
   // goal spans few rows, the others are passed over).
-  for (int i = 0; i < board_size; i++)
+  for (int i = 0; i < bs; i++)
     out[i] = 0;
-  for (int k = 0; k < board_size; k++)
-    if (wide_rows[k])
-      for (int i = std::max(0, k - d); i <= std::min(board_size - 1, k + d); i++)
+  for (int k = 0; k < bs; k++)
+    if (wide_rows[k]) {
+      const int last = std::min(bs - 1, k + d);
+      for (int i = std::max(0, k - d); i <= last; i++)
         out[i] |= wide_rows[k];
+    }
 }
 
 // The points where the running pattern pass's colour is known to play
@@ -115,12 +120,13 @@ void match_over_board(move_data moves[MAX_OWL_MOVES], int color, local_owl_data 
   // of the matching colour or an opponent stone), each with its own reach.
   const int own_reach = pattern_reach(pdb, ANCHOR_OWN);
   const int opponent_reach = pattern_reach(pdb, ANCHOR_OPPONENT);
-  uint32_t in_goal[MAX_BOARD], near_own[MAX_BOARD], near_opponent[MAX_BOARD];
-  goal_rows(owl->goal, in_goal);
+  goal_row_masks in_goal{};
+  uint32_t near_own[MAX_BOARD], near_opponent[MAX_BOARD];
+  goal_rows(owl->goal, in_goal.rows());
   // The nearer reach first; the farther one widens it by the difference.
   uint32_t *nearer = own_reach <= opponent_reach ? near_own : near_opponent;
   uint32_t *farther = nearer == near_own ? near_opponent : near_own;
-  widen(in_goal, std::min(own_reach, opponent_reach), nearer);
+  widen(in_goal.rows(), std::min(own_reach, opponent_reach), nearer);
   widen(nearer, std::abs(own_reach - opponent_reach), farther);
   // The board stays as it is for the whole pass (the callbacks take back
   // the moves they try), so the matcher reads each board row it needs
@@ -140,7 +146,7 @@ void match_over_board(move_data moves[MAX_OWL_MOVES], int color, local_owl_data 
         continue;
       const uint32_t *within = p[m][n] == color ? near_own : near_opponent;
       if (every_stone || (within[m] >> n & 1))
-        match_anchor(setup, m, n, owl_shapes_callback, moves, owl->goal, in_goal);
+        match_anchor(setup, m, n, owl_shapes_callback, moves, owl->goal, &in_goal);
     }
   }
 }

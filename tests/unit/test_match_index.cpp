@@ -287,10 +287,10 @@ TEST(MatchIndex, MatchesAsThePlainMatcherWithAndWithoutAGoal)
       for (int j = 0; j < size; j++)
         goal[i][j] = round % 3 == 0 ? random() % 9 == 0
                                     : std::abs(i - top) <= 2 && std::abs(j - left) <= 3;
-    uint32_t goal_rows[MAX_BOARD] = {};
+    goal_row_masks goal_rows{};
     for (int i = 0; i < size; i++)
       for (int j = 0; j < size; j++)
-        goal_rows[i] |= goal[i][j] ? 1u << j : 0u;
+        goal_rows.rows()[i] |= goal[i][j] ? 1u << j : 0u;
     for (const struct pattern_db *db : all_databases()) {
       struct pattern_db *pdb = const_cast<struct pattern_db *>(db);
       for (int color : {WHITE, BLACK})
@@ -308,10 +308,10 @@ TEST(MatchIndex, MatchesAsThePlainMatcherWithAndWithoutAGoal)
               if (p[m][n] == EMPTY)
                 continue;
               if (goal_kind == 3)
-                match_anchor(kept, m, n, record_match, nullptr, goal, goal_rows);
+                match_anchor(kept, m, n, record_match, nullptr, goal, &goal_rows);
               else if (goal_kind == 2)
                 match_anchor(start_matching(pdb, color), m, n, record_match, nullptr, goal,
-                             goal_rows);
+                             &goal_rows);
               else
                 matchpat(m, n, record_match, color, pdb, nullptr, with_goal ? goal : nullptr);
               std::vector<plain_match> here =
