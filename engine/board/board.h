@@ -114,12 +114,13 @@ int komaster_trymove(int i, int j, int color, const char *message, int si, int s
                      int *new_komaster, int *new_kom_i, int *new_kom_j,
                      int *is_conditional_ko, int consider_conditional_ko);
 // komaster_trymove for a move of the colour of the string at (si, sj),
-// which must hold a stone when `enough` is above 0, except that a move joining that string and leaving it at least `enough`
-// liberties (captures included) is not played while nothing traces the
-// trial moves: it is admitted, refused and counted as komaster_trymove
-// would (the shadow, its reports, the trial-move and node counts, the ko
-// master outputs), and 2 is answered with nothing on the stack.  For a
-// reader that knows what the position after such a move answers.
+// which must hold a stone when `enough` is above 0, except that a move
+// joining that string and leaving it at least `enough` liberties
+// (captures included) is not played while nothing traces the trial
+// moves: it is admitted, refused and counted as komaster_trymove would
+// (the shadow, its reports, the trial-move and node counts, the ko master
+// outputs), and 2 is answered with nothing on the stack.  For a reader
+// that knows what the position after such a move answers.
 int komaster_trymove_or_count_extension(int i, int j, int color, const char *message, int si,
                                         int sj, int komaster, int kom_i, int kom_j,
                                         int *new_komaster, int *new_kom_i, int *new_kom_j,
