@@ -621,7 +621,7 @@ void read_margins_and_cuts(const row_of_eye_data *eye, const row_mask border[MAX
 
 }  // namespace
 
-void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
+void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call, int spaces_of)
 {
   board_columns = columns(0, board_size - 1);
   std::memset(black_domain, 0, sizeof black_domain);
@@ -679,8 +679,10 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
     read_margins_and_cuts(w_eye, white_border, white_marginal, white_cut);
   }
 
-  originate_eyes(b_eye, black_border, black_marginal, cuts ? black_cut : nullptr);
-  originate_eyes(w_eye, white_border, white_marginal, cuts ? white_cut : nullptr);
+  if (spaces_of & BLACK)
+    originate_eyes(b_eye, black_border, black_marginal, cuts ? black_cut : nullptr);
+  if (spaces_of & WHITE)
+    originate_eyes(w_eye, white_border, white_marginal, cuts ? white_cut : nullptr);
 }
 
 void clear_eye_spaces()

@@ -93,7 +93,13 @@ extern half_eye_data half_eye[MAX_BOARD][MAX_BOARD];
 // Both colours' eye spaces into the two arrays.  owl_call 0 judges stones
 // lively by the worms of the game position, 1 by the owl reading in
 // progress; only the call on the global black_eye runs the cut patterns.
-void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call);
+// spaces_of (a set of the colour bits BLACK and WHITE) names the colours
+// whose points are joined into spaces, with their origins, sizes and
+// neighbour counts; the points of a colour left out are classified (their
+// colour and margins) but keep no origin, for a caller that never looks
+// at that colour's spaces.
+void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call,
+                  int spaces_of = BLACK | WHITE);
 // Every record of both global eye arrays and of half_eye cleared: the
 // analysis of a board without stones, which makes no eye spaces.
 void clear_eye_spaces();

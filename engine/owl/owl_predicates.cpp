@@ -39,7 +39,11 @@ void owl_make_domains(local_owl_data *owla, local_owl_data *owlb)
       continue;
     if (!owl->lunches_are_current)
       owl_find_lunches(owl);
-    make_domains(owl->black_eye, owl->white_eye, 1);
+    // Only the goal's eye spaces are evaluated: the other colour's points
+    // are classified, for the topological tests of the patterns, but not
+    // joined into spaces.  Their eye values stay 0 either way, so the
+    // eye-space predicates find no eye there.
+    make_domains(owl->black_eye, owl->white_eye, 1, owl->color);
   }
 }
 

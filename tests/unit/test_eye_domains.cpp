@@ -6,6 +6,8 @@
 // examined (eye_support.h).
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "eye_support.h"
 
 namespace {
@@ -273,6 +275,27 @@ TEST(EyePredicates, AnswerFromBothColoursArrays)
 
   remove_eyepoint(c2.i, c2.j, BLACK);
   EXPECT_EQ(eye_space(c2.i, c2.j), 0);
+}
+
+// A caller that asks for one colour's spaces gets that colour's array as a
+// full call makes it, and the other colour's points classified as the
+// full call classifies them but joined into no space.
+TEST(EyeDomains, AColourLeftOutOfTheSpacesIsClassifiedButKeepsNoOrigin)
+{
+  setup_eye_spaces(enclosure);
+  static row_of_eye_data full_b[MAX_BOARD], full_w[MAX_BOARD];
+  static row_of_eye_data only_b[MAX_BOARD], only_w[MAX_BOARD];
+  make_domains(full_b, full_w, 0);
+  make_domains(only_b, only_w, 0, BLACK);
+  ASSERT_NE(eye_grid(full_w, WHITE_BORDER).find('x'), std::string::npos);
+  EXPECT_EQ(eye_grid(only_w, WHITE_BORDER), eye_grid(full_w, WHITE_BORDER));
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      EXPECT_EQ(std::memcmp(&only_b[i][j], &full_b[i][j], sizeof(eye_data)), 0)
+          << vertex_name(i, j);
+      EXPECT_EQ(only_w[i][j].origini, -1) << vertex_name(i, j);
+      EXPECT_EQ(only_w[i][j].esize, 0) << vertex_name(i, j);
+    }
 }
 
 TEST(EyeDomains, TheArraysOfTheLastPositionDoNotOutliveItsStones)
