@@ -33,8 +33,8 @@ struct local_owl_data {
   int escape_values[MAX_BOARD][MAX_BOARD]; // escape value of each point for color
   int color;                            // colour of the dragon being read
   eye_data black_eye[MAX_BOARD][MAX_BOARD]; // eye spaces computed for this reading; only
-  eye_data white_eye[MAX_BOARD][MAX_BOARD]; // color's points are joined into spaces (the
-                                        // other colour's keep no origin and no eye value)
+  eye_data white_eye[MAX_BOARD][MAX_BOARD]; // color's spaces next to the goal are joined
+                                        // (the other points keep no origin, no eye value)
   half_eye_data half_eye[MAX_BOARD][MAX_BOARD]; // half and false eyes of this reading
   point_sequence typed_half_eyes;       // the points whose half-eye type the last eye
                                         // evaluation set; every other type is 0
