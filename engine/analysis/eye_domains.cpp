@@ -497,24 +497,20 @@ void take_points(fill_rows &f, int r, row_mask reached, space_points &space)
     space.add(r, std::countr_zero(reached));
 }
 
-// Flood fill from (i, j), its origin, over the points still without an
-// origin: never from one marginal point to another, and not on from a cut
-// point.  The points reached are the same whatever order the fill takes,
-// so it works through a list, taking the neighbours of a point in the
-// rows above, beside and below it at once.  The space's points are marked
-// in in_space, whose rows from i to *last it sets (a space is connected,
-// so it spans the rows between).
-void fill_space(int i, int j, row_of_eye_data *eye, fill_rows &f, space_points &space, int *last)
+// Flood fill from (i, j) over the points still without an origin: never
+// from one marginal point to another, and not on from a cut point.  The
+// points reached are the same whatever order the fill takes, so it works
+// through a list, taking the neighbours of a point in the rows above,
+// beside and below it at once.  The space's points are marked in
+// in_space; it spans the rows *first to *last (it is connected).
+void fill_space(int i, int j, fill_rows &f, space_points &space, int *first, int *last)
 {
   space.count = 0;
   take_points(f, i, bit(j), space);
-  *last = i;
+  *first = *last = i;
   for (int k = 0; k < space.count; k++) {
     int m = space.i[k];
     int n = space.j[k];
-    eye_data &e = eye[m][n];
-    e.origini = i;
-    e.originj = j;
     row_mask b = bit(n);
     if (f.cut[m] & b)
       continue;
@@ -523,8 +519,11 @@ void fill_space(int i, int j, row_of_eye_data *eye, fill_rows &f, space_points &
     row_mask above = f.unassigned[m - 1] & b & (open | ~f.marginal[m - 1]);
     row_mask beside = f.unassigned[m] & ((b << 1) | (b >> 1)) & (open | ~f.marginal[m]);
     row_mask below = f.unassigned[m + 1] & b & (open | ~f.marginal[m + 1]);
-    if (above)
+    if (above) {
       take_points(f, m - 1, above, space);
+      if (m - 1 < *first)
+        *first = m - 1;
+    }
     if (beside)
       take_points(f, m, beside, space);
     if (below) {
@@ -532,6 +531,18 @@ void fill_space(int i, int j, row_of_eye_data *eye, fill_rows &f, space_points &
       if (m + 1 > *last)
         *last = m + 1;
     }
+  }
+}
+
+// Gives every point of the space its origin, the first of its points in
+// row-major order (the lowest column in_space holds in its first row).
+void set_origin(row_of_eye_data *eye, const space_points &space, const fill_rows &f, int first)
+{
+  int oj = std::countr_zero(f.in_space[first]);
+  for (int k = 0; k < space.count; k++) {
+    eye_data &e = eye[space.i[k]][space.j[k]];
+    e.origini = first;
+    e.originj = oj;
   }
 }
 
@@ -579,10 +590,15 @@ void count_neighbours(row_of_eye_data *eyedata, const space_points &space, fill_
 // Starts a flood fill at every point of a colour's eye space that has no
 // origin yet, in row-major order, and counts each space it fills.  border
 // holds the points of the colour's eye spaces, marginal and cut their
-// marginal and cut points, a row mask per row (cut null: none).
+// marginal and cut points, a row mask per row (cut null: none).  With
+// seeds only the spaces that hold a seed point are filled; the fills then
+// start at their seeds, which gives the same spaces only without cut
+// points (a fill does not go on from a cut point, but reaches it).
 void originate_eyes(row_of_eye_data *eye, const row_mask border[MAX_BOARD],
-                    const row_mask marginal[MAX_BOARD], const row_mask *cut)
+                    const row_mask marginal[MAX_BOARD], const row_mask *cut,
+                    const row_mask *seeds)
 {
+  ASSERT1(!cut || !seeds, -1, -1);
   fill_rows f;
   int rows = board_size;
   for (int i = -1; i <= rows; i++) {
@@ -594,10 +610,14 @@ void originate_eyes(row_of_eye_data *eye, const row_mask border[MAX_BOARD],
   }
   space_points space;
   for (int i = 0; i < rows; i++)
-    while (f.unassigned[i]) {
-      int last;
-      fill_space(i, std::countr_zero(f.unassigned[i]), eye, f, space, &last);
-      count_neighbours(eye, space, f, i, last);
+    for (;;) {
+      row_mask starts = f.unassigned[i] & (seeds ? seeds[i] : ~row_mask{0});
+      if (!starts)
+        break;
+      int first, last;
+      fill_space(i, std::countr_zero(starts), f, space, &first, &last);
+      set_origin(eye, space, f, first);
+      count_neighbours(eye, space, f, first, last);
     }
 }
 
@@ -621,7 +641,8 @@ void read_margins_and_cuts(const row_of_eye_data *eye, const row_mask border[MAX
 
 }  // namespace
 
-void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
+void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call,
+                  const space_seeds &seeds)
 {
   board_columns = columns(0, board_size - 1);
   std::memset(black_domain, 0, sizeof black_domain);
@@ -679,8 +700,8 @@ void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call)
     read_margins_and_cuts(w_eye, white_border, white_marginal, white_cut);
   }
 
-  originate_eyes(b_eye, black_border, black_marginal, cuts ? black_cut : nullptr);
-  originate_eyes(w_eye, white_border, white_marginal, cuts ? white_cut : nullptr);
+  originate_eyes(b_eye, black_border, black_marginal, cuts ? black_cut : nullptr, seeds.black);
+  originate_eyes(w_eye, white_border, white_marginal, cuts ? white_cut : nullptr, seeds.white);
 }
 
 void clear_eye_spaces()

@@ -90,10 +90,22 @@ extern half_eye_data half_eye[MAX_BOARD][MAX_BOARD];
 // Eye spaces (eye_domains.cpp)
 // ---------------------------------------------------------------------------
 
+// The eye spaces make_domains joins, per colour: null for every space of
+// the colour, else a bit mask per row (bit j for column j) of seed points,
+// and only the spaces that hold one are joined.  The colour's other points
+// are classified (their colour and margins) but keep no origin, sizes or
+// neighbour counts, for a caller that never looks at those spaces.  Seeds
+// are for arrays without cut points (not the global black_eye).
+struct space_seeds {
+  const uint32_t *black = nullptr;
+  const uint32_t *white = nullptr;
+};
+
 // Both colours' eye spaces into the two arrays.  owl_call 0 judges stones
 // lively by the worms of the game position, 1 by the owl reading in
 // progress; only the call on the global black_eye runs the cut patterns.
-void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call);
+void make_domains(row_of_eye_data *b_eye, row_of_eye_data *w_eye, int owl_call,
+                  const space_seeds &seeds = {});
 // Every record of both global eye arrays and of half_eye cleared: the
 // analysis of a board without stones, which makes no eye spaces.
 void clear_eye_spaces();

@@ -32,8 +32,9 @@ struct local_owl_data {
                                         // 2 one also in contact with friendly stones outside
   int escape_values[MAX_BOARD][MAX_BOARD]; // escape value of each point for color
   int color;                            // colour of the dragon being read
-  eye_data black_eye[MAX_BOARD][MAX_BOARD]; // eye spaces computed for this reading
-  eye_data white_eye[MAX_BOARD][MAX_BOARD];
+  eye_data black_eye[MAX_BOARD][MAX_BOARD]; // eye spaces computed for this reading; only
+  eye_data white_eye[MAX_BOARD][MAX_BOARD]; // color's spaces next to the goal are joined
+                                        // (the other points keep no origin, no eye value)
   half_eye_data half_eye[MAX_BOARD][MAX_BOARD]; // half and false eyes of this reading
   point_sequence typed_half_eyes;       // the points whose half-eye type the last eye
                                         // evaluation set; every other type is 0

@@ -214,6 +214,8 @@ int owl_determine_life(local_owl_data *owl, row_of_eye_data *eye, int color, int
                        int does_attack, move_data moves[MAX_OWL_MOVES], int *probable_min,
                        int *probable_max)
 {
+  // The reading's eye spaces are made for its own colour only.
+  ASSERT1(color == owl->color, -1, -1);
   life_marks marks;
   std::memset(&marks, 0, sizeof marks);
   clear_owl_move_data(moves);

@@ -4,6 +4,8 @@
 // ask about the reading in progress.
 #define QV_ASSERT_UNIT "owl.c"
 
+#include <cstdint>
+
 #include "influence.h"
 #include "owl_internal.h"
 
@@ -30,6 +32,25 @@ void show_escape_values(const local_owl_data *owl)
 
 }  // namespace
 
+namespace {
+
+// The points next to a goal point, one bit mask per row (bit j for column
+// j): every eye space the eye evaluation takes for the goal's holds one.
+void next_to_goal(const local_owl_data *owl, uint32_t rows[MAX_BOARD])
+{
+  uint32_t goal[MAX_BOARD + 2] = {};
+  for (int i = 0; i < board_size; i++)
+    if (!goal_row_empty(owl->goal, i))
+      for (int j = 0; j < board_size; j++)
+        if (owl->goal[i][j])
+          goal[i + 1] |= uint32_t{1} << j;
+  const uint32_t on_board = (uint32_t{1} << board_size) - 1;
+  for (int i = 0; i < board_size; i++)
+    rows[i] = (goal[i] | goal[i + 2] | goal[i + 1] << 1 | goal[i + 1] >> 1) & on_board;
+}
+
+}  // namespace
+
 void owl_make_domains(local_owl_data *owla, local_owl_data *owlb)
 {
   current_owl_data = owla;
@@ -39,7 +60,17 @@ void owl_make_domains(local_owl_data *owla, local_owl_data *owlb)
       continue;
     if (!owl->lunches_are_current)
       owl_find_lunches(owl);
-    make_domains(owl->black_eye, owl->white_eye, 1);
+    // Only the goal's eye spaces are evaluated: those are joined, the other
+    // points of both colours only classified (for the topological tests
+    // of the patterns).  Any other space's eye value stays 0 either way,
+    // so the eye-space predicates find no eye there.
+    uint32_t seeds[MAX_BOARD];
+    const uint32_t no_seeds[MAX_BOARD] = {};
+    next_to_goal(owl, seeds);
+    space_seeds spaces;
+    spaces.black = owl->color == BLACK ? seeds : no_seeds;
+    spaces.white = owl->color == WHITE ? seeds : no_seeds;
+    make_domains(owl->black_eye, owl->white_eye, 1, spaces);
   }
 }
 

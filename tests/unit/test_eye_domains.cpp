@@ -6,6 +6,8 @@
 // examined (eye_support.h).
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "eye_support.h"
 
 namespace {
@@ -273,6 +275,44 @@ TEST(EyePredicates, AnswerFromBothColoursArrays)
 
   remove_eyepoint(c2.i, c2.j, BLACK);
   EXPECT_EQ(eye_space(c2.i, c2.j), 0);
+}
+
+// A caller that asks for some spaces only gets those as a full call makes
+// them, and every other point classified as the full call classifies it
+// but joined into no space.  Black's open board is seeded at J1, its last
+// point in row-major order, far from its origin; the pocket B1 C1 D1 and
+// every white space are left out.
+TEST(EyeDomains, SpacesLeftOutAreClassifiedButKeepNoOrigin)
+{
+  setup_eye_spaces(wall_diagram);
+  static row_of_eye_data full_b[MAX_BOARD], full_w[MAX_BOARD];
+  static row_of_eye_data some_b[MAX_BOARD], some_w[MAX_BOARD];
+  make_domains(full_b, full_w, 0);
+  Vertex j1 = vertex("J1"), c1 = vertex("C1");
+  uint32_t black_seeds[MAX_BOARD] = {};
+  black_seeds[j1.i] = uint32_t{1} << j1.j;
+  const uint32_t white_seeds[MAX_BOARD] = {};
+  space_seeds seeds;
+  seeds.black = black_seeds;
+  seeds.white = white_seeds;
+  make_domains(some_b, some_w, 0, seeds);
+  ASSERT_EQ(full_b[j1.i][j1.j].color, BLACK_BORDER);
+  ASSERT_EQ(full_b[c1.i][c1.j].color, BLACK_BORDER);
+  ASSERT_NE(origin_of("J1", full_b), origin_of("C1", full_b));
+  EXPECT_EQ(eye_grid(some_b, BLACK_BORDER), eye_grid(full_b, BLACK_BORDER));
+  EXPECT_EQ(eye_grid(some_w, WHITE_BORDER), eye_grid(full_w, WHITE_BORDER));
+  const eye_data &open_board = full_b[j1.i][j1.j];
+  for (int i = 0; i < board_size; i++)
+    for (int j = 0; j < board_size; j++) {
+      if (full_b[i][j].origini == open_board.origini
+          && full_b[i][j].originj == open_board.originj)
+        EXPECT_EQ(std::memcmp(&some_b[i][j], &full_b[i][j], sizeof(eye_data)), 0)
+            << vertex_name(i, j);
+      else
+        EXPECT_EQ(some_b[i][j].origini, -1) << vertex_name(i, j);
+      EXPECT_EQ(some_w[i][j].origini, -1) << vertex_name(i, j);
+      EXPECT_EQ(some_w[i][j].esize, 0) << vertex_name(i, j);
+    }
 }
 
 TEST(EyeDomains, TheArraysOfTheLastPositionDoNotOutliveItsStones)
