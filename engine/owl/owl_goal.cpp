@@ -145,6 +145,17 @@ bool goal_row_empty(const char goal[MAX_BOARD][MAX_BOARD], int i)
   return (a | b | c) == 0;
 }
 
+void goal_rows(const char goal[MAX_BOARD][MAX_BOARD], uint32_t rows[MAX_BOARD])
+{
+  for (int i = 0; i < board_size; i++) {
+    rows[i] = 0;
+    if (!goal_row_empty(goal, i))
+      for (int j = 0; j < board_size; j++)
+        if (goal[i][j])
+          rows[i] |= uint32_t{1} << j;
+  }
+}
+
 bool first_original_stone(const local_owl_data *owl, int color, int *oi, int *oj)
 {
   for (int i = 0; i < board_size; i++)

@@ -8,6 +8,8 @@
 #error "a private header of the engine: include the subsystem headers instead"
 #endif
 
+#include <cstdint>
+
 #include "owl.h"
 
 struct pattern;
@@ -112,6 +114,8 @@ void goaldump(const char goal[MAX_BOARD][MAX_BOARD]);
 // No point of row i is in the goal.  Most rows hold no goal point, so the
 // scans over the goal pass them over at once.
 bool goal_row_empty(const char goal[MAX_BOARD][MAX_BOARD], int i);
+// The goal points, one bit mask per row (bit j of rows[i] for (i, j)).
+void goal_rows(const char goal[MAX_BOARD][MAX_BOARD], uint32_t rows[MAX_BOARD]);
 // The string origin of the first stone of color, in row-major order, whose
 // goal mark is 1; false when none is left.
 bool first_original_stone(const local_owl_data *owl, int color, int *oi, int *oj);

@@ -30,20 +30,13 @@ void show_escape_values(const local_owl_data *owl)
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The points next to a goal point, one bit mask per row (bit j for column
 // j): every eye space the eye evaluation takes for the goal's holds one.
 void next_to_goal(const local_owl_data *owl, uint32_t rows[MAX_BOARD])
 {
+  // The goal's rows with an empty row before the first and after the last.
   uint32_t goal[MAX_BOARD + 2] = {};
-  for (int i = 0; i < board_size; i++)
-    if (!goal_row_empty(owl->goal, i))
-      for (int j = 0; j < board_size; j++)
-        if (owl->goal[i][j])
-          goal[i + 1] |= uint32_t{1} << j;
+  goal_rows(owl->goal, goal + 1);
   const uint32_t on_board = (uint32_t{1} << board_size) - 1;
   for (int i = 0; i < board_size; i++)
     rows[i] = (goal[i] | goal[i + 2] | goal[i + 1] << 1 | goal[i + 1] >> 1) & on_board;

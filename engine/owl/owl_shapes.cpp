@@ -21,18 +21,6 @@ void clear_owl_move_data(move_data moves[MAX_OWL_MOVES])
 
 namespace {
 
-// The goal points, one bit mask per row (bit j for column j).
-void goal_rows(const char goal[MAX_BOARD][MAX_BOARD], uint32_t rows[MAX_BOARD])
-{
-  for (int i = 0; i < board_size; i++) {
-    rows[i] = 0;
-    if (!goal_row_empty(goal, i))
-      for (int j = 0; j < board_size; j++)
-        if (goal[i][j])
-          rows[i] |= uint32_t{1} << j;
-  }
-}
-
 // The points whose row and column distance to some point of the masks in
 // are both at most d (in and out may be the same masks).  Widening by a
 // and then by b widens by a + b.
