@@ -14,6 +14,14 @@ namespace {
 // Move loops
 // ---------------------------------------------------------------------------
 
+// The fewest liberties with which a string is beyond attack at stack
+// level `level`: do_attack gives up on it there without reading (four
+// beyond fourlib_depth, else five).
+inline int unattackable_liberties(int level)
+{
+  return level > fourlib_depth ? 4 : 5;
+}
+
 struct ko_state {
   int komaster;
   int kom_i;
@@ -34,10 +42,9 @@ bool defender_loop(reader_frame &r, int si, int sj, const reading_moves &moves, 
     int consider_ko = stackp <= ko_depth && r.saved.code == 0;
     ko_state next;
     int ko_move;
-    // An extension that leaves the string more liberties than do_attack
-    // reads at the next level (four beyond fourlib_depth, else five) is
-    // not played: the attack there fails without reading.
-    int unread = stackp + 1 > fourlib_depth ? 4 : 5;
+    // An extension that leaves the string beyond attack at the next level
+    // is not played: the attack there fails without reading.
+    int unread = unattackable_liberties(stackp + 1);
     int pushed = komaster_trymove_or_count_extension(mi, mj, color, label, si, sj, ko.komaster,
                                                      ko.kom_i, ko.kom_j, &next.komaster,
                                                      &next.kom_i, &next.kom_j, &ko_move,
@@ -576,7 +583,7 @@ int do_attack(int si, int sj, int *i, int *j, int komaster, int kom_i, int kom_j
   ASSERT1(color != 0, si, sj);
   reader_frame r("attack", si, sj);
   int libs = countlib(si, sj);
-  if (libs > 4 || (libs == 4 && stackp > fourlib_depth))
+  if (libs >= unattackable_liberties(stackp))
     return r.finish_with(0, -1, -1, i, j, "too many liberties");
 
   int code;
