@@ -8,10 +8,12 @@ move and the first side move came before the first centre move: a corner
 move lies within six lines of two edges, a side move within five lines of
 one edge, a centre move further in.
 
-Usage: opening_selfplay.py QUORVIN [--games N] [--moves M] [--level L]
-(seeds 1 to N).
+Usage: opening_selfplay.py QUORVIN [--games N] [--first-seed S] [--moves M]
+                           [--level L] [--jobs J]
+(seeds S to S+N-1, S is 1 by default; J games at a time, 1 by default).
 """
 import argparse
+import concurrent.futures
 import subprocess
 
 COLUMNS = "ABCDEFGHJKLMNOPQRST"
@@ -66,10 +68,14 @@ def main():
     ap.add_argument("--games", type=int, default=10)
     ap.add_argument("--moves", type=int, default=30)
     ap.add_argument("--level", type=int, default=10)
+    ap.add_argument("--first-seed", type=int, default=1)
+    ap.add_argument("--jobs", type=int, default=1)
     args = ap.parse_args()
+    seeds = range(args.first_seed, args.first_seed + args.games)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        games = list(pool.map(lambda s: game(args.program, s, args.moves, args.level), seeds))
     clean = ordered = 0
-    for seed in range(1, args.games + 1):
-        played = game(args.program, seed, args.moves, args.level)
+    for seed, played in zip(seeds, games):
         low = [(k + 1, m) for k, m in enumerate(played) if m != "PASS" and min(lines(m)) <= 2]
         kinds = [region(m) if m != "PASS" else "pass" for m in played]
         side, centre = first_of(kinds, "side"), first_of(kinds, "centre")
