@@ -361,7 +361,8 @@ int run_fixtures(const FixtureOptions &options)
   long positions = 0;
   for (const std::string &name : files)
     replay_game(options.games_dir, name, [&](const GameMove &m) {
-      if (m.number % options.every)
+      if (m.number % options.every || m.number < options.first_move
+          || m.number > options.last_move)
         return;
       positions++;
       match_position(m);

@@ -15,6 +15,8 @@ struct FixtureOptions {
   std::string stats_path = "pattern-stats.txt";   // per-record counts
   std::string fixtures_path;                       // fixture positions, none when empty
   int every = 1;                                   // positions sampled: every n-th move
+  int first_move = 1;                              // positions sampled: moves first_move
+  int last_move = 1 << 30;                         // to last_move of each record
   std::string antisuji_path;                       // antisuji counts and positions, none when empty
   std::string pattern_source = QV_PATTERN_SOURCE;  // the source the marks are read from
   int antisuji_examples = 3;                       // positions written per record

@@ -4,8 +4,10 @@
 //       lists the local shapes around professional moves by kind of move
 //       (summary.txt and candidates-*.txt in the output directory);
 //   shapemine fixtures [--games DIR] [--stats FILE] [--fixtures FILE] [--every N]
+//                      [--moves FIRST-LAST]
 //       matches the waiting general move-pattern table on the professional
-//       positions: per-record counts, and one fixture position per record;
+//       positions (of the moves FIRST to LAST of each record, all by
+//       default): per-record counts, and one fixture position per record;
 //       with --antisuji FILE also the counts of the antisuji marks and the
 //       positions where they were played (--patterns SOURCE, --examples N).
 //
@@ -28,6 +30,7 @@ int usage()
                "usage: shapemine mine [--games DIR] [--out DIR] [--top N] [--wide-top N]\n"
                "       shapemine fixtures [--games DIR] [--stats FILE] [--fixtures FILE] "
                "[--every N]\n"
+               "           [--moves FIRST-LAST]\n"
                "           [--antisuji FILE] [--patterns SOURCE] [--examples N]\n");
   return 2;
 }
@@ -66,6 +69,10 @@ int main(int argc, char **argv)
       fixtures.antisuji_examples = std::max(0, std::atoi(value.c_str()));
     else if (arg == "--every")
       fixtures.every = std::max(1, std::atoi(value.c_str()));
+    else if (arg == "--moves") {
+      if (std::sscanf(value.c_str(), "%d-%d", &fixtures.first_move, &fixtures.last_move) != 2)
+        return usage();
+    }
     else
       return usage();
   }
