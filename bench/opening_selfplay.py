@@ -8,8 +8,13 @@ move and the first side move came before the first centre move: a corner
 move lies within six lines of two edges, a side move within five lines of
 one edge, a centre move further in.
 
+With --explain each game that has first- or second-line moves is played
+again with the engine's trace, and for each such move the report shows the
+patterns that matched with their move there, the lines of its valuation and
+the top moves of that generation.
+
 Usage: opening_selfplay.py QUORVIN [--games N] [--first-seed S] [--moves M]
-                           [--level L] [--jobs J]
+                           [--level L] [--jobs J] [--explain]
 (seeds S to S+N-1, S is 1 by default; J games at a time, 1 by default).
 """
 import argparse
@@ -37,14 +42,54 @@ def region(vertex):
     return "centre"
 
 
-def game(program, seed, moves, level):
+def play(program, seed, moves, level, trace=False):
+    """The moves of the game, and the engine's trace when asked for."""
     cmds = "boardsize 19\n" + "".join("genmove_%s\n" % ("black" if k % 2 == 0 else "white")
                                       for k in range(moves))
-    out = subprocess.run([program, "--mode", "gtp", "--quiet", "--seed", str(seed),
-                          "--level", str(level)],
-                         input=cmds, capture_output=True, text=True, timeout=3600).stdout
-    answers = [a.split(" ", 1) for a in out.strip().split("\n\n")[1:]]
-    return [a[1].strip() for a in answers if len(a) > 1]
+    run = subprocess.run([program, "--mode", "gtp", "--quiet", "--seed", str(seed),
+                          "--level", str(level)] + (["-t"] if trace else []),
+                         input=cmds, capture_output=True, text=True, timeout=3600)
+    answers = [a.split(" ", 1) for a in run.stdout.strip().split("\n\n")[1:]]
+    return [a[1].strip() for a in answers if len(a) > 1], run.stderr
+
+
+def game(program, seed, moves, level):
+    return play(program, seed, moves, level)[0]
+
+
+def move_traces(trace):
+    """The trace split into one part per move generation: each ends with the
+    line that gives the move or the pass."""
+    parts, current = [], []
+    for line in trace.split("\n"):
+        current.append(line)
+        if line.startswith("genmove() recommends") or line.startswith("I pass."):
+            parts.append(current)
+            current = []
+    return parts
+
+
+def why(part, move):
+    """The lines of one generation's trace that tell why it played move."""
+    lines = [l for l in part if l.endswith("matched at " + move) or l.startswith("  %s:" % move)]
+    top = max((k for k, l in enumerate(part) if l.startswith("Top moves:")), default=None)
+    if top is not None:
+        lines.append("  top: " + " | ".join(l.strip() for l in part[top + 1:top + 6]
+                                          if l[:1].isdigit()))
+    return lines
+
+
+def explain(program, seed, played, low, level):
+    last = max(n for n, _ in low)
+    replayed, trace = play(program, seed, last, level, trace=True)
+    if replayed != played[:last]:
+        print("  (the traced game went another way: %s)" % " ".join(replayed))
+        return
+    parts = move_traces(trace)
+    for n, m in low:
+        print("  move %d %s:" % (n, m))
+        for line in why(parts[n - 1], m) if n <= len(parts) else []:
+            print("    " + line.strip())
 
 
 def first_of(kinds, kind):
@@ -70,6 +115,7 @@ def main():
     ap.add_argument("--level", type=int, default=10)
     ap.add_argument("--first-seed", type=int, default=1)
     ap.add_argument("--jobs", type=int, default=1)
+    ap.add_argument("--explain", action="store_true")
     args = ap.parse_args()
     seeds = range(args.first_seed, args.first_seed + args.games)
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
@@ -88,6 +134,8 @@ def main():
         print("  first- or second-line moves: %s" % (" ".join("%d:%s" % lm for lm in low) or "none"))
         print("  four corners by move %s, first side move %s, first centre move %s"
               % (corners, side, centre))
+        if args.explain and low:
+            explain(args.program, seed, played, low, args.level)
     print("games %d, %d moves each, level %d: %d without a first- or second-line move, "
           "%d with the corners before the sides before the centre"
           % (args.games, args.moves, args.level, clean, ordered))
