@@ -63,6 +63,21 @@ class ShapeMiner(unittest.TestCase):
         self.assertIn("boardsize ", text)
         self.assertIn("\npat ", text)
 
+    def test_fixture_pass_keeps_to_the_move_range(self):
+        # Two records of nine moves: the range takes its first and last
+        # move from each record, a range past the records' end takes
+        # none, and a range that is not two numbers is refused.
+        stats = os.path.join(self.out, "stats.txt")
+        for moves, positions in (("1-9", 18), ("1-3", 6), ("4-4", 2), ("9-20", 2), ("10-20", 0)):
+            with self.subTest(moves=moves):
+                r = self.run_miner("fixtures", "--games", self.games, "--stats", stats,
+                                   "--moves", moves)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                with open(stats) as f:
+                    self.assertIn(" on %d professional positions:" % positions, f.readline())
+        r = self.run_miner("fixtures", "--games", self.games, "--stats", stats, "--moves", "5")
+        self.assertEqual(r.returncode, 2)
+
     def test_counts_the_plays_at_an_antisuji_mark(self):
         # CC1 (the connection between two own stones beside an opponent
         # stone) given a mark on the empty point beyond the move: White's
