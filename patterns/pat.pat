@@ -10787,15 +10787,17 @@ shape -5
 class EXPAND_MOYO JOSEKI_MINOR SHAPE
 
 pattern F707
-# Two-point extension along the fourth line from the own side stone.
+# Two-point extension along the fourth line from the own side stone, with
+# room beyond the move (toward the corner it would come out on the second
+# line of the other edge).
 diagram
-    ......
-    ......
-    .O..*.
-    ......
-    ......
-    ......
-    ------
+    ......?
+    ......?
+    .O..*.?
+    ......?
+    ......?
+    ......?
+    -------
 anchor O
 shape 1
 class STRATEGICAL_DEFENSE EXPAND_MOYO JOSEKI_LESS_URGENT SHAPE

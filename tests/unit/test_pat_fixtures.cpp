@@ -125,8 +125,10 @@ TEST_F(PatFixtures, CentreShapesStayOffTheSecondLine)
 // invader needs the own third-line stone it approaches (a lone third-line
 // stone is no invader), the third-line extension beside a fourth-line
 // stone needs two lines beyond the move (next to the corner it would land
-// on the 3-2 point), and the large slide needs an own third-line stone
-// without an opponent stone on its head.  Each case shows the record where
+// on the 3-2 point), the large slide needs an own third-line stone
+// without an opponent stone on its head, and an extension along the side
+// needs room beyond its move (toward the corner it would land on the second
+// line of the other edge).  Each case shows the record where
 // it belongs and the second-line point where it must not match.
 TEST_F(PatFixtures, EdgeShapesNeedTheirSetting)
 {
@@ -141,6 +143,14 @@ TEST_F(PatFixtures, EdgeShapesNeedTheirSetting)
      ". . O . . . . . .\n. . . X . . . . .\n. O . . . . . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n",
      "E3", "C8"},
+    {"F707", WHITE,  // two-point extension E4 from B4 along the bottom side; not M10
+                     // from J10 toward the corner, on the second line of the right edge
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . O . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". O . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "E4", "M10"},
     {"EB503", WHITE,  // slide from B3 under E4; not from B7 pressed by B6 under E6
      ". . . . . . . . .\n. . . . . . . . .\n. O . . . . . . .\n. X . . X . . . .\n"
      ". . . . . . . . .\n. . . . X . . . .\n. O . . . . . . .\n. . . . . . . . .\n"
