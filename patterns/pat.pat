@@ -10747,15 +10747,17 @@ shape -2
 class EXPAND_MOYO JOSEKI_MINOR SHAPE
 
 pattern F704
-# High two-point extension from the own third-line side stone.
+# High two-point extension from the own third-line side stone, with
+# room beyond the move (toward the corner it would come out on the second
+# line of the other edge).
 diagram
-    ......
-    ......
-    ....*.
-    .O....
-    ......
-    ......
-    ------
+    ......?
+    ......?
+    ....*.?
+    .O....?
+    ......?
+    ......?
+    -------
 anchor O
 class STRATEGICAL_DEFENSE EXPAND_MOYO JOSEKI_LESS_URGENT
 

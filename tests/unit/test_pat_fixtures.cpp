@@ -151,6 +151,14 @@ TEST_F(PatFixtures, EdgeShapesNeedTheirSetting)
      ". O . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
      ". . . . . . . . . . . . .\n",
      "E4", "M10"},
+    {"F704", WHITE,  // high two-point extension E4 from B3 along the bottom side; not M10
+                     // from J11 toward the corner, on the second line of the right edge
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . O . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. O . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "E4", "M10"},
     {"EB503", WHITE,  // slide from B3 under E4; not from B7 pressed by B6 under E6
      ". . . . . . . . .\n. . . . . . . . .\n. O . . . . . . .\n. X . . X . . . .\n"
      ". . . . . . . . .\n. . . . X . . . .\n. O . . . . . . .\n. . . . . . . . .\n"
