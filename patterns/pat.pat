@@ -10805,15 +10805,17 @@ shape 1
 class STRATEGICAL_DEFENSE EXPAND_MOYO JOSEKI_LESS_URGENT SHAPE
 
 pattern F708
-# Three-point extension along the fourth line from the own side stone.
+# Three-point extension along the fourth line from the own side stone, with
+# room beyond the move (toward the corner it would come out on the second
+# line of the other edge).
 diagram
-    .......
-    .......
-    .O...*.
-    .......
-    .......
-    .......
-    -------
+    .......?
+    .......?
+    .O...*.?
+    .......?
+    .......?
+    .......?
+    --------
 anchor O
 shape 2
 class EXPAND_MOYO JOSEKI_LESS_URGENT SHAPE

@@ -159,6 +159,14 @@ TEST_F(PatFixtures, EdgeShapesNeedTheirSetting)
      ". . . . . . . . . . . . .\n. O . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
      ". . . . . . . . . . . . .\n",
      "E4", "M10"},
+    {"F708", WHITE,  // three-point extension F4 from B4 along the bottom side; not M10
+                     // from H10 toward the corner, on the second line of the right edge
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . O . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". O . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "F4", "M10"},
     {"EB503", WHITE,  // slide from B3 under E4; not from B7 pressed by B6 under E6
      ". . . . . . . . .\n. . . . . . . . .\n. O . . . . . . .\n. X . . X . . . .\n"
      ". . . . . . . . .\n. . . . X . . . .\n. O . . . . . . .\n. . . . . . . . .\n"
