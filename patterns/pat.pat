@@ -10835,15 +10835,17 @@ shape -2
 class EXPAND_MOYO JOSEKI_MINOR SHAPE
 
 pattern F710
-# Low two-point extension from the own fourth-line side stone.
+# Low two-point extension from the own fourth-line side stone, with
+# room beyond the move (toward the corner it would come out on the second
+# line of the other edge).
 diagram
-    ......
-    ......
-    .O....
-    ....*.
-    ......
-    ......
-    ------
+    ......?
+    ......?
+    .O....?
+    ....*.?
+    ......?
+    ......?
+    -------
 anchor O
 shape 1
 class STRATEGICAL_DEFENSE EXPAND_TERRITORY JOSEKI_LESS_URGENT SHAPE
