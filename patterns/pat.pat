@@ -10851,15 +10851,17 @@ shape 1
 class STRATEGICAL_DEFENSE EXPAND_TERRITORY JOSEKI_LESS_URGENT SHAPE
 
 pattern F711
-# Low three-point extension from the own fourth-line side stone.
+# Low three-point extension from the own fourth-line side stone, with
+# room beyond the move (toward the corner it would come out on the second
+# line of the other edge).
 diagram
-    .......
-    .......
-    .O.....
-    .....*.
-    .......
-    .......
-    -------
+    .......?
+    .......?
+    .O.....?
+    .....*.?
+    .......?
+    .......?
+    --------
 anchor O
 class EXPAND_MOYO JOSEKI_MINOR
 

@@ -175,6 +175,14 @@ TEST_F(PatFixtures, EdgeShapesNeedTheirSetting)
      ". O . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
      ". . . . . . . . . . . . .\n",
      "E3", "M11"},
+    {"F711", WHITE,  // low three-point extension F3 from B4 along the bottom side; not M11
+                     // from H10 toward the corner, on the second line of the right edge
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . O . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". O . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "F3", "M11"},
     {"EB503", WHITE,  // slide from B3 under E4; not from B7 pressed by B6 under E6
      ". . . . . . . . .\n. . . . . . . . .\n. O . . . . . . .\n. X . . X . . . .\n"
      ". . . . . . . . .\n. . . . X . . . .\n. O . . . . . . .\n. . . . . . . . .\n"
