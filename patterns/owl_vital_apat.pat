@@ -168,6 +168,21 @@ class VALUE NO_SAFETY_CHECK
 value 45
 constraint countlib(a) < 7 && owl_eyespace(*, a)
 
+pattern VA10
+# Throw in beside the defender's string of two liberties inside a space
+# that could make two eyes: the stone is a self-atari, but its capture
+# leaves the capturing stone in atari again (a snapback or a ko), so the
+# eye there is not sure.
+diagram
+    X*
+labels
+    a*
+anchor X
+trfno 8
+class VALUE NO_SAFETY_CHECK
+value 35
+constraint countlib(a) == 2 && accurate_approxlib(*, color) == 1 && owl_big_eyespace(*, a) && play_attack_defend_n(color, 1, 1, *, *) != WIN
+
 pattern VA12
 # The 2-2 point of the square nine in the corner with an attacker stone
 # on the 2-3 point (a defender stone on the 1-1 or 3-1 point does not

@@ -264,3 +264,21 @@ X X X X O . . . .
 O . . X O . . . .
 . . . X O . . . .
 match VA18 A3 -> B2
+
+# ---------------------------------------------------------------------------
+# VA10
+# ---------------------------------------------------------------------------
+
+title VA10: the 1-1 point beside the defender's two first-line stones, whose capture of it is a snapback
+boardsize 9
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . O .
+. . . . . . O X O
+. . . . . . O X .
+. . . . . O X X .
+. . . . . O X O O
+. . . . X X O X .
+. . . . . . O X .
+match VA10 H5 -> J1/0 J1/5
+match VA10 H1 -> J1
