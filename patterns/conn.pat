@@ -656,15 +656,21 @@ class CONNECTION
 nomove
 
 pattern CC104
-# Tiger's mouth: a stone played into it is in atari at once.
+# Tiger's mouth: a stone played into it is in atari at once and captured,
+# unless it takes one of the three stones as its last liberty.
 diagram
     ?O?
     O.O
+    ?.?
+labels
+    ?O?
+    OaO
     ?.?
 anchor O
 trfno 8
 class CONNECTION
 nomove
+constraint play_attack_defend_n(other, 1, 1, a, a)
 
 pattern CC105
 # Two parallel two-space jumps with nothing of X beside them: a wedge on
@@ -680,27 +686,40 @@ class CONNECTION
 nomove
 
 pattern CC106
-# One-space jump whose gap is a tiger's mouth: a wedge is self-atari.
+# One-space jump whose gap is a tiger's mouth: a wedge is self-atari and
+# captured, unless it takes the stone of the tiger's mouth (or another
+# stone beside the gap) as its last liberty and cuts.
 diagram
     ?.?
     O.O
     ?O?
-anchor O
-trfno 8
-class CONNECTION
-nomove
-
-pattern CC107
-# Diagonal with X on one crossing point and a tiger's mouth at the other:
-# X's cut there is in atari at once.
-diagram
-    XO?
-    O.o
+labels
+    ?.?
+    OaO
     ?O?
 anchor O
 trfno 8
 class CONNECTION
 nomove
+constraint play_attack_defend_n(other, 1, 1, a, a)
+
+pattern CC107
+# Diagonal with X on one crossing point and a tiger's mouth at the other:
+# X's cut there is in atari at once and captured, unless it takes a stone
+# of the tiger's mouth as its last liberty.
+diagram
+    XO?
+    O.o
+    ?O?
+labels
+    XO?
+    Oao
+    ?O?
+anchor O
+trfno 8
+class CONNECTION
+nomove
+constraint play_attack_defend_n(other, 1, 1, a, a)
 
 pattern CC108
 # One-space jump with a stone three lines below its gap, the points

@@ -180,3 +180,20 @@ boardsize 9
 . . . . . . . . .
 . . . . . . . . .
 genmove black -> A9
+
+title fill the gap of a one-space jump whose tiger's-mouth stone is in atari, before the wedge takes that stone and cuts off six stones
+boardsize 13
+. . . . . . . . . . . . .
+. . . . . X . . . . . . .
+. . . . X . O . . O . . .
+. . X . . . . . . . . . .
+. X O . O . . O X O O . .
+. X . O . O . . O . O X .
+. . X . . . . . . O . X .
+. . . . X . X X . O X . .
+. . X . . X O . . . O X .
+. X . . O . X . . O X . X
+. X O O . . . X X O X X .
+. O X O . O . X O O O O .
+. . . . . . . X . . . . .
+genmove white -> K5

@@ -107,9 +107,10 @@ TEST(ConnectionDatabase, RecordsFollowTheTableOfNamesClassesAndFunctions)
     bool constrained = in_list(
         name, {"EB6",   "EB7",   "EB9",   "EB10",  "EB11",  "EB12",  "EB13",  "EB14",  "EB16",
                "EB18",  "EB19",  "CB1",   "CB2",   "CB3",   "CB6",   "CB7",   "CB9",   "CB10",
-               "CB11",  "EC2",   "EC3a",  "EC3b",  "EC4",   "CC101", "CC108", "CC109", "CC201",
-               "CC202", "CC203", "CC204", "CC205", "CC206", "CC301", "CC302", "CC311", "CC312",
-               "CC313", "CC321", "CC322", "CC323", "CC401", "CC402", "Lunch2"});
+               "CB11",  "EC2",   "EC3a",  "EC3b",  "EC4",   "CC101", "CC104", "CC106", "CC107",
+               "CC108", "CC109", "CC201", "CC202", "CC203", "CC204", "CC205", "CC206", "CC301",
+               "CC302", "CC311", "CC312", "CC313", "CC321", "CC322", "CC323", "CC401", "CC402",
+               "Lunch2"});
     bool acting = in_list(name, {"CC401", "CC402", "Lunch1", "Lunch2", "Lunch3"});
     EXPECT_EQ((rec->autohelper_flag & AUTOHELPER_CONSTRAINT) != 0, constrained);
     EXPECT_EQ((rec->autohelper_flag & AUTOHELPER_ACTION) != 0, acting);
@@ -387,6 +388,12 @@ const JoinCase join_cases[] = {
     // space, which would join the stones by itself.)
     {"a second-line jump under a black stone above its gap", "D3 B2 F2", "C2 E2", "C2", "E2",
      false},
+    // Black's wedge at D5 between C5 and E5 takes D4, the stone of the
+    // tiger's mouth, which C4, E4 and D3 hold in atari, and cuts: neither
+    // the tiger's mouth, nor the jump over it, nor the diagonals C5-D4 and
+    // D4-E5 with a black stone on one crossing point join the two.
+    {"a one-space jump over a tiger's mouth whose stone is in atari", "C4 E4 D3", "C5 E5 D4",
+     "C5", "E5", false},
 };
 
 }  // namespace
