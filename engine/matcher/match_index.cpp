@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "io.h"
+
 namespace {
 
 // The mask of the neighbours' bits in the window word.
@@ -167,8 +169,8 @@ void add_elements(table_index &index, match_candidate &candidate)
     const struct patval &e = pattern.patn[k];
     int x, y;
     transformed_offset(e.x, e.y, 0, 0, &x, &y, candidate.ll);
-    index.elements.push_back(
-        {static_cast<int8_t>(x), static_cast<int8_t>(y), static_cast<uint8_t>(e.att)});
+    index.elements.push_back({static_cast<int16_t>(x * MAX_BOARD + y), static_cast<int8_t>(x),
+                              static_cast<int8_t>(y), static_cast<uint8_t>(e.att)});
   }
   // The settled ones moved behind the others, each part in its order.
   static std::vector<transformed_element> settled;
@@ -299,10 +301,26 @@ void add_lists(table_index &index, int anchor, list_place places[NUM_KEYS])
   }
 }
 
+// Whether every element of a record lies inside its extent as compiled,
+// and so inside the extent fitted to any board size: wherever the extent
+// test passes, the element points are then on the board.
+bool elements_inside_extent(const struct pattern &pattern)
+{
+  struct pattern compiled = pattern;
+  compiled_extents(&compiled);
+  for (int k = 0; k < pattern.patlen; k++) {
+    const struct patval &e = pattern.patn[k];
+    if (e.x < compiled.mini || e.x > compiled.maxi || e.y < compiled.minj || e.y > compiled.maxj)
+      return false;
+  }
+  return true;
+}
+
 void build_index(table_index &index)
 {
   index.reach[0] = index.reach[1] = 0;
   for (const struct pattern *pattern = index.table; pattern->patn; pattern++) {
+    ASSERT1(elements_inside_extent(*pattern), -1, -1);
     int &reach = index.reach[anchor_slot(pattern->anchored_at_X)];
     for (int k = 0; k < pattern->patlen; k++)
       reach = std::max({reach, std::abs(pattern->patn[k].x), std::abs(pattern->patn[k].y)});

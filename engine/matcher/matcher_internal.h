@@ -19,6 +19,10 @@ inline void transformed_offset(int i, int j, int basei, int basej, int *ti, int 
   *tj = basej + transformations[trans][1][0] * i + transformations[trans][1][1] * j;
 }
 
+// Restores the extent of an edge-constrained record from its height and
+// width, as compiled; every refit to a board size widens that extent.
+void compiled_extents(struct pattern *pattern);
+
 // The box around the anchor whose points a candidate's element bits
 // cover: rows -3 to 3, columns -3 to 4, bit 8 (row + 3) + column + 3.
 constexpr int NEAR_REACH = 3;
@@ -33,8 +37,10 @@ constexpr bool in_near_box(int row, int col)
 }
 
 // An element of a record under one transformation: its offset from the
-// anchor and its attribute.
+// anchor, the same as a distance in the board's arrays (x MAX_BOARD + y,
+// from the anchor's point to the element's) and its attribute.
 struct transformed_element {
+  int16_t offset;
   int8_t x, y;
   uint8_t att;
 };

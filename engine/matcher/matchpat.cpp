@@ -35,10 +35,8 @@ const int val_mask[2][NUM_ATTRIBUTES] = {
   {0, 1, 2, 0, 0, 0, 0, 0},
 };
 
-// Refits the extents of the edge-constrained records of one table to the
-// board size: first restore the compiled extent from height and width, then
-// stretch it to board_size rows or columns away from each constrained edge,
-// so that it fits on the board only where that edge lies on the board's edge.
+}  // namespace
+
 // The extents as compiled: the elements' box on the constrained sides.
 void compiled_extents(struct pattern *pattern)
 {
@@ -53,6 +51,12 @@ void compiled_extents(struct pattern *pattern)
     pattern->minj = pattern->maxj - pattern->width;
 }
 
+namespace {
+
+// Refits the extents of the edge-constrained records of one table to the
+// board size: first restore the compiled extent from height and width, then
+// stretch it to board_size rows or columns away from each constrained edge,
+// so that it fits on the board only where that edge lies on the board's edge.
 void fixup_patterns_for_board_size(struct pattern *pattern)
 {
   const int bs = board_size;
@@ -198,18 +202,18 @@ bool element_status_passes(const match_candidate &candidate, int x, int y, int v
 // The board tests of the elements of one record under one transformation
 // at (m, n) that its prefilter leaves open, from the candidate's
 // transformed elements.  Most candidates fail one, so this loop stays
-// small and inline.
+// small and inline.  The candidate's extent lies on the board at (m, n),
+// and every element point inside it (the index asserts it of every
+// record), so each point is read at its distance from the anchor's.
 inline bool open_elements_match(const match_candidate &candidate,
                                 const transformed_element *elements, int m, int n, int color)
 {
   const int *and_of = and_mask[color - 1];
   const int *val_of = val_mask[color - 1];
+  const Intersection *anchor = &p[0][0] + m * MAX_BOARD + n;
   for (int k = 0; k < candidate.tested_count; k++) {
     const transformed_element &e = elements[k];
-    int x = m + e.x;
-    int y = n + e.y;
-    ASSERT_ON_BOARD(x, y);
-    if ((p[x][y] & and_of[e.att]) != val_of[e.att])
+    if ((anchor[e.offset] & and_of[e.att]) != val_of[e.att])
       return false;
   }
   return true;
@@ -322,7 +326,7 @@ bool far_element_in_goal(const match_candidate &candidate, const uint32_t *far_m
       const int x = m + candidate.far_row + k;
       const int y = n + candidate.far_col + std::countr_zero(bits);
       if (!ON_BOARD(x, y) || goal[x][y])
-        return true;  // off the board only in a malformed record: the element test asserts
+        return true;  // off the board only in a malformed record, which the index refuses
     }
   return false;
 }
