@@ -316,7 +316,8 @@ uint64_t near_goal_rows(const goal_row_masks &goal_rows, int m, int n)
 
 // Whether some far element point of the candidate at (m, n) is in the
 // goal.  The candidate's extent lies on the board there, and with it
-// every element point of a well-formed record.
+// every element point (the index refuses a record with an element outside
+// its extent).
 bool far_element_in_goal(const match_candidate &candidate, const uint32_t *far_masks, int m,
                          int n, char goal[MAX_BOARD][MAX_BOARD])
 {
@@ -325,9 +326,24 @@ bool far_element_in_goal(const match_candidate &candidate, const uint32_t *far_m
     for (uint32_t bits = masks[k]; bits; bits &= bits - 1) {
       const int x = m + candidate.far_row + k;
       const int y = n + candidate.far_col + std::countr_zero(bits);
-      if (!ON_BOARD(x, y) || goal[x][y])
-        return true;  // off the board only in a malformed record, which the index refuses
+      if (goal[x][y])
+        return true;
     }
+  return false;
+}
+
+// The same from the goal's row masks, a row of far element points at a
+// time.  The far points' first column n + far_col is that of an element
+// point, on the board.
+bool far_element_in_goal_rows(const match_candidate &candidate, const uint32_t *far_masks, int m,
+                              int n, const goal_row_masks &goal_rows)
+{
+  const uint32_t *masks = far_masks + candidate.far_masks;
+  const uint32_t *rows = goal_rows.rows() + m + candidate.far_row;
+  const int first_col = n + candidate.far_col;
+  for (int k = 0; k < candidate.far_rows; k++)
+    if ((rows[k] >> first_col) & masks[k])
+      return true;
   return false;
 }
 
@@ -463,7 +479,9 @@ void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_p
       pending &= pending - 1;
       const match_candidate &candidate = candidates.candidates[64 * word + bit];
       if (goal && candidate.far_rows && !(candidate.near_elements & near)
-          && !far_element_in_goal(candidate, candidates.far_masks, m, n, goal))
+          && !(goal_rows
+                   ? far_element_in_goal_rows(candidate, candidates.far_masks, m, n, *goal_rows)
+                   : far_element_in_goal(candidate, candidates.far_masks, m, n, goal)))
         continue;
       // The near and far tests have found an element point in the goal
       // (near is the goal as it is now), so the element test reads the goal
