@@ -52,6 +52,9 @@ struct table_index {
   std::vector<uint32_t> far_masks;
   std::vector<transformed_element> elements;
   list_place lists[2][NUM_KEYS];
+  // The same lists as the matcher reads them, by anchor slot and key, set
+  // when the index is built (the arrays do not move after it).
+  candidate_list ready[2][NUM_KEYS];
   // The largest row or column distance of an element from its anchor,
   // over the records of each anchor kind (by anchor_slot).
   int reach[2];
@@ -328,6 +331,13 @@ void build_index(table_index &index)
   build_variants(index);
   add_lists(index, ANCHOR_OWN, index.lists[anchor_slot(ANCHOR_OWN)]);
   add_lists(index, ANCHOR_OPPONENT, index.lists[anchor_slot(ANCHOR_OPPONENT)]);
+  for (int slot = 0; slot < 2; slot++)
+    for (int key = 0; key < NUM_KEYS; key++) {
+      const list_place &place = index.lists[slot][key];
+      index.ready[slot][key] = {index.candidates.data() + place.first,
+                                static_cast<int>(place.count), index.sets.data() + place.sets,
+                                index.far_masks.data(), index.elements.data()};
+    }
   fit_extent_sets(index);
 }
 
@@ -361,9 +371,8 @@ database_lists database_lists_of(const struct pattern_db *pdb)
   table_index &index = index_of(pdb);
   if (index.fitted_size != pdb->fixed_for_size)
     fit_extent_sets(index);
-  static_assert(sizeof index.lists == 2 * NUM_KEYS * sizeof(list_place));
-  return {index.candidates.data(), index.sets.data(), index.far_masks.data(),
-          index.elements.data(), &index.lists[0][0]};
+  static_assert(sizeof index.ready == 2 * NUM_KEYS * sizeof(candidate_list));
+  return {&index.ready[0][0]};
 }
 
 candidate_list match_candidates(const struct pattern_db *pdb, int anchor, uint32_t window)
