@@ -9,6 +9,7 @@
 #include "matcher_internal.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <memory>
@@ -189,13 +190,24 @@ void add_elements(table_index &index, match_candidate &candidate)
   std::copy(settled.begin(), settled.end(), kept);
 }
 
-// Whether the prefilter of pattern under ll admits content at the window
-// point of shift.
-bool admits(const struct pattern &pattern, int ll, int shift, uint32_t content)
+// The window contents c with (c AND and_bits) == val_bits, as bit c, for
+// each 4 and_bits + val_bits of a point's prefilter.
+constexpr std::array<uint8_t, 16> admitted_by_masks = [] {
+  std::array<uint8_t, 16> admitted{};
+  for (uint32_t masks = 0; masks < 16; masks++)
+    for (uint32_t content = 0; content < 4; content++)
+      if ((content & (masks >> 2)) == (masks & 3u))
+        admitted[masks] |= static_cast<uint8_t>(1u << content);
+  return admitted;
+}();
+
+// The contents the prefilter of pattern under ll admits at the window
+// point of shift, as bit c for content c.
+uint32_t admitted_contents(const struct pattern &pattern, int ll, int shift)
 {
   uint32_t and_bits = (pattern.and_mask[ll] >> shift) & 3u;
   uint32_t val_bits = (pattern.val_mask[ll] >> shift) & 3u;
-  return (content & and_bits) == val_bits;
+  return admitted_by_masks[4 * and_bits + val_bits];
 }
 
 void build_variants(table_index &index)
@@ -213,12 +225,25 @@ void build_variants(table_index &index)
       add_elements(index, v.candidate);
       add_element_points(index, v.candidate);
       for (int point = 0; point < PROBED_POINTS; point++)
-        for (uint32_t content = 0; content < 4; content++)
-          if (admits(*pattern, ll, probed.shift[point], content))
-            v.admitted |= uint64_t{1} << (4 * point + content);
+        v.admitted |= uint64_t{admitted_contents(*pattern, ll, probed.shift[point])} << (4 * point);
       index.variants.push_back(v);
     }
   }
+}
+
+// One step of the transpose below: within each block of 2 half rows,
+// the off-diagonal blocks of half rows and columns swapped (low: the low
+// half of each block's columns).  The fixed shift lets the compiler
+// treat several rows at once.
+template <int half>
+void swap_off_diagonal(uint64_t rows[64], uint64_t low)
+{
+  for (int block = 0; block < 64; block += 2 * half)
+    for (int k = block; k < block + half; k++) {
+      const uint64_t swapped = ((rows[k] >> half) ^ rows[k + half]) & low;
+      rows[k + half] ^= swapped;
+      rows[k] ^= swapped << half;
+    }
 }
 
 // Transposes a 64 x 64 bit matrix: afterwards bit k of rows[s] is what
@@ -226,13 +251,12 @@ void build_variants(table_index &index)
 // the size within the blocks of the step before.
 void transpose_bits(uint64_t rows[64])
 {
-  uint64_t low = 0x00000000ffffffffu;  // the low half of each block's columns
-  for (int half = 32; half > 0; half >>= 1, low ^= low << half)
-    for (int k = 0; k < 64; k = ((k | half) + 1) & ~half) {
-      const uint64_t swapped = ((rows[k] >> half) ^ rows[k | half]) & low;
-      rows[k | half] ^= swapped;
-      rows[k] ^= swapped << half;
-    }
+  swap_off_diagonal<32>(rows, 0x00000000ffffffffu);
+  swap_off_diagonal<16>(rows, 0x0000ffff0000ffffu);
+  swap_off_diagonal<8>(rows, 0x00ff00ff00ff00ffu);
+  swap_off_diagonal<4>(rows, 0x0f0f0f0f0f0f0f0fu);
+  swap_off_diagonal<2>(rows, 0x3333333333333333u);
+  swap_off_diagonal<1>(rows, 0x5555555555555555u);
 }
 
 // Marks the candidates of one word (at most 64 of them, candidate k in
