@@ -48,6 +48,9 @@ struct table_index {
   const struct pattern_db *pdb;
   const struct pattern *table;
   std::vector<variant> variants;  // in scan order
+  // By record: the index in variants of its transformation 0, that is its
+  // first variant's less its first transformation.
+  std::vector<int> variant_base;
   std::vector<match_candidate> candidates;  // list after list
   std::vector<candidate_sets> sets;
   std::vector<uint32_t> far_masks;
@@ -90,9 +93,26 @@ void set_anchor_bits(uint64_t sets[MAX_BOARD], const int first[64], const int la
 // board size (the extents are those fitted to fixed_for_size): a
 // transformed extent from lo to hi, relative to the anchor, lies on the
 // board at the anchor rows or columns -lo to board_size - 1 - hi.
+// The anchor rows and columns at which a record's extent under one
+// transformation lies on the board.
+struct anchor_range {
+  int first_row, last_row, first_col, last_col;
+};
+
 void fit_extent_sets(table_index &index)
 {
   const int bs = board_size;
+  // Each variant's ranges, computed once for all the lists that hold it.
+  std::vector<anchor_range> ranges(index.variants.size());
+  for (size_t k = 0; k < ranges.size(); k++) {
+    const match_candidate &candidate = index.variants[k].candidate;
+    const struct pattern &pattern = index.table[candidate.record];
+    int mi, mj, xi, xj;
+    transformed_offset(pattern.mini, pattern.minj, 0, 0, &mi, &mj, candidate.ll);
+    transformed_offset(pattern.maxi, pattern.maxj, 0, 0, &xi, &xj, candidate.ll);
+    ranges[k] = {-std::min(mi, xi), bs - 1 - std::max(mi, xi), -std::min(mj, xj),
+                 bs - 1 - std::max(mj, xj)};
+  }
   for (const auto &kind : index.lists)
     for (const list_place &place : kind)
       for (uint32_t word = 0; 64 * word < place.count; word++) {
@@ -100,14 +120,12 @@ void fit_extent_sets(table_index &index)
         int first_row[64], last_row[64], first_col[64], last_col[64];
         for (int k = 0; k < count; k++) {
           const match_candidate &candidate = index.candidates[place.first + 64 * word + k];
-          const struct pattern &pattern = index.table[candidate.record];
-          int mi, mj, xi, xj;
-          transformed_offset(pattern.mini, pattern.minj, 0, 0, &mi, &mj, candidate.ll);
-          transformed_offset(pattern.maxi, pattern.maxj, 0, 0, &xi, &xj, candidate.ll);
-          first_row[k] = -std::min(mi, xi);
-          last_row[k] = bs - 1 - std::max(mi, xi);
-          first_col[k] = -std::min(mj, xj);
-          last_col[k] = bs - 1 - std::max(mj, xj);
+          const anchor_range &range =
+              ranges[index.variant_base[candidate.record] + candidate.ll];
+          first_row[k] = range.first_row;
+          last_row[k] = range.last_row;
+          first_col[k] = range.first_col;
+          last_col[k] = range.last_col;
         }
         candidate_sets &sets = index.sets[place.sets + word];
         set_anchor_bits(sets.row_fits, first_row, last_row, count);
@@ -215,6 +233,8 @@ void build_variants(table_index &index)
   uint32_t record = 0;
   for (const struct pattern *pattern = index.table; pattern->patn; pattern++, record++) {
     const int last = last_transformation(pattern->trfno);
+    index.variant_base.push_back(static_cast<int>(index.variants.size())
+                                 - first_transformation(pattern->trfno));
     for (int ll = first_transformation(pattern->trfno); ll <= last; ll++) {
       variant v{};
       v.candidate.record = record;
