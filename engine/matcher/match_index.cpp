@@ -9,10 +9,13 @@
 #include "matcher_internal.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <memory>
 #include <vector>
+
+#include "io.h"
 
 namespace {
 
@@ -45,11 +48,17 @@ struct table_index {
   const struct pattern_db *pdb;
   const struct pattern *table;
   std::vector<variant> variants;  // in scan order
+  // By record: the index in variants of its transformation 0, that is its
+  // first variant's less its first transformation.
+  std::vector<int> variant_base;
   std::vector<match_candidate> candidates;  // list after list
   std::vector<candidate_sets> sets;
   std::vector<uint32_t> far_masks;
   std::vector<transformed_element> elements;
   list_place lists[2][NUM_KEYS];
+  // The same lists as the matcher reads them, by anchor slot and key, set
+  // when the index is built (the arrays do not move after it).
+  candidate_list ready[2][NUM_KEYS];
   // The largest row or column distance of an element from its anchor,
   // over the records of each anchor kind (by anchor_slot).
   int reach[2];
@@ -84,9 +93,26 @@ void set_anchor_bits(uint64_t sets[MAX_BOARD], const int first[64], const int la
 // board size (the extents are those fitted to fixed_for_size): a
 // transformed extent from lo to hi, relative to the anchor, lies on the
 // board at the anchor rows or columns -lo to board_size - 1 - hi.
+// The anchor rows and columns at which a record's extent under one
+// transformation lies on the board.
+struct anchor_range {
+  int first_row, last_row, first_col, last_col;
+};
+
 void fit_extent_sets(table_index &index)
 {
   const int bs = board_size;
+  // Each variant's ranges, computed once for all the lists that hold it.
+  std::vector<anchor_range> ranges(index.variants.size());
+  for (size_t k = 0; k < ranges.size(); k++) {
+    const match_candidate &candidate = index.variants[k].candidate;
+    const struct pattern &pattern = index.table[candidate.record];
+    int mi, mj, xi, xj;
+    transformed_offset(pattern.mini, pattern.minj, 0, 0, &mi, &mj, candidate.ll);
+    transformed_offset(pattern.maxi, pattern.maxj, 0, 0, &xi, &xj, candidate.ll);
+    ranges[k] = {-std::min(mi, xi), bs - 1 - std::max(mi, xi), -std::min(mj, xj),
+                 bs - 1 - std::max(mj, xj)};
+  }
   for (const auto &kind : index.lists)
     for (const list_place &place : kind)
       for (uint32_t word = 0; 64 * word < place.count; word++) {
@@ -94,14 +120,12 @@ void fit_extent_sets(table_index &index)
         int first_row[64], last_row[64], first_col[64], last_col[64];
         for (int k = 0; k < count; k++) {
           const match_candidate &candidate = index.candidates[place.first + 64 * word + k];
-          const struct pattern &pattern = index.table[candidate.record];
-          int mi, mj, xi, xj;
-          transformed_offset(pattern.mini, pattern.minj, 0, 0, &mi, &mj, candidate.ll);
-          transformed_offset(pattern.maxi, pattern.maxj, 0, 0, &xi, &xj, candidate.ll);
-          first_row[k] = -std::min(mi, xi);
-          last_row[k] = bs - 1 - std::max(mi, xi);
-          first_col[k] = -std::min(mj, xj);
-          last_col[k] = bs - 1 - std::max(mj, xj);
+          const anchor_range &range =
+              ranges[index.variant_base[candidate.record] + candidate.ll];
+          first_row[k] = range.first_row;
+          last_row[k] = range.last_row;
+          first_col[k] = range.first_col;
+          last_col[k] = range.last_col;
         }
         candidate_sets &sets = index.sets[place.sets + word];
         set_anchor_bits(sets.row_fits, first_row, last_row, count);
@@ -167,8 +191,8 @@ void add_elements(table_index &index, match_candidate &candidate)
     const struct patval &e = pattern.patn[k];
     int x, y;
     transformed_offset(e.x, e.y, 0, 0, &x, &y, candidate.ll);
-    index.elements.push_back(
-        {static_cast<int8_t>(x), static_cast<int8_t>(y), static_cast<uint8_t>(e.att)});
+    index.elements.push_back({static_cast<int16_t>(x * MAX_BOARD + y), static_cast<int8_t>(x),
+                              static_cast<int8_t>(y), static_cast<uint8_t>(e.att)});
   }
   // The settled ones moved behind the others, each part in its order.
   static std::vector<transformed_element> settled;
@@ -184,13 +208,24 @@ void add_elements(table_index &index, match_candidate &candidate)
   std::copy(settled.begin(), settled.end(), kept);
 }
 
-// Whether the prefilter of pattern under ll admits content at the window
-// point of shift.
-bool admits(const struct pattern &pattern, int ll, int shift, uint32_t content)
+// The window contents c with (c AND and_bits) == val_bits, as bit c, for
+// each 4 and_bits + val_bits of a point's prefilter.
+constexpr std::array<uint8_t, 16> admitted_by_masks = [] {
+  std::array<uint8_t, 16> admitted{};
+  for (uint32_t masks = 0; masks < 16; masks++)
+    for (uint32_t content = 0; content < 4; content++)
+      if ((content & (masks >> 2)) == (masks & 3u))
+        admitted[masks] |= static_cast<uint8_t>(1u << content);
+  return admitted;
+}();
+
+// The contents the prefilter of pattern under ll admits at the window
+// point of shift, as bit c for content c.
+uint32_t admitted_contents(const struct pattern &pattern, int ll, int shift)
 {
   uint32_t and_bits = (pattern.and_mask[ll] >> shift) & 3u;
   uint32_t val_bits = (pattern.val_mask[ll] >> shift) & 3u;
-  return (content & and_bits) == val_bits;
+  return admitted_by_masks[4 * and_bits + val_bits];
 }
 
 void build_variants(table_index &index)
@@ -198,6 +233,8 @@ void build_variants(table_index &index)
   uint32_t record = 0;
   for (const struct pattern *pattern = index.table; pattern->patn; pattern++, record++) {
     const int last = last_transformation(pattern->trfno);
+    index.variant_base.push_back(static_cast<int>(index.variants.size())
+                                 - first_transformation(pattern->trfno));
     for (int ll = first_transformation(pattern->trfno); ll <= last; ll++) {
       variant v{};
       v.candidate.record = record;
@@ -208,12 +245,25 @@ void build_variants(table_index &index)
       add_elements(index, v.candidate);
       add_element_points(index, v.candidate);
       for (int point = 0; point < PROBED_POINTS; point++)
-        for (uint32_t content = 0; content < 4; content++)
-          if (admits(*pattern, ll, probed.shift[point], content))
-            v.admitted |= uint64_t{1} << (4 * point + content);
+        v.admitted |= uint64_t{admitted_contents(*pattern, ll, probed.shift[point])} << (4 * point);
       index.variants.push_back(v);
     }
   }
+}
+
+// One step of the transpose below: within each block of 2 half rows,
+// the off-diagonal blocks of half rows and columns swapped (low: the low
+// half of each block's columns).  The fixed shift lets the compiler
+// treat several rows at once.
+template <int half>
+void swap_off_diagonal(uint64_t rows[64], uint64_t low)
+{
+  for (int block = 0; block < 64; block += 2 * half)
+    for (int k = block; k < block + half; k++) {
+      const uint64_t swapped = ((rows[k] >> half) ^ rows[k + half]) & low;
+      rows[k + half] ^= swapped;
+      rows[k] ^= swapped << half;
+    }
 }
 
 // Transposes a 64 x 64 bit matrix: afterwards bit k of rows[s] is what
@@ -221,13 +271,12 @@ void build_variants(table_index &index)
 // the size within the blocks of the step before.
 void transpose_bits(uint64_t rows[64])
 {
-  uint64_t low = 0x00000000ffffffffu;  // the low half of each block's columns
-  for (int half = 32; half > 0; half >>= 1, low ^= low << half)
-    for (int k = 0; k < 64; k = ((k | half) + 1) & ~half) {
-      const uint64_t swapped = ((rows[k] >> half) ^ rows[k | half]) & low;
-      rows[k | half] ^= swapped;
-      rows[k] ^= swapped << half;
-    }
+  swap_off_diagonal<32>(rows, 0x00000000ffffffffu);
+  swap_off_diagonal<16>(rows, 0x0000ffff0000ffffu);
+  swap_off_diagonal<8>(rows, 0x00ff00ff00ff00ffu);
+  swap_off_diagonal<4>(rows, 0x0f0f0f0f0f0f0f0fu);
+  swap_off_diagonal<2>(rows, 0x3333333333333333u);
+  swap_off_diagonal<1>(rows, 0x5555555555555555u);
 }
 
 // Marks the candidates of one word (at most 64 of them, candidate k in
@@ -299,10 +348,26 @@ void add_lists(table_index &index, int anchor, list_place places[NUM_KEYS])
   }
 }
 
+// Whether every element of a record lies inside its extent as compiled,
+// and so inside the extent fitted to any board size: wherever the extent
+// test passes, the element points are then on the board.
+bool elements_inside_extent(const struct pattern &pattern)
+{
+  struct pattern compiled = pattern;
+  compiled_extents(&compiled);
+  for (int k = 0; k < pattern.patlen; k++) {
+    const struct patval &e = pattern.patn[k];
+    if (e.x < compiled.mini || e.x > compiled.maxi || e.y < compiled.minj || e.y > compiled.maxj)
+      return false;
+  }
+  return true;
+}
+
 void build_index(table_index &index)
 {
   index.reach[0] = index.reach[1] = 0;
   for (const struct pattern *pattern = index.table; pattern->patn; pattern++) {
+    ASSERT1(elements_inside_extent(*pattern), -1, -1);
     int &reach = index.reach[anchor_slot(pattern->anchored_at_X)];
     for (int k = 0; k < pattern->patlen; k++)
       reach = std::max({reach, std::abs(pattern->patn[k].x), std::abs(pattern->patn[k].y)});
@@ -310,6 +375,13 @@ void build_index(table_index &index)
   build_variants(index);
   add_lists(index, ANCHOR_OWN, index.lists[anchor_slot(ANCHOR_OWN)]);
   add_lists(index, ANCHOR_OPPONENT, index.lists[anchor_slot(ANCHOR_OPPONENT)]);
+  for (int slot = 0; slot < 2; slot++)
+    for (int key = 0; key < NUM_KEYS; key++) {
+      const list_place &place = index.lists[slot][key];
+      index.ready[slot][key] = {index.candidates.data() + place.first,
+                                static_cast<int>(place.count), index.sets.data() + place.sets,
+                                index.far_masks.data(), index.elements.data()};
+    }
   fit_extent_sets(index);
 }
 
@@ -343,9 +415,8 @@ database_lists database_lists_of(const struct pattern_db *pdb)
   table_index &index = index_of(pdb);
   if (index.fitted_size != pdb->fixed_for_size)
     fit_extent_sets(index);
-  static_assert(sizeof index.lists == 2 * NUM_KEYS * sizeof(list_place));
-  return {index.candidates.data(), index.sets.data(), index.far_masks.data(),
-          index.elements.data(), &index.lists[0][0]};
+  static_assert(sizeof index.ready == 2 * NUM_KEYS * sizeof(candidate_list));
+  return {&index.ready[0][0]};
 }
 
 candidate_list match_candidates(const struct pattern_db *pdb, int anchor, uint32_t window)

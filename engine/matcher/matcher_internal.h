@@ -19,6 +19,10 @@ inline void transformed_offset(int i, int j, int basei, int basej, int *ti, int 
   *tj = basej + transformations[trans][1][0] * i + transformations[trans][1][1] * j;
 }
 
+// Restores the extent of an edge-constrained record from its height and
+// width, as compiled; every refit to a board size widens that extent.
+void compiled_extents(struct pattern *pattern);
+
 // The box around the anchor whose points a candidate's element bits
 // cover: rows -3 to 3, columns -3 to 4, bit 8 (row + 3) + column + 3.
 constexpr int NEAR_REACH = 3;
@@ -33,8 +37,10 @@ constexpr bool in_near_box(int row, int col)
 }
 
 // An element of a record under one transformation: its offset from the
-// anchor and its attribute.
+// anchor, the same as a distance in the board's arrays (x MAX_BOARD + y,
+// from the anchor's point to the element's) and its attribute.
 struct transformed_element {
+  int16_t offset;
   int8_t x, y;
   uint8_t att;
 };
@@ -94,17 +100,26 @@ struct candidate_list {
 };
 
 // The index's key of a window: the window bits of the anchor's four
-// orthogonal neighbours gathered in one byte.
+// orthogonal neighbours gathered in one byte, those of the neighbour at
+// key_shifts[k] in bits 2k and 2k + 1.  The neighbour below and the one
+// to the right lie six bits apart in the window, as in the key, so that
+// one shift brings both.
 constexpr int NUM_KEYS = 256;
-constexpr int key_shifts[4] = {window_shift(-1, 0), window_shift(0, -1), window_shift(0, 1),
-                               window_shift(1, 0)};
-inline uint32_t neighbour_key(uint32_t window)
+constexpr int key_shifts[4] = {window_shift(1, 0), window_shift(0, -1), window_shift(-1, 0),
+                               window_shift(0, 1)};
+static_assert(key_shifts[3] - key_shifts[0] == 6);
+constexpr uint32_t neighbour_key(uint32_t window)
 {
-  uint32_t key = 0;
-  for (int k = 0; k < 4; k++)
-    key |= ((window >> key_shifts[k]) & 3u) << (2 * k);
-  return key;
+  return ((window >> key_shifts[0]) & 0xc3u) | ((window >> (key_shifts[1] - 2)) & 0x0cu)
+         | ((window >> (key_shifts[2] - 4)) & 0x30u);
 }
+static_assert(neighbour_key(3u << key_shifts[0]) == 3u && neighbour_key(3u << key_shifts[1]) == 0xcu
+                  && neighbour_key(3u << key_shifts[2]) == 0x30u
+                  && neighbour_key(3u << key_shifts[3]) == 0xc0u
+                  && neighbour_key(~(3u << key_shifts[0] | 3u << key_shifts[1]
+                                     | 3u << key_shifts[2] | 3u << key_shifts[3]))
+                         == 0,
+              "each neighbour's bits in its place of the key, and no other point's");
 
 // Where one list lies in its database's arrays.
 struct list_place {
@@ -116,11 +131,7 @@ struct list_place {
 // The lists of one database, with their extent sets fitted to the board
 // size, for the lookups of one matching at many anchors.
 struct database_lists {
-  const match_candidate *candidates;
-  const candidate_sets *sets;
-  const uint32_t *far_masks;
-  const transformed_element *elements;
-  const list_place *places;     // ANCHOR_OWN's lists by key, then ANCHOR_OPPONENT's
+  const candidate_list *lists;  // ANCHOR_OWN's lists by key, then ANCHOR_OPPONENT's
 };
 
 // Those of pdb; pdb's extents must be fitted to board_size.
@@ -128,12 +139,11 @@ database_lists database_lists_of(const struct pattern_db *pdb);
 
 // The candidates of the lists at an anchor of kind anchor (ANCHOR_OWN or
 // ANCHOR_OPPONENT) whose window word is window.
-inline candidate_list candidates_at(const database_lists &lists, int anchor, uint32_t window)
+inline const candidate_list &candidates_at(const database_lists &lists, int anchor,
+                                           uint32_t window)
 {
   const int first = anchor == ANCHOR_OWN ? 0 : NUM_KEYS;
-  const list_place &place = lists.places[first + neighbour_key(window)];
-  return {lists.candidates + place.first, static_cast<int>(place.count), lists.sets + place.sets,
-          lists.far_masks, lists.elements};
+  return lists.lists[first + neighbour_key(window)];
 }
 
 // Whether shift is that of one of the four neighbours in the window.

@@ -35,10 +35,8 @@ const int val_mask[2][NUM_ATTRIBUTES] = {
   {0, 1, 2, 0, 0, 0, 0, 0},
 };
 
-// Refits the extents of the edge-constrained records of one table to the
-// board size: first restore the compiled extent from height and width, then
-// stretch it to board_size rows or columns away from each constrained edge,
-// so that it fits on the board only where that edge lies on the board's edge.
+}  // namespace
+
 // The extents as compiled: the elements' box on the constrained sides.
 void compiled_extents(struct pattern *pattern)
 {
@@ -53,6 +51,12 @@ void compiled_extents(struct pattern *pattern)
     pattern->minj = pattern->maxj - pattern->width;
 }
 
+namespace {
+
+// Refits the extents of the edge-constrained records of one table to the
+// board size: first restore the compiled extent from height and width, then
+// stretch it to board_size rows or columns away from each constrained edge,
+// so that it fits on the board only where that edge lies on the board's edge.
 void fixup_patterns_for_board_size(struct pattern *pattern)
 {
   const int bs = board_size;
@@ -198,18 +202,18 @@ bool element_status_passes(const match_candidate &candidate, int x, int y, int v
 // The board tests of the elements of one record under one transformation
 // at (m, n) that its prefilter leaves open, from the candidate's
 // transformed elements.  Most candidates fail one, so this loop stays
-// small and inline.
+// small and inline.  The candidate's extent lies on the board at (m, n),
+// and every element point inside it (the index asserts it of every
+// record), so each point is read at its distance from the anchor's.
 inline bool open_elements_match(const match_candidate &candidate,
                                 const transformed_element *elements, int m, int n, int color)
 {
   const int *and_of = and_mask[color - 1];
   const int *val_of = val_mask[color - 1];
+  const Intersection *anchor = &p[0][0] + m * MAX_BOARD + n;
   for (int k = 0; k < candidate.tested_count; k++) {
     const transformed_element &e = elements[k];
-    int x = m + e.x;
-    int y = n + e.y;
-    ASSERT_ON_BOARD(x, y);
-    if ((p[x][y] & and_of[e.att]) != val_of[e.att])
+    if ((anchor[e.offset] & and_of[e.att]) != val_of[e.att])
       return false;
   }
   return true;
@@ -312,7 +316,8 @@ uint64_t near_goal_rows(const goal_row_masks &goal_rows, int m, int n)
 
 // Whether some far element point of the candidate at (m, n) is in the
 // goal.  The candidate's extent lies on the board there, and with it
-// every element point of a well-formed record.
+// every element point (the index refuses a record with an element outside
+// its extent).
 bool far_element_in_goal(const match_candidate &candidate, const uint32_t *far_masks, int m,
                          int n, char goal[MAX_BOARD][MAX_BOARD])
 {
@@ -321,9 +326,24 @@ bool far_element_in_goal(const match_candidate &candidate, const uint32_t *far_m
     for (uint32_t bits = masks[k]; bits; bits &= bits - 1) {
       const int x = m + candidate.far_row + k;
       const int y = n + candidate.far_col + std::countr_zero(bits);
-      if (!ON_BOARD(x, y) || goal[x][y])
-        return true;  // off the board only in a malformed record: the element test asserts
+      if (goal[x][y])
+        return true;
     }
+  return false;
+}
+
+// The same from the goal's row masks, a row of far element points at a
+// time.  The far points' first column n + far_col is that of an element
+// point, on the board.
+bool far_element_in_goal_rows(const match_candidate &candidate, const uint32_t *far_masks, int m,
+                              int n, const goal_row_masks &goal_rows)
+{
+  const uint32_t *masks = far_masks + candidate.far_masks;
+  const uint32_t *rows = goal_rows.rows() + m + candidate.far_row;
+  const int first_col = n + candidate.far_col;
+  for (int k = 0; k < candidate.far_rows; k++)
+    if ((rows[k] >> first_col) & masks[k])
+      return true;
   return false;
 }
 
@@ -459,7 +479,9 @@ void match_anchor(const matching &matching, int m, int n, matchpat_callback_fn_p
       pending &= pending - 1;
       const match_candidate &candidate = candidates.candidates[64 * word + bit];
       if (goal && candidate.far_rows && !(candidate.near_elements & near)
-          && !far_element_in_goal(candidate, candidates.far_masks, m, n, goal))
+          && !(goal_rows
+                   ? far_element_in_goal_rows(candidate, candidates.far_masks, m, n, *goal_rows)
+                   : far_element_in_goal(candidate, candidates.far_masks, m, n, goal)))
         continue;
       // The near and far tests have found an element point in the goal
       // (near is the goal as it is now), so the element test reads the goal

@@ -295,4 +295,26 @@ TEST_F(PatternMatcherDeathTest, RejectsAColourThatIsNoPlayer)
   EXPECT_DEATH(matchpat(4, 4, noop, WHITE, &empty_db, nullptr, nullptr), "pattern->patn");
 }
 
+// The element test reads the element points without a board test, the
+// extent test having put the extent on the board: a record with an
+// element outside its extent is refused when the table is first used.
+TEST_F(PatternMatcherDeathTest, RefusesAnElementOutsideTheExtent)
+{
+  add_stone(4, 4, WHITE);
+  auto noop = [](int, int, int, struct pattern *, int, void *) {};
+  static struct patval elements[] = {{0, 0, ATT_OWN}, {0, 2, ATT_EMPTY}};
+  static struct pattern table[2] = {
+      {.patn = elements, .patlen = 2, .trfno = 2, .name = "Outside",
+       .mini = 0, .minj = 0, .maxi = 0, .maxj = 1, .height = 0, .width = 1,
+       .edge_constraints = 0, .movei = 0, .movej = 2, .and_mask = {}, .val_mask = {},
+       .class_ = 0, .value = 0.0f, .maxvalue = 0.0f, .minterritory = 0.0f,
+       .maxterritory = 0.0f, .shape = 0.0f, .followup = 0.0f, .reverse_followup = 0.0f,
+       .autohelper_flag = 0, .helper = nullptr, .autohelper = nullptr,
+       .anchored_at_X = ANCHOR_OWN, .hits = 0, .reading_nodes = 0},
+      {}};
+  static struct pattern_db outside_db = {-1, table};
+  EXPECT_DEATH(matchpat(4, 4, noop, WHITE, &outside_db, nullptr, nullptr),
+               "elements_inside_extent");
+}
+
 }  // namespace
