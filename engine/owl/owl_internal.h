@@ -159,8 +159,12 @@ int owl_escape_route(local_owl_data *owl);
 // cached per point until clear_owl_safe_move_cache.
 int owl_safe_move(int i, int j, int color);
 // Whether owl_safe_move has already answered 0 at (i, j) since the cache
-// was cleared (no reading).
-bool owl_move_known_unsafe(int i, int j);
+// was cleared (no reading).  Inline: the pattern callback asks it of most
+// matches.
+inline bool owl_move_known_unsafe(int i, int j)
+{
+  return owl_safe_move_cache[i][j] == 1;
+}
 void clear_owl_safe_move_cache();
 
 // ---------------------------------------------------------------------------

@@ -193,6 +193,9 @@ void match_vital_patterns(move_data moves[MAX_OWL_MOVES], int color, local_owl_d
 void owl_shapes_callback(int m, int n, int color, struct pattern *pattern, int ll, void *data)
 {
   move_data *moves = static_cast<move_data *>(data);
+  // A full list of values as high rejects the match wherever its move lies.
+  if (!allpats && moves[MAX_OWL_MOVES - 1].value >= (int)pattern->value)
+    return;
   int ti, tj;
   transformed_offset(pattern->movei, pattern->movej, m, n, &ti, &tj, ll);
 
