@@ -12,6 +12,7 @@
 #include "eye_spaces.h"
 #include "eyes_internal.h"
 #include "owl.h"
+#include "row_masks.h"
 
 eye_data black_eye[MAX_BOARD][MAX_BOARD];
 eye_data white_eye[MAX_BOARD][MAX_BOARD];
@@ -54,29 +55,11 @@ padded_rows lively_rows[3];
 padded_rows stone_rows[3];
 padded_rows dead_rows[3];
 
-// Bit b of each of the MAX_BOARD bytes of a board row, as a row mask
-// (bit j for byte j), eight bytes at a time: three words that overlap
-// cover the row; in each, the bit is moved to the bottom of its byte and
-// one multiplication gathers the eight bits into the top byte.
-row_mask byte_bits(const unsigned char *row, int b)
-{
-  static_assert(MAX_BOARD > 16 && MAX_BOARD <= 24 && std::endian::native == std::endian::little);
-  constexpr uint64_t low_bits = 0x0101010101010101;
-  constexpr uint64_t gather = 0x0102040810204080;
-  auto eight = [row, b](int from) {
-    uint64_t word;
-    std::memcpy(&word, row + from, sizeof word);
-    return (row_mask)((((word >> b) & low_bits) * gather) >> 56) << from;
-  };
-  return eight(0) | eight(8) | eight(MAX_BOARD - 8);
-}
-
 // Under owl_call the owl reading marks the stones it does not count as
-// lively, all at once.  The stones of a row are read off its bytes: a
-// white stone has bit 0 set, a black one bit 1.
+// lively, all at once.  The stones and the marks of a row are read off its
+// bytes.
 void find_lively_points(int owl_call)
 {
-  static_assert(WHITE == 1 && BLACK == 2);
   std::memset(lively_rows, 0, sizeof lively_rows);
   std::memset(stone_rows, 0, sizeof stone_rows);
   std::memset(dead_rows, 0, sizeof dead_rows);
@@ -86,12 +69,12 @@ void find_lively_points(int owl_call)
     owl_mark_unlively_stones(unlively);
   }
   for (int i = 0; i < board_size; i++) {
-    row_mask stones[3] = {0, byte_bits(p[i], 0) & board_columns,
-                          byte_bits(p[i], 1) & board_columns};
+    row_mask stones[3] = {0, row_stones(i, WHITE) & board_columns,
+                          row_stones(i, BLACK) & board_columns};
     row_mask live[3] = {0, 0, 0};
     for (int color : {WHITE, BLACK}) {
       if (owl_call)
-        live[color] = stones[color] & ~byte_bits(reinterpret_cast<unsigned char *>(unlively[i]), 0);
+        live[color] = stones[color] & ~row_bytes_with(reinterpret_cast<unsigned char *>(unlively[i]), 1);
       else
         for (row_mask left = stones[color]; left; left &= left - 1)
           if (worm_is_lively(i, std::countr_zero(left)))

@@ -5,9 +5,11 @@
 // spaces may take (owl_lively).
 #define QV_ASSERT_UNIT "owl.c"
 
+#include <bit>
 #include <cstring>
 
 #include "owl_internal.h"
+#include "row_masks.h"
 
 namespace owl_reader {
 
@@ -161,12 +163,14 @@ void owl_find_lunches(local_owl_data *owl)
   int other = OTHER_COLOR(owl->color);
   int lunches = 0;
   bool full = false;
-  for (int m = 0; m < board_size && !full; m++) {
-    if (goal_row_empty(owl->goal, m))
-      continue;
-    for (int n = 0; n < board_size && !full; n++) {
-      if (p[m][n] != owl->color || !owl->goal[m][n])
-        continue;
+  // The readings put their trial moves back: the goal stones stay as
+  // they are found here.
+  uint32_t goal[MAX_BOARD];
+  goal_rows(owl->goal, goal);
+  for (int m = 0; m < board_size && !full; m++)
+    for (uint32_t stones = goal[m] ? goal[m] & row_stones(m, owl->color) : 0; stones && !full;
+         stones &= stones - 1) {
+      int n = std::countr_zero(stones);
       for (int k = 0; k < 8 && !full; k++) {
         int si, sj;
         if (!looked_at_string(m, n, k, other, &si, &sj) || examined[si][sj])
@@ -175,7 +179,6 @@ void owl_find_lunches(local_owl_data *owl)
         full = examine_neighbor_string(owl, si, sj, &lunches);
       }
     }
-  }
   owl->lunches_are_current = 1;
 }
 
