@@ -106,6 +106,7 @@ void mark_inessential(local_owl_data *owl, int i, int j)
   TRACE("Inessential string found at %m.\n", i, j);
   for (int k = 0; k < num_stones; k++)
     owl->inessential[stonei[k]][stonej[k]] = 1;
+  owl->inessential_strings++;
 }
 
 // Examines the string with origin (i, j): a lunch goes into the next slot;
@@ -157,6 +158,7 @@ void owl_find_lunches(local_owl_data *owl)
     owl->lunchj[k] = -1;
   }
   std::memset(owl->inessential, 0, sizeof owl->inessential);
+  owl->inessential_strings = 0;
   static char examined[MAX_BOARD][MAX_BOARD];
   std::memset(examined, 0, sizeof examined);
 
@@ -279,9 +281,10 @@ void owl_mark_unlively_stones(char unlively[MAX_BOARD][MAX_BOARD])
   if (!current_owl_data)
     return;
   mark_lost_lunches(current_owl_data, unlively);
-  // An inessential string: the mark at its origin decides.  Most rows
-  // hold no mark at all, which one pass over the row tells.
-  for (int i = 0; i < board_size; i++) {
+  // An inessential string: the mark at its origin decides.  Most readings
+  // mark none, and most rows of the others hold no mark at all, which one
+  // pass over the row tells.
+  for (int i = 0; i < board_size && current_owl_data->inessential_strings > 0; i++) {
     const int *row = current_owl_data->inessential[i];
     int any = 0;
     for (int j = 0; j < board_size; j++)
