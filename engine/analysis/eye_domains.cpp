@@ -72,9 +72,10 @@ void find_lively_points(int owl_call)
     row_mask stones[3] = {0, row_stones(i, WHITE) & board_columns,
                           row_stones(i, BLACK) & board_columns};
     row_mask live[3] = {0, 0, 0};
+    const auto *marks = reinterpret_cast<const unsigned char *>(unlively[i]);
     for (int color : {WHITE, BLACK}) {
       if (owl_call)
-        live[color] = stones[color] & ~row_bytes_with(reinterpret_cast<unsigned char *>(unlively[i]), 1);
+        live[color] = stones[color] & ~row_bytes_with(marks, 1);
       else
         for (row_mask left = stones[color]; left; left &= left - 1)
           if (worm_is_lively(i, std::countr_zero(left)))
