@@ -12,6 +12,7 @@
 #include "eye_spaces.h"
 #include "eyes_internal.h"
 #include "owl.h"
+#include "row_masks.h"
 
 eye_data black_eye[MAX_BOARD][MAX_BOARD];
 eye_data white_eye[MAX_BOARD][MAX_BOARD];
@@ -25,6 +26,9 @@ using row_mask = uint32_t;
 static_assert(MAX_BOARD <= 30, "a row of the board fits a row mask with two spare bits");
 row_mask black_domain[MAX_BOARD];
 row_mask white_domain[MAX_BOARD];
+
+// The columns of the board, set by make_domains for the board it works on.
+row_mask board_columns;
 
 // A stone that no domain may take, when the eye spaces are not an owl
 // reading's: a worm that is not inessential and cannot be captured, or
@@ -52,7 +56,8 @@ padded_rows stone_rows[3];
 padded_rows dead_rows[3];
 
 // Under owl_call the owl reading marks the stones it does not count as
-// lively, all at once.
+// lively, all at once.  The stones and the marks of a row are read off its
+// bytes.
 void find_lively_points(int owl_call)
 {
   std::memset(lively_rows, 0, sizeof lively_rows);
@@ -64,16 +69,17 @@ void find_lively_points(int owl_call)
     owl_mark_unlively_stones(unlively);
   }
   for (int i = 0; i < board_size; i++) {
-    row_mask stones[3] = {0, 0, 0};
+    row_mask stones[3] = {0, row_stones(i, WHITE) & board_columns,
+                          row_stones(i, BLACK) & board_columns};
     row_mask live[3] = {0, 0, 0};
-    for (int j = 0; j < board_size; j++) {
-      int color = p[i][j];
-      if (color == EMPTY)
-        continue;
-      row_mask b = row_mask{1} << j;
-      stones[color] |= b;
-      if (owl_call ? !unlively[i][j] : worm_is_lively(i, j))
-        live[color] |= b;
+    const auto *marks = reinterpret_cast<const unsigned char *>(unlively[i]);
+    for (int color : {WHITE, BLACK}) {
+      if (owl_call)
+        live[color] = stones[color] & ~row_bytes_with(marks, 1);
+      else
+        for (row_mask left = stones[color]; left; left &= left - 1)
+          if (worm_is_lively(i, std::countr_zero(left)))
+            live[color] |= left & -left;
     }
     for (int color = 0; color < 3; color++) {
       stone_rows[color][i] = stones[color];
@@ -285,17 +291,31 @@ struct domain_growth {
     }
   }
 
-  // The points of row i that the line rules take.
-  row_mask line_rules(int i) const
+  // The points of row i that the vertical pairs of the line rules take:
+  // they read the rows above and below only.
+  row_mask vertical_pairs(int i) const
   {
     const line_rule_columns &m = line_masks[i];
     row_mask up = inf_at(i - 1);
-    row_mask own = inf_at(i);
     row_mask down = inf_at(i + 1);
     return (up & (up << 1) & m.up_left) | (up & (up >> 1) & m.up_right)
-           | (down & (down << 1) & m.down_left) | (down & (down >> 1) & m.down_right)
-           | (((own & up) << 1) & m.left_upper) | (((own & up) >> 1) & m.right_upper)
-           | (((own & down) << 1) & m.left_lower) | (((own & down) >> 1) & m.right_lower);
+           | (down & (down << 1) & m.down_left) | (down & (down >> 1) & m.down_right);
+  }
+
+  // The horizontal pairs of row i, for rows above and below that do not
+  // change: the points of the row from which the domain spreads one column
+  // to the right (a pair whose neighbour n lies to the left of the point)
+  // and one column to the left, when they have influence themselves.
+  struct row_spread {
+    row_mask rightward, leftward;
+  };
+  row_spread horizontal_pairs(int i) const
+  {
+    const line_rule_columns &m = line_masks[i];
+    row_mask up = inf_at(i - 1);
+    row_mask down = inf_at(i + 1);
+    return {(up & (m.left_upper >> 1)) | (down & (m.left_lower >> 1)),
+            (up & (m.right_upper << 1)) | (down & (m.right_lower << 1))};
   }
 
   // The corner rule for the corners of row i, the first or the last: a
@@ -317,27 +337,34 @@ struct domain_growth {
   }
 
   // Takes into the domain what the corner and line rules give row i, until
-  // they give it nothing more; true when something was taken.
-  bool grow_row(int i, row_mask domain[MAX_BOARD])
+  // they give it nothing more; the points taken.  The rows beside do not
+  // change meanwhile, so the vertical pairs are asked once; the horizontal
+  // pairs and the corners read the row itself and are asked after each
+  // step.
+  row_mask grow_row(int i, row_mask domain[MAX_BOARD])
   {
     if (!undecided[i])
-      return false;
-    bool grown = false;
+      return 0;
     bool corner_row = i == 0 || i == board_size - 1;
+    const row_spread spread = horizontal_pairs(i);
+    row_mask grown = 0;
+    row_mask taken = vertical_pairs(i);
     for (;;) {
-      row_mask taken = (line_rules(i) | (corner_row ? corner_rule(i) : 0)) & undecided[i];
+      row_mask own = inf_at(i);
+      taken |= ((own & spread.rightward) << 1) | ((own & spread.leftward) >> 1);
+      if (corner_row)
+        taken |= corner_rule(i);
+      taken &= undecided[i];
       if (!taken)
         return grown;
       undecided[i] &= ~taken;
       domain[i] |= taken;
       inf[i + ROW_PAD] |= taken;
-      grown = true;
+      grown |= taken;
+      taken = 0;
     }
   }
 };
-
-// The columns of the board, set by make_domains for the board it works on.
-row_mask board_columns;
 
 // The points of a row next to a point of it or of the rows above and
 // below.
@@ -407,27 +434,22 @@ void compute_primary_domains(int color, row_mask domain[MAX_BOARD], row_of_eye_d
     g.inf[i + ROW_PAD] |= joining;
   }
 
-  // Down the board and up again until no row is left to look at.
-  bool to_look_at[MAX_BOARD + 2];
-  for (int i = 0; i < rows; i++)
-    to_look_at[i + 1] = true;
-  to_look_at[0] = to_look_at[rows + 1] = false;
-  auto look_at = [&](int i) {
-    if (!to_look_at[i + 1])
-      return false;
-    to_look_at[i + 1] = false;
-    if (!g.grow_row(i, domain))
-      return false;
-    to_look_at[i] = to_look_at[i + 2] = true;
-    return true;
-  };
-  bool grown = true;
-  while (grown) {
-    grown = false;
-    for (int i = 0; i < rows; i++)
-      grown |= look_at(i);
-    for (int k = 1; k <= rows; k++)
-      grown |= look_at(rows - k);
+  // The rows to look at, bit i for row i: at first every row, then a row
+  // beside one that has grown next to its undecided points (the rules of a
+  // point read the rows beside it in its own column and the two next to
+  // it).
+  uint32_t to_look_at = (uint32_t{1} << rows) - 1;
+  while (to_look_at) {
+    int i = std::countr_zero(to_look_at);
+    to_look_at &= to_look_at - 1;
+    row_mask taken = g.grow_row(i, domain);
+    if (!taken)
+      continue;
+    row_mask reach = taken | (taken << 1) | (taken >> 1);
+    if (i > 0 && (reach & g.undecided[i - 1]))
+      to_look_at |= uint32_t{1} << (i - 1);
+    if (i + 1 < rows && (reach & g.undecided[i + 1]))
+      to_look_at |= uint32_t{1} << (i + 1);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "owl_internal.h"
+#include "row_masks.h"
 
 namespace owl_reader {
 
@@ -147,13 +148,11 @@ bool goal_row_empty(const char goal[MAX_BOARD][MAX_BOARD], int i)
 
 void goal_rows(const char goal[MAX_BOARD][MAX_BOARD], uint32_t rows[MAX_BOARD])
 {
-  for (int i = 0; i < board_size; i++) {
-    rows[i] = 0;
-    if (!goal_row_empty(goal, i))
-      for (int j = 0; j < board_size; j++)
-        if (goal[i][j])
-          rows[i] |= uint32_t{1} << j;
-  }
+  // Goal marks are 0, 1 or 2.
+  const uint32_t on_board = (uint32_t{1} << board_size) - 1;
+  for (int i = 0; i < board_size; i++)
+    rows[i] = goal_row_empty(goal, i) ? 0
+              : row_bytes_with(reinterpret_cast<const unsigned char *>(goal[i]), 3) & on_board;
 }
 
 bool first_original_stone(const local_owl_data *owl, int color, int *oi, int *oj)

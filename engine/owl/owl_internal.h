@@ -46,6 +46,8 @@ struct local_owl_data {
   int lunch_defend_code[MAX_LUNCHES];   // its defence code, 0 when it cannot be saved
   int lunch_defendi[MAX_LUNCHES], lunch_defendj[MAX_LUNCHES]; // the saving move, -1 none
   int inessential[MAX_BOARD][MAX_BOARD]; // 1 on opponent stones sealed inside the goal
+  int inessential_strings;              // superstrings marked in inessential, 0 when
+                                        // it holds no mark
   int lunches_are_current;              // 1 while the lunch tables match the board
   int local_owl_node_counter;           // nodes read since the entry point started
 };
@@ -159,8 +161,12 @@ int owl_escape_route(local_owl_data *owl);
 // cached per point until clear_owl_safe_move_cache.
 int owl_safe_move(int i, int j, int color);
 // Whether owl_safe_move has already answered 0 at (i, j) since the cache
-// was cleared (no reading).
-bool owl_move_known_unsafe(int i, int j);
+// was cleared (no reading).  Inline: the pattern callback asks it of most
+// matches.
+inline bool owl_move_known_unsafe(int i, int j)
+{
+  return owl_safe_move_cache[i][j] == 1;
+}
 void clear_owl_safe_move_cache();
 
 // ---------------------------------------------------------------------------

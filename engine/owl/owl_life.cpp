@@ -5,9 +5,11 @@
 #define QV_ASSERT_UNIT "owl.c"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "owl_internal.h"
+#include "row_masks.h"
 
 namespace owl_reader {
 
@@ -40,12 +42,12 @@ void sort_row_major(point_list &points)
 void mark_goal_spaces(life_marks &marks, const local_owl_data *owl, const row_of_eye_data *eye,
                       int color, int eye_color, point_list *origins)
 {
-  for (int m = 0; m < board_size; m++) {
-    if (goal_row_empty(owl->goal, m))
-      continue;
-    for (int n = 0; n < board_size; n++) {
-      if (p[m][n] != color || !owl->goal[m][n])
-        continue;
+  uint32_t goal[MAX_BOARD];
+  goal_rows(owl->goal, goal);
+  for (int m = 0; m < board_size; m++)
+    for (uint32_t stones = goal[m] ? goal[m] & row_stones(m, color) : 0; stones;
+         stones &= stones - 1) {
+      int n = std::countr_zero(stones);
       FOR_EACH_NEIGHBOR(m, n, i, j) {
         if (eye[i][j].color != eye_color || eye[i][j].origini == -1 || eye[i][j].marginal)
           continue;
@@ -55,7 +57,6 @@ void mark_goal_spaces(life_marks &marks, const local_owl_data *owl, const row_of
         mark = 1;
       }
     }
-  }
   sort_row_major(*origins);
 }
 

@@ -5,9 +5,11 @@
 // spaces may take (owl_lively).
 #define QV_ASSERT_UNIT "owl.c"
 
+#include <bit>
 #include <cstring>
 
 #include "owl_internal.h"
+#include "row_masks.h"
 
 namespace owl_reader {
 
@@ -104,6 +106,7 @@ void mark_inessential(local_owl_data *owl, int i, int j)
   TRACE("Inessential string found at %m.\n", i, j);
   for (int k = 0; k < num_stones; k++)
     owl->inessential[stonei[k]][stonej[k]] = 1;
+  owl->inessential_strings++;
 }
 
 // Examines the string with origin (i, j): a lunch goes into the next slot;
@@ -155,18 +158,21 @@ void owl_find_lunches(local_owl_data *owl)
     owl->lunchj[k] = -1;
   }
   std::memset(owl->inessential, 0, sizeof owl->inessential);
+  owl->inessential_strings = 0;
   static char examined[MAX_BOARD][MAX_BOARD];
   std::memset(examined, 0, sizeof examined);
 
   int other = OTHER_COLOR(owl->color);
   int lunches = 0;
   bool full = false;
-  for (int m = 0; m < board_size && !full; m++) {
-    if (goal_row_empty(owl->goal, m))
-      continue;
-    for (int n = 0; n < board_size && !full; n++) {
-      if (p[m][n] != owl->color || !owl->goal[m][n])
-        continue;
+  // The readings put their trial moves back: the goal stones stay as
+  // they are found here.
+  uint32_t goal[MAX_BOARD];
+  goal_rows(owl->goal, goal);
+  for (int m = 0; m < board_size && !full; m++)
+    for (uint32_t stones = goal[m] ? goal[m] & row_stones(m, owl->color) : 0; stones && !full;
+         stones &= stones - 1) {
+      int n = std::countr_zero(stones);
       for (int k = 0; k < 8 && !full; k++) {
         int si, sj;
         if (!looked_at_string(m, n, k, other, &si, &sj) || examined[si][sj])
@@ -175,7 +181,6 @@ void owl_find_lunches(local_owl_data *owl)
         full = examine_neighbor_string(owl, si, sj, &lunches);
       }
     }
-  }
   owl->lunches_are_current = 1;
 }
 
@@ -276,9 +281,10 @@ void owl_mark_unlively_stones(char unlively[MAX_BOARD][MAX_BOARD])
   if (!current_owl_data)
     return;
   mark_lost_lunches(current_owl_data, unlively);
-  // An inessential string: the mark at its origin decides.  Most rows
-  // hold no mark at all, which one pass over the row tells.
-  for (int i = 0; i < board_size; i++) {
+  // An inessential string: the mark at its origin decides.  Most readings
+  // mark none, and most rows of the others hold no mark at all, which one
+  // pass over the row tells.
+  for (int i = 0; i < board_size && current_owl_data->inessential_strings > 0; i++) {
     const int *row = current_owl_data->inessential[i];
     int any = 0;
     for (int j = 0; j < board_size; j++)

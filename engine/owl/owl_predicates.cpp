@@ -105,11 +105,6 @@ int owl_safe_move(int i, int j, int color)
   return safe;
 }
 
-bool owl_move_known_unsafe(int i, int j)
-{
-  return owl_safe_move_cache[i][j] == 1;
-}
-
 void clear_owl_safe_move_cache()
 {
   for (int i = 0; i < MAX_BOARD; i++)

@@ -10,6 +10,7 @@
 #include "matcher_internal.h"
 #include "owl_internal.h"
 #include "patterns.h"
+#include "row_masks.h"
 
 namespace owl_reader {
 
@@ -126,16 +127,16 @@ void match_over_board(move_data moves[MAX_OWL_MOVES], int color, local_owl_data 
   const bool every_stone = debug & DEBUG_MATCHER;
   const uint32_t on_board = (uint32_t{1} << board_size) - 1;
   for (int m = 0; m < board_size; m++) {
-    uint32_t near = every_stone ? on_board : near_own[m] | near_opponent[m];
-    // The columns within reach, lowest first: the row's order.
-    for (; near; near &= near - 1) {
-      int n = std::countr_zero(near);
-      if (p[m][n] == EMPTY)
-        continue;
-      const uint32_t *within = p[m][n] == color ? near_own : near_opponent;
-      if (every_stone || (within[m] >> n & 1))
-        match_anchor(setup, m, n, owl_shapes_callback, moves, owl->goal, &in_goal);
-    }
+    if (!every_stone && !(near_own[m] | near_opponent[m]))
+      continue;
+    uint32_t own = row_stones(m, color) & on_board;
+    uint32_t opponent = row_stones(m, OTHER_COLOR(color)) & on_board;
+    uint32_t anchors = every_stone ? own | opponent
+                                   : (own & near_own[m]) | (opponent & near_opponent[m]);
+    // The stones within reach, lowest column first: the row's order.
+    for (; anchors; anchors &= anchors - 1)
+      match_anchor(setup, m, std::countr_zero(anchors), owl_shapes_callback, moves, owl->goal,
+                   &in_goal);
   }
 }
 
@@ -193,6 +194,9 @@ void match_vital_patterns(move_data moves[MAX_OWL_MOVES], int color, local_owl_d
 void owl_shapes_callback(int m, int n, int color, struct pattern *pattern, int ll, void *data)
 {
   move_data *moves = static_cast<move_data *>(data);
+  // A full list of values as high rejects the match wherever its move lies.
+  if (!allpats && moves[MAX_OWL_MOVES - 1].value >= (int)pattern->value)
+    return;
   int ti, tj;
   transformed_offset(pattern->movei, pattern->movej, m, n, &ti, &tj, ll);
 

@@ -343,4 +343,21 @@ TEST(EyeDomains, OneStoneOnTheLargestBoardEnclosesEveryOtherPointUpToTheFarCorne
   }
 }
 
+TEST(EyeDomains, AStoneInEachColumnOfTheLargestBoardIsLivelyAndItsNeighbourExamined)
+{
+  // Black stones on the long diagonal, one in every column: each is a
+  // lively stone, never examined, and the empty point to its right is.
+  std::string diagram = empty_diagram(MAX_BOARD);
+  for (int k = 0; k < MAX_BOARD; k++)
+    diagram[k * (MAX_BOARD + 1) + k] = 'X';
+  setup_eye_spaces(diagram);
+  for (int k = 0; k < MAX_BOARD; k++) {
+    EXPECT_EQ(black_eye[k][k].color, EMPTY) << "column " << k;
+    EXPECT_EQ(white_eye[k][k].color, EMPTY) << "column " << k;
+    if (k + 1 < MAX_BOARD) {
+      EXPECT_NE(black_eye[k][k + 1].color, EMPTY) << "column " << k + 1;
+    }
+  }
+}
+
 }  // namespace
