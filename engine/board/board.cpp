@@ -17,9 +17,6 @@
 // Tables
 // ---------------------------------------------------------------------------
 
-const int deltai[8] = {1, 0, -1, 0, 1, -1, -1, 1};
-const int deltaj[8] = {0, -1, 0, 1, -1, -1, 1, 1};
-
 int board_size = 19;
 Intersection p[MAX_BOARD][MAX_BOARD];
 int board_ko_i = -1, board_ko_j = -1;
