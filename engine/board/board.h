@@ -193,7 +193,9 @@ struct short_chainlinks {
   int threei[MAXCHAIN], threej[MAXCHAIN];
   int three_libi[MAXCHAIN][3], three_libj[MAXCHAIN][3];
 };
-void list_short_chainlinks(int m, int n, short_chainlinks *links);
+// Without `with_threes` the neighbours of three liberties are left out
+// (threes 0), for the callers that only look at the others.
+void list_short_chainlinks(int m, int n, short_chainlinks *links, bool with_threes = true);
 void find_origin(int m, int n, int *origini, int *originj);
 int is_self_atari(int m, int n, int color);
 int liberty_of_string(int ai, int aj, int si, int sj);
