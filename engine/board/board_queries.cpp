@@ -131,8 +131,11 @@ int incremental_sloppy_self_atari(int m, int n, int color)
   int allies_in_two = 0;
   string_mark++;
   FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
-    if (p[ai][aj] == EMPTY)
-      empties++;
+    if (p[ai][aj] == EMPTY) {
+      // Two empty neighbours settle it: not a self-atari.
+      if (++empties == 2)
+        return 0;
+    }
     else if (p[ai][aj] == color) {
       int libs = string_at(ai, aj).liberties;
       if (libs >= 3)
