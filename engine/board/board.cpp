@@ -17,9 +17,6 @@
 // Tables
 // ---------------------------------------------------------------------------
 
-const int deltai[8] = {1, 0, -1, 0, 1, -1, -1, 1};
-const int deltaj[8] = {0, -1, 0, 1, -1, -1, 1, 1};
-
 int board_size = 19;
 Intersection p[MAX_BOARD][MAX_BOARD];
 int board_ko_i = -1, board_ko_j = -1;
@@ -1053,7 +1050,10 @@ void init_board()
   string_mark = 0;
   change_stack_top = change_stack.data();
   vertex_stack_top = vertex_stack.data();
-  std::memset(string, 0, sizeof string);
+  // The string records are not cleared as a whole: the rebuild fills in
+  // every record it opens below, and the lists of a record are read only
+  // up to their counts.  Records past the strings found are filled in by
+  // the move that opens them.
   std::memset(ml, 0, sizeof ml);
   for (int i = 0; i < MAX_BOARD; i++)
     for (int j = 0; j < MAX_BOARD; j++)
@@ -1073,6 +1073,8 @@ void init_board()
       str.color = p[i][j];
       str.origini = i;
       str.originj = j;
+      str.liberties = 0;
+      str.neighbors = 0;
       str.mark = 0;
       next_string++;
     }

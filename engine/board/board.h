@@ -29,8 +29,11 @@ constexpr int MAXLIBS = 294;                // pass this to list or count all li
 
 // The eight neighbour offsets: down, left, up, right, then down-left,
 // up-left, up-right, down-right.  Modules that walk neighbours depend on it.
-extern const int deltai[8];
-extern const int deltaj[8];
+// Constants in the header, so that every unit's neighbour walks are
+// compiled with the offsets known (the walks over the four orthogonal
+// neighbours unrolled) instead of loading them from the table.
+inline constexpr int deltai[8] = {1, 0, -1, 0, 1, -1, -1, 1};
+inline constexpr int deltaj[8] = {0, -1, 0, 1, -1, -1, 1, 1};
 
 // Walk the on-board orthogonal neighbours of (i, j) in deltai/deltaj order,
 // binding (ai, aj) for the body.
@@ -190,7 +193,9 @@ struct short_chainlinks {
   int threei[MAXCHAIN], threej[MAXCHAIN];
   int three_libi[MAXCHAIN][3], three_libj[MAXCHAIN][3];
 };
-void list_short_chainlinks(int m, int n, short_chainlinks *links);
+// Without `with_threes` the neighbours of three liberties are left out
+// (threes 0), for the callers that only look at the others.
+void list_short_chainlinks(int m, int n, short_chainlinks *links, bool with_threes = true);
 void find_origin(int m, int n, int *origini, int *originj);
 int is_self_atari(int m, int n, int color);
 int liberty_of_string(int ai, int aj, int si, int sj);

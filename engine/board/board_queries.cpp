@@ -131,8 +131,11 @@ int incremental_sloppy_self_atari(int m, int n, int color)
   int allies_in_two = 0;
   string_mark++;
   FOR_EACH_BOARD_NEIGHBOR(m, n, ai, aj) {
-    if (p[ai][aj] == EMPTY)
-      empties++;
+    if (p[ai][aj] == EMPTY) {
+      // Two empty neighbours settle it: not a self-atari.
+      if (++empties == 2)
+        return 0;
+    }
     else if (p[ai][aj] == color) {
       int libs = string_at(ai, aj).liberties;
       if (libs >= 3)
@@ -393,12 +396,12 @@ int chainlinks2_liberties(int m, int n, int *libi, int *libj)
   return count;
 }
 
-void list_short_chainlinks(int m, int n, short_chainlinks *links)
+void list_short_chainlinks(int m, int n, short_chainlinks *links, bool with_threes)
 {
   ASSERT_ON_BOARD(m, n);
   ASSERT1(p[m][n] != EMPTY, m, n);
   if (!strings_initialized)
-    return rebuilt(list_short_chainlinks, m, n, links);
+    return rebuilt(list_short_chainlinks, m, n, links, with_threes);
   int ataris = 0;
   int twos = 0;
   int threes = 0;
@@ -423,6 +426,8 @@ void list_short_chainlinks(int m, int n, short_chainlinks *links)
       twos++;
       break;
     case 3:
+      if (!with_threes)
+        break;
       links->threei[threes] = t.origini;
       links->threej[threes] = t.originj;
       for (int l = 0; l < 3; l++) {

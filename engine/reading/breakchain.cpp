@@ -175,7 +175,7 @@ void break_chain2_moves(int si, int sj, reading_moves *moves, int require_safe)
 {
   int color = p[si][sj];
   short_chainlinks links;
-  list_short_chainlinks(si, sj, &links);
+  list_short_chainlinks(si, sj, &links, false);
   for (int k = 0; k < links.twos; k++) {
     const int *li = links.two_libi[k];
     const int *lj = links.two_libj[k];

@@ -163,7 +163,7 @@ void add_rescues_of_attacker_strings(const short_chainlinks &links, reading_move
 void attack_chain_candidates(int si, int sj, reading_moves *moves)
 {
   short_chainlinks links;
-  list_short_chainlinks(si, sj, &links);
+  list_short_chainlinks(si, sj, &links, false);
   add_rescues_of_attacker_strings(links, moves);
   double_atari_chain2(si, sj, links, moves);
 }
@@ -357,7 +357,7 @@ void defence_candidates(int si, int sj, const int libi[], const int libj[], int 
   // The neighbour strings the three generators below look at, listed in
   // one walk.
   short_chainlinks links;
-  list_short_chainlinks(si, sj, &links);
+  list_short_chainlinks(si, sj, &links, edge_moves);
   break_chain_moves(links, moves);
   break_chain2_efficient_moves(si, sj, links, moves);
   if (edge_moves) {
@@ -446,7 +446,7 @@ void attack3_chain2_candidates(int si, int sj, reading_moves *moves)
 {
   int other = OTHER_COLOR(p[si][sj]);
   short_chainlinks links;
-  list_short_chainlinks(si, sj, &links);
+  list_short_chainlinks(si, sj, &links, false);
   for (int k = 0; k < links.twos; k++) {
     const int *li = links.two_libi[k];
     const int *lj = links.two_libj[k];
@@ -859,7 +859,7 @@ bool attack2_candidates(int si, int sj, const int libi[2], const int libj[2],
 {
   int other = OTHER_COLOR(p[si][sj]);
   short_chainlinks links;
-  list_short_chainlinks(si, sj, &links);
+  list_short_chainlinks(si, sj, &links, false);
   for (int k = 0; k < links.ataris; k++) {
     if (stackp > depth && countstones(links.atari_i[k], links.atari_j[k]) >= 2)
       return false;

@@ -279,10 +279,13 @@ void edge_clamp(int si, int sj, const short_chainlinks &links, reading_moves *mo
 void propose_edge_moves_on_first_line(int si, int sj, const int libi[], const int libj[],
                                       int libs, reading_moves *moves, int to_move);
 
-// Whether (i, j) lies on the first line.
+// Whether the point (i, j) of the board lies on the first line.  A row is
+// an edge exactly when row - 1 is not among 0 .. board_size - 3, which
+// one unsigned comparison tells (the generators ask it of every liberty).
 inline bool on_edge(int i, int j)
 {
-  return i == 0 || i == board_size - 1 || j == 0 || j == board_size - 1;
+  const unsigned inner = (unsigned)(board_size - 2);
+  return (unsigned)(i - 1) >= inner || (unsigned)(j - 1) >= inner;
 }
 // Only liberties on the first line have edge moves, and most are
 // elsewhere: a string without one is passed over inline.

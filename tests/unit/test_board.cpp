@@ -428,7 +428,8 @@ TEST(Board, ApproxlibOfNeighborsCountsAsApproxlib)
 
 // The short chain links listed in one walk are those chainlinks2 and
 // chainlinks2_liberties list, in their order, with the liberties findlib
-// lists, at every stone of random positions.
+// lists, at every stone of random positions; listed without the
+// neighbours of three liberties, the other kinds are the same.
 TEST(Board, ShortChainlinksListAsChainlinks2)
 {
   unsigned seed = 5;
@@ -473,6 +474,23 @@ TEST(Board, ShortChainlinksListAsChainlinks2)
           ASSERT_TRUE(
               has_liberties(li[k], lj[k], 3, links.three_libi[k], links.three_libj[k]));
         }
+        // Listed without the neighbours of three liberties, the others are
+        // the same.
+        short_chainlinks without;
+        list_short_chainlinks(m, n, &without, false);
+        ASSERT_EQ(without.threes, 0) << "at " << m << "," << n;
+        ASSERT_EQ(without.ataris, ataris);
+        for (int k = 0; k < ataris; k++)
+          ASSERT_TRUE(without.atari_i[k] == links.atari_i[k]
+                      && without.atari_j[k] == links.atari_j[k]
+                      && without.atari_libi[k] == links.atari_libi[k]
+                      && without.atari_libj[k] == links.atari_libj[k]);
+        ASSERT_EQ(without.twos, twos);
+        for (int k = 0; k < twos; k++)
+          for (int l = 0; l < 2; l++)
+            ASSERT_TRUE(without.twoi[k] == links.twoi[k] && without.twoj[k] == links.twoj[k]
+                        && without.two_libi[k][l] == links.two_libi[k][l]
+                        && without.two_libj[k][l] == links.two_libj[k][l]);
         lists += ataris + twos + threes;
       }
     EXPECT_GT(lists, 0);

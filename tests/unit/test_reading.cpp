@@ -664,6 +664,22 @@ TEST(RestrictedReaders, ForbiddenPointsAreNeverPlayed)
   EXPECT_EQ(in_list(5, 4, 1, fi, fj), 1);
 }
 
+// The edge generators look only at liberties on the first line; on every
+// board size, including the sizes whose first and last lines meet, exactly
+// the points of the outer row and column count.
+TEST(EdgeGenerators, TheFirstLineIsTheOuterRingOnEveryBoardSize)
+{
+  for (int size = 1; size <= MAX_BOARD; size++) {
+    reset_engine_state(size);
+    for (int i = 0; i < size; i++)
+      for (int j = 0; j < size; j++) {
+        bool outer = i == 0 || j == 0 || i == size - 1 || j == size - 1;
+        EXPECT_EQ(on_edge(i, j), outer) << "size " << size << " at " << i << ", " << j;
+      }
+  }
+  reset_engine_state();
+}
+
 TEST(RestrictedReaders, LadderIsReadToTheEdge)
 {
   load_position(ladder_19);
