@@ -341,15 +341,21 @@ class CONNECTION
 constraint play_attack_defend2_n(other, 1, 1, *, a, b)
 
 pattern CC27
-# Cut into the one-point jump of a weak group, backed on both diagonals.
+# Cut into the one-point jump of a weak group, backed on both diagonals,
+# with a line of room all round (on the first two lines the first-line
+# stone backs nothing).
 diagram
-    O.?
-    X*X
-    ?.O
+    ?????
+    ?O.??
+    ?X*X?
+    ??.O?
+    ?????
 labels
-    O.?
-    a*b
-    ?.O
+    ?????
+    ?O.??
+    ?a*b?
+    ??.O?
+    ?????
 anchor O
 class OWN_NOT_DEAD CUT STRATEGICAL_ATTACK
 constraint matcher_status(a) != ALIVE || matcher_status(b) != ALIVE

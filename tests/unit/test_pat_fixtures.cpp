@@ -121,6 +121,23 @@ TEST_F(PatFixtures, CentreShapesStayOffTheSecondLine)
   });
 }
 
+// Centre shapes drawn without the edge that need a line of room all round:
+// on the first two lines their stones stand in another shape, one the
+// record was never meant for (a first-line stone backs no cut).  Each case
+// shows the record in the centre and the second-line point where the same
+// stones next to the edge must not match.
+TEST_F(PatFixtures, CentreShapesNeedRoomAllRound)
+{
+  expect_only_where_it_belongs({
+    {"CC27", WHITE,  // cut E6 into D6-F6 backed by D7 and F5; not E2 into D2-F2
+                     // backed by D3 and the first-line F1
+     ". . . . . . . . .\n. . . . . . . . .\n. . . O . . . . .\n. . . X . X . . .\n"
+     ". . . . . O . . .\n. . . . . . . . .\n. . . O . . . . .\n. . . X . X . . .\n"
+     ". . . . . O . . .\n",
+     "E6", "E2"},
+  });
+}
+
 // Edge shapes that answer a particular setting: the second-line block of an
 // invader needs the own third-line stone it approaches (a lone third-line
 // stone is no invader), the third-line extension beside a fourth-line
