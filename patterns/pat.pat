@@ -6569,11 +6569,13 @@ anchor O
 class OWN_NOT_DEAD EXPAND_MOYO
 
 pattern CB23
-# Extend the line of the own wall by one point toward the open side.
+# Extend the line of the own wall by one point toward the open side, with
+# room beyond the move (toward the edge it would step down to the second
+# line).
 diagram
-    ?...?
-    ?OO*?
-    ?...?
+    ?...??
+    ?OO*??
+    ?...??
 anchor O
 class OWN_NOT_DEAD EXPAND_MOYO EXPAND_TERRITORY
 

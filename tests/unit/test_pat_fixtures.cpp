@@ -118,6 +118,11 @@ TEST_F(PatFixtures, CentreShapesStayOffTheSecondLine)
      ". . . . . . . . .\n. . . . . . . . .\n. . O . . X . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n",
      "D6", "D8"},
+    {"CB23", WHITE,  // extension E5 of the wall C5-D5; not G2 below G4-G3 toward the edge
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . O O . . . . .\n. . . . . . O . .\n. . . . . . O . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E5", "G2"},
   });
 }
 
