@@ -2703,8 +2703,11 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
 constraint !same_dragon(a, b) && safe_move(*, color)
 
 pattern CS17
-# Large knight's move toward the centre from the own stone, keeping the opponent's stone apart, outside the opponent's moyo.
+# Large knight's move toward the centre from the own stone, keeping the opponent's stone apart, outside the opponent's moyo,
+# with two lines of room beyond the move (toward the edge it would come out on the first or second line).
 diagram
+    ??????
+    ??????
     ?....*
     ?.....
     ?.....

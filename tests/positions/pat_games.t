@@ -2191,16 +2191,18 @@ X X O . . O . .
 pat black CS16 -> D4
 
 title CS17: Hon-47-2.mgt move 52, White played here
-boardsize 8
-. . . . . . . .
-. . . . . . . .
-. . . O . . . X
-. . O . . . . .
-. . . . . . . X
-. . . X . . . .
-. . . . . . . .
-. . . . . . . .
-pat white CS17 -> G2
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . O . . . X . .
+. . O . . . . . . .
+. . . . . . . X . X
+. . . X . . . . O O
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat white CS17 -> G4
 
 title CS18: Hon-43-2.mgt move 39, Black played here
 boardsize 7

@@ -123,6 +123,14 @@ TEST_F(PatFixtures, CentreShapesStayOffTheSecondLine)
      ". . O O . . . . .\n. . . . . . O . .\n. . . . . . O . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n",
      "E5", "G2"},
+    {"CS17", WHITE,  // large knight's move F5 up from B2 past E2; not F12 from the
+                     // fifth-line B9 past E9 toward the top edge, on its second line
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. O . . X . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. O . . X . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "F5", "F12"},
   });
 }
 
