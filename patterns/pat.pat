@@ -6329,12 +6329,16 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 helper jump_out_far_helper
 
 pattern CB106
-# Large knight's move out from a stone flanked by the opponent on one side.
+# Large knight's move out from a stone flanked by the opponent on one side,
+# with two lines of room beyond the move both ways (toward an edge it would
+# come out on the first or second line).
 diagram
-    ?....*
-    ?.....
-    ?.....
-    ?XO...
+    ????????
+    ????????
+    ?....*??
+    ?.....??
+    ?.....??
+    ?XO...??
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 helper jump_out_far_helper

@@ -5467,15 +5467,17 @@ X X . O X . . . X .
 pat black CB105 -> E6
 
 title CB106: Hon-59-6.mgt move 103, Black played here
-boardsize 8
-O X X . . . . .
-. O . . . . . .
-. O . . . . . .
-. O . . . . . .
-. O X . . . . .
-. X O . . . . .
-. . O . . . . .
-O O X X . O . .
+boardsize 10
+. . . X . . . . . .
+X . . . . O . . . .
+O X X . . . . . . .
+. O . . . . . . . .
+. O . . . . . . . X
+. O . . . . . . . X
+. O X . . . . . . .
+. X O . . . . . . .
+. . O . . . . . . O
+O O X X . O . . X O
 pat black CB106 -> F7
 
 title CB201: Hon-41-3.mgt move 134, White played here

@@ -131,6 +131,14 @@ TEST_F(PatFixtures, CentreShapesStayOffTheSecondLine)
      ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. O . . X . . . . . . . .\n"
      ". . . . . . . . . . . . .\n",
      "F5", "F12"},
+    {"CB106", WHITE,  // large knight's move F5 out from C2 beside B2; not F12 from
+                      // the fifth-line C9 beside B9 toward the top edge, on its second line
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. X O . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. X O . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "F5", "F12"},
   });
 }
 
