@@ -6277,12 +6277,16 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 helper jump_out_far_helper
 
 pattern CB102
-# Large knight's move toward the centre from a stone between opponent stones.
+# Large knight's move toward the centre from a stone between opponent stones,
+# with two lines of room beyond the move both ways (toward an edge it would
+# come out on the first or second line).
 diagram
-    ?...*
-    ?....
-    ?....
-    X.O.X
+    ???????
+    ???????
+    ?...*??
+    ?....??
+    ?....??
+    X.O.X??
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 helper jump_out_far_helper

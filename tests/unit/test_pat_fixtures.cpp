@@ -139,6 +139,14 @@ TEST_F(PatFixtures, CentreShapesStayOffTheSecondLine)
      ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. X O . . . . . . . . . .\n"
      ". . . . . . . . . . . . .\n",
      "F5", "F12"},
+    {"CB102", WHITE,  // large knight's move F5 up from D2 between B2 and F2; not F12
+                      // from the fifth-line D9 toward the top edge, on its second line
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. X . O . X . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. X . O . X . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "F5", "F12"},
   });
 }
 
