@@ -6162,19 +6162,23 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 constraint !lives(a) && influence_area_color(*) != color
 
 pattern CB12
-# Knight's move toward the centre from a weak stone where the opponent is not strong.
+# Knight's move toward the centre from a weak stone where the opponent is not strong,
+# with two lines of room beyond the move both ways (toward an edge it would come out
+# on the second line).
 diagram
-    ?....
-    ?..*.
-    ?....
-    ?O...
-    ?X...
+    ??????
+    ?....?
+    ?..*.?
+    ?....?
+    ?O...?
+    ?X...?
 labels
-    ?....
-    ?..*.
-    ?....
-    ?a...
-    ?X...
+    ??????
+    ?....?
+    ?..*.?
+    ?....?
+    ?a...?
+    ?X...?
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 constraint !lives(a) && influence_area_color(*) != other

@@ -147,6 +147,14 @@ TEST_F(PatFixtures, CentreShapesStayOffTheSecondLine)
      ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. X . O . X . . . . . . .\n"
      ". . . . . . . . . . . . .\n",
      "F5", "F12"},
+    {"CB12", WHITE,  // jump E5 toward the centre from C3 above C2; not E12 from the
+                     // fourth-line C10 toward the top edge, on its second line
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . O . . . . . . . . . .\n. . X . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . O . . . . . . . . . .\n. . X . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "E5", "E12"},
   });
 }
 
