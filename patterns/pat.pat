@@ -6073,12 +6073,15 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
 helper jump_out_helper
 
 pattern CB5
-# Diagonal step out of the opponent's net toward open space.
+# Diagonal step out of the opponent's net toward open space, with two lines
+# of room beyond the move both ways (toward an edge it would step down from
+# the third line to the second).
 diagram
-    ?...?
-    ?..*.
-    ?XO..
-    ?.X..
+    ??????
+    ?...??
+    ?..*.?
+    ?XO..?
+    ?.X..?
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
 helper jump_out_helper

@@ -155,6 +155,14 @@ TEST_F(PatFixtures, CentreShapesStayOffTheSecondLine)
      ". . . . . . . . . . . . .\n. . O . . . . . . . . . .\n. . X . . . . . . . . . .\n"
      ". . . . . . . . . . . . .\n",
      "E5", "E12"},
+    {"CB5", WHITE,  // step E5 out from D4 pressed by C4 and D3; not E12 from the
+                    // third-line D11 toward the top edge, on its second line
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . X O . . . . . . . . .\n"
+     ". . . X . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . X O . . . . . . . . .\n. . . X . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "E5", "E12"},
   });
 }
 
