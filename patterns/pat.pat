@@ -6136,12 +6136,14 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 helper jump_out_helper
 
 pattern CB10
-# Diagonal step toward the centre from a two-stone string the opponent caps.
+# Diagonal step toward the centre from a two-stone string the opponent caps,
+# with two lines of room beyond the move (toward the edge it would come out
+# on the first or second line).
 diagram
-    ?.X..
-    ?...*
-    ?.O..
-    ?.O..
+    ?.X..??
+    ?...*??
+    ?.O..??
+    ?.O..??
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
 helper jump_out_helper

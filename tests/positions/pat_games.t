@@ -5309,16 +5309,17 @@ X . X X . X . . .
 pat black CB9 -> D5
 
 title CB10: Hon-45--5.sgf move 83, Black played elsewhere
-boardsize 8
-. . . . . . . .
-. . . . . . . .
-. . . . . . . O
-. . X X X . O X
-. . O . . . . O
-. . O . X . . .
-. . . . . X X X
-. . . . . O O O
-pat black CB10 -> F7
+boardsize 9
+. . . O . . . . .
+. . O . . . O . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . O .
+. . X X X . O X .
+. . O . . . . O X
+. . O . X . . . .
+. . . . . X X X X
+pat black CB10 -> F6
 
 title CB11: Hon-45-3.sgf move 81, Black played here
 boardsize 9

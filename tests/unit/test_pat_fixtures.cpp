@@ -163,6 +163,14 @@ TEST_F(PatFixtures, CentreShapesStayOffTheSecondLine)
      ". . X O . . . . . . . . .\n. . . X . . . . . . . . .\n. . . . . . . . . . . . .\n"
      ". . . . . . . . . . . . .\n",
      "E5", "E12"},
+    {"CB10", WHITE,  // step F4 from D3-D2 capped by D5; not M8 from K7-K6 capped by
+                     // K9 toward the right edge, on its second line
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . X . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . O . . .\n. . . . . . . . . O . . .\n. . . X . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . O . . . . . . . . .\n. . . O . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "F4", "M8"},
   });
 }
 
