@@ -6149,14 +6149,18 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
 helper jump_out_helper
 
 pattern CB11
-# One-point jump toward the centre from a group that is not alive yet.
+# One-point jump toward the centre from a group that is not alive yet, with
+# two lines of room beyond the move (toward the edge it would come out on the
+# second line).
 diagram
+    ?????
     ?...?
     ?.*.?
     ?...?
     ?.O.?
     ?X.X?
 labels
+    ?????
     ?...?
     ?.*.?
     ?...?

@@ -171,6 +171,14 @@ TEST_F(PatFixtures, CentreShapesStayOffTheSecondLine)
      ". . . . . . . . . . . . .\n. . . O . . . . . . . . .\n. . . O . . . . . . . . .\n"
      ". . . . . . . . . . . . .\n",
      "F4", "M8"},
+    {"CB11", WHITE,  // jump D6 up from D4 above C3 and E3; not D12 from the
+                     // fourth-line D10 toward the top edge, on its second line
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . O . . . . . . . . .\n. . X . X . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . O . . . . . . . . .\n. . X . X . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "D6", "D12"},
   });
 }
 
