@@ -9493,13 +9493,17 @@ class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_MOYO
 constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
 
 pattern CD89
-# Jump out from the own weak group toward an own stone, making it harder to attack.
+# Jump out from the own weak group toward an own stone, making it harder to attack,
+# with two lines of room beyond the move (toward the edge it would come out on the
+# second line).
 diagram
+    ?????
     ?...?
     ?.*.?
     ?...?
     ?XOX?
 labels
+    ?????
     ?...?
     ?.*.?
     ?...?

@@ -179,6 +179,14 @@ TEST_F(PatFixtures, CentreShapesStayOffTheSecondLine)
      ". . . O . . . . . . . . .\n. . X . X . . . . . . . .\n. . . . . . . . . . . . .\n"
      ". . . . . . . . . . . . .\n",
      "D6", "D12"},
+    {"CD89", WHITE,  // jump D6 out from D4 between C4 and E4; not D12 from the
+                     // fourth-line D10 toward the top edge, on its second line
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . X O X . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . X O X . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "D6", "D12"},
   });
 }
 
