@@ -6833,14 +6833,18 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
 constraint !play_attack_defend_n(color, 1, 2, *, a, *)
 
 pattern CB217
-# Cap the opponent's weak stone from above, sealing it toward the own side.
+# Cap the opponent's weak stone from above, sealing it toward the own side,
+# with two lines of room beyond the move (toward the edge it would come out
+# on the second line, under the stone).
 diagram
+    ?????
     ?...?
     ?.*.?
     ?...?
     ?.X.?
     ?O.O?
 labels
+    ?????
     ?...?
     ?.*.?
     ?...?

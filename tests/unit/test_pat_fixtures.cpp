@@ -187,6 +187,14 @@ TEST_F(PatFixtures, CentreShapesStayOffTheSecondLine)
      ". . X O X . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
      ". . . . . . . . . . . . .\n",
      "D6", "D12"},
+    {"CB217", WHITE,  // cap D6 on D4 above C3 and E3; not D12 on the fourth-line
+                      // D10 from the top edge's side, on its second line
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . X . . . . . . . . .\n. . O . O . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . X . . . . . . . . .\n. . O . O . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "D6", "D12"},
   });
 }
 
