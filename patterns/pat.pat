@@ -341,15 +341,21 @@ class CONNECTION
 constraint play_attack_defend2_n(other, 1, 1, *, a, b)
 
 pattern CC27
-# Cut into the one-point jump of a weak group, backed on both diagonals.
+# Cut into the one-point jump of a weak group, backed on both diagonals,
+# with a line of room all round (on the first two lines the first-line
+# stone backs nothing).
 diagram
-    O.?
-    X*X
-    ?.O
+    ?????
+    ?O.??
+    ?X*X?
+    ??.O?
+    ?????
 labels
-    O.?
-    a*b
-    ?.O
+    ?????
+    ?O.??
+    ?a*b?
+    ??.O?
+    ?????
 anchor O
 class OWN_NOT_DEAD CUT STRATEGICAL_ATTACK
 constraint matcher_status(a) != ALIVE || matcher_status(b) != ALIVE
@@ -2697,8 +2703,11 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_ATTACK STRATEGICAL_DEFENSE
 constraint !same_dragon(a, b) && safe_move(*, color)
 
 pattern CS17
-# Large knight's move toward the centre from the own stone, keeping the opponent's stone apart, outside the opponent's moyo.
+# Large knight's move toward the centre from the own stone, keeping the opponent's stone apart, outside the opponent's moyo,
+# with two lines of room beyond the move (toward the edge it would come out on the first or second line).
 diagram
+    ??????
+    ??????
     ?....*
     ?.....
     ?.....
@@ -6064,12 +6073,15 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
 helper jump_out_helper
 
 pattern CB5
-# Diagonal step out of the opponent's net toward open space.
+# Diagonal step out of the opponent's net toward open space, with two lines
+# of room beyond the move both ways (toward an edge it would step down from
+# the third line to the second).
 diagram
-    ?...?
-    ?..*.
-    ?XO..
-    ?.X..
+    ??????
+    ?...??
+    ?..*.?
+    ?XO..?
+    ?.X..?
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
 helper jump_out_helper
@@ -6124,25 +6136,31 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 helper jump_out_helper
 
 pattern CB10
-# Diagonal step toward the centre from a two-stone string the opponent caps.
+# Diagonal step toward the centre from a two-stone string the opponent caps,
+# with two lines of room beyond the move (toward the edge it would come out
+# on the first or second line).
 diagram
-    ?.X..
-    ?...*
-    ?.O..
-    ?.O..
+    ?.X..??
+    ?...*??
+    ?.O..??
+    ?.O..??
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE
 helper jump_out_helper
 
 pattern CB11
-# One-point jump toward the centre from a group that is not alive yet.
+# One-point jump toward the centre from a group that is not alive yet, with
+# two lines of room beyond the move (toward the edge it would come out on the
+# second line).
 diagram
+    ?????
     ?...?
     ?.*.?
     ?...?
     ?.O.?
     ?X.X?
 labels
+    ?????
     ?...?
     ?.*.?
     ?...?
@@ -6153,19 +6171,23 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 constraint !lives(a) && influence_area_color(*) != color
 
 pattern CB12
-# Knight's move toward the centre from a weak stone where the opponent is not strong.
+# Knight's move toward the centre from a weak stone where the opponent is not strong,
+# with two lines of room beyond the move both ways (toward an edge it would come out
+# on the second line).
 diagram
-    ?....
-    ?..*.
-    ?....
-    ?O...
-    ?X...
+    ??????
+    ?....?
+    ?..*.?
+    ?....?
+    ?O...?
+    ?X...?
 labels
-    ?....
-    ?..*.
-    ?....
-    ?a...
-    ?X...
+    ??????
+    ?....?
+    ?..*.?
+    ?....?
+    ?a...?
+    ?X...?
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 constraint !lives(a) && influence_area_color(*) != other
@@ -6268,12 +6290,16 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 helper jump_out_far_helper
 
 pattern CB102
-# Large knight's move toward the centre from a stone between opponent stones.
+# Large knight's move toward the centre from a stone between opponent stones,
+# with two lines of room beyond the move both ways (toward an edge it would
+# come out on the first or second line).
 diagram
-    ?...*
-    ?....
-    ?....
-    X.O.X
+    ???????
+    ???????
+    ?...*??
+    ?....??
+    ?....??
+    X.O.X??
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 helper jump_out_far_helper
@@ -6320,12 +6346,16 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 helper jump_out_far_helper
 
 pattern CB106
-# Large knight's move out from a stone flanked by the opponent on one side.
+# Large knight's move out from a stone flanked by the opponent on one side,
+# with two lines of room beyond the move both ways (toward an edge it would
+# come out on the first or second line).
 diagram
-    ?....*
-    ?.....
-    ?.....
-    ?XO...
+    ????????
+    ????????
+    ?....*??
+    ?.....??
+    ?.....??
+    ?XO...??
 anchor O
 class OWN_NOT_DEAD OPPONENT_NOT_DEAD STRATEGICAL_DEFENSE EXPAND_MOYO
 helper jump_out_far_helper
@@ -6563,11 +6593,13 @@ anchor O
 class OWN_NOT_DEAD EXPAND_MOYO
 
 pattern CB23
-# Extend the line of the own wall by one point toward the open side.
+# Extend the line of the own wall by one point toward the open side, with
+# room beyond the move (toward the edge it would step down to the second
+# line).
 diagram
-    ?...?
-    ?OO*?
-    ?...?
+    ?...??
+    ?OO*??
+    ?...??
 anchor O
 class OWN_NOT_DEAD EXPAND_MOYO EXPAND_TERRITORY
 
@@ -6801,14 +6833,18 @@ class OWN_NOT_DEAD OPPONENT_NOT_DEAD BLOCK_TERRITORY EXPAND_TERRITORY
 constraint !play_attack_defend_n(color, 1, 2, *, a, *)
 
 pattern CB217
-# Cap the opponent's weak stone from above, sealing it toward the own side.
+# Cap the opponent's weak stone from above, sealing it toward the own side,
+# with two lines of room beyond the move (toward the edge it would come out
+# on the second line, under the stone).
 diagram
+    ?????
     ?...?
     ?.*.?
     ?...?
     ?.X.?
     ?O.O?
 labels
+    ?????
     ?...?
     ?.*.?
     ?...?
@@ -9461,13 +9497,17 @@ class OPPONENT_NOT_DEAD STRATEGICAL_ATTACK EXPAND_MOYO
 constraint !lives(a) && !play_attack_defend_n(color, 1, 1, *, *)
 
 pattern CD89
-# Jump out from the own weak group toward an own stone, making it harder to attack.
+# Jump out from the own weak group toward an own stone, making it harder to attack,
+# with two lines of room beyond the move (toward the edge it would come out on the
+# second line).
 diagram
+    ?????
     ?...?
     ?.*.?
     ?...?
     ?XOX?
 labels
+    ?????
     ?...?
     ?.*.?
     ?...?

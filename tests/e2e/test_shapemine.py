@@ -78,6 +78,43 @@ class ShapeMiner(unittest.TestCase):
         r = self.run_miner("fixtures", "--games", self.games, "--stats", stats, "--moves", "5")
         self.assertEqual(r.returncode, 2)
 
+    def test_low_report_splits_the_counts_at_the_second_line(self):
+        # The report lists the records whose move stood on the first two
+        # lines, most such matches first; its low and higher counts add up
+        # to the record's counts in the statistics, and each record listed
+        # has one low position whose move is on the first two lines.
+        stats = os.path.join(self.out, "stats.txt")
+        low = os.path.join(self.out, "low.txt")
+        r = self.run_miner("fixtures", "--games", self.games, "--stats", stats, "--low", low)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with open(stats) as f:
+            counts = {l.split()[0]: l.split() for l in f if not l.startswith("#")}
+        with open(low) as f:
+            text = f.read()
+        rows = [l.split() for l in text.split("\ntitle ")[0].splitlines() if not l.startswith("#")]
+        self.assertTrue(rows)
+        for name, low_matches, low_hits, high_matches, high_hits, _ in rows:
+            with self.subTest(record=name):
+                stat = counts[name]
+                self.assertEqual((stat[-2], stat[-1]), (low_matches, low_hits))
+                self.assertEqual(int(stat[1]), int(low_matches) + int(high_matches))
+                self.assertEqual(int(stat[2]), int(low_hits) + int(high_hits))
+        self.assertEqual([int(r[1]) for r in rows], sorted((int(r[1]) for r in rows), reverse=True))
+        unlisted = [n for n, stat in counts.items() if stat[-2] != "0" and n not in {r[0] for r in rows}]
+        self.assertEqual(unlisted, [])
+        windows = text.split("\ntitle ")[1:]
+        self.assertEqual([w.split(":")[0] for w in windows], [r[0] for r in rows])
+        for window in windows:
+            lines = window.splitlines()
+            side = int(lines[1].split()[1])
+            board = lines[2:2 + side]
+            move = lines[2 + side].split()[-1]
+            column = "ABCDEFGHJKLMNOPQRST".index(move[0])
+            row = side - int(move[1:])
+            on_edge = (board[row].split()[column] == "." and
+                       (row < 2 or column < 2 or row >= side - 2 or column >= side - 2))
+            self.assertTrue(on_edge, window)
+
     def test_counts_the_plays_at_an_antisuji_mark(self):
         # CC1 (the connection between two own stones beside an opponent
         # stone) given a mark on the empty point beyond the move: White's

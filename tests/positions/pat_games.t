@@ -2191,16 +2191,18 @@ X X O . . O . .
 pat black CS16 -> D4
 
 title CS17: Hon-47-2.mgt move 52, White played here
-boardsize 8
-. . . . . . . .
-. . . . . . . .
-. . . O . . . X
-. . O . . . . .
-. . . . . . . X
-. . . X . . . .
-. . . . . . . .
-. . . . . . . .
-pat white CS17 -> G2
+boardsize 10
+. . . . . . . . . .
+. . . . . . . . . .
+. . . O . . . X . .
+. . O . . . . . . .
+. . . . . . . X . X
+. . . X . . . . O O
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+. . . . . . . . . .
+pat white CS17 -> G4
 
 title CS18: Hon-43-2.mgt move 39, Black played here
 boardsize 7
@@ -5307,16 +5309,17 @@ X . X X . X . . .
 pat black CB9 -> D5
 
 title CB10: Hon-45--5.sgf move 83, Black played elsewhere
-boardsize 8
-. . . . . . . .
-. . . . . . . .
-. . . . . . . O
-. . X X X . O X
-. . O . . . . O
-. . O . X . . .
-. . . . . X X X
-. . . . . O O O
-pat black CB10 -> F7
+boardsize 9
+. . . O . . . . .
+. . O . . . O . .
+. . . . . . . . .
+. . . . . . . . .
+. . . . . . . O .
+. . X X X . O X .
+. . O . . . . O X
+. . O . X . . . .
+. . . . . X X X X
+pat black CB10 -> F6
 
 title CB11: Hon-45-3.sgf move 81, Black played here
 boardsize 9
@@ -5465,15 +5468,17 @@ X X . O X . . . X .
 pat black CB105 -> E6
 
 title CB106: Hon-59-6.mgt move 103, Black played here
-boardsize 8
-O X X . . . . .
-. O . . . . . .
-. O . . . . . .
-. O . . . . . .
-. O X . . . . .
-. X O . . . . .
-. . O . . . . .
-O O X X . O . .
+boardsize 10
+. . . X . . . . . .
+X . . . . O . . . .
+O X X . . . . . . .
+. O . . . . . . . .
+. O . . . . . . . X
+. O . . . . . . . X
+. O X . . . . . . .
+. X O . . . . . . .
+. . O . . . . . . O
+O O X X . O . . X O
 pat black CB106 -> F7
 
 title CB201: Hon-41-3.mgt move 134, White played here

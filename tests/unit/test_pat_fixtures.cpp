@@ -118,6 +118,100 @@ TEST_F(PatFixtures, CentreShapesStayOffTheSecondLine)
      ". . . . . . . . .\n. . . . . . . . .\n. . O . . X . . .\n. . . . . . . . .\n"
      ". . . . . . . . .\n",
      "D6", "D8"},
+    {"CB23", WHITE,  // extension E5 of the wall C5-D5; not G2 below G4-G3 toward the edge
+     ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+     ". . O O . . . . .\n. . . . . . O . .\n. . . . . . O . .\n. . . . . . . . .\n"
+     ". . . . . . . . .\n",
+     "E5", "G2"},
+    {"CS17", WHITE,  // large knight's move F5 up from B2 past E2; not F12 from the
+                     // fifth-line B9 past E9 toward the top edge, on its second line
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. O . . X . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. O . . X . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "F5", "F12"},
+    {"CB106", WHITE,  // large knight's move F5 out from C2 beside B2; not F12 from
+                      // the fifth-line C9 beside B9 toward the top edge, on its second line
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. X O . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. X O . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "F5", "F12"},
+    {"CB102", WHITE,  // large knight's move F5 up from D2 between B2 and F2; not F12
+                      // from the fifth-line D9 toward the top edge, on its second line
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. X . O . X . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. X . O . X . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "F5", "F12"},
+    {"CB12", WHITE,  // jump E5 toward the centre from C3 above C2; not E12 from the
+                     // fourth-line C10 toward the top edge, on its second line
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . O . . . . . . . . . .\n. . X . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . O . . . . . . . . . .\n. . X . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "E5", "E12"},
+    {"CB5", WHITE,  // step E5 out from D4 pressed by C4 and D3; not E12 from the
+                    // third-line D11 toward the top edge, on its second line
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . X O . . . . . . . . .\n"
+     ". . . X . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . X O . . . . . . . . .\n. . . X . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "E5", "E12"},
+    {"CB10", WHITE,  // step F4 from D3-D2 capped by D5; not M8 from K7-K6 capped by
+                     // K9 toward the right edge, on its second line
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . X . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . O . . .\n. . . . . . . . . O . . .\n. . . X . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . O . . . . . . . . .\n. . . O . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "F4", "M8"},
+    {"CB11", WHITE,  // jump D6 up from D4 above C3 and E3; not D12 from the
+                     // fourth-line D10 toward the top edge, on its second line
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . O . . . . . . . . .\n. . X . X . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . O . . . . . . . . .\n. . X . X . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "D6", "D12"},
+    {"CD89", WHITE,  // jump D6 out from D4 between C4 and E4; not D12 from the
+                     // fourth-line D10 toward the top edge, on its second line
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . X O X . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . X O X . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "D6", "D12"},
+    {"CB217", WHITE,  // cap D6 on D4 above C3 and E3; not D12 on the fourth-line
+                      // D10 from the top edge's side, on its second line
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . X . . . . . . . . .\n. . O . O . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n. . . . . . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . X . . . . . . . . .\n. . O . O . . . . . . . .\n. . . . . . . . . . . . .\n"
+     ". . . . . . . . . . . . .\n",
+     "D6", "D12"},
+  });
+}
+
+// Centre shapes drawn without the edge that need a line of room all round:
+// on the first two lines their stones stand in another shape, one the
+// record was never meant for (a first-line stone backs no cut).  Each case
+// shows the record in the centre and the second-line point where the same
+// stones next to the edge must not match.
+TEST_F(PatFixtures, CentreShapesNeedRoomAllRound)
+{
+  expect_only_where_it_belongs({
+    {"CC27", WHITE,  // cut E6 into D6-F6 backed by D7 and F5; not E2 into D2-F2
+                     // backed by D3 and the first-line F1
+     ". . . . . . . . .\n. . . . . . . . .\n. . . O . . . . .\n. . . X . X . . .\n"
+     ". . . . . O . . .\n. . . . . . . . .\n. . . O . . . . .\n. . . X . X . . .\n"
+     ". . . . . O . . .\n",
+     "E6", "E2"},
   });
 }
 

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "antisuji_marks.h"
@@ -55,6 +57,7 @@ struct RecordCount {
   long low_matches = 0;         // the same two counts for a move on the first or second line
   long low_hits = 0;
   Fixture fixture;
+  Fixture low_fixture;          // the same choice among the matches on the first two lines
   AntisujiCount antisuji;
 };
 
@@ -205,14 +208,18 @@ void count_match(int m, int n, int color, struct pattern *pattern, int ll, void 
   bool played = ti == move.i && tj == move.j;
   c.matches++;
   c.hits += played;
+  // The first time the professional played the move, else the first time
+  // the shape stood on the board.
+  auto keep = [&](Fixture *f) {
+    if (!f->found || (played && !f->played))
+      *f = make_fixture(pattern, state->compiled[k], m, n, ll, ti, tj, move, played);
+  };
   if (std::min({ti, tj, board_size - 1 - ti, board_size - 1 - tj}) < 2) {
     c.low_matches++;
     c.low_hits += played;
+    keep(&c.low_fixture);
   }
-  // The first time the professional played the move, else the first time
-  // the shape stood on the board.
-  if (!c.fixture.found || (played && !c.fixture.played))
-    c.fixture = make_fixture(pattern, state->compiled[k], m, n, ll, ti, tj, move, played);
+  keep(&c.fixture);
   (void)color;
 }
 
@@ -255,6 +262,25 @@ void write_stats(const PassState &s, const std::string &path, long positions)
   }
 }
 
+// A fixture window in the position-file format, its title given.
+void write_window(std::ostream &out, const std::string &name, const Fixture &f,
+                  const std::string &title)
+{
+  out << "\ntitle " << name << ": " << title << "\n";
+  out << "boardsize " << f.side << "\n";
+  for (const std::string &row : f.rows)
+    out << row << "\n";
+  out << "pat " << (f.color == BLACK ? "black" : "white") << " " << name << " -> "
+      << vertex_in(f.move_i, f.move_j, f.side) << "\n";
+}
+
+std::string fixture_title(const Fixture &f)
+{
+  return f.game + " move " + std::to_string(f.number) + ", "
+         + (f.color == BLACK ? "Black" : "White")
+         + (f.played ? " played here" : " played elsewhere");
+}
+
 void write_fixtures(const PassState &s, const std::string &path)
 {
   std::ofstream out(path);
@@ -268,17 +294,43 @@ void write_fixtures(const PassState &s, const std::string &path)
       << "# fixtures in pat_hand.t.\n";
   for (size_t k = 0; k < s.counts.size(); k++) {
     const Fixture &f = s.counts[k].fixture;
-    if (!f.found)
-      continue;
-    const char *mover = f.color == BLACK ? "Black" : "White";
-    out << "\ntitle " << pat[k].name << ": " << f.game << " move " << f.number << ", " << mover
-        << (f.played ? " played here" : " played elsewhere") << "\n";
-    out << "boardsize " << f.side << "\n";
-    for (const std::string &row : f.rows)
-      out << row << "\n";
-    out << "pat " << (f.color == BLACK ? "black" : "white") << " " << pat[k].name << " -> "
-        << vertex_in(f.move_i, f.move_j, f.side) << "\n";
+    if (f.found)
+      write_window(out, pat[k].name, f, fixture_title(f));
   }
+}
+
+// The records whose move stood on the first or second line, most such
+// matches first: their matches and plays there against those higher up,
+// the plays the higher rate would give them, and one low position each
+// (a play if the professionals made one there).
+void write_low_lines(const PassState &s, const std::string &path, long positions)
+{
+  std::vector<size_t> order;
+  for (size_t k = 0; k < s.counts.size(); k++)
+    if (s.counts[k].low_matches > 0)
+      order.push_back(k);
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return s.counts[a].low_matches > s.counts[b].low_matches;
+  });
+  std::ofstream out(path);
+  out << "# The general move patterns whose move stood on the first or second line, on\n"
+      << "# " << positions << " professional positions, most such matches first: low matches\n"
+      << "# and plays (the move on the first two lines), higher matches and plays, and\n"
+      << "# the low plays the higher rate would give ('-' without higher matches).\n"
+      << "# Then one low position per record, a play where there is one.\n";
+  for (size_t k : order) {
+    const RecordCount &c = s.counts[k];
+    long high_matches = c.matches - c.low_matches;
+    long high_hits = c.hits - c.low_hits;
+    char expected[32] = "-";
+    if (high_matches > 0)
+      std::snprintf(expected, sizeof expected, "%.1f",
+                    (double)c.low_matches * high_hits / high_matches);
+    out << pat[k].name << " " << c.low_matches << " " << c.low_hits << " " << high_matches << " "
+        << high_hits << " " << expected << "\n";
+  }
+  for (size_t k : order)
+    write_window(out, pat[k].name, s.counts[k].low_fixture, fixture_title(s.counts[k].low_fixture));
 }
 
 // The antisuji records: the counts of their marks and, per record, a few
@@ -370,6 +422,8 @@ int run_fixtures(const FixtureOptions &options)
   write_stats(s, options.stats_path, positions);
   if (!options.fixtures_path.empty())
     write_fixtures(s, options.fixtures_path);
+  if (!options.low_path.empty())
+    write_low_lines(s, options.low_path, positions);
   if (!options.antisuji_path.empty())
     write_antisuji(s, options.antisuji_path, positions);
   state = nullptr;

@@ -4,12 +4,14 @@
 //       lists the local shapes around professional moves by kind of move
 //       (summary.txt and candidates-*.txt in the output directory);
 //   shapemine fixtures [--games DIR] [--stats FILE] [--fixtures FILE] [--every N]
-//                      [--moves FIRST-LAST]
+//                      [--moves FIRST-LAST] [--low FILE]
 //       matches the waiting general move-pattern table on the professional
 //       positions (of the moves FIRST to LAST of each record, all by
 //       default): per-record counts, and one fixture position per record;
 //       with --antisuji FILE also the counts of the antisuji marks and the
-//       positions where they were played (--patterns SOURCE, --examples N).
+//       positions where they were played (--patterns SOURCE, --examples N);
+//       with --low FILE the records whose move stood on the first or second
+//       line, their matches and plays there against those higher up.
 //
 // Only the records whose names start with "Hon", "hon", "M" or "Nih" are
 // read; the Tengen records are never opened.
@@ -30,7 +32,7 @@ int usage()
                "usage: shapemine mine [--games DIR] [--out DIR] [--top N] [--wide-top N]\n"
                "       shapemine fixtures [--games DIR] [--stats FILE] [--fixtures FILE] "
                "[--every N]\n"
-               "           [--moves FIRST-LAST]\n"
+               "           [--moves FIRST-LAST] [--low FILE]\n"
                "           [--antisuji FILE] [--patterns SOURCE] [--examples N]\n");
   return 2;
 }
@@ -61,6 +63,8 @@ int main(int argc, char **argv)
       fixtures.stats_path = value;
     else if (arg == "--fixtures")
       fixtures.fixtures_path = value;
+    else if (arg == "--low")
+      fixtures.low_path = value;
     else if (arg == "--antisuji")
       fixtures.antisuji_path = value;
     else if (arg == "--patterns")
