@@ -191,8 +191,8 @@ void add_elements(table_index &index, match_candidate &candidate)
     const struct patval &e = pattern.patn[k];
     int x, y;
     transformed_offset(e.x, e.y, 0, 0, &x, &y, candidate.ll);
-    index.elements.push_back({static_cast<int16_t>(x * MAX_BOARD + y), static_cast<int8_t>(x),
-                              static_cast<int8_t>(y), static_cast<uint8_t>(e.att)});
+    index.elements.push_back(
+        {static_cast<int8_t>(x), static_cast<int8_t>(y), static_cast<uint8_t>(e.att)});
   }
   // The settled ones moved behind the others, each part in its order.
   static std::vector<transformed_element> settled;

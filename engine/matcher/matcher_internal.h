@@ -37,10 +37,8 @@ constexpr bool in_near_box(int row, int col)
 }
 
 // An element of a record under one transformation: its offset from the
-// anchor, the same as a distance in the board's arrays (x MAX_BOARD + y,
-// from the anchor's point to the element's) and its attribute.
+// anchor and its attribute.
 struct transformed_element {
-  int16_t offset;
   int8_t x, y;
   uint8_t att;
 };

@@ -213,7 +213,7 @@ inline bool open_elements_match(const match_candidate &candidate,
   const Intersection *anchor = &p[0][0] + m * MAX_BOARD + n;
   for (int k = 0; k < candidate.tested_count; k++) {
     const transformed_element &e = elements[k];
-    if ((anchor[e.offset] & and_of[e.att]) != val_of[e.att])
+    if ((anchor[e.x * MAX_BOARD + e.y] & and_of[e.att]) != val_of[e.att])
       return false;
   }
   return true;

@@ -155,7 +155,6 @@ TEST(MatchIndex, CandidatesHoldTheTransformedElements)
             const transformed_element &listed = list.elements[candidate.elements + listed_count++];
             ASSERT_EQ(listed.x, x);
             ASSERT_EQ(listed.y, y);
-            ASSERT_EQ(listed.offset, x * MAX_BOARD + y);
             ASSERT_EQ(listed.att, pattern->patn[e].att);
           }
           if (!settled) {
