@@ -22,7 +22,7 @@ Script lines ('#' starts a comment):
   bad CMD [VALUE]           send a command with a wrong checksum
   resend                    send the last command packet again, unchanged
   raw HH ...                write bytes as they are
-  silence SECONDS           nothing may arrive for this long
+  silence SECONDS           nothing new may arrive for this long
   wait SECONDS              sleep
   timeout SECONDS           how long an expect waits (10 at start)
   size N | color black|white   the game the moves belong to (19, no colour)
@@ -145,6 +145,18 @@ class Peer:
             packet = self.receive()
         return packet
 
+    def read_new_packet(self, timeout):
+        """The next packet within timeout that is not a resent copy of a
+        command already acknowledged (as receive_new), or None: the other
+        side resends when its clock's second turns before our
+        acknowledgement reaches it, which may be at once."""
+        deadline = time.monotonic() + timeout
+        while True:
+            packet = self.read_packet(max(0.0, deadline - time.monotonic()))
+            if packet is None or not self.repeat:
+                return packet
+            self.log("a resent copy, already acknowledged")
+
     def check(self, packet):
         """The other side must speak the protocol byte for byte."""
         if packet[0] >= 4:
@@ -246,7 +258,7 @@ class Peer:
         elif op == "raw":
             self.write(bytes(int(b, 16) for b in args))
         elif op == "silence":
-            packet = self.read_packet(float(args[0]))
+            packet = self.read_new_packet(float(args[0]))
             if packet is not None:
                 raise Failure("unexpected %s" % show(packet))
         elif op == "wait":

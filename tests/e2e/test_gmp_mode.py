@@ -104,7 +104,7 @@ class GmpMode(unittest.TestCase):
         # One more pass from the program, then it waits for the peer.
         g.peer.expect(["move", "pass"])
         g.peer.send(G.ACK, -1)
-        self.assertIsNone(g.peer.read_packet(1.5))
+        self.assertIsNone(g.peer.read_new_packet(1.5))
         self.assertIsNone(g.proc.poll())
         status, err = g.close()
         self.assertEqual(status, 0, err)
